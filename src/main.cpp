@@ -1,0 +1,43 @@
+// Волнетика: lessons on optics, waves and spectra for grades 9 to 11.
+#include "app/main_window.h"
+#include "platform/forms.h"
+#include "platform/model/conversions.h"
+#include "platform/qt_services.h"
+#include "resources/pictures.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt would print a stack of plugin errors; one clear line is better.
+bool displayAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "volnetika: no display found (DISPLAY is not set); start it on a desktop, or under "
+                             "Xvfb: xvfb-run -a ./build/volnetika\n");
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Волнетика"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(resources::programIcon(64))));
+
+    QtServices services;
+    num::setDecimalSeparator(services.decimalSeparator());
+    Forms forms(services);
+    forms.setShowMain([&forms] { forms.get<Form3>().Show(); });
+    forms.get<Form3>().Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,83 @@
+#include "optics/colour_model.h"
+
+#include "platform/model/surface.h"
+
+#include <array>
+
+namespace optics {
+namespace {
+
+// A band holds values in (lower, upper]; the last band of a table also holds its lower bound.
+template <class T>
+struct Band {
+    double lower;
+    double upper;
+    T value;
+};
+
+// Tested from red to violet, every band, no early exit: the last match wins.
+template <class T, std::size_t N>
+T lookUp(const std::array<Band<T>, N>& bands, double value, T previous)
+{
+    T result = previous;
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool closedBelow = i + 1 == N;
+        const bool aboveLower = closedBelow ? value >= bands[i].lower : value > bands[i].lower;
+        if (value <= bands[i].upper && aboveLower)
+            result = bands[i].value;
+    }
+    return result;
+}
+
+constexpr std::array<Band<Colour>, 7> kPalette{{
+    {700, 760, rgbColour(255, 0, 0)},
+    {650, 700, rgbColour(255, 128, 0)},
+    {590, 650, rgbColour(255, 255, 0)},
+    {540, 590, rgbColour(0, 255, 0)},
+    {490, 540, rgbColour(0, 255, 255)},
+    {440, 490, rgbColour(0, 0, 255)},
+    {380, 440, rgbColour(255, 0, 255)},
+}};
+
+const std::array<Band<QString>, 7>& workbenchNames()
+{
+    static const std::array<Band<QString>, 7> bands{{
+        {700, 760, QStringLiteral(" красный")},
+        {640, 700, QStringLiteral(" оранжевый")},
+        {580, 640, QStringLiteral(" жёлтый")},
+        {530, 580, QStringLiteral(" зелёный")},
+        {480, 530, QStringLiteral(" голубой")},
+        {430, 480, QStringLiteral(" синий")},
+        {380, 430, QStringLiteral(" фиолетовый")},
+    }};
+    return bands;
+}
+
+const std::array<Band<QString>, 7>& laboratoryNames()
+{
+    static const std::array<Band<QString>, 7> bands{{
+        {650, 772, QStringLiteral(" красный")},
+        {622, 650, QStringLiteral(" оранжевый")},
+        {570, 622, QStringLiteral(" жёлтый")},
+        {505, 570, QStringLiteral(" зелёный")},
+        {485, 505, QStringLiteral(" голубой")},
+        {440, 485, QStringLiteral(" синий")},
+        {378, 440, QStringLiteral(" фиолетовый")},
+    }};
+    return bands;
+}
+
+}  // namespace
+
+Colour bandColour(double nm, Colour previous) { return lookUp(kPalette, nm, previous); }
+
+QString bandName(double nm, NameTable table, const QString& previous)
+{
+    return lookUp(table == NameTable::Workbench ? workbenchNames() : laboratoryNames(), nm, previous);
+}
+
+Colour stripColour(const Surface& strip, double x, double value) { return strip.Point(x, value); }
+
+Colour legibleColour(Colour c) { return c < 1 ? kWhite : c; }
+
+}  // namespace optics

@@ -1,0 +1,30 @@
+#pragma once
+// The spectral colour model: the seven-band palette, the colour names of the two
+// band tables and the rule that makes a read colour usable as a text colour.
+// The colour of light is never computed from its wavelength by a formula: it is
+// either looked up in the palette or read from a spectrum picture.
+
+#include "platform/model/colour.h"
+
+#include <QString>
+
+class Surface;
+
+namespace optics {
+
+// Which table names the colour of a whole wavelength.
+enum class NameTable { Workbench, Laboratory };
+
+// The palette colour of the band holding the wavelength (nm), or `previous` when none does.
+Colour bandColour(double nm, Colour previous);
+// " красный" ... " фиолетовый" by the chosen table, or `previous` when no band holds it.
+QString bandName(double nm, NameTable table, const QString& previous);
+// The colour shown at (x, value) of a strip under its current user rectangle; -1 outside.
+Colour stripColour(const Surface& strip, double x, double value);
+// The colour itself, or white for black and for no colour (numbers below 1).
+Colour legibleColour(Colour c);
+
+// The rainbow's orange differs from the palette's.
+inline constexpr Colour kRainbowOrange = rgbColour(255, 192, 128);
+
+}  // namespace optics

@@ -1,0 +1,127 @@
+#include "platform/fake_services.h"
+
+#include "platform/model/conversions.h"
+
+#include <algorithm>
+#include <limits>
+
+struct FakeServices::FakeTicker final : Ticker {
+    FakeTicker(FakeServices& owner, std::function<void()> onFire) : owner(owner), onFire(std::move(onFire))
+    {
+        owner.tickers_.push_back(this);
+    }
+    ~FakeTicker() override { owner.tickers_.remove(this); }
+    void start(double seconds, bool repeatIt) override
+    {
+        interval = std::max(0.0, seconds);
+        deadline = owner.clock_ + interval;
+        repeat = repeatIt;
+        armed = true;
+    }
+    void stop() override { armed = false; }
+    bool active() const override { return armed; }
+
+    FakeServices& owner;
+    std::function<void()> onFire;
+    double deadline = 0;
+    double interval = 0;
+    bool repeat = false;
+    bool armed = false;
+};
+
+FakeServices::FakeServices() { num::setDecimalSeparator(separator_); }
+
+FakeServices::~FakeServices()
+{
+    for (FakeTicker* t : tickers_)
+        t->armed = false;
+}
+
+QString FakeServices::inputBox(const QString& prompt, const QString& title)
+{
+    prompts << prompt;
+    titles << title;
+    if (inputs_.empty())
+        return {};
+    QString answer = inputs_.front();
+    inputs_.pop_front();
+    return answer;
+}
+
+QString FakeServices::openFileDialog()
+{
+    ++fileDialogs;
+    return {};
+}
+
+double FakeServices::random()
+{
+    if (randoms_.empty())
+        return 0.5;
+    const double value = randoms_.front();
+    randoms_.pop_front();
+    return value;
+}
+
+void FakeServices::setDecimalSeparator(QChar c)
+{
+    separator_ = c;
+    num::setDecimalSeparator(c);
+}
+
+void FakeServices::scriptInput(const QStringList& answers)
+{
+    for (const QString& a : answers)
+        inputs_.push_back(a);
+}
+
+void FakeServices::scriptRandom(const std::vector<double>& values)
+{
+    for (double v : values)
+        randoms_.push_back(v);
+}
+
+int FakeServices::armedTickers() const
+{
+    return static_cast<int>(std::count_if(tickers_.begin(), tickers_.end(), [](auto* t) { return t->armed; }));
+}
+
+void FakeServices::advance(double seconds)
+{
+    const double target = clock_ + seconds;
+    // Collect what is due now; tickers armed by the callbacks wait for the next call.
+    std::vector<FakeTicker*> due;
+    for (FakeTicker* t : tickers_)
+        if (t->armed && t->deadline <= target)
+            due.push_back(t);
+    std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->deadline < b->deadline; });
+    clock_ = target;
+    timeOfDay_ += seconds;
+    for (FakeTicker* t : due) {
+        // A callback may have destroyed or re-armed another ticker.
+        if (std::find(tickers_.begin(), tickers_.end(), t) == tickers_.end() || !t->armed)
+            continue;
+        if (t->repeat)
+            t->deadline = clock_ + t->interval;
+        else
+            t->armed = false;
+        t->onFire();
+    }
+}
+
+bool FakeServices::fireNext()
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (FakeTicker* t : tickers_)
+        if (t->armed)
+            earliest = std::min(earliest, t->deadline);
+    if (earliest == std::numeric_limits<double>::infinity())
+        return false;
+    advance(std::max(0.0, earliest - clock_));
+    return true;
+}
+
+std::unique_ptr<Ticker> FakeServices::makeTicker(std::function<void()> onFire)
+{
+    return std::make_unique<FakeTicker>(*this, std::move(onFire));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Services for tests and benchmarks: a clock that moves only when told, scripted
+// input boxes, a fixed date, a scripted random sequence and a chosen separator.
+
+#include "platform/services.h"
+
+#include <QStringList>
+#include <deque>
+#include <list>
+#include <vector>
+
+class FakeServices final : public Services {
+public:
+    FakeServices();
+    ~FakeServices() override;
+
+    double timeOfDay() override { return timeOfDay_; }
+    double monotonicSeconds() override { return clock_; }
+    QDate today() override { return today_; }
+    QString inputBox(const QString& prompt, const QString& title) override;
+    QString openFileDialog() override;
+    double random() override;
+    void randomize() override { ++randomizeCalls; }
+    QChar decimalSeparator() override { return separator_; }
+    void endProgram() override { ++endProgramCalls; }
+    std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
+
+    // Moves both clocks and fires every ticker that falls due, in deadline order,
+    // each at most once per call (a frame loop then draws one frame).
+    void advance(double seconds);
+    // Advances to the earliest deadline and fires what is due then; false when nothing is armed.
+    bool fireNext();
+    int armedTickers() const;
+
+    void setToday(QDate date) { today_ = date; }
+    void setTimeOfDay(double seconds) { timeOfDay_ = seconds; }
+    // Also sets the conversions' separator.
+    void setDecimalSeparator(QChar c);
+    // Answers for the next input boxes, in order; an exhausted script answers "" (cancel).
+    void scriptInput(const QStringList& answers);
+    void scriptRandom(const std::vector<double>& values);
+
+    QStringList prompts;       // every input box prompt shown
+    QStringList titles;        // and its title
+    int fileDialogs = 0;
+    int endProgramCalls = 0;
+    int randomizeCalls = 0;
+
+    struct FakeTicker;
+
+private:
+    friend struct FakeTicker;
+    double clock_ = 1000.0;
+    double timeOfDay_ = 43200.0;
+    QDate today_{2026, 12, 9};
+    QChar separator_ = QLatin1Char(',');
+    std::deque<QString> inputs_;
+    std::deque<double> randoms_;
+    std::list<FakeTicker*> tickers_;
+};

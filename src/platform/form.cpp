@@ -1,0 +1,100 @@
+#include "platform/form.h"
+
+#include "platform/forms.h"
+#include "platform/model/fonts.h"
+#include "platform/model/twips.h"
+#include "platform/services.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips)
+    : QWidget(nullptr), forms_(forms)
+{
+    setWindowTitle(caption);
+    resize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    setFont(programFont(8.25));
+    setAutoFillBackground(true);
+}
+
+Form::~Form() = default;
+
+Services& Form::services() const { return forms_.services(); }
+
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide() { hide(); }
+
+void Form::setBackColor(Colour c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    setPalette(p);
+    if (surface_)
+        surface_->setBackColor(c);
+}
+
+double Form::ScaleWidth() const { return pixelsToTwips(width()); }
+double Form::ScaleHeight() const { return pixelsToTwips(height()); }
+
+Surface& Form::surface()
+{
+    if (!surface_) {
+        surface_ = std::make_unique<Surface>(size(), fromQColor(palette().color(QPalette::Window)));
+        surface_->changed = [this] { update(); };
+    }
+    return *surface_;
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (surface_)
+        surface_->resize(size());
+    Form_Resize();
+}
+
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (surface_) {
+        const QPointF at = surface_->toUser(event->position());
+        Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y());
+    } else {
+        Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1, pixelsToTwips(event->position().x()),
+                       pixelsToTwips(event->position().y()));
+    }
+    if (event->button() == Qt::LeftButton)
+        Form_Click();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    if (!surface_) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.drawImage(event->rect(), surface_->image(), event->rect());
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (isMainWindow()) {
+        event->ignore();
+        services().endProgram();
+        return;
+    }
+    // The close box hides, like the program's own ways of leaving a window; a pupil
+    // is never left with a running program and no window.
+    event->ignore();
+    Hide();
+    if (!forms_.anyVisible())
+        forms_.showMain();
+}

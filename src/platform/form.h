@@ -1,0 +1,60 @@
+#pragma once
+// The base of every window. A window exists at most once: the registry (Forms)
+// creates it on first use, runs Form_Load once, and hands out the same object
+// afterwards. Showing and hiding keep its controls, drawings and values.
+
+#include "platform/controls.h"
+#include "platform/model/surface.h"
+
+#include <QWidget>
+#include <memory>
+
+class Forms;
+class Services;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    // clientTwips: the design width and height of the inner area.
+    Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips);
+    ~Form() override;
+
+    // VB-style visibility.
+    void Show();
+    void Hide();
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // The inner width and height in twips (the W and H of layout rules).
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // The window's background; it also clears the window's drawings.
+    void setBackColor(Colour c);
+
+    // The window itself as a drawing surface (created on first use, sized to the window).
+    Surface& surface();
+    bool hasSurface() const { return surface_ != nullptr; }
+    // The program's home window is closed by its close box; others are only hidden.
+    virtual bool isMainWindow() const { return false; }
+
+    // Runs once, right after construction, by the registry.
+    virtual void Form_Load() {}
+
+protected:
+    virtual void Form_Resize() {}
+    // A click on an empty place of the window.
+    virtual void Form_Click() {}
+    virtual void Form_MouseDown(int /*button*/, double /*x*/, double /*y*/) {}
+
+    Forms& forms() const { return forms_; }
+    Services& services() const;
+
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Forms& forms_;
+    std::unique_ptr<Surface> surface_;
+};

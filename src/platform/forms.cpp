@@ -1,0 +1,35 @@
+#include "platform/forms.h"
+
+#include "platform/form.h"
+
+Forms::Forms(Services& services) : services_(services) {}
+
+Forms::~Forms()
+{
+    // Windows are destroyed newest first; none of them reaches another while going.
+    while (!order_.empty()) {
+        Form* last = order_.back();
+        order_.pop_back();
+        for (auto it = forms_.begin(); it != forms_.end(); ++it)
+            if (it->second.get() == last) {
+                forms_.erase(it);
+                break;
+            }
+    }
+}
+
+bool Forms::anyVisible() const
+{
+    for (const Form* f : order_)
+        if (f->isVisible())
+            return true;
+    return false;
+}
+
+void Forms::showMain() const
+{
+    if (showMain_)
+        showMain_();
+}
+
+void Forms::loadForm(Form& form) { form.Form_Load(); }

@@ -1,0 +1,59 @@
+#pragma once
+// The registry of windows: each window class is created once, lazily, with its load
+// step run right after construction. Asking for a window that does not exist yet
+// creates it hidden, exactly like reading one of its controls would.
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class Form;
+class Services;
+
+class Forms {
+public:
+    explicit Forms(Services& services);
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    Services& services() const { return services_; }
+
+    template <class T>
+    T& get()
+    {
+        const std::type_index key(typeid(T));
+        if (auto found = forms_.find(key); found != forms_.end())
+            return static_cast<T&>(*found->second);
+        auto created = std::make_unique<T>(*this);
+        T& form = *created;
+        forms_.emplace(key, std::move(created));
+        order_.push_back(&form);
+        loadForm(form);
+        return form;
+    }
+
+    template <class T>
+    bool exists() const
+    {
+        return forms_.count(std::type_index(typeid(T))) != 0;
+    }
+
+    // The windows in the order they were created.
+    const std::vector<Form*>& created() const { return order_; }
+    bool anyVisible() const;
+
+    // How to bring back the program's home window (set once at start).
+    void setShowMain(std::function<void()> showMain) { showMain_ = std::move(showMain); }
+    void showMain() const;
+
+private:
+    void loadForm(Form& form);
+    Services& services_;
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<Form*> order_;
+    std::function<void()> showMain_;
+};

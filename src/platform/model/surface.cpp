@@ -1,0 +1,271 @@
+#include "platform/model/surface.h"
+
+#include "platform/model/conversions.h"
+#include "platform/model/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// Qt measures arc angles in sixteenths of a degree.
+int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0)); }
+
+QPen pixelPen(const QColor& colour, int width)
+{
+    QPen pen(colour);
+    pen.setWidth(std::max(1, width));
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+}  // namespace
+
+Surface::Surface(QSize pixels, Colour back)
+    : image_(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32), back_(back)
+{
+    rect_ = {0, 0, double(image_.width()), double(image_.height())};
+    font_ = programFont(fontSize_, true);
+    font_.setStyleStrategy(QFont::NoAntialias);
+    image_.fill(toQColor(back_));
+}
+
+void Surface::resize(QSize pixels)
+{
+    pixels = pixels.expandedTo(QSize(1, 1));
+    if (pixels == image_.size())
+        return;
+    // New area shows the background and the stored picture; old area keeps what it showed.
+    QImage next(pixels, QImage::Format_RGB32);
+    next.fill(toQColor(back_));
+    {
+        QPainter p(&next);
+        if (!picture_.isNull())
+            p.drawImage(0, 0, picture_);
+        if (!pristine_)
+            p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
+    const bool wasPristine = pristine_;
+    notify();
+    pristine_ = wasPristine;
+}
+
+void Surface::Scale(double x1, double y1, double x2, double y2)
+{
+    if (x1 == x2 || y1 == y2)
+        return;  // an empty rectangle would map every point to infinity
+    rect_ = {x1, y1, x2, y2};
+}
+
+void Surface::ScalePixels() { rect_ = {0, 0, double(image_.width()), double(image_.height())}; }
+
+QPointF Surface::toPixel(double x, double y) const
+{
+    return {(x - rect_.x1) / (rect_.x2 - rect_.x1) * image_.width(),
+            (y - rect_.y1) / (rect_.y2 - rect_.y1) * image_.height()};
+}
+
+QPointF Surface::toUser(QPointF pixel) const
+{
+    return {rect_.x1 + pixel.x() / image_.width() * (rect_.x2 - rect_.x1),
+            rect_.y1 + pixel.y() / image_.height() * (rect_.y2 - rect_.y1)};
+}
+
+double Surface::pixelsPerUnitX() const { return image_.width() / std::abs(rect_.x2 - rect_.x1); }
+
+QPoint Surface::pixelOf(double x, double y) const
+{
+    const QPointF p = toPixel(x, y);
+    // Far-away points are clamped so that integer conversion stays defined; clipping does the rest.
+    auto clampAxis = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1.0e6))); };
+    return {clampAxis(p.x()), clampAxis(p.y())};
+}
+
+void Surface::setBackColor(Colour c)
+{
+    back_ = c;
+    Cls();
+}
+
+void Surface::setFontSize(double points)
+{
+    fontSize_ = points;
+    const bool bold = font_.bold();
+    font_ = programFont(points, bold);
+    font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+void Surface::setFontBold(bool bold) { font_.setBold(bold); }
+
+void Surface::setPicture(const QImage& picture)
+{
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    Cls();
+}
+
+void Surface::Cls()
+{
+    image_.fill(toQColor(back_));
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
+    CurrentX = rect_.x1;
+    CurrentY = rect_.y1;
+    notify();
+    pristine_ = true;
+}
+
+QColor Surface::colourOr(std::optional<Colour> c) const { return toQColor(c.value_or(ForeColor)); }
+
+void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Colour> c, Box box)
+{
+    CurrentX = x2;
+    CurrentY = y2;
+    if (c && *c < 0)
+        return;  // no colour: nothing to draw
+    const QPoint a = pixelOf(x1, y1);
+    const QPoint b = pixelOf(x2, y2);
+    const QColor colour = colourOr(c);
+    QPainter p(&image_);
+    if (box == Box::Filled) {
+        p.fillRect(QRect(a, b).normalized(), colour);
+    } else if (box == Box::Outline) {
+        p.setPen(pixelPen(colour, DrawWidth));
+        p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
+    } else {
+        p.setPen(pixelPen(colour, DrawWidth));
+        if (a == b)
+            p.drawPoint(a);
+        else
+            p.drawLine(a, b);
+    }
+    notify();
+}
+
+void Surface::LineTo(double x2, double y2, std::optional<Colour> c, Box box)
+{
+    Line(CurrentX, CurrentY, x2, y2, c, box);
+}
+
+void Surface::LineStep(double dx1, double dy1, double dx2, double dy2, std::optional<Colour> c, Box box)
+{
+    const double x1 = CurrentX + dx1;
+    const double y1 = CurrentY + dy1;
+    Line(x1, y1, x1 + dx2, y1 + dy2, c, box);
+}
+
+void Surface::PSet(double x, double y, std::optional<Colour> c)
+{
+    CurrentX = x;
+    CurrentY = y;
+    if (c && *c < 0)
+        return;
+    const QPoint at = pixelOf(x, y);
+    const QColor colour = colourOr(c);
+    if (DrawWidth <= 1) {
+        if (image_.rect().contains(at))
+            image_.setPixel(at, colour.rgb());
+    } else {
+        QPainter p(&image_);
+        p.setPen(pixelPen(colour, DrawWidth));
+        p.drawPoint(at);
+    }
+    notify();
+}
+
+void Surface::Circle(double x, double y, double radius, std::optional<Colour> c, std::optional<double> start,
+                     std::optional<double> end)
+{
+    CurrentX = x;
+    CurrentY = y;
+    if (c && *c < 0)
+        return;
+    const QPoint centre = pixelOf(x, y);
+    const double r = std::abs(radius) * pixelsPerUnitX();
+    if (!std::isfinite(r) || r > 1.0e6)
+        return;
+    const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+    QPainter p(&image_);
+    p.setPen(pixelPen(colourOr(c), DrawWidth));
+    if (!start && !end) {
+        p.drawEllipse(box);
+    } else {
+        double a = std::fmod(std::abs(start.value_or(0.0)), kTwoPi);
+        double b = std::fmod(std::abs(end.value_or(kTwoPi)), kTwoPi);
+        double span = b - a;
+        if (span <= 0)
+            span += kTwoPi;  // start > end: the arc passes angle 0
+        p.drawArc(box, sixteenths(a), sixteenths(span));
+    }
+    notify();
+}
+
+QString Surface::item(double number) { return num::Str(number) + QLatin1Char(' '); }
+QString Surface::item(float number) { return num::Str(number) + QLatin1Char(' '); }
+QString Surface::item(int number) { return num::Str(number) + QLatin1Char(' '); }
+
+double Surface::TextWidth(const QString& text) const
+{
+    return QFontMetricsF(font_).horizontalAdvance(text) / pixelsPerUnitX();
+}
+
+double Surface::TextHeight(const QString&) const
+{
+    return QFontMetricsF(font_).height() / image_.height() * std::abs(rect_.y2 - rect_.y1);
+}
+
+void Surface::drawText(const QString& text)
+{
+    const QPoint at = pixelOf(CurrentX, CurrentY);
+    QPainter p(&image_);
+    p.setFont(font_);
+    p.setPen(toQColor(ForeColor));
+    const QFontMetrics metrics(font_);
+    p.drawText(at.x(), at.y() + metrics.ascent(), text);
+    notify();
+}
+
+void Surface::PrintJoined(const QString& text)
+{
+    drawText(text);
+    // Advance in user units, in the direction the x axis runs.
+    const double advance = QFontMetricsF(font_).horizontalAdvance(text) / image_.width() * (rect_.x2 - rect_.x1);
+    CurrentX += advance;
+}
+
+void Surface::Print(const QString& text)
+{
+    drawText(text);
+    const double lineHeight = QFontMetricsF(font_).height() / image_.height() * (rect_.y2 - rect_.y1);
+    CurrentX = rect_.x1;
+    CurrentY += lineHeight;
+}
+
+Colour Surface::Point(double x, double y) const
+{
+    const QPointF p = toPixel(x, y);
+    if (!(p.x() >= 0 && p.y() >= 0 && p.x() < image_.width() && p.y() < image_.height()))
+        return kNoColour;
+    return pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+}
+
+Colour Surface::pixel(int px, int py) const
+{
+    if (!image_.rect().contains(px, py))
+        return kNoColour;
+    return fromQRgb(image_.pixel(px, py));
+}
+
+void Surface::notify()
+{
+    pristine_ = false;
+    if (changed)
+        changed();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/services.h"
+
+#include <QElapsedTimer>
+#include <random>
+
+// The services of a real run: system clock, Qt dialogs, QTimer.
+class QtServices final : public Services {
+public:
+    QtServices();
+    double timeOfDay() override;
+    double monotonicSeconds() override;
+    QDate today() override;
+    QString inputBox(const QString& prompt, const QString& title) override;
+    QString openFileDialog() override;
+    double random() override;
+    void randomize() override;
+    QChar decimalSeparator() override;
+    void endProgram() override;
+    std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
+
+private:
+    QElapsedTimer monotonic_;
+    std::mt19937 generator_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Everything the windows need from the outside world, behind one interface, so that
+// tests can fix the date and the clock, script input boxes and run frames one by one.
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// A one-shot or repeating timer that calls back on the user-interface thread.
+class Ticker {
+public:
+    virtual ~Ticker() = default;
+    virtual void start(double seconds, bool repeat = false) = 0;
+    virtual void stop() = 0;
+    virtual bool active() const = 0;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Time of day in seconds since midnight, with fractions.
+    virtual double timeOfDay() = 0;
+    // A clock that never jumps back (frame waits, safe across midnight).
+    virtual double monotonicSeconds() = 0;
+    virtual QDate today() = 0;
+
+    // A modal prompt; the typed text, or an empty text when cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title = {}) = 0;
+    // The file-open dialog; the chosen path or an empty text.
+    virtual QString openFileDialog() = 0;
+
+    // Uniform in [0, 1).
+    virtual double random() = 0;
+    // Seeds the generator from the time of day.
+    virtual void randomize() = 0;
+
+    virtual QChar decimalSeparator() = 0;
+    // Closes every window at once and ends the process.
+    virtual void endProgram() = 0;
+
+    virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) = 0;
+};

@@ -1,0 +1,183 @@
+#include "resources/pictures.h"
+
+#include "platform/model/fonts.h"
+#include "resources/spectrum_colours.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+
+namespace resources {
+namespace {
+
+// The upper strip's colours at 380, 400, ..., 760 nm.
+constexpr std::array<unsigned, 20> kStripTable{
+    0xBB0490, 0x992094, 0x622994, 0x3E2B94, 0x263A9D, 0x0183CE, 0x02ACEA, 0x02ABC8, 0x01A88C, 0x00A553,
+    0x06A548, 0x7EC440, 0xDCE413, 0xFEE902, 0xFCC715, 0xF7982A, 0xEE6531, 0xE82931, 0xE61B31, 0xE61B2F,
+};
+
+QColor fromHex(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// The wavelength a strip row stands for when the strip is read with 761 at the top
+// and 381 at the bottom (rows from the red end).
+double upperRowNm(int row, int rows) { return 761.0 - (row + 0.5) * 380.0 / rows; }
+
+QImage stripImage(int width, int height, bool redAtTop)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row) {
+        const int fromRed = redAtTop ? row : height - 1 - row;
+        const QRgb colour = stripTableColour(upperRowNm(fromRed, height)).rgb();
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, row, colour);
+    }
+    return image;
+}
+
+}  // namespace
+
+QColor stripTableColour(double nm)
+{
+    const double position = std::clamp((nm - 380.0) / 20.0, 0.0, double(kStripTable.size() - 1));
+    const int i = std::min(static_cast<int>(position), static_cast<int>(kStripTable.size()) - 2);
+    const double t = position - i;
+    const QColor a = fromHex(kStripTable[i]);
+    const QColor b = fromHex(kStripTable[i + 1]);
+    auto mix = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+const QImage& upperStrip()
+{
+    static const QImage image = stripImage(33, 109, true);
+    return image;
+}
+
+const QImage& lowerStrip()
+{
+    static const QImage image = stripImage(31, 109, false);
+    return image;
+}
+
+const QImage& scrollBarStrip()
+{
+    static const QImage image = [] {
+        QImage strip(100, 30, QImage::Format_RGB32);
+        for (int x = 0; x < strip.width(); ++x) {
+            const QRgb colour = stripTableColour(380.0 + (x + 0.5) * 380.0 / strip.width()).rgb();
+            for (int y = 0; y < strip.height(); ++y)
+                strip.setPixel(x, y, colour);
+        }
+        return strip;
+    }();
+    return image;
+}
+
+QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
+{
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x) {
+        const double nm = nmLeft + (x + 0.5) / image.width() * (nmRight - nmLeft);
+        const QRgb colour = spectralColour(nm).rgb();
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, colour);
+    }
+    return image;
+}
+
+const QImage& mainSpectrum()
+{
+    static const QImage image = continuousSpectrum(577, 382, 380.0, 780.0);
+    return image;
+}
+
+const QImage& badge()
+{
+    static const QImage image = [] {
+        QImage b(100, 26, QImage::Format_RGB32);
+        QPainter p(&b);
+        p.fillRect(b.rect(), QColor(250, 250, 245));
+        QLinearGradient band(0, 0, 100, 0);
+        for (int i = 0; i <= 10; ++i)
+            band.setColorAt(i / 10.0, spectralColour(400 + i * 30.0));
+        p.fillRect(QRect(0, 21, 100, 5), band);
+        p.setPen(QColor(30, 30, 90));
+        p.setFont(programFont(9));
+        p.drawText(QRect(0, 0, 100, 22), Qt::AlignCenter, QStringLiteral("Волнетика"));
+        p.setPen(QColor(120, 120, 120));
+        p.drawRect(b.rect().adjusted(0, 0, -1, -1));
+        return b;
+    }();
+    return image;
+}
+
+const QImage& aboutPicture()
+{
+    // White light falls on a prism and leaves it as a fan of colours.
+    static const QImage image = [] {
+        QImage a(115, 140, QImage::Format_RGB32);
+        a.fill(QColor(20, 20, 35));
+        QPainter p(&a);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPolygonF prism{{57, 30}, {95, 100}, {19, 100}};
+        p.setPen(QPen(QColor(200, 220, 255), 1.5));
+        p.setBrush(QColor(120, 140, 180, 90));
+        p.drawPolygon(prism);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(0, 55), QPointF(40, 68));
+        for (int i = 0; i < 7; ++i) {
+            p.setPen(QPen(spectralColour(680 - i * 45.0), 2));
+            p.drawLine(QPointF(76, 72), QPointF(115, 80 + i * 7));
+        }
+        p.setPen(QColor(230, 230, 240));
+        p.setFont(programFont(8));
+        p.drawText(QRect(0, 110, 115, 25), Qt::AlignCenter, QStringLiteral("свет и цвет"));
+        return a;
+    }();
+    return image;
+}
+
+const QImage& aboutEmblem()
+{
+    // Concentric rainbow arcs over a grating: the program's emblem.
+    static const QImage image = [] {
+        QImage e(161, 161, QImage::Format_RGB32);
+        e.fill(Qt::white);
+        QPainter p(&e);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 7; ++i) {
+            p.setPen(QPen(spectralColour(690 - i * 45.0), 7, Qt::SolidLine, Qt::FlatCap));
+            const double r = 70 - i * 7.5;
+            p.drawArc(QRectF(80.5 - r, 100 - r, 2 * r, 2 * r), 0, 180 * 16);
+        }
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        for (int x = 20; x <= 140; x += 6)
+            p.drawLine(x, 112, x, 124);
+        p.setPen(QColor(30, 30, 90));
+        p.setFont(programFont(12));
+        p.drawText(QRect(0, 128, 161, 30), Qt::AlignCenter, QStringLiteral("Волнетика"));
+        return e;
+    }();
+    return image;
+}
+
+QImage programIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(25, 25, 45));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.15, size * 0.15);
+    for (int i = 0; i < 7; ++i) {
+        p.setPen(QPen(spectralColour(690 - i * 45.0), size * 0.06, Qt::SolidLine, Qt::FlatCap));
+        const double r = size * (0.4 - i * 0.045);
+        p.drawArc(QRectF(size / 2.0 - r, size * 0.75 - r, 2 * r, 2 * r), 0, 180 * 16);
+    }
+    return icon;
+}
+
+}  // namespace resources

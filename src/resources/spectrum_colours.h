@@ -1,0 +1,24 @@
+#pragma once
+// Colours of spectral light for the pictures, from the CIE 1931 standard observer.
+
+#include <QColor>
+
+namespace resources {
+
+struct Xyz {
+    double x, y, z;
+};
+
+// CIE 1931 2-degree colour-matching functions, interpolated linearly in the 10 nm table;
+// zero outside 380..780 nm.
+Xyz cie1931(double nm);
+
+// CIE 1924 photopic luminous efficiency V(λ): equal to the 1931 y-bar, peak 1 at 555 nm.
+double photopic(double nm);
+
+// The colour of monochromatic light as a wall chart shows it: gamut-mapped to sRGB by
+// clipping, at full brightness in the middle of the spectrum and dimmed, but
+// still visible, towards 380 nm and 780 nm.
+QColor spectralColour(double nm);
+
+}  // namespace resources
