@@ -167,9 +167,10 @@ void Label::applyColours()
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
+    // Accepted here, so that a click on a label never also counts as one on the empty window.
+    event->accept();
     if (event->button() == Qt::LeftButton)
         emit Click();
-    QLabel::mousePressEvent(event);
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -307,9 +308,10 @@ void ImageBox::setPicture(const QImage& picture) { setPixmap(QPixmap::fromImage(
 
 void ImageBox::mousePressEvent(QMouseEvent* event)
 {
+    // Accepted here, so that a click on a label never also counts as one on the empty window.
+    event->accept();
     if (event->button() == Qt::LeftButton)
         emit Click();
-    QLabel::mousePressEvent(event);
 }
 
 // ---------------------------------------------------------------- Shape, Frame

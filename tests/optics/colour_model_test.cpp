@@ -1,0 +1,82 @@
+#include "optics/colour_model.h"
+#include "platform/model/surface.h"
+#include "resources/pictures.h"
+
+#include <gtest/gtest.h>
+
+using namespace optics;
+
+namespace {
+constexpr Colour kOrange = rgbColour(255, 128, 0);
+constexpr Colour kYellow = rgbColour(255, 255, 0);
+constexpr Colour kRedC = rgbColour(255, 0, 0);
+constexpr Colour kLightBlue = rgbColour(0, 255, 255);
+constexpr Colour kViolet = rgbColour(255, 0, 255);
+constexpr Colour kPrevious = 12345;
+}  // namespace
+
+TEST(ColourModel, BandBoundaries)
+{
+    struct Case {
+        double nm;
+        Colour palette;
+        const char* workbench;
+        const char* laboratory;
+    };
+    const Case cases[] = {
+        {700, kOrange, " оранжевый", " красный"},  {701, kRedC, " красный", " красный"},
+        {640, kYellow, " жёлтый", " оранжевый"},   {641, kYellow, " оранжевый", " оранжевый"},
+        {650, kYellow, " оранжевый", " оранжевый"}, {651, kOrange, " оранжевый", " красный"},
+        {530, kLightBlue, " голубой", " зелёный"}, {531, kLightBlue, " зелёный", " зелёный"},
+        {760, kRedC, " красный", " красный"},      {380, kViolet, " фиолетовый", " фиолетовый"},
+        {440, kViolet, " синий", " фиолетовый"},   {490, rgbColour(0, 0, 255), " голубой", " голубой"},
+        {772, kPrevious, "prev", " красный"},      {378, kPrevious, "prev", " фиолетовый"},
+        {761, kPrevious, "prev", " красный"},      {379, kPrevious, "prev", " фиолетовый"},
+        {377, kPrevious, "prev", "prev"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bandColour(c.nm, kPrevious), c.palette) << c.nm;
+        EXPECT_EQ(bandName(c.nm, NameTable::Workbench, QStringLiteral("prev")), QString::fromUtf8(c.workbench))
+            << c.nm;
+        EXPECT_EQ(bandName(c.nm, NameTable::Laboratory, QStringLiteral("prev")), QString::fromUtf8(c.laboratory))
+            << c.nm;
+    }
+    for (int nm = 381; nm <= 759; ++nm) {
+        EXPECT_NE(bandColour(nm, kPrevious), kPrevious) << nm;
+        EXPECT_NE(bandName(nm, NameTable::Workbench, QString()), QString()) << nm;
+        EXPECT_NE(bandName(nm, NameTable::Laboratory, QString()), QString()) << nm;
+    }
+}
+
+TEST(ColourModel, LegibleColour)
+{
+    EXPECT_EQ(legibleColour(kNoColour), kWhite);
+    EXPECT_EQ(legibleColour(kBlack), kWhite);
+    EXPECT_EQ(legibleColour(1), 1);
+    EXPECT_EQ(legibleColour(kYellow), kYellow);
+}
+
+TEST(ColourModel, UpperStripReadsTableColours)
+{
+    Surface strip(QSize(33, 109));
+    strip.setPicture(resources::upperStrip());
+    strip.Scale(500, 761, 550, 381);
+    const std::pair<int, unsigned> table[] = {
+        {400, 0x992094}, {440, 0x3E2B94}, {480, 0x0183CE}, {520, 0x02ABC8}, {560, 0x00A553},
+        {600, 0x7EC440}, {640, 0xFEE902}, {680, 0xF7982A}, {720, 0xE82931}, {760, 0xE61B2F},
+    };
+    for (auto [nm, rgb] : table) {
+        const Colour c = stripColour(strip, 510, nm);
+        const Colour want = hexColour(rgb);
+        EXPECT_NEAR(redOf(c), redOf(want), 12) << nm;
+        EXPECT_NEAR(greenOf(c), greenOf(want), 12) << nm;
+        EXPECT_NEAR(blueOf(c), blueOf(want), 12) << nm;
+    }
+    EXPECT_EQ(stripColour(strip, 510, 380), kNoColour);  // beyond the bottom edge
+    EXPECT_EQ(stripColour(strip, 560, 500), kNoColour);
+    // The lower strip is the same spectrum upside down.
+    Surface lower(QSize(31, 109));
+    lower.setPicture(resources::lowerStrip());
+    lower.Scale(500, 381, 550, 761);
+    EXPECT_EQ(stripColour(lower, 510, 600), stripColour(strip, 510, 600));
+}

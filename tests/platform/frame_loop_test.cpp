@@ -1,0 +1,90 @@
+#include "platform/fake_services.h"
+#include "platform/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A scene as the windows write them: draws while a shared flag is set, logs every step.
+std::unique_ptr<FrameSteps> scene(const char* name, bool& running, std::vector<std::string>& log)
+{
+    auto s = std::make_unique<FrameSteps>();
+    s->running = [&running] { return running; };
+    s->frame = [&log, name] { log.push_back(std::string("draw ") + name); };
+    s->wait = [] { return 0.004; };
+    s->erase = [&log, name] { log.push_back(std::string("erase ") + name); };
+    s->done = [&log, name] { log.push_back(std::string("end ") + name); };
+    return s;
+}
+
+}  // namespace
+
+TEST(FrameLoop, DrawsFirstFrameAtOnceThenOneFramePerWait)
+{
+    FakeServices services;
+    FrameLoopStack stack(services);
+    bool running = true;
+    std::vector<std::string> log;
+    stack.start(scene("A", running, log));
+    EXPECT_EQ(log, (std::vector<std::string>{"draw A"}));
+    services.advance(0.001);  // the wait is not over yet
+    EXPECT_EQ(log.size(), 1u);
+    services.advance(0.004);
+    EXPECT_EQ(log, (std::vector<std::string>{"draw A", "erase A", "draw A"}));
+    running = false;
+    services.advance(0.01);
+    EXPECT_EQ(log.back(), "end A");
+    EXPECT_FALSE(stack.running());
+    EXPECT_EQ(services.armedTickers(), 0);  // nothing ticks when nothing moves
+}
+
+TEST(FrameLoop, InterruptedLoopsFinishNewestFirst)
+{
+    FakeServices services;
+    FrameLoopStack stack(services);
+    bool running = true;
+    std::vector<std::string> log;
+    stack.start(scene("A", running, log));
+    stack.start(scene("B", running, log));  // started during A's wait
+    stack.start(scene("C", running, log));
+    EXPECT_EQ(stack.depth(), 3);
+    log.clear();
+    services.advance(0.01);
+    EXPECT_EQ(log, (std::vector<std::string>{"erase C", "draw C"}));  // only the newest runs
+    log.clear();
+    running = false;
+    services.advance(0.01);
+    EXPECT_EQ(log, (std::vector<std::string>{"erase C", "end C", "erase B", "end B", "erase A", "end A"}));
+    EXPECT_EQ(stack.depth(), 0);
+}
+
+TEST(FrameLoop, OuterLoopResumesWhenInnerEndsOnItsOwn)
+{
+    FakeServices services;
+    FrameLoopStack stack(services);
+    bool outer = true;
+    bool inner = true;
+    std::vector<std::string> log;
+    stack.start(scene("A", outer, log));
+    stack.start(scene("B", inner, log));
+    inner = false;
+    log.clear();
+    services.advance(0.01);
+    EXPECT_EQ(log, (std::vector<std::string>{"erase B", "end B", "erase A", "draw A"}));
+    EXPECT_EQ(stack.depth(), 1);
+}
+
+TEST(FrameLoop, TenThousandStartsKeepTheCallStackFlat)
+{
+    FakeServices services;
+    FrameLoopStack stack(services);
+    bool running = true;
+    std::vector<std::string> log;
+    for (int i = 0; i < 10000; ++i)
+        stack.start(scene("S", running, log));
+    EXPECT_EQ(stack.depth(), 10000);
+    running = false;
+    services.advance(0.01);  // unwinds iteratively: a recursive unwind would overflow here under ASan
+    EXPECT_EQ(stack.depth(), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "end S"), 10000);
+}
