@@ -50,6 +50,8 @@ Form8::Form8(Forms& forms) : Form(forms, QStringLiteral("Form8"), 12735, 9030)
         boxes[i] = new CheckBox(QString::number(i + 1), this);
         placeTwips(boxes[i], 10800, kCheckTops[i], 1335, 735);
         setFontPoints(boxes[i], 14);
+        // A box a pupil can hit at once, in step with the large number beside it.
+        boxes[i]->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"));
         connect(boxes[i], &CheckBox::Click, this, &Form8::Check_Click);
     }
     Check1 = boxes[0];
