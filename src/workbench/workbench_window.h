@@ -12,4 +12,5 @@ public:
     TextBox* Text3;  // leg X, mm
     TextBox* Text4;  // order k
     CommandButton* Command8;
+    Label* Label1;
 };

@@ -1,0 +1,212 @@
+#include "resources/test_slides.h"
+
+#include "optics/gas_lines.h"
+#include "platform/model/fonts.h"
+#include "resources/pictures.h"
+#include "resources/spectrum_colours.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace resources {
+namespace {
+
+using K = SpectrumKind;
+
+const QColor kPaper(246, 245, 238);
+const QColor kInk(30, 30, 90);
+const QColor kScaleInk(70, 70, 70);
+
+// Pixels around the picture's edge, the width of the number column, the height of
+// the nanometre scale and the gap between two bands.
+constexpr int kMargin = 10;
+constexpr int kNumberColumn = 104;
+constexpr int kScaleHeight = 30;
+constexpr int kBandGap = 12;
+// A drawn spectral line is this many pixels wide: thin enough to part lines 4 nm
+// apart, wide enough to see on a classroom projector.
+constexpr int kLineWidth = 3;
+
+QString gasName(const QString& symbol)
+{
+    const optics::GasElement* e = optics::gasElement(symbol);
+    return e ? e->name : symbol;
+}
+
+void drawBand(QPainter& p, const TestSlideLayout& layout, const QRect& band, const TestSpectrum& spectrum)
+{
+    if (spectrum.kind == K::Emission)
+        p.fillRect(band, Qt::black);
+    else
+        p.drawImage(band.topLeft(),
+                    continuousSpectrum(band.width(), band.height(), kTestSlideNmLeft, kTestSlideNmRight));
+    for (int nm : spectrumLines(spectrum)) {
+        const QColor colour = spectrum.kind == K::Emission ? spectralColour(nm) : QColor(Qt::black);
+        const int x = layout.x(nm) - kLineWidth / 2;
+        p.fillRect(QRect(x, band.top(), kLineWidth, band.height()).intersected(band), colour);
+    }
+    p.setPen(QColor(120, 120, 120));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(band.adjusted(-1, -1, 0, 0));
+}
+
+void drawNumber(QPainter& p, const QRect& band, int number, const QString& name)
+{
+    const QRect cell(kMargin, band.top(), kNumberColumn - 8, band.height());
+    p.setPen(kInk);
+    p.setFont(programFont(20));
+    const QRect numberCell(cell.left(), cell.top(), 28, cell.height());
+    p.drawText(numberCell, Qt::AlignLeft | Qt::AlignVCenter, QString::number(number));
+    if (name.isEmpty())
+        return;
+    p.setFont(programFont(10));
+    p.drawText(cell.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, name);
+}
+
+void drawScale(QPainter& p, const TestSlideLayout& layout, const QRect& lastBand)
+{
+    const int top = layout.scaleTop;
+    p.setPen(kScaleInk);
+    p.drawLine(lastBand.left(), top, lastBand.right(), top);
+    p.setFont(programFont(9));
+    for (int nm = 400; nm <= 750; nm += 50) {
+        const int x = layout.x(nm);
+        const bool labelled = nm % 100 == 0;
+        p.drawLine(x, top, x, top + (labelled ? 6 : 3));
+        if (labelled)
+            p.drawText(QRect(x - 20, top + 7, 40, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(nm));
+    }
+    p.drawText(QRect(lastBand.right() - 40, top + 7, 40, 16), Qt::AlignRight | Qt::AlignTop,
+               QStringLiteral("нм"));
+}
+
+QImage drawSlide(const TestSlide& slide)
+{
+    QImage image(slide.size, QImage::Format_RGB32);
+    image.fill(kPaper);
+    const TestSlideLayout layout = testSlideLayout(slide.size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(kInk);
+    p.setFont(programFont(12));
+    p.drawText(layout.question, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, slide.question);
+    for (int i = 0; i < 4; ++i) {
+        drawBand(p, layout, layout.bands[i], slide.spectra[i]);
+        drawNumber(p, layout.bands[i], i + 1, slide.spectra[i].name);
+    }
+    drawScale(p, layout, layout.bands[3]);
+    return image;
+}
+
+TestSpectrum emission(QStringList gases, const QString& name = {})
+{
+    return {K::Emission, std::move(gases), name};
+}
+
+}  // namespace
+
+const std::array<TestSlide, kTestSlides>& testSlides()
+{
+    static const std::array<TestSlide, kTestSlides> slides = [] {
+        const QString hydrogen = gasName(QStringLiteral("H"));
+        const QString helium = gasName(QStringLiteral("He"));
+        const QString sodium = gasName(QStringLiteral("Na"));
+        const QString H = QStringLiteral("H"), He = QStringLiteral("He"), Na = QStringLiteral("Na");
+        return std::array<TestSlide, kTestSlides>{{
+            {QSize(545, 409),
+             QStringLiteral("Тест 1. Какой из спектров 1–4 — спектр теплового излучения раскалённого "
+                            "твёрдого тела? Отметьте один ответ."),
+             {emission({QStringLiteral("Hg")}), TestSpectrum{K::Continuous, {}, {}}, emission({QStringLiteral("Ne")}),
+              TestSpectrum{K::Absorption, {Na}, {}}}},
+            {QSize(548, 411),
+             QStringLiteral("Тест 2. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
+                            "этих элементов есть в смеси газов со спектром 4? Отметьте все верные ответы."),
+             {emission({H}, hydrogen), emission({He}, helium), emission({Na}, sodium),
+              emission({He, Na}, QStringLiteral("смесь"))}},
+            {QSize(576, 432),
+             QStringLiteral("Тест 3. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
+                            "этих элементов есть в другой смеси газов — со спектром 4? Отметьте все верные ответы."),
+             {emission({H}, hydrogen), emission({He}, helium), emission({Na}, sodium),
+              emission({H, He, Na}, QStringLiteral("смесь"))}},
+            {QSize(560, 420),
+             QStringLiteral("Тест 4. Спектр 1 — спектр испускания водорода. В каком из газов со спектрами "
+                            "2, 3 и 4 есть водород? Отметьте все верные ответы."),
+             {emission({H}, hydrogen), emission({He, Na}), emission({He}), emission({H, Na})}},
+            {QSize(560, 420),
+             QStringLiteral("Тест 5. Спектр 2 — спектр испускания гелия. В каком из газов со спектрами "
+                            "1, 3 и 4 есть гелий? Отметьте все верные ответы."),
+             {emission({H, Na}), emission({He}, helium), emission({Na}), emission({H, He})}},
+        }};
+    }();
+    return slides;
+}
+
+std::vector<int> spectrumLines(const TestSpectrum& spectrum)
+{
+    std::vector<int> lines;
+    for (const QString& symbol : spectrum.gases)
+        if (const optics::GasElement* e = optics::gasElement(symbol))
+            lines.insert(lines.end(), e->nm.begin(), e->nm.end());
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+int TestSlideLayout::x(double nm) const
+{
+    const QRect& band = bands[0];
+    const double t = (nm - kTestSlideNmLeft) / (kTestSlideNmRight - kTestSlideNmLeft);
+    return band.left() + static_cast<int>(std::lround(t * (band.width() - 1)));
+}
+
+TestSlideLayout testSlideLayout(QSize size)
+{
+    TestSlideLayout layout;
+    // The question takes about a fifth of the height: three lines of 12 pt text.
+    const int questionHeight = std::max(60, size.height() / 5);
+    layout.question = QRect(kMargin, kMargin, size.width() - 2 * kMargin, questionHeight);
+    const int top = layout.question.bottom() + 1 + kBandGap;
+    const int bottom = size.height() - kMargin - kScaleHeight;
+    const int row = (bottom - top + kBandGap) / 4;
+    const int left = kMargin + kNumberColumn;
+    const int width = size.width() - kMargin - left;
+    for (int i = 0; i < 4; ++i)
+        layout.bands[i] = QRect(left, top + i * row, width, row - kBandGap);
+    layout.numbers = QRect(kMargin, top, kNumberColumn, bottom - top);
+    layout.scaleTop = layout.bands[3].bottom() + 3;
+    return layout;
+}
+
+const QImage& testSlide(int number)
+{
+    static const std::array<QImage, kTestSlides> pictures = [] {
+        std::array<QImage, kTestSlides> drawn;
+        for (int i = 0; i < kTestSlides; ++i)
+            drawn[i] = drawSlide(testSlides()[i]);
+        return drawn;
+    }();
+    return pictures.at(static_cast<std::size_t>(std::clamp(number, 1, kTestSlides) - 1));
+}
+
+const QImage& slideArrows()
+{
+    static const QImage image = [] {
+        QImage a(176, 33, QImage::Format_RGB32);
+        a.fill(kPaper);
+        QPainter p(&a);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        const double mid = 16.5;
+        p.drawPolygon(QPolygonF{{4, mid}, {22, 4}, {22, 11}, {44, 11}, {44, 22}, {22, 22}, {22, 29}});
+        p.drawPolygon(QPolygonF{{172, mid}, {154, 4}, {154, 11}, {132, 11}, {132, 22}, {154, 22}, {154, 29}});
+        p.setPen(kInk);
+        p.setFont(programFont(10));
+        p.drawText(QRect(44, 0, 88, 33), Qt::AlignCenter, QStringLiteral("тест 1–5"));
+        return a;
+    }();
+    return image;
+}
+
+}  // namespace resources
