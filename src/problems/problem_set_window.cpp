@@ -37,15 +37,15 @@ struct Place {
 };
 constexpr Place kText1{120, 120, 8400, 5280, 14};
 constexpr Place kCommand1{8760, 120, 3060, 600, 12};
-constexpr Place kFrame1{8760, 840, 3060, 1020, 10};
+constexpr Place kFrame1{8760, 840, 3060, 1020, 12};
 constexpr Place kCommand2{8760, 2040, 3060, 600, 12};
-constexpr Place kCommand4{8760, 2760, 3060, 840, 12};
-constexpr Place kCommand5{8760, 3720, 3060, 600, 12};
+constexpr Place kCommand4{8760, 2760, 3060, 600, 12};
+constexpr Place kCommand5{8760, 3480, 3060, 600, 12};
 constexpr Place kCommand3{8760, 7560, 3060, 660, 13.5};
 constexpr Place kLabel1{120, 5520, 3600, 360, 12};
 constexpr Place kLabel2{120, 5880, 5400, 480, 14};
 constexpr Place kVariantLabel{5760, 5520, 2760, 480, 14};
-constexpr Place kConstantsLabel{120, 6480, 8400, 840, 10};
+constexpr Place kConstantsLabel{120, 6480, 8400, 960, 12};
 constexpr Place kImage1{120, 7800, 1500, 390, 0};
 // The options sit in one row inside the frame.
 constexpr double kOptionLeft = 150, kOptionTop = 420, kOptionStep = 570, kOptionWidth = 540, kOptionHeight = 420;
@@ -73,6 +73,7 @@ ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& caption, const p
     placed(constantsLabel_, kConstantsLabel)->setBackColor(kConstantsBack);
     constantsLabel_->setCaption(QString::fromUtf8(bank.constantsCaption));
     constantsLabel_->setCursor(Qt::PointingHandCursor);
+    constantsLabel_->setMargin(4);
     connectControls();
 }
 
@@ -160,13 +161,22 @@ void ProblemSetWindow::Command1_Click()
         variantLabel_->setCaption(problems::variantCaption(typed));
         switch (choice) {
         case VariantChoice::Refused: Text1->setText(kRefusal + typed); continue;
-        case VariantChoice::Accepted:
-            for (OptionButton* o : options_)
-                o->setVisible(true);
-            return;
+        case VariantChoice::Accepted: showOptions(); return;
         case VariantChoice::DayOver: Text1->setText(kDayOver); return;
         case VariantChoice::NotANumber: Text1->setText(kNotAVariant.arg(Command1->caption())); return;
         }
+    }
+}
+
+void ProblemSetWindow::showOptions()
+{
+    for (OptionButton* o : options_) {
+        // A new pass shows no problem as chosen yet; an exclusive button cannot be
+        // cleared while it is exclusive.
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+        o->setVisible(true);
     }
 }
 

@@ -62,6 +62,7 @@ private:
     void createControls();
     void connectControls();
     void Option_Click(int problem);
+    void showOptions();
     OptionButton* option(int problem) const { return options_.at(problem - 1); }
     // Font size 14 and black: every text but the mark.
     void plainText();

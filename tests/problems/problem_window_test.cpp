@@ -330,6 +330,8 @@ TEST_F(ProblemWindowTest, SecondPassKeepsTheCheckButtonAndCountsBySlot)
     EXPECT_TRUE(w.Command4->isHidden());
 
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
+    for (OptionButton* o : {w.Option1, w.Option2, w.Option3, w.Option4, w.Option5})
+        EXPECT_FALSE(o->isHidden() || o->isChecked());
     EXPECT_FALSE(w.Command2->isHidden());
     EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    5; ошибок -  0"));  // the start leaves it
     w.Command2->click();
