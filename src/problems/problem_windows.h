@@ -1,21 +1,29 @@
 #pragma once
-#include "platform/form.h"
+// The three problem sets. Each runs the problem-set window with its own bank; in
+// Form4 Label3 shows the variant and Label4 the constants, in the others the reverse.
 
-// The three problem sets.
-class Form4 final : public Form {
+#include "problems/problem_set_window.h"
+
+// Wave optics.
+class Form4 final : public ProblemSetWindow {
     Q_OBJECT
 public:
     explicit Form4(Forms& forms);
+    void Label4_Click() { showConstants(); }
 };
 
-class Form13 final : public Form {
+// Quantum physics, the photo-effect.
+class Form13 final : public ProblemSetWindow {
     Q_OBJECT
 public:
     explicit Form13(Forms& forms);
+    void Label3_Click() { showConstants(); }
 };
 
-class Form14 final : public Form {
+// Refraction of light.
+class Form14 final : public ProblemSetWindow {
     Q_OBJECT
 public:
     explicit Form14(Forms& forms);
+    void Label3_Click() { showConstants(); }
 };

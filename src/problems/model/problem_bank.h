@@ -1,0 +1,35 @@
+#pragma once
+// The data of one problem set: two variants of five problems and an additional
+// sixth, the exact answers a pupil must type, the two texts of the constants
+// label and the few captions in which the three windows differ.
+
+#include <array>
+
+namespace problems {
+
+// Problems 1 to 5 and the additional problem 6 sit at indices 0 to 5.
+inline constexpr int kProblems = 6;
+using ProblemTexts = std::array<const char*, kProblems>;
+
+struct ProblemBank {
+    ProblemTexts problemTexts1;
+    ProblemTexts expectedAnswers1;
+    ProblemTexts problemTexts2;
+    ProblemTexts expectedAnswers2;
+    const char* constantsText1;
+    const char* constantsText2;
+    // The constants label as designed, and the caption it takes at load (nullptr: kept).
+    const char* constantsCaption;
+    const char* constantsLoadCaption;
+    // The start button's caption.
+    const char* startCaption;
+    // The wave-optics set asks its problem 1 of variant 2 for any accepted variant
+    // other than 1 (0, a fraction, a negative number); the other sets ask nothing then.
+    bool problem1FallsBackToVariant2;
+};
+
+const ProblemBank& waveOpticsBank();  // Form4
+const ProblemBank& quantumBank();     // Form13
+const ProblemBank& refractionBank();  // Form14
+
+}  // namespace problems

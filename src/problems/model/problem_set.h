@@ -1,0 +1,69 @@
+#pragma once
+// The state of one problem-set window and the rules of a pass: which variant a start
+// accepts, which tables a problem is asked from, how answers are judged and counted.
+
+#include "problems/model/problem_bank.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace problems {
+
+// Answer slots 1 to 15; problems use 1 to 6, slot 0 is unused.
+inline constexpr int kAnswerSlots = 15;
+
+struct ProblemSetState {
+    QString pupilName;
+    // The variant exactly as typed; compared with 1, 2 and 3 as a number.
+    QString variantText;
+    int answeredCount = 0;
+    int rightCount = 0;
+    int wrongCount = 0;
+    // Starts of each variant since the program started, refused ones included.
+    int variant1Starts = 0;
+    std::int16_t variant2Starts = 0;
+    std::array<QString, kAnswerSlots + 1> givenAnswers{};
+    // True when the next click on the constants label shows the first text.
+    bool constantsToggle = true;
+};
+
+// An answer is right only when it is the expected text character for character:
+// case and every space count, "1,33" is not "1.33".
+bool isRightAnswer(const QString& given, const QString& expected);
+
+// What a typed variant does to the start.
+enum class VariantChoice {
+    Accepted,    // a number below 3 within its limit: a new pass begins
+    Refused,     // variant 1 or 2 chosen a third time: ask again
+    DayOver,     // 3 or more: the work is over for today
+    NotANumber,  // also the empty text of a cancelled input box: nothing starts
+};
+
+// Counts the start of variant 1 or 2 and, for an accepted variant, clears the answers.
+// Each of the variants 1 and 2 may be started twice per program run.
+VariantChoice chooseVariant(ProblemSetState& state, const QString& typed);
+
+// The variant whose tables problem k (1..5) is asked from: 1 or 2, or 0 when the
+// problem asks nothing (no pass started, variant 3, a variant that is no number, or
+// another accepted number where the bank has no fallback for this problem).
+int askedVariant(const ProblemSetState& state, const ProblemBank& bank, int problem);
+
+// The check and the additional problem use variant 1's tables for variant 1 and
+// variant 2's for anything else.
+int checkedVariant(const ProblemSetState& state);
+
+const char* problemText(const ProblemBank& bank, int variant, int problem);
+const char* expectedAnswer(const ProblemBank& bank, int variant, int problem);
+
+// Counts slots 1..answeredCount against the expected answers of the checked variant.
+void countAnswers(ProblemSetState& state, const ProblemBank& bank);
+
+// "Оценка    4; ошибок -  1"
+QString markCaption(int right, int wrong);
+// The pupil's name followed by " Оценка    4; ошибок -  1".
+QString markText(const QString& pupilName, int right, int wrong);
+// "Вариант 1" for "1", "Вариант 2" for " 2"; just "Вариант" for a text that is no number.
+QString variantCaption(const QString& typed);
+
+}  // namespace problems

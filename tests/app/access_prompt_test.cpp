@@ -1,0 +1,158 @@
+// The two-step password in front of the problem sets, with a fixed date and scripted
+// input boxes. The settings live in a temporary folder, never in the user's own.
+#include "app/main_window.h"
+#include "platform/model/conversions.h"
+#include "problems/problem_windows.h"
+#include "support/window_fixture.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+// Readable failure messages for texts.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QDate kWednesday(2026, 12, 9);
+const QDate kSunday(2026, 12, 13);
+
+class AccessPromptTest : public WindowTest {
+protected:
+    AccessPromptTest()
+    {
+        // One folder for the whole run, set before any settings are read.
+        static QTemporaryDir folder;
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, folder.path());
+        QSettings settings(QStringLiteral("Volnetika"), QStringLiteral("Volnetika"));
+        settings.clear();
+        num::setDecimalSeparator(QLatin1Char(','));
+        services.setToday(kWednesday);
+    }
+
+    static void setAccessNumber(const QString& value)
+    {
+        QSettings settings(QStringLiteral("Volnetika"), QStringLiteral("Volnetika"));
+        settings.setValue(QStringLiteral("access/number"), value);
+        settings.sync();
+    }
+
+    Form3& mainWindow()
+    {
+        Form3& main = forms->get<Form3>();
+        main.Show();
+        return main;
+    }
+};
+
+}  // namespace
+
+TEST_F(AccessPromptTest, WeekdayNameOrAccessNumber)
+{
+    struct Case {
+        QDate day;
+        QStringList typed;
+        bool opens;
+        const char* label;
+        int prompts;
+    };
+    const Case cases[] = {
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("среда")}, true, " 3среда", 2},
+        {kWednesday, {QStringLiteral("3"), QStringLiteral("среда")}, true, " 3среда", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("Среда")}, false, " 3Среда", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("среда ")}, false, " 3среда ", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("четверг")}, false, " 3четверг", 2},
+        {kWednesday, {}, false, " 3", 2},  // both boxes cancelled
+        {kWednesday, {QStringLiteral("девять"), QStringLiteral("среда")}, true, " 3среда", 2},
+        // The default access number opens at once; the label keeps the weekday number only.
+        {kWednesday, {QStringLiteral("9")}, true, "3", 1},
+        {kWednesday, {QStringLiteral(" 9 ")}, true, "3", 1},
+        {kSunday, {QStringLiteral("9")}, true, "7", 1},
+        {kSunday, {QStringLiteral("7"), QStringLiteral("воскресенье")}, true, " 7воскресенье", 2},
+        {kSunday, {QStringLiteral("7"), QStringLiteral("суббота")}, false, " 7суббота", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.join(QLatin1Char('|')).toStdString());
+        forms = std::make_unique<Forms>(services);
+        services.prompts.clear();
+        services.titles.clear();
+        services.setToday(c.day);
+        services.scriptInput(c.typed);
+        Form3& main = mainWindow();
+        main.Command4->click();
+        EXPECT_EQ(main.Label1->caption(), QString::fromUtf8(c.label));
+        EXPECT_EQ(forms->get<Form4>().isVisible(), c.opens);
+        EXPECT_EQ(main.isVisible(), !c.opens);
+        const QStringList prompts{QStringLiteral("№ дня недели?"), QStringLiteral("название дня недели?")};
+        EXPECT_EQ(services.prompts, prompts.mid(0, c.prompts));
+        EXPECT_EQ(services.titles, QStringList(c.prompts, QStringLiteral("Введите пароль")));
+    }
+}
+
+TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
+{
+    for (const QStringList& typed : {QStringList{QStringLiteral("9")},
+                                     QStringList{QStringLiteral("1"), QStringLiteral("среда")}}) {
+        struct Button {
+            CommandButton* Form3::*button;
+            bool (Forms::*opened)() const;
+        };
+        const Button buttons[] = {
+            {&Form3::Command4, &Forms::exists<Form4>},
+            {&Form3::Command9, &Forms::exists<Form13>},
+            {&Form3::Command10, &Forms::exists<Form14>},
+        };
+        for (const Button& b : buttons) {
+            forms = std::make_unique<Forms>(services);
+            services.scriptInput(typed);
+            Form3& main = mainWindow();
+            (main.*b.button)->click();
+            EXPECT_FALSE(main.isVisible());
+            // Only the button's own problem set was created, and it is the one in front.
+            EXPECT_TRUE(((*forms).*b.opened)());
+            EXPECT_EQ(forms->created().size(), 2u);
+            EXPECT_TRUE(forms->created().back()->isVisible());
+        }
+    }
+}
+
+TEST_F(AccessPromptTest, RefusedAttemptLeavesTheProblemSetHidden)
+{
+    Form3& main = mainWindow();
+    services.scriptInput({QStringLiteral("9")});
+    main.Command9->click();
+    ASSERT_TRUE(forms->get<Form13>().isVisible());
+    forms->get<Form13>().Command3->click();  // back to the main window
+    ASSERT_TRUE(main.isVisible());
+
+    services.scriptInput({QStringLiteral("1"), QStringLiteral("Среда")});
+    main.Command9->click();
+    EXPECT_FALSE(forms->get<Form13>().isVisible());
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
+{
+    struct Case {
+        const char* setting;
+        const char* typed;
+        bool opensAtOnce;
+    };
+    const Case cases[] = {
+        {"4", "4", true}, {"4", "9", false}, {" 4 ", "4", true}, {"abc", "9", true}, {"", "9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " / " + c.typed);
+        setAccessNumber(QString::fromUtf8(c.setting));
+        forms = std::make_unique<Forms>(services);
+        services.prompts.clear();
+        services.scriptInput({QString::fromUtf8(c.typed)});  // the name box, if asked, is cancelled
+        Form3& main = mainWindow();
+        main.Command10->click();
+        EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
+        EXPECT_EQ(forms->get<Form14>().isVisible(), c.opensAtOnce);
+        // The access number is never written anywhere the pupil could read it.
+        EXPECT_EQ(main.Label1->caption(), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral(" 3"));
+    }
+}
