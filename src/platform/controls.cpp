@@ -360,6 +360,24 @@ PictureBox::PictureBox(QWidget* parent, Colour back) : QWidget(parent), surface_
     surface_.changed = [this] { update(); };
 }
 
+void PictureBox::syncSize() const
+{
+    if (surface_.pixelSize() != size())
+        surface_.resize(size());
+}
+
+Surface& PictureBox::surface()
+{
+    syncSize();
+    return surface_;
+}
+
+const Surface& PictureBox::surface() const
+{
+    syncSize();
+    return surface_;
+}
+
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -381,6 +399,7 @@ QPointF PictureBox::userPoint(QPointF pixel, const Surface::Rect& rect) const
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    syncSize();
     pressRect_ = surface_.scale();
     pressed_ = true;
     const QPointF at = userPoint(event->position(), pressRect_);

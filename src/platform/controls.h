@@ -189,8 +189,10 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent, Colour back = kWhite);
-    Surface& surface() { return surface_; }
-    const Surface& surface() const { return surface_; }
+    // The raster always has the box's size, also before a hidden window was ever shown
+    // (Qt delivers resize events to hidden widgets only at their first show).
+    Surface& surface();
+    const Surface& surface() const;
 
 signals:
     void MouseDown(int button, double x, double y);
@@ -207,7 +209,8 @@ protected:
 
 private:
     QPointF userPoint(QPointF pixel, const Surface::Rect& rect) const;
-    Surface surface_;
+    void syncSize() const;
+    mutable Surface surface_;
     Surface::Rect pressRect_;
     bool pressed_ = false;
 };

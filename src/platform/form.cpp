@@ -49,6 +49,8 @@ Surface& Form::surface()
         surface_ = std::make_unique<Surface>(size(), fromQColor(palette().color(QPalette::Window)));
         surface_->changed = [this] { update(); };
     }
+    if (surface_->pixelSize() != size())
+        surface_->resize(size());
     return *surface_;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "platform/model/surface.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +140,17 @@ TEST(Surface, PSetDrawWidthAndNoColour)
     s.Line(0, 0, 49, 49, kNoColour);  // no colour draws nothing but moves the position
     EXPECT_EQ(s.pixel(10, 10), kWhite);
     EXPECT_DOUBLE_EQ(s.CurrentX, 49);
+}
+
+TEST(PictureBox, HiddenBoxDrawsAtItsPlacedSize)
+{
+    QWidget window;  // never shown: Qt holds its resize events back
+    PictureBox box(&window);
+    box.setGeometry(0, 0, 120, 80);
+    box.surface().Scale(0, 0, 12, 8);
+    box.surface().Line(6, 4, 11, 7, rgbColour(255, 0, 0), Surface::Box::Filled);
+    EXPECT_EQ(box.surface().pixelSize(), QSize(120, 80));
+    EXPECT_EQ(box.surface().pixel(100, 60), rgbColour(255, 0, 0));
+    window.show();  // the late resize keeps the drawing
+    EXPECT_EQ(box.surface().pixel(100, 60), rgbColour(255, 0, 0));
 }
