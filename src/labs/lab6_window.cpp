@@ -149,6 +149,12 @@ void Form9::createControls()
         label->setAttribute(Qt::WA_NoMousePropagation);
         this->*d.member = label;
     }
+    // The unit after d's field must clear the field: the program font has narrower
+    // spaces than the face this layout was drawn for, so the caption starts a little in.
+    Label1->setIndent(8);
+    // The longest panel text, the help at 11 pt, is two pixels taller than the panel
+    // in this font; the first line has that much room above its capitals.
+    Label8->setContentsMargins(0, -2, 0, 0);
     for (const ShapeDesign& d : kShapes) {
         auto* shape = new Shape(this);
         place(shape, d.at);

@@ -19,23 +19,22 @@ int columnOf(double nm)
 void drawRuler(QImage& image)
 {
     const int top = kGratingColourRows;
-    const QColor ink(200, 200, 200);
     QPainter p(&image);
-    p.setPen(ink);
+    p.setPen(QColor(170, 170, 170));
     p.drawLine(0, top, kGratingSpectrumWidth - 1, top);
     for (int nm = 380; nm <= 770; nm += 10) {
         const int x = columnOf(nm);
-        const bool major = nm % 50 == 0;
-        p.drawLine(x, top + 1, x, top + (major ? 3 : 2));
+        p.drawLine(x, top + 1, x, top + (nm % 50 == 0 ? 3 : 1));
     }
-    // Small digits under the long ticks; the text may be smoothed, nothing is erased here.
+    // Digits under the long ticks; smoothed, since nothing is ever erased from the picture.
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = programFont(6, false);
-    font.setPixelSize(8);
+    QFont font = programFont(7, false);
+    font.setPixelSize(10);
     p.setFont(font);
+    p.setPen(QColor(235, 235, 235));
     for (int nm = 400; nm <= 750; nm += 50) {
         const int x = columnOf(nm);
-        p.drawText(QRect(x - 15, top + 3, 31, kGratingRulerRows - 3), Qt::AlignHCenter | Qt::AlignBottom,
+        p.drawText(QRect(x - 20, top + 2, 41, kGratingRulerRows - 1), Qt::AlignHCenter | Qt::AlignBottom,
                    QString::number(nm));
     }
 }
