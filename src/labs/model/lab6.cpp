@@ -1,0 +1,192 @@
+#include "labs/model/lab6.h"
+
+#include "platform/model/conversions.h"
+
+#include <array>
+#include <cmath>
+
+namespace lab6 {
+namespace {
+
+// One white scale. The coordinates follow b = λ·k·a/d for a = 500 mm: with d = 0.01 mm
+// and k = 1 the spectrum's 378..772 nm fall at b = 18.9..38.6 mm.
+struct ScaleDesign {
+    ScaleCase which;
+    double period;           // d, mm
+    const char* periodText;  // d as typed
+    const char* order;       // k as typed
+    Surface::Rect coords;
+    double baseX, baseY, baseLength;
+    int labelFrom, labelTo, labelStep;
+    int labelFactor;  // the label shows factor × position (case B shows 2b at b)
+    bool withUnit;    // "мм" after the number
+    bool majorTicks;
+    // Minor ticks at (top − step·n)/10 mm for n = 0..steps, kept in whole tenths so
+    // that the even millimetres come out exact.
+    int topTenths, stepTenths, steps;
+    double evenY1, evenY2, otherY1, otherY2;
+};
+
+constexpr std::array<ScaleDesign, 4> kScales{{
+    {ScaleCase::A, 0.01, "0.01", "1", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 1, true, true, 386, 2, 98, 2, 6, 3, 5},
+    {ScaleCase::B, 0.01, "0.01", "2", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 2, true, false, 386, 2, 98, 2, 7, 2, 4},
+    {ScaleCase::C, 0.0067, "0.0067", "1", {28, 0, 58, 20}, 28, 2, 30, 28, 58, 1, 1, false, false, 580, 5, 60, 3, 8, 3, 5},
+    {ScaleCase::D, 0.0067, "0.0067", "2", {56, 0, 116, 20}, 56, 3, 60, 56, 116, 2, 1, false, false, 1160, 5, 120, 3, 8, 3,
+     5},
+}};
+
+const ScaleDesign* designOf(ScaleCase c)
+{
+    for (const ScaleDesign& d : kScales)
+        if (d.which == c)
+            return &d;
+    return nullptr;
+}
+
+const QString kMillimetres = QStringLiteral("мм");
+
+// A tick: a point at its top, then a line down by its length.
+void drawTick(Surface& s, double x, double y1, double y2)
+{
+    s.PSet(x, y1, kBlack);
+    s.LineStep(0, 0, 0, y2 - y1, kBlack);
+}
+
+float cutToTenth(float x) { return std::floor(10.0f * x) / 10.0f; }
+
+struct Band {
+    int above, upTo;  // above < nm <= upTo
+    const char* name;
+};
+// The lab's own colour bands; the violet band also takes 378 itself.
+constexpr std::array<Band, 7> kBands{{
+    {650, 772, " красный"},
+    {622, 650, " оранжевый"},
+    {570, 622, " жёлтый"},
+    {505, 570, " зелёный"},
+    {485, 505, " голубой"},
+    {440, 485, " синий"},
+    {377, 440, " фиолетовый"},
+}};
+
+}  // namespace
+
+ScaleCase drawnCase(double gratingPeriod, const QString& orderText)
+{
+    for (const ScaleDesign& d : kScales)
+        if (gratingPeriod == d.period && orderText == QLatin1String(d.order))
+            return d.which;
+    return ScaleCase::None;
+}
+
+ScaleCase readingCase(const QString& periodText, const QString& orderText)
+{
+    for (const ScaleDesign& d : kScales)
+        if (periodText == QLatin1String(d.periodText) && orderText == QLatin1String(d.order))
+            return d.which;
+    return ScaleCase::None;
+}
+
+Surface::Rect scaleRect(ScaleCase c)
+{
+    const ScaleDesign* d = designOf(c);
+    return d ? d->coords : Surface::Rect{};
+}
+
+std::vector<ScaleLabel> scaleLabels(ScaleCase c)
+{
+    std::vector<ScaleLabel> labels;
+    const ScaleDesign* d = designOf(c);
+    if (!d)
+        return labels;
+    for (int i = d->labelFrom; i <= d->labelTo; i += d->labelStep) {
+        QString text = Surface::item(i * d->labelFactor);
+        if (d->withUnit)
+            text += kMillimetres;
+        labels.push_back({double(i), text, d->majorTicks});
+    }
+    return labels;
+}
+
+std::vector<Tick> minorTicks(ScaleCase c)
+{
+    std::vector<Tick> ticks;
+    const ScaleDesign* d = designOf(c);
+    if (!d)
+        return ticks;
+    for (int n = 0; n <= d->steps; ++n) {
+        const int tenths = d->topTenths - d->stepTenths * n;
+        const bool evenWhole = tenths % 20 == 0;
+        ticks.push_back({tenths / 10.0, evenWhole ? d->evenY1 : d->otherY1, evenWhole ? d->evenY2 : d->otherY2});
+    }
+    return ticks;
+}
+
+void drawScale(Surface& scale, ScaleCase c)
+{
+    const ScaleDesign* d = designOf(c);
+    if (!d)
+        return;
+    scale.Scale(d->coords.x1, d->coords.y1, d->coords.x2, d->coords.y2);
+    scale.Line(d->baseX, d->baseY, d->baseX + d->baseLength, d->baseY, kBlack);
+    for (const ScaleLabel& label : scaleLabels(c)) {
+        if (label.majorTick)
+            drawTick(scale, label.x, 2, 7);
+        // The point that starts a label also becomes the print position.
+        scale.PSet(label.x - 0.3, 8, kBlack);
+        scale.Print(label.text);
+    }
+    for (const Tick& t : minorTicks(c))
+        drawTick(scale, t.x, t.y1, t.y2);
+}
+
+std::optional<float> readingB(ScaleCase c, double x)
+{
+    if (c == ScaleCase::None)
+        return std::nullopt;
+    const float b = cutToTenth(cutToTenth(static_cast<float>(x)));
+    return c == ScaleCase::B ? 2.0f * b : b;
+}
+
+std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)
+{
+    if (spectrumOrder == 0.0 || distanceA == 0.0)
+        return std::nullopt;
+    const double nm = std::floor((((gratingPeriod * coordinateB) / spectrumOrder) / distanceA) * 1000000.0);
+    if (!std::isfinite(nm))
+        return std::nullopt;
+    return nm;
+}
+
+bool accepted(double pupilNm, double computedUm) { return std::abs(pupilNm / 1000.0 - computedUm) <= kToleranceUm; }
+
+QString comparisonSign(double computedUm, double pupilNm)
+{
+    const double pupilUm = pupilNm / 1000.0;
+    if (computedUm == pupilUm)
+        return QStringLiteral(" =");
+    return computedUm < pupilUm ? QStringLiteral(" >") : QStringLiteral(" <");
+}
+
+QString slitWidthText(int value)
+{
+    return QStringLiteral("Ширина щели каллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
+}
+
+QString bandName(float nm)
+{
+    for (const Band& band : kBands)
+        if (nm > band.above && nm <= band.upTo)
+            return QString::fromUtf8(band.name);
+    return {};
+}
+
+QString readoutText(float clickedNm, const QString& colourName)
+{
+    return num::Str(clickedNm) + QStringLiteral(" нм   ") + num::Str(clickedNm / 1000.0f) +
+           QStringLiteral(" мкм.  Цвет ") + colourName;
+}
+
+bool whiteReadoutText(float clickedNm) { return clickedNm <= 490 || clickedNm >= 635; }
+
+}  // namespace lab6

@@ -1,0 +1,68 @@
+#pragma once
+// Lab 6, the wavelength of light from a diffraction-grating spectrum: the white
+// measuring scale, the reading of b, the program's own wavelength and the judging
+// of the pupil's value. No widgets: the window calls these, the tests too.
+//
+// Units: d, b and a in millimetres, wavelengths in nanometres unless a name says µm.
+
+#include "platform/model/surface.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace lab6 {
+
+// The white scale is drawn for four pairs of grating period d and order k.
+// A: d = 0.01, k 1; B: d = 0.01, k 2; C: d = 0.0067, k 1; D: d = 0.0067, k 2.
+enum class ScaleCase { None, A, B, C, D };
+
+// The case the scale is drawn for: d compared as a number, k as the text typed.
+ScaleCase drawnCase(double gratingPeriod, const QString& orderText);
+// The case a click on the scale is read in: d and k both compared as texts, so
+// "0.010" or ".01" (which draw case A) read nothing.
+ScaleCase readingCase(const QString& periodText, const QString& orderText);
+
+// The scale's user coordinates: b in mm across, 0..20 down.
+Surface::Rect scaleRect(ScaleCase c);
+
+struct Tick {
+    double x, y1, y2;
+};
+struct ScaleLabel {
+    double x;        // the position labelled; the text starts 0.3 mm to its left
+    QString text;    // " 20 мм", " 28 "
+    bool majorTick;  // a tick from (x, 2) to (x, 7) goes with the label
+};
+std::vector<ScaleLabel> scaleLabels(ScaleCase c);
+// The minor ticks, from the right end down to the left end; long at even whole millimetres.
+std::vector<Tick> minorTicks(ScaleCase c);
+// Sets the scale's coordinates and draws its base line, labels and ticks in black.
+// The surface is not cleared first; ScaleCase::None draws nothing.
+void drawScale(Surface& scale, ScaleCase c);
+
+// b from a click at x on the scale: cut down to a tenth of a millimetre and, in case B
+// (labels twice the position), doubled. Nothing for ScaleCase::None.
+std::optional<float> readingB(ScaleCase c, double x);
+
+// The program's wavelength, whole nanometres cut down, from d·b/(k·a) evaluated in this
+// order. Nothing when k or a is 0 or the result is not a finite number.
+std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder,
+                                 double distanceA);
+// The pupil's value is accepted within 0.025 µm of the program's, the bound included.
+inline constexpr double kToleranceUm = 0.025;
+bool accepted(double pupilNm, double computedUm);
+// The sign between the pupil's value (left) and the program's (right): " =", " >", " <".
+QString comparisonSign(double computedUm, double pupilNm);
+
+// "Ширина щели каллиматора  .3 мм" for the scroll bar value 3 (tenths of a millimetre).
+QString slitWidthText(int value);
+
+// Colour names of the lab's own bands (378..772 nm, whole nm); empty outside.
+QString bandName(float nm);
+// The readout of a click on the spectrum: " 546 нм    .546 мкм.  Цвет  зелёный".
+QString readoutText(float clickedNm, const QString& colourName);
+// White text on the dark violet-blue and red ends, black in the middle.
+bool whiteReadoutText(float clickedNm);
+
+}  // namespace lab6

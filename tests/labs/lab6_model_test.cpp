@@ -1,0 +1,197 @@
+#include "labs/model/lab6.h"
+#include "platform/model/conversions.h"
+
+#include <gtest/gtest.h>
+
+using lab6::ScaleCase;
+
+TEST(Lab6Model, ComputedWavelengthCutsDownInDoublePrecision)
+{
+    struct Case {
+        double d, b, k, a;
+        double nm;
+    };
+    const Case cases[] = {
+        {0.01, 27.3, 1, 500, 546},   // green, first order
+        {0.01, 54.6, 2, 500, 546},   // the same line in the second order
+        {0.01, 38.6, 1, 500, 772},   // the red end of the white scale
+        {0.0067, 40.7, 1, 500, 545},  // 545.38 is cut down, not rounded
+        {0.01, 27.35, 1, 500, 547},
+    };
+    for (const Case& c : cases) {
+        const auto nm = lab6::computedNm(c.d, c.b, c.k, c.a);
+        ASSERT_TRUE(nm.has_value()) << c.b;
+        EXPECT_EQ(*nm, c.nm) << "d " << c.d << " b " << c.b << " k " << c.k;
+    }
+}
+
+TEST(Lab6Model, NoWavelengthWithoutOrderOrDistance)
+{
+    EXPECT_FALSE(lab6::computedNm(0.01, 27.3, 0, 500));
+    EXPECT_FALSE(lab6::computedNm(0.01, 27.3, 1, 0));
+    EXPECT_FALSE(lab6::computedNm(1e300, 1e300, 1, 500));  // overflows to infinity
+    EXPECT_EQ(lab6::computedNm(0, 27.3, 1, 500), 0.0);      // d = 0 divides nothing
+}
+
+TEST(Lab6Model, ToleranceIsAQuarterOfAHundredthMicrometreInclusive)
+{
+    // The pupil's values as typed, read the way the window reads them.
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"0.546", true}, {"0.55", true}, {"0.571", true}, {"0.521", false},
+        {"0.52", false}, {"0.572", false}, {" ", false},  {"0,55", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lab6::accepted(num::Val(QString::fromUtf8(c.typed)) * 1000, 0.546), c.accepted) << c.typed;
+    // A difference of exactly 0.025 in double precision is still accepted.
+    EXPECT_TRUE(lab6::accepted(25, 0));
+    EXPECT_FALSE(lab6::accepted(25.000001, 0));
+}
+
+TEST(Lab6Model, SignReadsFromThePupilsValueToTheProgramsValue)
+{
+    struct Case {
+        double computedUm, pupilNm;
+        const char* sign;
+    };
+    const Case cases[] = {
+        {0.546, 550, " >"}, {0.546, 520, " <"}, {0.546, 546, " ="}, {1, 0, " <"}, {1, 1200, " >"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lab6::comparisonSign(c.computedUm, c.pupilNm), QString::fromUtf8(c.sign)) << c.pupilNm;
+}
+
+TEST(Lab6Model, DrawnCaseComparesPeriodAsNumberAndOrderAsText)
+{
+    struct Case {
+        const char* period;
+        const char* order;
+        ScaleCase expected;
+    };
+    const Case cases[] = {
+        {"0.01", "1", ScaleCase::A},    {"0.010", "1", ScaleCase::A},   {".01", "2", ScaleCase::B},
+        {"0.0067", "1", ScaleCase::C},  {"0.0067", "2", ScaleCase::D},  {"0.01", "12", ScaleCase::None},
+        {"0.01", " 1", ScaleCase::None}, {"0.01", "", ScaleCase::None},  {"0.02", "1", ScaleCase::None},
+        {"abc", "1", ScaleCase::None},  {"0,01", "1", ScaleCase::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lab6::drawnCase(num::Val(QString::fromUtf8(c.period)), QString::fromUtf8(c.order)), c.expected)
+            << c.period << " / " << c.order;
+}
+
+TEST(Lab6Model, ReadingBComparesTextsAndCutsToATenth)
+{
+    struct Case {
+        const char* period;
+        const char* order;
+        double x;
+        std::optional<QString> written;
+    };
+    const Case cases[] = {
+        {"0.01", "1", 27.35, QStringLiteral(" 27.3")},
+        {"0.01", "2", 27.35, QStringLiteral(" 54.6")},
+        {"0.01", "1", 19.04, QStringLiteral(" 19")},
+        {"0.0067", "1", 40.79, QStringLiteral(" 40.7")},
+        {"0.0067", "2", 81.55, QStringLiteral(" 81.5")},
+        {"0.010", "1", 27.35, std::nullopt},
+        {".01", "1", 27.35, std::nullopt},
+        {"0.01", "3", 27.35, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto b = lab6::readingB(lab6::readingCase(QString::fromUtf8(c.period), QString::fromUtf8(c.order)), c.x);
+        ASSERT_EQ(b.has_value(), c.written.has_value()) << c.period << " / " << c.order;
+        if (b) {
+            EXPECT_EQ(num::Str(*b), *c.written);
+        }
+    }
+}
+
+TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
+{
+    struct Case {
+        ScaleCase which;
+        Surface::Rect rect;
+        int labels;
+        const char* first;
+        const char* last;
+        bool majorTicks;
+        int minorTicks;
+    };
+    const Case cases[] = {
+        {ScaleCase::A, {19, 0, 38.6, 20}, 19, " 20 мм", " 38 мм", true, 99},
+        {ScaleCase::B, {19, 0, 38.6, 20}, 19, " 40 мм", " 76 мм", false, 99},
+        {ScaleCase::C, {28, 0, 58, 20}, 31, " 28 ", " 58 ", false, 61},
+        {ScaleCase::D, {56, 0, 116, 20}, 31, " 56 ", " 116 ", false, 121},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.which));
+        EXPECT_EQ(lab6::scaleRect(c.which), c.rect);
+        const auto labels = lab6::scaleLabels(c.which);
+        ASSERT_EQ(static_cast<int>(labels.size()), c.labels);
+        EXPECT_EQ(labels.front().text, QString::fromUtf8(c.first));
+        EXPECT_EQ(labels.back().text, QString::fromUtf8(c.last));
+        EXPECT_EQ(labels.front().majorTick, c.majorTicks);
+        const auto ticks = lab6::minorTicks(c.which);
+        ASSERT_EQ(static_cast<int>(ticks.size()), c.minorTicks);
+        EXPECT_DOUBLE_EQ(ticks.front().x, c.rect.x2);
+        EXPECT_DOUBLE_EQ(ticks.back().x, c.rect.x1);
+    }
+    EXPECT_TRUE(lab6::scaleLabels(ScaleCase::None).empty());
+    EXPECT_TRUE(lab6::minorTicks(ScaleCase::None).empty());
+}
+
+TEST(Lab6Model, LongMinorTicksStandExactlyAtEvenMillimetres)
+{
+    struct Case {
+        ScaleCase which;
+        double longY2, shortY1, shortY2;
+        std::vector<double> longAt;
+    };
+    const Case cases[] = {
+        {ScaleCase::A, 6, 3, 5, {38, 36, 34, 32, 30, 28, 26, 24, 22, 20}},
+        {ScaleCase::B, 7, 2, 4, {38, 36, 34, 32, 30, 28, 26, 24, 22, 20}},
+        {ScaleCase::C, 8, 3, 5, {58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 32, 30, 28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.which));
+        std::vector<double> longAt;
+        for (const lab6::Tick& t : lab6::minorTicks(c.which)) {
+            if (t.y2 == c.longY2)
+                longAt.push_back(t.x);
+            else
+                EXPECT_TRUE(t.y1 == c.shortY1 && t.y2 == c.shortY2) << t.x;
+        }
+        EXPECT_EQ(longAt, c.longAt);  // exact: 20.0, not 19.999999
+    }
+}
+
+TEST(Lab6Model, ClickedColourBandsAndReadout)
+{
+    struct Case {
+        float nm;
+        const char* name;
+        bool white;
+    };
+    const Case cases[] = {
+        {378, " фиолетовый", true}, {440, " фиолетовый", true}, {441, " синий", true}, {485, " синий", true},
+        {490, " голубой", true},    {491, " голубой", false},   {505, " голубой", false}, {506, " зелёный", false},
+        {546, " зелёный", false},   {570, " зелёный", false},   {600, " жёлтый", false},  {622, " жёлтый", false},
+        {634, " оранжевый", false}, {635, " оранжевый", true},  {650, " оранжевый", true}, {651, " красный", true},
+        {771, " красный", true},    {377, "", true},           {773, "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lab6::bandName(c.nm), QString::fromUtf8(c.name)) << c.nm;
+        EXPECT_EQ(lab6::whiteReadoutText(c.nm), c.white) << c.nm;
+    }
+    EXPECT_EQ(lab6::readoutText(546, lab6::bandName(546)), QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+}
+
+TEST(Lab6Model, SlitWidthText)
+{
+    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели каллиматора  .3 мм"));
+    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели каллиматора  1 мм"));
+    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели каллиматора  .7 мм"));
+}
