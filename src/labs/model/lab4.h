@@ -30,8 +30,8 @@ double floorHundredths(double value);
 double floorTenths(double value);
 
 // A leg is longer than the hypotenuse (the radius): the point would lie outside the
-// circle. Both the signed comparison and the lengths count, so that a negative leg
-// of any length still fits a positive radius only when it really does.
+// circle. A leg above the radius counts, and so does one whose length is greater (a
+// negative leg), so that √(R² − leg²) is defined whenever this is false.
 bool legTooLong(double leg, double radius);
 
 // How far A or C lies from the surface, √(R² − leg²), or nothing for a leg that does
