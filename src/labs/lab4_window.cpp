@@ -52,14 +52,12 @@ Box* inputBox(QWidget* parent, const char* text, double left, double top, double
     return box;
 }
 
-// A picture box whose raster has its final size at once: a window that is still hidden
-// is drawn on and read from (tests, and the prism running behind another window).
+// A picture box of the window; it can be drawn on and read while the window is hidden.
 PictureBox* pictureBox(QWidget* parent, double left, double top, double width, double height,
                        const QString& accessibleName)
 {
     auto* box = new PictureBox(parent);
     placeTwips(box, left, top, width, height);
-    box->surface().resize(box->size());
     box->setAccessibleName(accessibleName);
     return box;
 }

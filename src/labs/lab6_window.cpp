@@ -112,13 +112,7 @@ const TextDesign kTexts[] = {
 
 void place(QWidget* w, const TwipsRect& r) { placeTwips(w, r.left, r.top, r.width, r.height); }
 
-// A picture box keeps its raster at the size it is given, also while the window is
-// still hidden and has not laid it out yet.
-void placePicture(PictureBox* picture, const QRect& pixels)
-{
-    picture->setGeometry(pixels);
-    picture->surface().resize(pixels.size());
-}
+void placePicture(PictureBox* picture, const QRect& pixels) { picture->setGeometry(pixels); }
 
 // The picture boxes' sunken border: two pixels each side.
 constexpr int kBorderPixels = 2;
@@ -145,8 +139,6 @@ void Form9::createControls()
         label->setForeColor(d.foreground);
         if (d.centred)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        // A click on a label is the label's own; only an empty place leads back to the workbench.
-        label->setAttribute(Qt::WA_NoMousePropagation);
         this->*d.member = label;
     }
     // The unit after d's field must clear the field: the program font has narrower
@@ -190,7 +182,6 @@ void Form9::createControls()
     placeTwips(Image1, 120, 8160, 1500, 390);
     Image1->setPicture(resources::badge());
     Image1->setAccessibleName(QStringLiteral("Об авторе"));
-    Image1->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void Form9::createPictures()
