@@ -56,10 +56,14 @@ void Form3::storeFilmHelp()
 void Form3::HScroll1_Change()
 {
     const int v = HScroll1->value();
-    // A slide is drawn the first time it is shown: drawing all thirteen would hold up
-    // the program's start by a noticeable fraction of a second.
-    if (v >= 1 && v <= 13 && Image[v]->pixmap().isNull())
-        Image[v]->setPicture(kSlides[v - 1].draw(Image[v]->size()));
+    // Only the slide on show holds its picture: a slide takes a few milliseconds to draw,
+    // and thirteen kept pictures would cost some 17 MB.
+    for (int k = 1; k <= 13; ++k) {
+        if (k == v && Image[k]->pixmap().isNull())
+            Image[k]->setPicture(kSlides[k - 1].draw(Image[k]->size()));
+        else if (k != v && !Image[k]->pixmap().isNull())
+            Image[k]->clear();
+    }
     Picture1->setVisible(v == 0);
     for (int k = 1; k <= 13; ++k)
         Image[k]->setVisible(v == k);

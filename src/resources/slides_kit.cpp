@@ -34,7 +34,7 @@ double Page::title(const QString& text, double points)
     painter_.fillRect(QRectF(0, 0, width(), h), kTitleBand);
     painter_.setPen(Qt::white);
     painter_.setFont(programFont(points));
-    painter_.drawText(QRectF(10, 0, width() - 20, h), Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter_.drawText(QRectF(16, 0, width() - 26, h), Qt::AlignVCenter | Qt::AlignLeft, text);
     return h;
 }
 

@@ -34,6 +34,8 @@ TEST_F(SlidesTest, EveryPositionShowsExactlyOnePicture)
         const QString expected = v == 0 ? QStringLiteral("Picture1") : QStringLiteral("Image%1").arg(v);
         EXPECT_EQ(shown(), QStringList{expected}) << "position " << v;
         EXPECT_FALSE(main.Image[14]->isHidden()) << "the badge is never touched";
+        for (int k = 1; k <= 13; ++k)
+            EXPECT_EQ(main.Image[k]->pixmap().isNull(), k != v) << "only the slide on show keeps a picture";
     }
 }
 
