@@ -1,0 +1,232 @@
+// Slides 4 to 6: the three kinds of emission spectra, the continuous spectrum and the
+// band spectra of molecules.
+#include "optics/gas_lines.h"
+#include "platform/model/fonts.h"
+#include "resources/slides.h"
+#include "resources/slides_kit.h"
+#include "resources/slides_physics.h"
+#include "resources/spectrum_colours.h"
+
+#include <cmath>
+
+namespace resources {
+
+using namespace slides;
+
+namespace {
+
+// A molecular band: its head (nm) and relative brightness. Both systems below are
+// "degraded to the violet": the lines crowd together at the head and spread out
+// towards shorter wavelengths.
+struct BandHead {
+    double nm;
+    double strength;
+};
+
+// C₂ Swan bands (the blue-green light of a gas flame), heads of the Δv = +2 … −2 sequences.
+constexpr BandHead kSwan[] = {
+    {438.3, 0.35}, {437.1, 0.25}, {473.7, 0.75}, {471.5, 0.45}, {469.8, 0.3}, {516.5, 1.0},
+    {512.9, 0.5},  {563.5, 0.7},  {558.5, 0.45}, {554.1, 0.3},  {619.1, 0.3}, {612.2, 0.2},
+};
+// N₂ second positive system (a discharge in nitrogen), its visible heads; the strongest
+// bands, 337.1 and 357.7 nm, lie in the ultraviolet.
+constexpr BandHead kNitrogen[] = {
+    {380.5, 1.0}, {375.5, 0.7}, {394.3, 0.45}, {399.8, 0.7}, {405.9, 0.6}, {420.0, 0.3},
+    {426.9, 0.35}, {434.4, 0.3},
+};
+
+// The rotational lines of one band: λ = head − width·(j/J)², brightest a little way
+// from the head, as in a Fortrat parabola near its vertex.
+void addBand(std::vector<Line>& lines, const BandHead& b, double widthNm = 7.0, int count = 34)
+{
+    for (int j = 0; j < count; ++j) {
+        const double t = double(j) / count;
+        const double shape = 0.35 + 0.65 * std::exp(-std::pow((t - 0.2) / 0.35, 2));
+        lines.push_back({b.nm - widthNm * t * t, b.strength * shape});
+    }
+}
+
+template <std::size_t N>
+std::vector<Line> bandSpectrum(const BandHead (&heads)[N], double widthNm = 7.0, int count = 34)
+{
+    std::vector<Line> lines;
+    for (const BandHead& b : heads)
+        addBand(lines, b, widthNm, count);
+    return lines;
+}
+
+std::vector<Line> hydrogenLines()
+{
+    const optics::GasElement* h = optics::gasElement(QStringLiteral("H"));
+    return h ? linesOf(h->nm) : std::vector<Line>{};
+}
+
+}  // namespace
+
+QImage slideSpectrumKinds(QSize size)
+{
+    Page page(size);
+    QPainter& p = page.p();
+    const double w = page.width();
+    double y = page.title(QStringLiteral("Виды спектров испускания")) + 8;
+
+    struct Kind {
+        QString heading;
+        QString text;
+        int kind;  // 0 continuous, 1 line, 2 band
+    };
+    const Kind kinds[] = {
+        {QStringLiteral("1. Сплошной спектр"),
+         QStringLiteral("Все длины волн подряд, без промежутков. Его дают раскалённые твёрдые тела, жидкости и "
+                        "плотные газы: нить лампы накаливания, Солнце."),
+         0},
+        {QStringLiteral("2. Линейчатый спектр (водород)"),
+         QStringLiteral("Отдельные яркие линии на тёмном фоне. Его дают атомы разреженного светящегося газа. У "
+                        "каждого химического элемента свой набор линий."),
+         1},
+        {QStringLiteral("3. Полосатый спектр (молекулы C₂ в пламени)"),
+         QStringLiteral("Полосы, каждая из множества близко расположенных линий. Его дают молекулы газа."), 2},
+    };
+    const double rowHeight = (page.height() - y - 6) / 3;
+    for (const Kind& k : kinds) {
+        page.text(QRectF(20, y, w - 40, 20), k.heading, 11.5, true);
+        const Scale s{QRectF(20, y + 22, w - 56, 34), 380, 780};
+        if (k.kind == 0) {
+            continuousStrip(p, s);
+        } else if (k.kind == 1) {
+            const std::vector<Line> lines = hydrogenLines();
+            emissionStrip(p, s, lines, 3);
+        } else {
+            const std::vector<Line> lines = bandSpectrum(kSwan);
+            emissionStrip(p, s, lines, 1.2);
+        }
+        wavelengthAxis(p, s, 10, 50, 8.5);
+        page.text(QRectF(20, s.band.bottom() + 22, w - 40, rowHeight - 80), k.text, 10);
+        y += rowHeight;
+    }
+    return page.finish();
+}
+
+QImage slideContinuous(QSize size)
+{
+    Page page(size);
+    QPainter& p = page.p();
+    const double w = page.width(), h = page.height();
+    double y = page.title(QStringLiteral("Сплошной спектр и его источники")) + 10;
+    const Scale strip{QRectF(20, y, w - 56, 30), 380, 780};
+    continuousStrip(p, strip);
+    wavelengthAxis(p, strip, 10, 50, 8.5);
+    y = strip.band.bottom() + 30;
+
+    // Planck curves: the hotter the body, the brighter it glows and the shorter the
+    // wavelength of its maximum. One scale for all three.
+    const double left = 20, plotRight = w * 0.58;
+    page.text(QRectF(left, y, plotRight - left, 18), QStringLiteral("Излучение нагретого тела (закон Планка)"), 10,
+              true);
+    const QRectF area(left + 6, y + 26, plotRight - left - 26, h - y - 120);
+    const Scale s{area, 200, 2000};
+    // The visible range behind the curves.
+    p.save();
+    p.setOpacity(0.35);
+    continuousStrip(p, Scale{QRectF(s.x(380), area.top(), s.x(780) - s.x(380), area.height()), 380, 780});
+    p.restore();
+    plotFrame(p, area, 200, 2000, 100, 500, 8.5);
+    const double temperatures[] = {6000, 5000, 4000};
+    const QColor pens[] = {QColor(40, 60, 200), QColor(30, 130, 60), QColor(190, 40, 30)};
+    const double top = physics::planck(physics::wienPeakNm(6000), 6000);
+    for (int i = 0; i < 3; ++i) {
+        const double t = temperatures[i];
+        const QPolygonF c = curve(s, [t, top](double nm) { return physics::planck(nm, t) / top; }, 5);
+        p.setPen(QPen(pens[i], 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(c);
+        const double peak = physics::wienPeakNm(t);
+        const QPointF at(s.x(peak), area.bottom() - physics::planck(peak, t) / top * area.height());
+        p.setBrush(pens[i]);
+        p.drawEllipse(at, 3, 3);
+        page.label(QPointF(at.x() + 10, at.y() - 4),
+                   QStringLiteral("%1 K: λ\u2098\u2090\u2093 = %2 нм").arg(int(t)).arg(std::lround(peak)), 8.5, pens[i]);
+    }
+    const double below = area.bottom() + 28;
+    page.formula(QPointF(left, below),
+                 QStringLiteral("Закон Вина: λ<sub>max</sub>·T ≈ 2,9·10<sup>−3</sup> м·К"), 10.5);
+    page.text(QRectF(left, below + 22, plotRight - left, 40),
+              QStringLiteral("Чем горячее тело, тем короче волна максимума и тем ярче свечение."), 10);
+
+    // The bodies that give a continuous spectrum, each in the colour it glows with.
+    struct Source {
+        const char* name;
+        double kelvin;
+    };
+    static constexpr Source kSources[] = {
+        {"Солнце (его плотные раскалённые газы)", 5800},
+        {"нить лампы накаливания", 2700},
+        {"расплавленный металл", 1800},
+        {"угли в костре", 1000},
+    };
+    const double x0 = plotRight + 14;
+    page.text(QRectF(x0, y, w - x0 - 12, 60),
+              QStringLiteral("Сплошной спектр дают твёрдые тела, жидкости и плотные газы, нагретые до высокой "
+                             "температуры:"),
+              10, true);
+    double sy = y + 64;
+    for (const Source& src : kSources) {
+        const QColor glow = physics::blackBodyColour(src.kelvin);
+        p.setPen(QPen(QColor(80, 80, 80), 1));
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(x0 + 14, sy + 14), 13, 13);
+        page.text(QRectF(x0 + 36, sy, w - x0 - 48, 36),
+                  QString::fromUtf8(src.name) + QStringLiteral(", ≈\u00a0%1\u00a0K").arg(int(src.kelvin)), 10);
+        sy += 46;
+    }
+    page.text(QRectF(x0, sy + 4, w - x0 - 12, h - sy - 8),
+              QStringLiteral("Цвет кружка — цвет свечения при этой температуре."), 9, false, kMuted);
+    return page.finish();
+}
+
+QImage slideBands(QSize size)
+{
+    Page page(size);
+    QPainter& p = page.p();
+    const double w = page.width(), h = page.height();
+    double y = page.title(QStringLiteral("Полосатые спектры молекул")) + 8;
+    y += page.text(QRectF(20, y, w - 40, 60),
+                   QStringLiteral("Энергия молекулы зависит не только от электронов, но и от колебаний и вращения "
+                                  "её атомов. Поэтому молекулы излучают не отдельные линии, а полосы — группы очень "
+                                  "близких линий."),
+                   10.5) + 12;
+
+    struct Row {
+        QString label;
+        std::vector<Line> lines;
+    };
+    const Row rows[] = {
+        {QStringLiteral("Молекулы углерода C₂ — голубое пламя газовой горелки"), bandSpectrum(kSwan)},
+        {QStringLiteral("Молекулы азота N₂ — разряд в азоте (самые яркие полосы — в ультрафиолете)"),
+         bandSpectrum(kNitrogen)},
+    };
+    for (const Row& r : rows) {
+        page.text(QRectF(20, y, w - 40, 20), r.label, 10.5, true);
+        const Scale s{QRectF(20, y + 22, w - 56, 58), 380, 780};
+        emissionStrip(p, s, r.lines, 1.2);
+        wavelengthAxis(p, s, 10, 50, 8.5);
+        y = s.band.bottom() + 34;
+    }
+
+    // One band magnified: its lines and the sharp edge where they crowd together.
+    page.text(QRectF(20, y, w - 40, 20), QStringLiteral("Полоса C₂ у 516,5 нм под увеличением"), 10.5, true);
+    const Scale zoom{QRectF(20, y + 22, w - 56, 70), 505, 520};
+    std::vector<Line> band;
+    addBand(band, {516.5, 1.0}, 9.0, 40);
+    emissionStrip(p, zoom, band, 1.6);
+    wavelengthAxis(p, zoom, 1, 5, 8.5);
+    const double headX = zoom.x(516.5);
+    arrow(p, QPointF(headX + 60, zoom.band.bottom() + 40), QPointF(headX + 3, zoom.band.bottom() + 4), kInk, 1.5);
+    page.text(QRectF(headX + 64, zoom.band.bottom() + 30, w - headX - 70, 36),
+              QStringLiteral("край полосы (кант)"), 9.5, true);
+    page.text(QRectF(20, zoom.band.bottom() + 30, headX - 40, h - zoom.band.bottom() - 34),
+              QStringLiteral("Линии сгущаются к краю полосы и редеют в сторону коротких волн."), 10);
+    return page.finish();
+}
+
+}  // namespace resources

@@ -1,0 +1,86 @@
+#pragma once
+// The drawing kit shared by the slides: the slide background and title, wrapped
+// texts and formulas, spectrum strips on a wavelength scale, and plots.
+// Every slide is a wall-chart page: light background, dark text, spectra on black.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace resources::slides {
+
+inline const QColor kPaper{250, 250, 245};
+inline const QColor kInk{25, 25, 40};
+inline const QColor kTitleBand{28, 46, 92};
+inline const QColor kMuted{90, 90, 110};
+
+// A line of a spectrum: wavelength in nm and brightness 0..1.
+struct Line {
+    double nm;
+    double strength = 1.0;
+};
+std::vector<Line> linesOf(std::span<const int> nm);
+
+// A horizontal wavelength scale: `band` is the strip, nmFrom at its left edge.
+struct Scale {
+    QRectF band;
+    double nmFrom;
+    double nmTo;
+    double x(double nm) const { return band.left() + (nm - nmFrom) / (nmTo - nmFrom) * band.width(); }
+};
+
+// A slide with its painter set up: paper background, antialiasing.
+class Page {
+public:
+    explicit Page(QSize size);
+    QPainter& p() { return painter_; }
+    double width() const { return image_.width(); }
+    double height() const { return image_.height(); }
+    // The title band; returns the y just below it.
+    double title(const QString& text, double points = 15);
+    // Text wrapped in a rectangle; returns the height used.
+    double text(const QRectF& box, const QString& text, double points, bool bold = false, QColor colour = kInk,
+                int align = Qt::AlignLeft | Qt::AlignTop);
+    // A one-line label on a paper-coloured backing, so that curves behind it do not hide it.
+    void label(QPointF topLeft, const QString& text, double points, QColor colour = kInk, bool bold = true);
+    // Rich text (sub- and superscripts, Greek letters) at a point, in the program font.
+    QRectF formula(QPointF topLeft, const QString& html, double points, QColor colour = kInk,
+                   double boxWidth = -1);
+    QSizeF formulaSize(const QString& html, double points, double boxWidth = -1) const;
+    QImage finish();
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
+// The continuous spectrum in the scale's band (black outside 380..780 nm).
+void continuousStrip(QPainter& p, const Scale& s);
+// Bright lines on black: the emission spectrum. Width in pixels.
+void emissionStrip(QPainter& p, const Scale& s, std::span<const Line> lines, double lineWidth = 2.5);
+// The continuous spectrum with dark lines: the absorption spectrum.
+void absorptionStrip(QPainter& p, const Scale& s, std::span<const Line> lines, double lineWidth = 2.5);
+// Ticks under the band, labels every labelStep nm, "нм" after the last label when asked.
+void wavelengthAxis(QPainter& p, const Scale& s, double minorStep, double labelStep, double points,
+                    bool unit = true);
+
+// Axes of a plot: a frame, wavelength ticks along the bottom, no y numbers
+// (relative units). Returns the scale of the plot area.
+Scale plotFrame(QPainter& p, const QRectF& area, double nmFrom, double nmTo, double minorStep, double labelStep,
+                double points);
+// y(nm) in 0..1 over the scale: the curve, and optionally the area below it filled with
+// the colour of light at each wavelength.
+QPolygonF curve(const Scale& s, const std::function<double(double)>& y, double step = 1.0);
+void fillUnderCurve(QPainter& p, const Scale& s, const QPolygonF& c);
+// A wavy arrow for a photon from a to b.
+void photon(QPainter& p, QPointF a, QPointF b, QColor colour, double waves = 4);
+// A straight arrow.
+void arrow(QPainter& p, QPointF a, QPointF b, QColor colour, double width = 2);
+
+}  // namespace resources::slides

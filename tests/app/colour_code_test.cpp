@@ -1,0 +1,113 @@
+// The colour-code readout on the main window's spectrum strip.
+#include "app/main_window.h"
+#include "support/window_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kWords = QStringLiteral("                  длина волны ");
+
+class ColourCodeTest : public WindowTest {
+protected:
+    ColourCodeTest()
+    {
+        // The picture area gets its pixel size when the window is laid out.
+        main.show();
+    }
+
+    Surface& strip() { return main.Picture1->surface(); }
+
+    // Three pure colours side by side across the strip (577 pixels wide).
+    void paintTestPicture()
+    {
+        QImage picture(577, 382, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, x < 192 ? qRgb(255, 255, 0) : x < 384 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        strip().setPicture(picture);
+    }
+
+    void leftClick(double x, double y) { main.Picture1_MouseDown(1, x, y); }
+
+    Form3& main = forms->get<Form3>();
+};
+
+TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
+{
+    paintTestPicture();
+    leftClick(400, 500);  // the first click sets the ruler's rectangle for the ones below
+    const struct {
+        double x;
+        Colour code;
+        const char* caption;
+    } cases[] = {
+        {420, 65535, " 65535                  длина волны  420 нм"},
+        {570.6, 255, " 255                  длина волны  570 нм"},
+        {700, 16711680, " 16711680                  длина волны  700 нм"},
+    };
+    for (const auto& c : cases) {
+        leftClick(c.x, 1000);
+        EXPECT_EQ(main.colourCode, c.code) << c.x;
+        EXPECT_EQ(main.Label3->backColor(), c.code) << c.x;
+        EXPECT_EQ(main.Label3->caption(), QString::fromUtf8(c.caption));
+    }
+}
+
+TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
+{
+    // The same place near the right edge, pressed twice with the mouse.
+    const QPoint nearRight(570, 50);
+    QTest::mousePress(main.Picture1, Qt::LeftButton, {}, nearRight);
+    QTest::mouseRelease(main.Picture1, Qt::LeftButton, {}, nearRight);
+    EXPECT_TRUE(main.Label3->caption().endsWith(QStringLiteral(" 775 нм"))) << main.Label3->caption().toStdString();
+    // 775 nm lies beyond the ruler's 760: no pixel there, shown as white.
+    EXPECT_EQ(main.colourCode, kWhite);
+    QTest::mousePress(main.Picture1, Qt::LeftButton, {}, nearRight);
+    EXPECT_TRUE(main.Label3->caption().endsWith(QStringLiteral(" 755 нм"))) << main.Label3->caption().toStdString();
+    EXPECT_NE(main.colourCode, kWhite);
+    EXPECT_EQ(main.colourCode, strip().Point(755.39, 50 * 5730.0 / 382));
+}
+
+TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
+{
+    leftClick(600, 2865);
+    EXPECT_EQ(main.colourCode, kWhite);
+    EXPECT_EQ(main.Label3->backColor(), kWhite);
+    EXPECT_EQ(main.Label3->caption(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
+    // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
+    EXPECT_EQ(strip().Point(381, 2865), kBlack);
+    EXPECT_EQ(strip().Point(759, 2865), kBlack);
+    EXPECT_EQ(strip().Point(450, 2960), kBlack);
+    EXPECT_NE(strip().Point(451, 2960), kBlack);
+}
+
+TEST_F(ColourCodeTest, TextIsBlackOnlyBetween580And630)
+{
+    leftClick(500, 500);
+    const std::pair<double, Colour> cases[] = {
+        {450, kWhite}, {580, kWhite}, {580.5, kBlack}, {605, kBlack}, {629.9, kBlack}, {630, kWhite}, {700, kWhite},
+    };
+    for (auto [x, fore] : cases) {
+        leftClick(x, 1000);
+        EXPECT_EQ(main.Label3->foreColor(), fore) << x;
+    }
+}
+
+TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
+{
+    const QImage untouched = strip().image();
+    main.Picture1_MouseDown(2, 500, 500);
+    EXPECT_EQ(strip().image(), untouched);
+    EXPECT_EQ(main.Label3->caption(), QString());
+
+    leftClick(500, 500);
+    const QString reading = main.Label3->caption();
+    EXPECT_NE(strip().image(), untouched);
+    main.Picture1_MouseDown(2, 500, 500);
+    EXPECT_EQ(strip().image(), untouched);
+    EXPECT_EQ(main.Label3->caption(), reading);
+}
+
+}  // namespace
