@@ -6,4 +6,9 @@ class Form10 final : public Form {
     Q_OBJECT
 public:
     explicit Form10(Forms& forms);
+
+    Label* Label1;            // title
+    MultiLineTextBox* Text1;  // radius R, mm
+    TextBox* Text2;           // upper leg, mm
+    TextBox* Text3;           // lower leg, mm
 };

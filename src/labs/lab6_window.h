@@ -6,4 +6,8 @@ class Form9 final : public Form {
     Q_OBJECT
 public:
     explicit Form9(Forms& forms);
+
+    TextBox* Text1;  // coordinate b, mm
+    TextBox* Text4;  // the pupil's wavelength, µm
+    TextBox* Text6;  // order k
 };
