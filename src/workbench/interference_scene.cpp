@@ -74,21 +74,21 @@ int Form1::interferenceFrame()
         segment(200, -kSlitY * i, 200, -kSlitY * i - g.slitDash, kBlack);
     s.LineTo(200, s.CurrentY - 200, kBlack);
 
+    // Each front starts with a dot at the slit's centre. The fronts never reach the
+    // centre, so the twenty dots are one: it is set once.
     waveStep = g.waveStep;
-    for (int i = 1; i <= kFronts; ++i) {
-        s.PSet(200, -kSlitY, kBlack);
+    s.PSet(200, -kSlitY, kBlack);
+    for (int i = 1; i <= kFronts; ++i)
         s.Circle(200, -kSlitY, i * waveStep, drawColour, g.arcStart, g.arcEnd);
-    }
     segment(g.screenX, -g.firstOrderY, g.screenX + 100, -g.firstOrderY, drawColour);
     segment(g.screenX, -200, g.screenX, 200, kBlack);
     s.DrawWidth = 5;
     segment(g.screenX, 0, g.screenX + 100, 0, drawColour);
     s.DrawWidth = 3;
 
-    for (int i = 1; i <= kFronts; ++i) {
-        s.PSet(200, kSlitY, kBlack);
+    s.PSet(200, kSlitY, kBlack);
+    for (int i = 1; i <= kFronts; ++i)
         s.Circle(200, kSlitY, i * waveStep, drawColour, g.arcStart, g.arcEnd);
-    }
     segment(g.screenX, g.firstOrderY, g.screenX + 100, g.firstOrderY, drawColour);
     s.DrawWidth = 5;
     segment(g.screenX, 0, g.screenX + 100, 0, drawColour);
@@ -112,11 +112,11 @@ void Form1::interferenceErase(int nm)
         segment(200, -200, 200, 200, kSceneBack);
         // Twice the width of the fronts, over a wider angle than any wavelength draws.
         s.DrawWidth = 6;
-        for (const double centreY : {-kSlitY, kSlitY})
-            for (int i = 1; i <= kFronts; ++i) {
-                s.PSet(200, centreY, kSceneBack);
+        for (const double centreY : {-kSlitY, kSlitY}) {
+            s.PSet(200, centreY, kSceneBack);
+            for (int i = 1; i <= kFronts; ++i)
                 s.Circle(200, centreY, i * g.waveStep, kSceneBack, erase.start, erase.end);
-            }
+        }
         segment(g.screenX, -g.firstOrderY, g.screenX + 100, -g.firstOrderY, kSceneBack);
         segment(g.screenX, g.firstOrderY, g.screenX + 100, g.firstOrderY, kSceneBack);
         s.DrawWidth = 5;
