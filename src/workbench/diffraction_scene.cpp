@@ -4,6 +4,7 @@
 
 #include "platform/model/conversions.h"
 #include "workbench/model/grating.h"
+#include "workbench/model/workbench_texts.h"
 #include "workbench/workbench_window.h"
 
 namespace {
@@ -37,12 +38,12 @@ void Form1::diffractionStart()
     sceneRunning = true;
     gratingPeriod = num::Val(Text1->text());
     upperStripPick = false;
-    Command8->setCaption(QStringLiteral("Помощь"));
+    Command8->setCaption(workbench::text::helpCaption);
     Command6->setEnabled(false);
 
     Surface& s = Picture1->surface();
     s.setBackColor(kSceneBack);
-    Label1->setCaption(QStringLiteral("Схеме хода лучей  при дифракции света"));
+    Label1->setCaption(workbench::text::diffractionTitle);
     s.Scale(0, -200, 1000, 200);
     frameFactor = 0.8;
 

@@ -5,6 +5,7 @@
 #include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 #include "workbench/model/grating.h"
+#include "workbench/model/workbench_texts.h"
 #include "workbench/workbench_window.h"
 
 namespace {
@@ -41,12 +42,12 @@ void Form1::interferenceStart()
     sceneRunning = true;
     upperStripPick = false;
     gratingPeriod = num::Val(Text1->text());
-    Command8->setCaption(QStringLiteral("Помощь"));
+    Command8->setCaption(workbench::text::helpCaption);
     Command6->setEnabled(false);
 
     Surface& s = Picture1->surface();
     s.setBackColor(kSceneBack);
-    Label1->setCaption(QStringLiteral("Схеме хода волн  при интерференции света"));
+    Label1->setCaption(workbench::text::interferenceTitle);
     s.Scale(0, -200, 1000, 200);
     frameFactor = 0.8;
 

@@ -4,6 +4,7 @@
 #include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 #include "workbench/model/grating.h"
+#include "workbench/model/workbench_texts.h"
 #include "workbench/workbench_window.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ void Form1::Command6_Click()
     upperStripPick = true;
     spectrumShown = true;
     setStripsVisible(true);
-    Label1->setCaption(workbench::spectrumTaskText());
+    Label1->setCaption(workbench::text::spectrumTask);
     s.Scale(0, -200, 1000, 200);
     frameFactor = 0.8;
     s.DrawWidth = 1;
@@ -102,7 +103,7 @@ void Form1::Picture1_MouseDown(int, double x, double y)
         measuredNm = workbench::surfaceMeasuredNm(pickY, gratingPeriod);
         setLabel4(readoutColour, workbench::surfaceReadoutText(measuredNm));
     } else {
-        setLabel4(readoutColour, QStringLiteral("Выберите цвет"));
+        setLabel4(readoutColour, workbench::text::chooseColour);
     }
     spectrumShown = false;
     Исследование();
@@ -150,14 +151,14 @@ void Form1::stripReadout()
     textSlots[1] = optics::bandName(measuredNm, optics::NameTable::Workbench, textSlots[1]);
     readoutColour = optics::legibleColour(readoutColour);
     setLabel4(readoutColour, workbench::stripReadoutText(measuredNm, textSlots[1]));
-    Label5->setCaption(QStringLiteral("Y мм"));
-    Text2->setText(workbench::legText(pickHeight, unitsPerMm, Text4->text() == QLatin1String("2")));
+    Label5->setCaption(workbench::text::legY);
+    Text2->setText(workbench::legText(pickHeight, unitsPerMm, Text4->text() == workbench::text::secondOrder));
 }
 
 void Form1::surfaceReadout()
 {
     Вычисление();
     textSlots[1] = optics::bandName(measuredNm, optics::NameTable::Workbench, textSlots[1]);
-    Label5->setCaption(QStringLiteral("Y мм"));
-    Text2->setText(workbench::legText(pickHeight, unitsPerMm, Text4->text() == QLatin1String("2")));
+    Label5->setCaption(workbench::text::legY);
+    Text2->setText(workbench::legText(pickHeight, unitsPerMm, Text4->text() == workbench::text::secondOrder));
 }

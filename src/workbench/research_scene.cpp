@@ -5,6 +5,7 @@
 
 #include "platform/model/conversions.h"
 #include "workbench/model/grating.h"
+#include "workbench/model/workbench_texts.h"
 #include "workbench/workbench_window.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Form1::Command4_Click()
     picturePick = false;
     spectrumShown = false;
     Command6->setEnabled(true);
-    Command8->setCaption(QStringLiteral("Помощь"));
+    Command8->setCaption(workbench::text::helpCaption);
     gratingPeriod = num::Val(Text1->text());
     Исследование();
 }
@@ -131,7 +132,7 @@ void Form1::researchFrame()
     segment(700, -200, 700, 200, kBlack);
 
     rulerStep = 5;
-    drawRuler(kSceneBack, Text4->text() == QLatin1String("2") ? 2 : 1);
+    drawRuler(kSceneBack, Text4->text() == workbench::text::secondOrder ? 2 : 1);
     s.DrawWidth = 1;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
+#include "workbench/model/workbench_texts.h"
 #include "workbench/calculator_window.h"
 
 #include <QMetaObject>
@@ -86,30 +87,6 @@ constexpr Place kPicture4{465, 1635, 7800, 5010, false};  // inside Picture1
 constexpr Place kScroll{2055, 495, 4000, 1400, true};
 constexpr Place kCheck{1335, 375, 5500, 1000, true};
 constexpr Place kImage{1500, 390, 0, 6360, false};
-
-const QString kHelpText = QStringLiteral(
-    "Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны (скроллбар со спектром), "
-    "передвигая бегунок скроллбара, наблюдайте изменение изображения. Для выполнения лабораторных работ прочтите "
-    "инструкцию.");
-
-struct InstructionLine {
-    int leadingSpaces;  // they break the joined text into lines in the instruction window
-    const char* text;
-};
-
-constexpr InstructionLine kInstruction[] = {
-    {0, "1. Откройте папку Вашего класса, откройте папку Лабораторные работы."},
-    {49, "2. Выберите папку с текущей лабораторной работой."},
-    {70, "3. Выполните работу по описанию учебника."},
-    {12, "4. Выберите работу в программе 'Волнетика'/ 'Исследование'/ № работы."},
-    {19, "5. Следуйте указаниям в программе соответствующей лабораторной работы."},
-    {20, "6. Полученные результаты сохраните в своей папке с данной работой."},
-    {56, "7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."},
-    {12, "8. Желаю удачи!"},
-};
-
-const QString kLab4Title = QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'");
-const QString kLab7Title = QStringLiteral("Лабораторная работа №7");
 
 // A steady picture needs no more frames than the screen shows (about 60 a second).
 constexpr double kSteadyFrameSeconds = 1.0 / 60.0;
@@ -262,7 +239,7 @@ void Form1::Form_Load()
     wavelength = HScroll1->value();
     unitsPerMm = 5;
     sceneRunning = false;
-    Command8->setCaption(QStringLiteral("Помощь"));
+    Command8->setCaption(workbench::text::helpCaption);
     passFirst = 382;
     passLast = 758;
     passStep = 1;
@@ -272,10 +249,10 @@ void Form1::Form_Load()
     spectrumShown = false;
 
     Label2->setCaption(num::toText(HScroll1->value() / 1000.0));
-    Label3->setCaption(QStringLiteral("мкм"));
-    Label7->setCaption(QStringLiteral("X мм"));
-    Label5->setCaption(QStringLiteral("Y мм"));
-    Text3->setText(QStringLiteral("500"));
+    Label3->setCaption(workbench::text::micrometres);
+    Label7->setCaption(workbench::text::legX);
+    Label5->setCaption(workbench::text::legY);
+    Text3->setText(workbench::text::defaultLegX);
 }
 
 void Form1::Form_Resize()
@@ -355,7 +332,7 @@ void Form1::Command1_Click()
     passLast = 758;
     passStep = 1;
     sceneRunning = false;
-    Command8->setCaption(QStringLiteral("Помощь"));
+    Command8->setCaption(workbench::text::helpCaption);
 
     Surface& s = Picture1->surface();
     s.Cls();
@@ -385,12 +362,12 @@ void Form1::Command5_Click()
 {
     if (paused) {
         paused = false;
-        Command5->setCaption(QStringLiteral("Стоп"));
+        Command5->setCaption(workbench::text::pause);
     } else {
         paused = true;
-        Command5->setCaption(QStringLiteral("Пуск"));
+        Command5->setCaption(workbench::text::resume);
     }
-    Command8->setCaption(QStringLiteral("Помощь"));
+    Command8->setCaption(workbench::text::helpCaption);
     Picture1->surface().Scale(0, -200, 1000, 200);
 }
 
@@ -400,14 +377,14 @@ void Form1::Command7_Click()
 {
     Form2& instruction = forms().get<Form2>();
     instruction.Show();
-    instruction.Text1->setText(kHelpText);
-    Command8->setCaption(QStringLiteral("Помощь"));
+    instruction.Text1->setText(workbench::text::help);
+    Command8->setCaption(workbench::text::helpCaption);
 }
 
 void Form1::Command8_Click()
 {
     forms().get<Form6>().Show();
-    Command8->setCaption(QStringLiteral("Калькулятор"));
+    Command8->setCaption(workbench::text::calculatorCaption);
 }
 
 void Form1::Command9_Click()
@@ -426,7 +403,7 @@ void Form1::Command10_Click()
     Hide();
     Form5& spectra = forms().get<Form5>();
     spectra.Show();
-    spectra.Label5->setCaption(kLab7Title);
+    spectra.Label5->setCaption(workbench::text::lab7Title);
 }
 
 void Form1::Command11_Click()
@@ -434,10 +411,10 @@ void Form1::Command11_Click()
     Hide();
     Form10& lab4 = forms().get<Form10>();
     lab4.Show();
-    lab4.Label1->setCaption(kLab4Title);
-    lab4.Text1->setText(QStringLiteral("60"));
-    lab4.Text2->setText(QStringLiteral("50"));
-    lab4.Text3->setText(QStringLiteral("34"));
+    lab4.Label1->setCaption(workbench::text::lab4Title);
+    lab4.Text1->setText(workbench::text::lab4Radius);
+    lab4.Text2->setText(workbench::text::lab4UpperLeg);
+    lab4.Text3->setText(workbench::text::lab4LowerLeg);
 }
 
 void Form1::Command12_Click() { showInstruction(); }
@@ -448,11 +425,11 @@ void Form1::showInstruction()
 {
     Form2& instruction = forms().get<Form2>();
     instruction.Show();
-    for (std::size_t i = 0; i < std::size(kInstruction); ++i)
-        textSlots[i + 1] = QString(kInstruction[i].leadingSpaces, QLatin1Char(' ')) +
-                           QString::fromUtf8(kInstruction[i].text);
+    constexpr auto& lines = workbench::text::instruction;
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        textSlots[i + 1] = QString(lines[i].leadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(lines[i].text);
     QString joined;
-    for (std::size_t slot = 1; slot <= std::size(kInstruction); ++slot)
+    for (std::size_t slot = 1; slot <= std::size(lines); ++slot)
         joined += textSlots[slot];
     setFontPoints(instruction.Text1, 14);
     instruction.Text1->setText(joined);

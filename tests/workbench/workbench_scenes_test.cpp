@@ -217,7 +217,10 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     f.Command4_Click();
     f.Command6_Click();
     EXPECT_TRUE(f.spectrumShown);
-    EXPECT_EQ(f.Label1->caption(), workbench::spectrumTaskText());
+    EXPECT_EQ(f.Label1->caption(),
+              QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите "
+                             "катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от "
+                             "спектра. Сравните с числом вверху."));
 
     const Colour picked = at(750, 125);
     ASSERT_NE(picked, kBack);

@@ -141,8 +141,10 @@ TEST_F(WorkbenchTest, InstructionAndHelp)
 
     f.Command8_Click();
     f.Command7_Click();
-    EXPECT_TRUE(text.Text1->text().startsWith(QStringLiteral("Выберите вид исследования и нажмите соответствующую "
-                                                             "кнопку.  Измените длину волны")));
+    EXPECT_EQ(text.Text1->text(),
+              QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны "
+                             "(скроллбар со спектром), передвигая бегунок скроллбара, наблюдайте изменение "
+                             "изображения. Для выполнения лабораторных работ прочтите инструкцию."));
     EXPECT_EQ(f.Command8->caption(), QStringLiteral("Помощь"));
 }
 

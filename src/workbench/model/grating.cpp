@@ -1,7 +1,8 @@
 #include "workbench/model/grating.h"
 
-#include "platform/model/conversions.h"
+#include "workbench/model/workbench_texts.h"
 
+#include "platform/model/conversions.h"
 #include <algorithm>
 #include <cmath>
 
@@ -63,17 +64,17 @@ int surfaceMeasuredNm(double pickY, double periodMm)
 
 QString stripReadoutText(int measuredNm, const QString& colourName)
 {
-    return num::Str(measuredNm) + QStringLiteral("нм") + colourName;
+    return num::Str(measuredNm) + text::nanometres + colourName;
 }
 
 QString surfaceReadoutText(int measuredNm)
 {
-    return num::Str(num::Int(measuredNm) / 1000.0) + QStringLiteral(" мкм");
+    return num::Str(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
 }
 
 QString legReadoutText(double pickY)
 {
-    return QStringLiteral("Y=") + num::Str(num::Int(pickY / 5.0)) + QStringLiteral(" мм");
+    return text::legPrefix + num::Str(num::Int(pickY / 5.0)) + text::millimetresAfterNumber;
 }
 
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
@@ -84,17 +85,8 @@ QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 
 QString researchTaskText(const QString& order, double periodMm)
 {
-    return QStringLiteral("Выберите мышкой цвет в спектре") + order +
-           QStringLiteral("-го порядка. Период решётки равен") + num::Str(periodMm) +
-           QStringLiteral(" мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по "
-                          "полоске справа от спектра. Сравните с числом вверху.");
+    return text::researchTaskStart + order + text::researchTaskOrder + num::Str(periodMm) + text::researchTaskEnd;
 }
 
-QString spectrumTaskText()
-{
-    return QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите "
-                          "катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от "
-                          "спектра. Сравните с числом вверху.");
-}
 
 }  // namespace workbench

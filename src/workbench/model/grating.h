@@ -93,7 +93,5 @@ QString legReadoutText(double pickY);
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);
 // The task of the research scene, with the order k as typed and the period d.
 QString researchTaskText(const QString& order, double periodMm);
-// The task of the spectrum pass.
-QString spectrumTaskText();
 
 }  // namespace workbench
