@@ -1,0 +1,133 @@
+// The workbench's scenes on the real window's surface: the cost of one frame (the
+// erase of the last frame and the drawing of the next), and the share of a core that
+// a running scene takes when nothing is touched.
+
+#include "platform/fake_services.h"
+#include "platform/forms.h"
+#include "platform/qt_services.h"
+#include "workbench/workbench_window.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+// Each iteration ends one frame's wait: its erase runs and the next frame is drawn.
+// With range(1) set the scroll bar moves every frame, so the picture changes and is
+// handed to the screen; otherwise the picture stays as it is.
+template <class Start>
+void frames(benchmark::State& state, Start start)
+{
+    FakeServices services;
+    Forms forms(services);
+    Form1& f = forms.get<Form1>();
+    f.Show();
+    f.HScroll1->setValue(static_cast<int>(state.range(0)));
+    start(f);
+    const bool moving = state.range(1) != 0;
+    int nm = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        if (moving)
+            f.HScroll1->setValue(nm = (nm == 500 ? 501 : 500));
+        services.advance(0.02);
+    }
+}
+
+void BM_InterferenceFrame(benchmark::State& state) { frames(state, [](Form1& f) { f.Command3_Click(); }); }
+void BM_DiffractionFrame(benchmark::State& state) { frames(state, [](Form1& f) { f.Command2_Click(); }); }
+void BM_ResearchFrame(benchmark::State& state)
+{
+    frames(state, [](Form1& f) {
+        f.Command4_Click();
+        f.Picture4_MouseDown(1, 510, 600);
+    });
+}
+
+BENCHMARK(BM_InterferenceFrame)->Args({500, 0})->Args({759, 0})->Args({500, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiffractionFrame)->Args({500, 0})->Args({500, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResearchFrame)->Args({500, 0})->Unit(benchmark::kMicrosecond);
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmRSS:" && status >> value)
+            return value;
+    }
+    return 0;
+}
+
+// The workbench left open for 10 s of wall time with a scene running, on the real
+// clock and timers; the share of one core that the process used meanwhile.
+template <class Start>
+void idleShare(benchmark::State& state, Start start)
+{
+    for (auto _ : state) {
+        QtServices services;
+        Forms forms(services);
+        Form1& f = forms.get<Form1>();
+        f.Show();
+        start(f);
+        QEventLoop settle;
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+
+        const double cpu0 = cpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        state.counters["core_share_pct"] = 100.0 * (cpuSeconds() - cpu0) / wall;
+        f.Command1_Click();
+    }
+}
+
+void BM_IdleResearchScene(benchmark::State& state) { idleShare(state, [](Form1&) {}); }
+void BM_IdleInterferenceScene(benchmark::State& state) { idleShare(state, [](Form1& f) { f.Command3_Click(); }); }
+
+BENCHMARK(BM_IdleResearchScene)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleInterferenceScene)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// A thousand picks and three hundred resizes: time, and the memory the process grew by.
+void BM_ThousandPicks(benchmark::State& state)
+{
+    FakeServices services;
+    Forms forms(services);
+    Form1& f = forms.get<Form1>();
+    f.Show();
+    f.Command4_Click();
+    const long before = residentKb();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            if (i % 2)
+                f.Picture3_MouseDown(1, 510, 400 + i % 300);
+            else
+                f.Picture1_MouseDown(1, 750, i % 200 - 100);
+            services.advance(0.02);
+        }
+        for (int i = 0; i < 300; ++i)
+            f.resize(f.width() + (i % 2 ? 5 : -5), f.height());
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(residentKb() - before);
+    state.counters["scenes_on_stack"] = f.sceneLoops().depth();
+}
+BENCHMARK(BM_ThousandPicks)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Pictures of the research workbench.
+
+#include <QImage>
+
+namespace resources {
+
+// The face of the workbench's "Спектр" button: a thin band of the visible spectrum,
+// violet at the left, red at the right, above the caption.
+const QImage& spectrumButtonFace();  // 96 x 7
+
+}  // namespace resources

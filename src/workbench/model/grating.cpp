@@ -1,0 +1,92 @@
+#include "workbench/model/grating.h"
+
+#include "workbench/model/workbench_texts.h"
+
+#include "platform/model/conversions.h"
+#include <algorithm>
+#include <cmath>
+
+namespace workbench {
+
+InterferenceGeometry interferenceGeometry(int nm, double piApprox)
+{
+    const double l = nm;
+    return {
+        25.0 + l / 200.0,
+        700.0 + 20.0 * l / 200.0,
+        l / 5.0,
+        l / 40.0,
+        piApprox * (4.0 - l / 1000.0) / 2.0,
+        piApprox / (3.6 - l / 1000.0),
+    };
+}
+
+ArcSpan interferenceEraseArc(double piApprox) { return {1.6 * piApprox, piApprox / 2.8}; }
+
+double diffractionMarkY(int nm) { return nm / kDiffractionRayDivisor + nm / 100.0; }
+
+double diffractionLensY(int nm, int i) { return 20.0 * i + nm / kDiffractionRayDivisor; }
+
+double researchRayDivisor(PickSource source) { return source == PickSource::Surface ? 1.0 : kStripRayDivisor; }
+
+RayEnds researchRayEnds(PickSource source, int pickHeight)
+{
+    const double h = pickHeight / researchRayDivisor(source);
+    switch (source) {
+    // The upper-strip rays stop 2 units short of the line the erase step draws.
+    case PickSource::UpperStrip: return {2.0 - h, h - 2.0};
+    case PickSource::LowerStrip:
+    case PickSource::Surface: break;
+    }
+    return {-h, h};
+}
+
+double passRadius(int n) { return (758 - n) / kStripRayDivisor + 93.1; }
+
+double wholePart(double value)
+{
+    return std::floor(value + 1e-9 * std::max(1.0, std::abs(value)));
+}
+
+int computedWavelength(double pickY, double periodMm, bool stripPick)
+{
+    double nm = wholePart(1000000.0 * (periodMm * ((pickY / 4.0) / 500.0)));
+    if (stripPick)
+        nm = wholePart(10000.0 * (periodMm * (nm / 500.0)));
+    return static_cast<int>(std::clamp(nm, -2.0e9, 2.0e9));
+}
+
+int surfaceMeasuredNm(double pickY, double periodMm)
+{
+    const double nm = wholePart(1000000.0 * periodMm * ((pickY / 5.0) / 500.0));
+    return static_cast<int>(std::clamp(nm, -2.0e9, 2.0e9));
+}
+
+QString stripReadoutText(int measuredNm, const QString& colourName)
+{
+    return num::Str(measuredNm) + text::nanometres + colourName;
+}
+
+QString surfaceReadoutText(int measuredNm)
+{
+    return num::Str(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
+}
+
+QString legReadoutText(double pickY)
+{
+    return text::legPrefix + num::Str(num::Int(pickY / 5.0)) + text::millimetresAfterNumber;
+}
+
+QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
+{
+    const double leg = pickHeight / unitsPerMm;
+    return num::Str(secondOrder ? 2.0 * leg : leg);
+}
+
+QString researchTaskText(const QString& order, double periodMm)
+{
+    return text::researchTaskStart + order + text::researchTaskOrder + num::Str(periodMm) + text::researchTaskEnd;
+}
+
+
+}  // namespace workbench

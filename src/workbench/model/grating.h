@@ -1,0 +1,97 @@
+#pragma once
+// The geometry and the arithmetic of the workbench scenes: where the slits, wave
+// fronts, rays and marks go for a wavelength, and the wavelength a pick stands for.
+//
+// Scene coordinates are those of the workbench's drawing area under
+// Scale (0, -200)-(1000, 200): x to the right, y downwards, the grating or the slits
+// at x = 200, the screen at x = 700 (interference: 700 + λ/10), 5 units per millimetre
+// on the screen's ruler. Wavelengths are in nanometres, grating periods in millimetres.
+
+#include <QString>
+
+namespace workbench {
+
+// ---------------------------------------------------------------- two slits
+
+struct InterferenceGeometry {
+    double waveStep;     // distance between neighbouring wave fronts
+    double screenX;      // x of the screen
+    double firstOrderY;  // distance of the first-order maxima from the axis
+    double slitDash;     // length of the barrier dash next to each slit
+    double arcStart;     // wave-front arcs, radians counter-clockwise; start > end passes 0
+    double arcEnd;
+};
+InterferenceGeometry interferenceGeometry(int nm, double piApprox);
+
+// The arcs that erase the wave fronts: wider than any wavelength draws.
+struct ArcSpan {
+    double start, end;
+};
+ArcSpan interferenceEraseArc(double piApprox);
+
+// ---------------------------------------------------------------- grating and lens
+
+// The divisor of the diffraction rays; with 5 units per mm it gives 0.0502·λ mm, close to
+// L·λ/d = 0.05·λ mm for d = 0.01 mm and L = 500 mm.
+inline constexpr double kDiffractionRayDivisor = 4.15;
+// Distance of the first-order marks from the axis.
+double diffractionMarkY(int nm);
+// Distance from the axis where ray i (1 to 3) meets the lens.
+double diffractionLensY(int nm, int i);
+
+// ---------------------------------------------------------------- research scene
+
+enum class PickSource { UpperStrip, LowerStrip, Surface };
+
+inline constexpr double kStripRayDivisor = 3.96;
+double researchRayDivisor(PickSource source);
+
+struct RayEnds {
+    double upper;  // y of the ray that leaves the grating above the axis
+    double lower;  // y of the ray that leaves it below
+};
+// Where the research rays meet the screen for a pick of the given whole height.
+RayEnds researchRayEnds(PickSource source, int pickHeight);
+
+// The slit points and incident lines of the research grating lie every 2000·d units.
+inline double gratingSpacing(double periodMm) { return 2000.0 * periodMm; }
+
+// ---------------------------------------------------------------- spectrum pass
+
+// Where the pass draws wavelength n on the screen (distance from the axis):
+// 188.1 for 382 nm, 93.1 for 758 nm.
+double passRadius(int n);
+// The rows that the pass reads for wavelength n: on the upper strip (drawing colour)
+// and on the lower strip (the colour of the rays below the axis).
+inline double passUpperSample(int n) { return n - 2; }
+inline double passLowerSample(int n) { return n + 1; }
+
+// ---------------------------------------------------------------- measurement
+
+// The whole part of a product of decimal fractions: binary arithmetic can land a hair
+// below a whole result (0.01·0.175·10⁶ gives 1749.9999999999998), and a pick at exactly
+// 350 nm must read 350, not 349.
+double wholePart(double value);
+
+// The wavelength that a pick of height pickY stands for, with a grating period d:
+// for a pick on a strip (pickY is then in nm) the whole part of pickY when d = 0.01,
+// for a pick on the drawing the whole part of 5·pickY.
+int computedWavelength(double pickY, double periodMm, bool stripPick);
+// The wavelength that a pick on the drawn spectrum measures: the leg Y is pickY/5 mm,
+// the leg X 500 mm, so λ = d·Y/X, in nm.
+int surfaceMeasuredNm(double pickY, double periodMm);
+
+// ---------------------------------------------------------------- texts
+
+// " 523нм зелёный": the computed wavelength and its colour name.
+QString stripReadoutText(int measuredNm, const QString& colourName);
+// " .5 мкм": the measured wavelength in micrometres.
+QString surfaceReadoutText(int measuredNm);
+// "Y= 104 мм": the leg of an upper-strip pick, shown when its scene ends.
+QString legReadoutText(double pickY);
+// The leg Y in mm for the text box: pickHeight / unitsPerMm, doubled for the second order.
+QString legText(int pickHeight, double unitsPerMm, bool secondOrder);
+// The task of the research scene, with the order k as typed and the period d.
+QString researchTaskText(const QString& order, double periodMm);
+
+}  // namespace workbench

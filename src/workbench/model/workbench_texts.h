@@ -1,0 +1,63 @@
+#pragma once
+// Every text the workbench shows, in one place, word for word: the spaces count
+// (two before "при" in the scene titles, the leading spaces of the instruction lines).
+
+#include <QString>
+
+namespace workbench::text {
+
+inline const QString interferenceTitle = QStringLiteral("Схеме хода волн  при интерференции света");
+inline const QString diffractionTitle = QStringLiteral("Схеме хода лучей  при дифракции света");
+// The research task: the order k as typed and the period d go between the pieces.
+inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре");
+inline const QString researchTaskOrder = QStringLiteral("-го порядка. Период решётки равен");
+inline const QString researchTaskEnd = QStringLiteral(
+    " мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
+    "Сравните с числом вверху.");
+inline const QString spectrumTask = QStringLiteral(
+    "Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и "
+    "определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.");
+
+inline const QString chooseColour = QStringLiteral("Выберите цвет");
+inline const QString nanometres = QStringLiteral("нм");
+inline const QString micrometresAfterNumber = QStringLiteral(" мкм");
+inline const QString legPrefix = QStringLiteral("Y=");
+inline const QString millimetresAfterNumber = QStringLiteral(" мм");
+
+inline const QString micrometres = QStringLiteral("мкм");
+inline const QString legY = QStringLiteral("Y мм");
+inline const QString legX = QStringLiteral("X мм");
+inline const QString defaultLegX = QStringLiteral("500");
+inline const QString pause = QStringLiteral("Стоп");
+inline const QString resume = QStringLiteral("Пуск");
+inline const QString helpCaption = QStringLiteral("Помощь");
+inline const QString secondOrder = QStringLiteral("2");
+
+inline const QString help = QStringLiteral(
+    "Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны (скроллбар со спектром), "
+    "передвигая бегунок скроллбара, наблюдайте изменение изображения. Для выполнения лабораторных работ прочтите "
+    "инструкцию.");
+
+struct InstructionLine {
+    int leadingSpaces;  // they break the joined text into lines in the instruction window
+    const char* text;
+};
+inline constexpr InstructionLine instruction[] = {
+    {0, "1. Откройте папку Вашего класса, откройте папку Лабораторные работы."},
+    {49, "2. Выберите папку с текущей лабораторной работой."},
+    {70, "3. Выполните работу по описанию учебника."},
+    {12, "4. Выберите работу в программе 'Волнетика'/ 'Исследование'/ № работы."},
+    {19, "5. Следуйте указаниям в программе соответствующей лабораторной работы."},
+    {20, "6. Полученные результаты сохраните в своей папке с данной работой."},
+    {56, "7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."},
+    {12, "8. Желаю удачи!"},
+};
+
+inline const QString lab4Title =
+    QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'");
+inline const QString lab4Radius = QStringLiteral("60");
+inline const QString lab4UpperLeg = QStringLiteral("50");
+inline const QString lab4LowerLeg = QStringLiteral("34");
+inline const QString lab7Title = QStringLiteral("Лабораторная работа №7");
+
+}  // namespace workbench::text

@@ -1,0 +1,128 @@
+// The workbench's geometry and arithmetic, checked against the worked numbers of the
+// lesson: slit widths, mark positions, ray ends, the spectrum pass and the readouts.
+
+#include "workbench/model/grating.h"
+
+#include <gtest/gtest.h>
+
+using namespace workbench;
+
+TEST(GratingModel, InterferenceGeometry)
+{
+    const InterferenceGeometry g = interferenceGeometry(500, 3.1415);
+    EXPECT_DOUBLE_EQ(g.waveStep, 27.5);
+    EXPECT_DOUBLE_EQ(g.screenX, 750);
+    EXPECT_DOUBLE_EQ(g.firstOrderY, 100);
+    EXPECT_DOUBLE_EQ(g.slitDash, 12.5);
+    EXPECT_NEAR(g.arcStart, 5.4976, 1e-4);
+    EXPECT_NEAR(g.arcEnd, 1.0134, 1e-4);
+
+    // The slit lies between the dash end λ/40 and 20: 10.475 wide at 381 nm, about 1 at 759.
+    EXPECT_NEAR(20 - interferenceGeometry(381, 3.1415).slitDash, 10.475, 1e-9);
+    EXPECT_NEAR(20 - interferenceGeometry(759, 3.1415).slitDash, 1.025, 1e-9);
+}
+
+TEST(GratingModel, EraseArcCoversTheFrontsOfEveryWavelength)
+{
+    // Both spans pass angle 0: the erase must start no later and end no earlier.
+    const ArcSpan erase = interferenceEraseArc(3.1415);
+    for (int nm = 381; nm <= 759; ++nm) {
+        const InterferenceGeometry g = interferenceGeometry(nm, 3.1415);
+        EXPECT_LE(erase.start, g.arcStart) << nm;
+        EXPECT_GE(erase.end, g.arcEnd) << nm;
+    }
+}
+
+TEST(GratingModel, DiffractionMarks)
+{
+    struct Case {
+        int nm;
+        double mark;
+    };
+    for (const Case c : {Case{500, 125.48}, Case{759, 190.48}, Case{381, 95.62}})
+        EXPECT_NEAR(diffractionMarkY(c.nm), c.mark, 0.01) << c.nm;
+    // 0.0502·λ mm on the ruler at 5 units per mm.
+    EXPECT_NEAR(diffractionMarkY(500) / 5, 25.1, 0.01);
+    EXPECT_NEAR(diffractionLensY(500, 2), 40 + 500 / 4.15, 1e-9);
+}
+
+TEST(GratingModel, ResearchRayEnds)
+{
+    struct Case {
+        PickSource source;
+        int height;
+        double upper, lower;
+    };
+    const Case cases[] = {
+        {PickSource::UpperStrip, 500, -124.26, 124.26},  // 2 units short of 500 / 3.96
+        {PickSource::UpperStrip, 0, 2, -2},              // the workbench as it opens
+        {PickSource::LowerStrip, 500, -126.26, 126.26},
+        {PickSource::LowerStrip, 600, -151.52, 151.52},
+        {PickSource::Surface, 120, -120, 120},
+    };
+    for (const Case& c : cases) {
+        const RayEnds ends = researchRayEnds(c.source, c.height);
+        EXPECT_NEAR(ends.upper, c.upper, 0.01) << c.height;
+        EXPECT_NEAR(ends.lower, c.lower, 0.01) << c.height;
+    }
+    EXPECT_EQ(researchRayDivisor(PickSource::Surface), 1.0);
+    EXPECT_EQ(researchRayDivisor(PickSource::LowerStrip), 3.96);
+}
+
+TEST(GratingModel, SpectrumPassSamples)
+{
+    EXPECT_NEAR(passRadius(382), 188.05, 0.01);  // red far out
+    EXPECT_NEAR(passRadius(758), 93.1, 1e-9);    // violet next to the centre
+    // With the pass rectangles (380..758) the upper strip is read two rows lower and the
+    // lower strip one row higher: 380 and 381 fall off the upper strip, 758 off the lower.
+    for (int n : {380, 381})
+        EXPECT_LT(passUpperSample(n), 380);
+    EXPECT_GE(passUpperSample(382), 380);
+    EXPECT_GT(passLowerSample(758), 758);
+    EXPECT_LE(passLowerSample(757), 758);
+}
+
+TEST(GratingModel, ComputedWavelength)
+{
+    struct Case {
+        double pickY, d;
+        bool strip;
+        int nm;
+    };
+    const Case cases[] = {
+        {523.6, 0.01, true, 523},  // 2618 after the first step, 523 after the second
+        {523.6, 0.01, false, 2618},
+        {125, 0.01, false, 625},  // a pick on the drawing gives the whole part of 5·pickY
+        {600, 0.0, true, 0},      // no period read: every wavelength is 0
+        {381, 0.01, true, 381},
+        {759.99, 0.01, true, 759},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(computedWavelength(c.pickY, c.d, c.strip), c.nm) << c.pickY;
+    // A strip pick on a whole wavelength reads that wavelength, not one below.
+    for (int nm = 381; nm <= 761; ++nm)
+        ASSERT_EQ(computedWavelength(nm, 0.01, true), nm);
+
+    EXPECT_EQ(surfaceMeasuredNm(125, 0.01), 500);
+    EXPECT_EQ(surfaceMeasuredNm(125, 0.0), 0);
+    for (int y = 0; y <= 200; ++y)
+        ASSERT_EQ(surfaceMeasuredNm(y, 0.01), 4 * y);
+}
+
+TEST(GratingModel, Texts)
+{
+    EXPECT_EQ(stripReadoutText(523, QStringLiteral(" зелёный")), QStringLiteral(" 523нм зелёный"));
+    EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral(" 0нм"));
+    EXPECT_EQ(surfaceReadoutText(500), QStringLiteral(" .5 мкм"));
+    EXPECT_EQ(surfaceReadoutText(523), QStringLiteral(" .523 мкм"));
+    EXPECT_EQ(legReadoutText(523.6), QStringLiteral("Y= 104 мм"));
+    EXPECT_EQ(legText(125, 5, false), QStringLiteral(" 25"));
+    EXPECT_EQ(legText(125, 5, true), QStringLiteral(" 50"));
+    EXPECT_EQ(legText(523, 20, false), QStringLiteral(" 26.15"));
+    EXPECT_EQ(legText(0, 5, false), QStringLiteral(" 0"));
+
+    const QString task = researchTaskText(QStringLiteral("1"), 0.01);
+    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен .01 мм. ")))
+        << task.toStdString();
+    EXPECT_TRUE(task.endsWith(QStringLiteral("Сравните с числом вверху.")));
+}
