@@ -12,6 +12,8 @@
 #include "workbench/workbench_window.h"
 
 #include <QHideEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -348,11 +350,25 @@ void Form5::Показ1()
         // The colour under the line at this moment: the band, or a line drawn there before.
         lineColour[i] = s.Point(nm, kProbeY);
         s.DrawWidth = slitWidth;
-        s.Line(nm, kEmissionTop, nm, kPictureBottom, lineColour[i]);
+        slitLine(nm, kEmissionTop, kPictureBottom, lineColour[i]);
         if (!mixtureMode)
-            s.Line(nm, kAbsorptionTop, nm, kPictureTop, kBlack);
+            slitLine(nm, kAbsorptionTop, kPictureTop, kBlack);
     }
     s.DrawWidth = 1;
+}
+
+// A vertical line DrawWidth pixels wide, centred on the column of nm, drawn as a filled
+// box: the same columns a wide pen covers, without its round ends, and a fraction of
+// the cost (a display pass draws up to 186 of them, 200 times a second).
+void Form5::slitLine(double nm, double y1, double y2, Colour c)
+{
+    Surface& s = Picture1->surface();
+    const int width = std::max(1, s.DrawWidth);
+    const int first = static_cast<int>(std::floor(s.toPixel(nm, 0).x())) - width / 2;
+    // Pixel-centre abscissae of the first and last column: the box covers exactly `width` columns.
+    const double left = s.toUser(QPointF(first + 0.5, 0)).x();
+    const double right = s.toUser(QPointF(first + width - 0.5, 0)).x();
+    s.Line(left, y1, right, y2, c, Surface::Box::Filled);
 }
 
 void Form5::стирание() { Picture1->surface().Cls(); }

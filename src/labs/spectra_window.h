@@ -93,6 +93,7 @@ private:
     void pass();
     // The lines of the element loaded into lineWavelength.
     void Показ1();
+    void slitLine(double nm, double y1, double y2, Colour c);
     void стирание();
 
     std::array<CheckBox*, 11> checks_{};  // [1..10]

@@ -130,6 +130,31 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     EXPECT_EQ(f.Picture1->surface().DrawWidth, 1);
 }
 
+// Lines are exactly as wide as the slit, in pixels, on both halves of the picture.
+TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
+{
+    Form5& f = open(kDemonstration);
+    f.Check1->setValue(1);  // H: 656 nm stands alone
+    const QImage band = picture(f);
+    const Surface& s = f.Picture1->surface();
+    const int row150 = static_cast<int>(s.toPixel(0, kEmissionY).y());
+    const int row100 = static_cast<int>(s.toPixel(0, kAbsorptionY).y());
+    const int centre = static_cast<int>(s.toPixel(656, 0).x());
+    f.Command3_Click();
+    for (int slit : {1, 2, 3, 6, 10}) {
+        f.HScroll1->setValue(slit);
+        services.advance(kPass);
+        int lit = 0, dark = 0;
+        for (int x = centre - 12; x <= centre + 12; ++x) {
+            lit += s.pixel(x, row150) != kBlack;
+            dark += s.pixel(x, row100) == kBlack;
+        }
+        EXPECT_EQ(lit, slit) << "slit " << slit;
+        EXPECT_EQ(dark, slit) << "slit " << slit;
+        EXPECT_EQ(s.pixel(centre, row150), fromQRgb(band.pixel(centre, row100))) << "slit " << slit;
+    }
+}
+
 TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 {
     Form5& f = open(kDemonstration);
