@@ -1,5 +1,5 @@
-// The gas spectra display as a pupil leaves it running: all nine gases ticked, real
-// timers, ten seconds of passes. Reports the process CPU time as a share of one core
+// The gas spectra display as a pupil leaves it running, with real timers: ten seconds
+// of passes. Reports the process CPU time as a share of one core
 // (the target is under 10 %) and the passes drawn per second.
 #include "labs/spectra_window.h"
 #include "optics/gas_lines.h"
@@ -22,16 +22,22 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void SpectraDisplayAllGases(benchmark::State& state)
+// All nine gases ticked; in the laboratory work also the full 150 marks, which every
+// pass draws again.
+void runDisplay(benchmark::State& state, bool laboratory)
 {
     QtServices services;
     Forms forms(services);
     Form5& spectra = forms.get<Form5>();
     spectra.Show();
-    spectra.Label5->setCaption(QStringLiteral("Демонстрация спектров"));
+    spectra.Label5->setCaption(laboratory ? QStringLiteral("Лабораторная работа №7")
+                                          : QStringLiteral("Демонстрация спектров"));
     for (int n = 1; n <= 10; ++n)
         if (n != 4)
             spectra.check(n)->setValue(1);
+    if (laboratory)
+        for (int i = 0; i < spectra::kMaxMarks; ++i)
+            spectra.Picture1_MouseDown(1, 380 + i * 2.5, -150);
 
     // Every change of the raster still repaints; counting them gives the passes:
     // one erase, and per gas one dot plus an emission and an absorption line per line.
@@ -41,7 +47,7 @@ void SpectraDisplayAllGases(benchmark::State& state)
         ++changes;
         repaint();
     };
-    int changesPerPass = 1;
+    int changesPerPass = 1 + (laboratory ? spectra::kMaxMarks : 0);
     for (const optics::GasElement& gas : optics::gasElements())
         changesPerPass += 1 + 2 * static_cast<int>(gas.nm.size());
 
@@ -64,6 +70,10 @@ void SpectraDisplayAllGases(benchmark::State& state)
     }
 }
 
+void SpectraDisplayAllGases(benchmark::State& state) { runDisplay(state, false); }
+void SpectraLaboratoryAllGasesFullMarks(benchmark::State& state) { runDisplay(state, true); }
+
 }  // namespace
 
 BENCHMARK(SpectraDisplayAllGases)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SpectraLaboratoryAllGasesFullMarks)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -131,6 +131,10 @@ void Form5::createControls()
         checks_[d.number] = box;
         this->*members[d.number] = box;
     }
+    // Created row by row, left to right: that is also the keyboard order.
+    HScroll1 = new HScrollBar(1, 10, 3, this);
+    placeTwips(HScroll1, 3480, 1080, 2775, 615);
+    HScroll1->setAccessibleName(QStringLiteral("Ширина щели"));
     for (const ButtonDesign& d : kButtons) {
         auto* button = new CommandButton(QString::fromUtf8(d.caption), this);
         placeTwips(button, d.left, d.top, d.width, d.height);
@@ -147,9 +151,6 @@ void Form5::createControls()
             label->setBackColor(d.background);
         this->*d.member = label;
     }
-    HScroll1 = new HScrollBar(1, 10, 3, this);
-    placeTwips(HScroll1, 3480, 1080, 2775, 615);
-    HScroll1->setAccessibleName(QStringLiteral("Ширина щели"));
 
     Picture1 = new PictureBox(this, kBlack);
     placeTwips(Picture1, 120, 2160, 11415, 3540);
@@ -321,7 +322,7 @@ void Form5::pass()
     if (laboratoryMode()) {
         s.DrawWidth = kMarkRedrawWidth;
         for (int i = 0; i < markCount; ++i)
-            s.Line(markX[i], kMarkRedrawTop, markX[i], kPictureBottom, num::roundHalfEven(markColour[i]));
+            verticalLine(markX[i], kMarkRedrawTop, kPictureBottom, num::roundHalfEven(markColour[i]));
         lineColourTask = kLineColourTask;
         elementTask = kElementTaskPass;
         Label1->setCaption(elementTask + kScreenshotTask);
@@ -350,21 +351,21 @@ void Form5::Показ1()
         // The colour under the line at this moment: the band, or a line drawn there before.
         lineColour[i] = s.Point(nm, kProbeY);
         s.DrawWidth = slitWidth;
-        slitLine(nm, kEmissionTop, kPictureBottom, lineColour[i]);
+        verticalLine(nm, kEmissionTop, kPictureBottom, lineColour[i]);
         if (!mixtureMode)
-            slitLine(nm, kAbsorptionTop, kPictureTop, kBlack);
+            verticalLine(nm, kAbsorptionTop, kPictureTop, kBlack);
     }
     s.DrawWidth = 1;
 }
 
-// A vertical line DrawWidth pixels wide, centred on the column of nm, drawn as a filled
+// A vertical line DrawWidth pixels wide, centred on the column of x, drawn as a filled
 // box: the same columns a wide pen covers, without its round ends, and a fraction of
-// the cost (a display pass draws up to 186 of them, 200 times a second).
-void Form5::slitLine(double nm, double y1, double y2, Colour c)
+// the cost (a display pass draws up to 186 lines and 150 marks, 200 times a second).
+void Form5::verticalLine(double x, double y1, double y2, Colour c)
 {
     Surface& s = Picture1->surface();
     const int width = std::max(1, s.DrawWidth);
-    const int first = static_cast<int>(std::floor(s.toPixel(nm, 0).x())) - width / 2;
+    const int first = static_cast<int>(std::floor(s.toPixel(x, 0).x())) - width / 2;
     // Pixel-centre abscissae of the first and last column: the box covers exactly `width` columns.
     const double left = s.toUser(QPointF(first + 0.5, 0)).x();
     const double right = s.toUser(QPointF(first + width - 0.5, 0)).x();
@@ -411,7 +412,7 @@ void Form5::Picture1_MouseDown(int /*button*/, double x, double y)
         return;
     ++markCount;
     s.DrawWidth = kMarkWidth;
-    s.Line(x, kMarkTop, x, kPictureBottom, static_cast<Colour>(clickedColour));
+    verticalLine(x, kMarkTop, kPictureBottom, static_cast<Colour>(clickedColour));
     markColour[markCount - 1] = clickedColour;
     markX[markCount - 1] = static_cast<float>(x);
 }

@@ -93,7 +93,8 @@ private:
     void pass();
     // The lines of the element loaded into lineWavelength.
     void Показ1();
-    void slitLine(double nm, double y1, double y2, Colour c);
+    // Every line of this window: vertical, DrawWidth pixels wide.
+    void verticalLine(double x, double y1, double y2, Colour c);
     void стирание();
 
     std::array<CheckBox*, 11> checks_{};  // [1..10]

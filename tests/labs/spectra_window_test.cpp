@@ -233,12 +233,14 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
     for (double x : xs)
         f.Picture1_MouseDown(1, x, -150);
     EXPECT_EQ(f.markCount, 3);
+    EXPECT_NE(at(f, 450, 75), kBlack);  // a fresh mark reaches up to y = 50
     for (int i = 0; i < 3; ++i)
         services.advance(kPass);
     for (double x : xs) {
         EXPECT_NE(at(f, x, kMarkY), kBlack) << x;
         EXPECT_EQ(at(f, x, kMarkY), at(f, x, -150)) << x;
     }
+    EXPECT_EQ(at(f, 450, 75), kBlack);  // the passes draw them again from y = 100
     EXPECT_EQ(f.Label1->caption(), kPassText);
 
     f.Command2_Click();
