@@ -1,0 +1,70 @@
+#include "labs/model/spectra.h"
+
+#include "optics/gas_lines.h"
+#include "platform/model/conversions.h"
+
+#include <array>
+#include <cmath>
+
+namespace spectra {
+namespace {
+
+// The quiz mixtures by gas symbol, in ticking order; nullptr stands for the mixture box.
+const std::array<std::vector<const char*>, kMixtureCount> kMixtures{{
+    {"H", "He", "Kr"},
+    {"Na", "Ne", "Mg"},
+    {"Hg", "H", "Ar"},
+    {"Ne", "Ar", "Ca"},
+    {"Na", "Mg", "Ar"},
+    {"H", "Ne", "Hg"},
+    {nullptr},
+    {"H", "He", "Na", "Ne", "Hg", "Ar"},
+    {"H", "He", "Na", "Ne", "Ca", "Kr"},
+    {"Na", "Hg", "Mg", "Kr"},
+}};
+
+}  // namespace
+
+const optics::GasElement* gasOfCheckBox(int checkBox)
+{
+    for (const optics::GasElement& e : optics::gasElements())
+        if (e.checkBox == checkBox)
+            return &e;
+    return nullptr;
+}
+
+std::vector<int> mixtureCheckBoxes(int mixtureNumber)
+{
+    std::vector<int> boxes;
+    if (mixtureNumber < 1 || mixtureNumber > kMixtureCount)
+        return boxes;
+    for (const char* gas : kMixtures[mixtureNumber - 1]) {
+        if (!gas)
+            boxes.push_back(kMixtureBox);
+        else if (const optics::GasElement* e = optics::gasElement(QString::fromLatin1(gas)))
+            boxes.push_back(e->checkBox);
+    }
+    return boxes;
+}
+
+int mixtureNumber(double random) { return static_cast<int>(num::Int(random * kMixtureCount)) + 1; }
+
+QString slitCaption(int slitWidth)
+{
+    return QStringLiteral("Ширина щели каллиматора ") + num::Str(slitWidth / 10.0) + QStringLiteral(" мм");
+}
+
+float clickedWavelength(double x) { return static_cast<float>(num::Int(std::abs(x))); }
+
+QString readout(float wavelength, const QString& colourName)
+{
+    return QStringLiteral("     ") + num::Str(wavelength) + QStringLiteral(" нм   ") + num::Str(wavelength / 1000.0f) +
+           QStringLiteral(" мкм.  Цвет ") + colourName;
+}
+
+Colour readoutTextColour(float wavelength)
+{
+    return wavelength >= 635 || wavelength <= 490 ? kWhite : kBlack;
+}
+
+}  // namespace spectra

@@ -1,0 +1,43 @@
+#pragma once
+// The gas spectra window's look-ups and texts that depend on numbers: the mixtures
+// of the gas quiz, the slit caption and the wavelength readout.
+
+#include "platform/model/colour.h"
+
+#include <QString>
+#include <vector>
+
+namespace optics {
+struct GasElement;
+}
+
+namespace spectra {
+
+// Laboratory marks kept on the picture; further clicks only give the readout.
+inline constexpr int kMaxMarks = 150;
+// One pass lasts passSeconds times this many seconds.
+inline constexpr double kPassUnitSeconds = 0.005;
+// Check box 4 is the mixture box that stands for H, He and Na together.
+inline constexpr int kMixtureBox = 4;
+inline constexpr int kMixtureCount = 10;
+
+// The gas whose check box has this number (1..10), or nullptr (the mixture box).
+const optics::GasElement* gasOfCheckBox(int checkBox);
+
+// The check boxes a quiz mixture (1..10) ticks, in the order they are ticked;
+// empty for any other number.
+std::vector<int> mixtureCheckBoxes(int mixtureNumber);
+// 1..10 with equal chances from a random number in [0, 1).
+int mixtureNumber(double random);
+
+// "Ширина щели каллиматора  .3 мм" for a slit of 3 tenths of a millimetre.
+QString slitCaption(int slitWidth);
+
+// The whole nanometre of a click at abscissa x.
+float clickedWavelength(double x);
+// The readout after the instructions: five spaces, " 589 нм    .589 мкм.  Цвет  жёлтый".
+QString readout(float wavelength, const QString& colourName);
+// White text on the dark ends of the spectrum, black on the bright middle.
+Colour readoutTextColour(float wavelength);
+
+}  // namespace spectra
