@@ -2,6 +2,7 @@
 
 #include "platform/model/conversions.h"
 #include "platform/model/fonts.h"
+#include "platform/model/ring_raster.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-
-// Qt measures arc angles in sixteenths of a degree.
-int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0)); }
 
 QPen pixelPen(const QColor& colour, int width)
 {
@@ -191,19 +189,16 @@ void Surface::Circle(double x, double y, double radius, std::optional<Colour> c,
     const double r = std::abs(radius) * pixelsPerUnitX();
     if (!std::isfinite(r) || r > 1.0e6)
         return;
-    const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    QPainter p(&image_);
-    p.setPen(pixelPen(colourOr(c), DrawWidth));
-    if (!start && !end) {
-        p.drawEllipse(box);
-    } else {
-        double a = std::fmod(std::abs(start.value_or(0.0)), kTwoPi);
-        double b = std::fmod(std::abs(end.value_or(kTwoPi)), kTwoPi);
-        double span = b - a;
+    double a = 0;
+    double span = kTwoPi;
+    if (start || end) {
+        a = std::fmod(std::abs(start.value_or(0.0)), kTwoPi);
+        const double b = std::fmod(std::abs(end.value_or(kTwoPi)), kTwoPi);
+        span = b - a;
         if (span <= 0)
             span += kTwoPi;  // start > end: the arc passes angle 0
-        p.drawArc(box, sixteenths(a), sixteenths(span));
     }
+    raster::ringSector(image_, centre, r, std::max(1, DrawWidth), a, span, toQColor(c.value_or(ForeColor)).rgb());
     notify();
 }
 
