@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "platform/control_table.h"
 
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
@@ -67,22 +68,8 @@ Form3::Form3(Forms& forms) : Form(forms, QStringLiteral("Спектры"), 14835
 
 void Form3::createControls()
 {
-    for (const ButtonDesign& d : kButtons) {
-        auto* button = new CommandButton(QString::fromUtf8(d.caption), this);
-        placeTwips(button, d.left, d.top, d.width, d.height);
-        setFontPoints(button, d.points);
-        if (d.background >= 0)
-            button->setBackColor(d.background);
-        this->*d.member = button;
-    }
-    for (const LabelDesign& d : kLabels) {
-        auto* label = new Label(QString::fromUtf8(d.caption), this);
-        placeTwips(label, d.left, d.top, d.width, d.height);
-        setFontPoints(label, d.points);
-        if (d.background >= 0)
-            label->setBackColor(d.background);
-        this->*d.member = label;
-    }
+    createFromTable<CommandButton>(this, kButtons);
+    createFromTable<Label>(this, kLabels);
     HScroll1 = new HScrollBar(0, 13, 0, this);
     placeTwips(HScroll1, 10200, 7680, 2295, 495);
     HScroll1->setAccessibleName(QStringLiteral("Смена слайда"));

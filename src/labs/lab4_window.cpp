@@ -2,6 +2,7 @@
 // and the step-by-step construction with Enter.
 
 #include "labs/lab4_window.h"
+#include "platform/control_table.h"
 
 #include "app/text_windows.h"
 #include "labs/lab4_texts.h"
@@ -95,12 +96,7 @@ void Form10::createControls()
     placeTwips(Label6, 7800, 1440, 3735, 5415);
     setFontPoints(Label6, 13.5);
 
-    for (const LabelDesign& d : kLabels) {
-        auto* label = new Label(QString::fromUtf8(d.caption), this);
-        placeTwips(label, d.left, d.top, d.width, d.height);
-        setFontPoints(label, d.points);
-        this->*d.member = label;
-    }
+    createFromTable<Label>(this, kLabels);
     Text1 = inputBox<MultiLineTextBox>(this, "60", 11760, 1080, 2775, 615, 12);
     Text2 = inputBox<TextBox>(this, "50", 11760, 2640, 2775, 615, 12);
     Text3 = inputBox<TextBox>(this, "34", 11760, 4200, 2775, 615, 12);
@@ -114,14 +110,7 @@ void Form10::createControls()
     Text3->setAccessibleName(Label4->caption());
     Text4->setAccessibleName(Label5->caption());
 
-    for (const ButtonDesign& d : kButtons) {
-        auto* button = new CommandButton(QString::fromUtf8(d.caption), this);
-        placeTwips(button, d.left, d.top, d.width, d.height);
-        setFontPoints(button, d.points);
-        if (d.background >= 0)
-            button->setBackColor(d.background);
-        this->*d.member = button;
-    }
+    createFromTable<CommandButton>(this, kButtons);
 
     HScroll1 = new HScrollBar(2, 10, 2, this);
     placeTwips(HScroll1, 8040, 7800, 2175, 495);

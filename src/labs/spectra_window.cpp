@@ -1,4 +1,5 @@
 #include "labs/spectra_window.h"
+#include "platform/control_table.h"
 
 #include "app/main_window.h"
 #include "app/text_windows.h"
@@ -135,22 +136,8 @@ void Form5::createControls()
     HScroll1 = new HScrollBar(1, 10, 3, this);
     placeTwips(HScroll1, 3480, 1080, 2775, 615);
     HScroll1->setAccessibleName(QStringLiteral("Ширина щели"));
-    for (const ButtonDesign& d : kButtons) {
-        auto* button = new CommandButton(QString::fromUtf8(d.caption), this);
-        placeTwips(button, d.left, d.top, d.width, d.height);
-        setFontPoints(button, d.points);
-        if (d.background >= 0)
-            button->setBackColor(d.background);
-        this->*d.member = button;
-    }
-    for (const LabelDesign& d : kLabels) {
-        auto* label = new Label(QString::fromUtf8(d.caption), this);
-        placeTwips(label, d.left, d.top, d.width, d.height);
-        setFontPoints(label, d.points);
-        if (d.background >= 0)
-            label->setBackColor(d.background);
-        this->*d.member = label;
-    }
+    createFromTable<CommandButton>(this, kButtons);
+    createFromTable<Label>(this, kLabels);
 
     Picture1 = new PictureBox(this, kBlack);
     placeTwips(Picture1, 120, 2160, 11415, 3540);

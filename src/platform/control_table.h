@@ -1,0 +1,23 @@
+#pragma once
+// Creating a window's controls from a table of designs. A design row names the member
+// that receives the control, its caption, its twips geometry (left, top, width, height),
+// its font size in points and, where the row has one, a background colour (-1: none).
+
+#include "platform/controls.h"
+
+#include <QString>
+
+template <class Control, class Window, class Design, std::size_t N>
+void createFromTable(Window* window, const Design (&table)[N])
+{
+    for (const Design& d : table) {
+        auto* control = new Control(QString::fromUtf8(d.caption), window);
+        placeTwips(control, d.left, d.top, d.width, d.height);
+        setFontPoints(control, d.points);
+        if constexpr (requires { d.background; }) {
+            if (d.background >= 0)
+                control->setBackColor(d.background);
+        }
+        window->*d.member = control;
+    }
+}
