@@ -70,13 +70,15 @@ Form2::Form2(Forms& forms) : Form(forms, QStringLiteral("Form2"), 8475, 7710)
     connect(Text1, &MultiLineTextBox::Click, this, &Form::Hide);
 }
 
-QString Form2::instructionText()
+QStringList Form2::instructionLines()
 {
-    QString text;
+    QStringList lines;
     for (const InstructionLine& line : kInstruction)
-        text += QString(line.leadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(line.text);
-    return text;
+        lines << QString(line.leadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(line.text);
+    return lines;
 }
+
+QString Form2::instructionText() { return instructionLines().join(QString()); }
 
 void Form2::Command1_Click()
 {

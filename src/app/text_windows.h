@@ -4,6 +4,8 @@
 
 #include "platform/form.h"
 
+#include <QStringList>
+
 class Form2 final : public Form {
     Q_OBJECT
 public:
@@ -13,7 +15,9 @@ public:
     CommandButton* Command1;
     ImageBox* Image1;
 
-    // The instruction for the laboratory works, line by line.
+    // The instruction for the laboratory works: eight lines, each with the leading spaces
+    // that make it start on a new row of the text box once the lines are joined.
+    static QStringList instructionLines();
     static QString instructionText();
     void Command1_Click();
 

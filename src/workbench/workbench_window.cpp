@@ -421,12 +421,12 @@ void Form1::showInstruction()
 {
     Form2& instruction = forms().get<Form2>();
     instruction.Show();
-    constexpr auto& lines = workbench::text::instruction;
-    for (std::size_t i = 0; i < std::size(lines); ++i)
-        textSlots[i + 1] = QString(lines[i].leadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(lines[i].text);
+    const QStringList lines = Form2::instructionLines();
     QString joined;
-    for (std::size_t slot = 1; slot <= std::size(lines); ++slot)
-        joined += textSlots[slot];
+    for (int i = 0; i < lines.size(); ++i) {
+        textSlots[i + 1] = lines[i];
+        joined += textSlots[i + 1];
+    }
     setFontPoints(instruction.Text1, 14);
     instruction.Text1->setText(joined);
 }
