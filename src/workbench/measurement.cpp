@@ -71,15 +71,7 @@ void Form1::Command6_Click()
         }
     }
 
-    s.DrawWidth = 3;
-    segment(700, 0, 800, 0, kWhite);
-    s.DrawWidth = 1;
-    for (int i = 0; i <= 9; ++i)
-        segment(0, spacing * i, 200, spacing * i, kWhite);
-    for (int i = 0; i <= 9; ++i)
-        segment(0, -spacing * i, 200, -spacing * i, kWhite);
-    s.DrawWidth = 1;
-    segment(700, -200, 700, 200, kBlack);
+    centralMaximumAndScreen(spacing);
     drawRuler(kGrey, 1);
     s.DrawWidth = 1;
 }

@@ -121,15 +121,7 @@ void Form1::researchFrame()
         surfaceReadout();
     }
 
-    s.DrawWidth = 3;
-    segment(700, 0, 800, 0, kWhite);
-    s.DrawWidth = 1;
-    for (int i = 0; i <= 9; ++i)
-        segment(0, spacing * i, 200, spacing * i, kWhite);
-    for (int i = 0; i <= 9; ++i)
-        segment(0, -spacing * i, 200, -spacing * i, kWhite);
-    s.DrawWidth = 1;
-    segment(700, -200, 700, 200, kBlack);
+    centralMaximumAndScreen(spacing);
 
     rulerStep = 5;
     drawRuler(kSceneBack, Text4->text() == workbench::text::secondOrder ? 2 : 1);

@@ -435,6 +435,20 @@ void Form1::Image1_Click() { forms().get<Form11>().Show(); }
 
 // ---------------------------------------------------------------- drawing helpers
 
+void Form1::centralMaximumAndScreen(double spacing)
+{
+    Surface& s = Picture1->surface();
+    s.DrawWidth = 3;
+    segment(700, 0, 800, 0, kWhite);
+    s.DrawWidth = 1;
+    for (int i = 0; i <= 9; ++i)
+        segment(0, spacing * i, 200, spacing * i, kWhite);
+    for (int i = 0; i <= 9; ++i)
+        segment(0, -spacing * i, 200, -spacing * i, kWhite);
+    s.DrawWidth = 1;
+    segment(700, -200, 700, 200, kBlack);
+}
+
 void Form1::segment(double x1, double y1, double x2, double y2, Colour colour)
 {
     Surface& s = Picture1->surface();

@@ -130,6 +130,9 @@ private:
     void setLabel4(Colour foreColour, const QString& text);
 
     // A line the way the scenes draw one: a dot at its start, then the line.
+    // The white central maximum, the white incident light through the grating of this
+    // spacing, and the black screen: drawn alike by the research frame and the spectrum pass.
+    void centralMaximumAndScreen(double spacing);
     void segment(double x1, double y1, double x2, double y2, Colour colour);
     // A line from the current position `dx` to the right.
     void rightward(double dx, Colour colour);
