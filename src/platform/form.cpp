@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips)
     : QWidget(nullptr), forms_(forms)
@@ -84,6 +85,18 @@ void Form::paintEvent(QPaintEvent* event)
     }
     QPainter p(this);
     p.drawImage(event->rect(), surface_->image(), event->rect());
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden window gives its screen buffers back (a few megabytes each): classroom
+    // computers are small, and a window is cheap to map again. Its state and drawings
+    // live in the window object and its surfaces, not in the screen buffers.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+            destroy(true, true);
+    });
 }
 
 void Form::closeEvent(QCloseEvent* event)

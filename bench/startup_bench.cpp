@@ -1,0 +1,21 @@
+// Creating, loading and painting the main window once: the program's start as the
+// pupil sees it, without the process and display start-up that Qt itself needs.
+#include "app/main_window.h"
+#include "platform/fake_services.h"
+#include "platform/forms.h"
+
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+static void BM_MainWindowFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FakeServices services;
+        Forms forms(services);
+        Form3& main = forms.get<Form3>();
+        main.Show();
+        QPixmap painted = main.grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+    }
+}
+BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
