@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 
 namespace {
@@ -30,6 +31,9 @@ int main(int argc, char* argv[])
                              "Xvfb: xvfb-run -a ./build/volnetika\n");
         return EXIT_FAILURE;
     }
+    // Pictures (a megabyte or two each) come and go with slides and windows; a fixed mmap
+    // threshold returns them to the system when freed instead of leaving the heap grown.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Волнетика"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(resources::programIcon(64))));
