@@ -15,12 +15,7 @@
 
 namespace {
 
-struct ButtonDesign {
-    CommandButton* Form3::*member;
-    const char* caption;
-    double left, top, width, height, points;
-    Colour background;
-};
+using ButtonDesign = ControlDesign<Form3, CommandButton>;
 
 const ButtonDesign kButtons[] = {
     {&Form3::Command1, "Выход", 12840, 7560, 1815, 615, 13.5, hexColour(0xFF0000)},
@@ -35,12 +30,7 @@ const ButtonDesign kButtons[] = {
     {&Form3::Command10, "Задачи преломление света", 10440, 5040, 1695, 735, 9.75, kNoColour},
 };
 
-struct LabelDesign {
-    Label* Form3::*member;
-    const char* caption;
-    double left, top, width, height, points;
-    Colour background;
-};
+using LabelDesign = ControlDesign<Form3, Label>;
 
 const LabelDesign kLabels[] = {
     {&Form3::Label1, "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'", 10200, 1320, 4575,

@@ -16,12 +16,7 @@ namespace {
 
 constexpr int kEnterKey = 13;
 
-struct ButtonDesign {
-    CommandButton* Form10::*member;
-    const char* caption;
-    double left, top, width, height, points;
-    Colour background;
-};
+using ButtonDesign = ControlDesign<Form10, CommandButton>;
 
 const ButtonDesign kButtons[] = {
     {&Form10::Command4, "Призма", 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF)},
@@ -30,11 +25,7 @@ const ButtonDesign kButtons[] = {
     {&Form10::Command1, "Пуск", 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080)},
 };
 
-struct LabelDesign {
-    Label* Form10::*member;
-    const char* caption;
-    double left, top, width, height, points;
-};
+using LabelDesign = ControlDesign<Form10, Label>;
 
 const LabelDesign kLabels[] = {
     {&Form10::Label2, "Введите радиус окружности (Enter)", 11880, 240, 2535, 735, 12},

@@ -112,8 +112,6 @@ const TextDesign kTexts[] = {
 
 void place(QWidget* w, const TwipsRect& r) { placeTwips(w, r.left, r.top, r.width, r.height); }
 
-void placePicture(PictureBox* picture, const QRect& pixels) { picture->setGeometry(pixels); }
-
 // The picture boxes' sunken border: two pixels each side.
 constexpr int kBorderPixels = 2;
 // The white scale lies 1080 twips below the inner top of the spectrum and is 495 twips high.
@@ -193,14 +191,14 @@ void Form9::createPictures()
     border->lower();
 
     Picture1 = new PictureBox(this, kBlack);
-    placePicture(Picture1, outer.adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels));
+    Picture1->setGeometry(outer.adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels));
     Picture1->surface().setPicture(resources::gratingSpectrum());
     Picture1->setAccessibleName(QStringLiteral("Спектр"));
 
     // The white scale spans the spectrum's full inner width, so that a position on it
     // stands under the colour it measures.
     Picture2 = new PictureBox(Picture1, kWhite);
-    placePicture(Picture2, QRect(0, twipsToPixels(kScaleTopTwips), Picture1->width(),
+    Picture2->setGeometry(QRect(0, twipsToPixels(kScaleTopTwips), Picture1->width(),
                                  twipsToPixels(kScaleHeightTwips)));
     Surface& scale = Picture2->surface();
     scale.ForeColor = kBlack;

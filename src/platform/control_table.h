@@ -7,6 +7,15 @@
 
 #include <QString>
 
+// The common design row: a control of kind Control on window Window.
+template <class Window, class Control>
+struct ControlDesign {
+    Control* Window::*member;
+    const char* caption;
+    double left, top, width, height, points;
+    Colour background = kNoColour;
+};
+
 template <class Control, class Window, class Design, std::size_t N>
 void createFromTable(Window* window, const Design (&table)[N])
 {
