@@ -1,6 +1,7 @@
 // Lab 4: the cost of one prism frame and of the full construction ("Пуск").
 #include "labs/lab4_window.h"
 #include "platform/fake_services.h"
+#include "app/app_navigator.h"
 #include "platform/forms.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@ void BM_Lab4PrismFrame(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
+    AppNavigator navigator(forms);
     Form10& lab = forms.get<Form10>();
     lab.HScroll1->setValue(10);
     lab.Command4_Click();
@@ -28,6 +30,7 @@ void BM_Lab4Construction(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
+    AppNavigator navigator(forms);
     Form10& lab = forms.get<Form10>();
     for (auto _ : state) {
         lab.Command1_Click();

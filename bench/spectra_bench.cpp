@@ -3,6 +3,7 @@
 // (the target is under 10 %) and the passes drawn per second.
 #include "labs/spectra_window.h"
 #include "optics/gas_lines.h"
+#include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
 
@@ -28,6 +29,7 @@ void runDisplay(benchmark::State& state, bool laboratory)
 {
     QtServices services;
     Forms forms(services);
+    AppNavigator navigator(forms);
     Form5& spectra = forms.get<Form5>();
     spectra.Show();
     spectra.Label5->setCaption(laboratory ? QStringLiteral("Лабораторная работа №7")

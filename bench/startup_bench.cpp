@@ -2,6 +2,7 @@
 // pupil sees it, without the process and display start-up that Qt itself needs.
 #include "app/main_window.h"
 #include "platform/fake_services.h"
+#include "app/app_navigator.h"
 #include "platform/forms.h"
 
 #include <QPixmap>
@@ -12,6 +13,7 @@ static void BM_MainWindowFirstPaint(benchmark::State& state)
     for (auto _ : state) {
         FakeServices services;
         Forms forms(services);
+        AppNavigator navigator(forms);
         Form3& main = forms.get<Form3>();
         main.Show();
         QPixmap painted = main.grab();

@@ -3,6 +3,7 @@
 // a running scene takes when nothing is touched.
 
 #include "platform/fake_services.h"
+#include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
 #include "workbench/workbench_window.h"
@@ -26,6 +27,7 @@ void frames(benchmark::State& state, Start start)
 {
     FakeServices services;
     Forms forms(services);
+    AppNavigator navigator(forms);
     Form1& f = forms.get<Form1>();
     f.Show();
     f.HScroll1->setValue(static_cast<int>(state.range(0)));
@@ -81,6 +83,7 @@ void idleShare(benchmark::State& state, Start start)
     for (auto _ : state) {
         QtServices services;
         Forms forms(services);
+        AppNavigator navigator(forms);
         Form1& f = forms.get<Form1>();
         f.Show();
         start(f);
@@ -110,6 +113,7 @@ void BM_ThousandPicks(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
+    AppNavigator navigator(forms);
     Form1& f = forms.get<Form1>();
     f.Show();
     f.Command4_Click();

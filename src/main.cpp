@@ -1,5 +1,5 @@
 // Волнетика: lessons on optics, waves and spectra for grades 9 to 11.
-#include "app/main_window.h"
+#include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
 #include "platform/qt_services.h"
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     QtServices services;
     num::setDecimalSeparator(services.decimalSeparator());
     Forms forms(services);
-    forms.setShowMain([&forms] { forms.get<Form3>().Show(); });
-    forms.get<Form3>().Show();
+    AppNavigator navigator(forms);
+    navigator.showMain();
     return QApplication::exec();
 }

@@ -35,14 +35,14 @@ int accessNumber()
 
 }  // namespace
 
-void Form3::askAccess(Form& problemSet)
+void Form3::askAccess(ProblemSet problemSet)
 {
     weekdayNumber = services().today().dayOfWeek();
     Label1->setCaption(num::toText(weekdayNumber));
     weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
     numberAnswer = services().inputBox(kNumberPrompt, kTitle);
     if (num::textEqualsNumber(numberAnswer, accessNumber())) {
-        problemSet.Show();
+        navigator().showProblemSet(problemSet);
         Hide();
         return;
     }
@@ -51,10 +51,10 @@ void Form3::askAccess(Form& problemSet)
     expectedAnswer = num::Str(weekdayNumber) + weekdayName;
     Label1->setCaption(shownAnswer);
     if (shownAnswer == expectedAnswer) {
-        problemSet.Show();
+        navigator().showProblemSet(problemSet);
         Hide();
     } else {
-        problemSet.Hide();
+        navigator().hideProblemSet(problemSet);
         Show();
     }
 }

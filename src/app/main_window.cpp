@@ -1,17 +1,11 @@
 #include "app/main_window.h"
 #include "platform/control_table.h"
 
-#include "app/text_windows.h"
-#include "demos/rainbow_window.h"
-#include "labs/spectra_window.h"
-#include "platform/forms.h"
+#include "platform/navigator.h"
 #include "platform/model/fonts.h"
 #include "platform/model/twips.h"
 #include "platform/services.h"
-#include "problems/problem_windows.h"
-#include "problems/slide_tests_window.h"
 #include "resources/pictures.h"
-#include "workbench/workbench_window.h"
 
 namespace {
 
@@ -134,40 +128,32 @@ void Form3::Command1_Click() { services().endProgram(); }
 
 void Form3::Command2_Click()
 {
-    forms().get<Form1>().Show();
+    navigator().showWorkbench();
     Hide();
 }
 
-void Form3::Command4_Click() { askAccess(forms().get<Form4>()); }
-void Form3::Command9_Click() { askAccess(forms().get<Form13>()); }
-void Form3::Command10_Click() { askAccess(forms().get<Form14>()); }
+void Form3::Command4_Click() { askAccess(ProblemSet::WaveOptics); }
+void Form3::Command9_Click() { askAccess(ProblemSet::QuantumPhysics); }
+void Form3::Command10_Click() { askAccess(ProblemSet::Refraction); }
 
 void Form3::Command5_Click()
 {
-    forms().get<Form1>().Hide();
+    navigator().hideWorkbench();
     Hide();
-    Form5& spectra = forms().get<Form5>();
-    spectra.Show();
-    spectra.Label5->setCaption(QStringLiteral("Демонстрация спектров"));
+    navigator().openGasSpectra(QStringLiteral("Демонстрация спектров"));
 }
 
 void Form3::Command6_Click()
 {
-    Form7& help = forms().get<Form7>();
-    help.Show();
-    help.Text1->setText(kHelpText);
+    navigator().showProgramHelp(kHelpText);
 }
 
 void Form3::Command7_Click()
 {
-    Form8& tests = forms().get<Form8>();
-    tests.Show();
+    navigator().openSlideTests(kSlideTestText);
     Hide();
-    tests.Image1->setVisible(true);
-    tests.HScroll1->setVisible(true);
-    tests.Text1->setText(kSlideTestText);
 }
 
-void Form3::Command8_Click() { forms().get<Form12>().Show(); }
+void Form3::Command8_Click() { navigator().showRainbow(); }
 
-void Form3::Image14_Click() { forms().get<Form11>().Show(); }
+void Form3::Image14_Click() { navigator().showAbout(); }

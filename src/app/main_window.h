@@ -4,6 +4,7 @@
 // and "Выход".
 
 #include "platform/form.h"
+#include "platform/navigator.h"
 
 #include <array>
 
@@ -69,5 +70,5 @@ private:
     void createSlides();
     void storeFilmHelp();
     // The two-step password in front of a problem set (access_prompt.cpp).
-    void askAccess(Form& problemSet);
+    void askAccess(ProblemSet problemSet);
 };

@@ -1,6 +1,7 @@
 #include "app/text_windows.h"
 
-#include "platform/forms.h"
+#include "platform/navigator.h"
+#include "workbench/model/lab_instruction.h"
 #include "resources/pictures.h"
 
 #include <array>
@@ -8,23 +9,6 @@
 namespace {
 
 const QString kCloseHint = QStringLiteral("Для закрытия окна кликните мышкой в любом месте формы");
-
-struct InstructionLine {
-    int leadingSpaces;
-    const char* text;
-};
-
-// The leading spaces push each line onto a new row of the text box when the lines are joined.
-constexpr std::array<InstructionLine, 8> kInstruction{{
-    {0, "1. Откройте папку Вашего класса, откройте папку Лабораторные работы."},
-    {49, "2. Выберите папку с текущей лабораторной работой."},
-    {70, "3. Выполните работу по описанию учебника."},
-    {12, "4. Выберите работу в программе 'Волнетика'/ 'Исследование'/ № работы."},
-    {19, "5. Следуйте указаниям в программе соответствующей лабораторной работы."},
-    {20, "6. Полученные результаты сохраните в своей папке с данной работой."},
-    {56, "7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."},
-    {12, "8. Желаю удачи!"},
-}};
 
 MultiLineTextBox* bigText(QWidget* parent)
 {
@@ -42,13 +26,12 @@ Label* closeHint(QWidget* parent)
     return label;
 }
 
-ImageBox* badge(QWidget* parent, Forms& forms)
+ImageBox* badge(QWidget* parent)
 {
     auto* image = new ImageBox(parent);
     placeTwips(image, 120, 7200, 1500, 390);
     image->setPicture(resources::badge());
     image->setAccessibleName(QStringLiteral("Об авторе"));
-    QObject::connect(image, &ImageBox::Click, parent, [&forms] { forms.get<Form11>().Show(); });
     return image;
 }
 
@@ -64,26 +47,29 @@ Form2::Form2(Forms& forms) : Form(forms, QStringLiteral("Form2"), 8475, 7710)
     placeTwips(Command1, 120, 6480, 6975, 495);
     setFontPoints(Command1, 12);
     Command1->setBackColor(hexColour(0xC0FFFF));
-    Image1 = badge(this, forms);
+    Image1 = badge(this);
+    connect(Image1, &ImageBox::Click, this, [this] { navigator().showAbout(); });
     connect(Command1, &CommandButton::Click, this, &Form2::Command1_Click);
     connect(Label1, &Label::Click, this, &Form::Hide);
     connect(Text1, &MultiLineTextBox::Click, this, &Form::Hide);
 }
 
-QStringList Form2::instructionLines()
+void Form2::showText(const QString& text)
 {
-    QStringList lines;
-    for (const InstructionLine& line : kInstruction)
-        lines << QString(line.leadingSpaces, QLatin1Char(' ')) + QString::fromUtf8(line.text);
-    return lines;
+    Show();
+    Text1->setText(text);
 }
 
-QString Form2::instructionText() { return instructionLines().join(QString()); }
+void Form2::showLabInstructions()
+{
+    Show();
+    Command1_Click();
+}
 
 void Form2::Command1_Click()
 {
     setFontPoints(Text1, 14);
-    Text1->setText(instructionText());
+    Text1->setText(workbench::labInstructionText());
 }
 
 // ---------------------------------------------------------------- Form7
@@ -92,9 +78,16 @@ Form7::Form7(Forms& forms) : Form(forms, QStringLiteral("Form7"), 8505, 7680)
 {
     Text1 = bigText(this);
     Label1 = closeHint(this);
-    Image1 = badge(this, forms);
+    Image1 = badge(this);
+    connect(Image1, &ImageBox::Click, this, [this] { navigator().showAbout(); });
     connect(Label1, &Label::Click, this, &Form::Hide);
     connect(Text1, &MultiLineTextBox::Click, this, &Form::Hide);
+}
+
+void Form7::showText(const QString& text)
+{
+    Show();
+    Text1->setText(text);
 }
 
 // ---------------------------------------------------------------- Form11

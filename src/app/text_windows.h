@@ -4,7 +4,6 @@
 
 #include "platform/form.h"
 
-#include <QStringList>
 
 class Form2 final : public Form {
     Q_OBJECT
@@ -15,10 +14,8 @@ public:
     CommandButton* Command1;
     ImageBox* Image1;
 
-    // The instruction for the laboratory works: eight lines, each with the leading spaces
-    // that make it start on a new row of the text box once the lines are joined.
-    static QStringList instructionLines();
-    static QString instructionText();
+    void showText(const QString& text);
+    void showLabInstructions();
     void Command1_Click();
 
 protected:
@@ -32,6 +29,8 @@ public:
     MultiLineTextBox* Text1;
     Label* Label1;
     ImageBox* Image1;
+
+    void showText(const QString& text);
 
 protected:
     void Form_Click() override { Hide(); }

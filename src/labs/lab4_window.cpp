@@ -4,13 +4,12 @@
 #include "labs/lab4_window.h"
 #include "platform/control_table.h"
 
-#include "app/text_windows.h"
+#include "platform/navigator.h"
 #include "labs/lab4_texts.h"
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/rainbow_strip.h"
-#include "workbench/workbench_window.h"
 
 namespace {
 
@@ -150,10 +149,19 @@ void Form10::Form_Load()
 void Form10::Form_Click()
 {
     Hide();
-    forms().get<Form1>().Show();
+    navigator().showWorkbench();
 }
 
-void Form10::Image1_Click() { forms().get<Form11>().Show(); }
+void Form10::Image1_Click() { navigator().showAbout(); }
+
+void Form10::openWith(const RefractionLabSetup& setup)
+{
+    Show();
+    Label1->setCaption(setup.title);
+    Text1->setText(setup.radius);
+    Text2->setText(setup.upperLeg);
+    Text3->setText(setup.lowerLeg);
+}
 
 void Form10::Command3_Click() { Label6->setCaption(lab4::text::kHelp); }
 

@@ -8,6 +8,7 @@
 
 #include "labs/model/lab4.h"
 #include "platform/form.h"
+#include "platform/navigator.h"
 #include "platform/frame_loop.h"
 
 class Form10 final : public Form {
@@ -15,6 +16,8 @@ class Form10 final : public Form {
 public:
     explicit Form10(Forms& forms);
     void Form_Load() override;
+    // Opened from the workbench with its title and the fields filled in.
+    void openWith(const RefractionLabSetup& setup);
 
     PictureBox* Picture2;  // the rainbow strip, colour source of the prism animation
     PictureBox* Picture1;  // the construction, (−100, −100)-(100, 100) in mm

@@ -1,7 +1,6 @@
 #include "labs/lab6_window.h"
 
-#include "app/main_window.h"
-#include "app/text_windows.h"
+#include "platform/navigator.h"
 #include "labs/lab6_texts.h"
 #include "labs/model/lab6.h"
 #include "platform/forms.h"
@@ -9,7 +8,6 @@
 #include "platform/model/twips.h"
 #include "resources/grating_spectrum.h"
 #include "resources/pictures.h"
-#include "workbench/workbench_window.h"
 
 #include <QFrame>
 #include <cmath>
@@ -231,10 +229,10 @@ void Form9::Form_Load()
 {
     // The workbench's measurement fields: leg Y is b, leg X is a, and its grating period.
     // Taking d over raises Text3's Change, which draws the white scale.
-    Form1& bench = forms().get<Form1>();
-    Text1->setText(bench.Text2->text());
-    Text2->setText(bench.Text3->text());
-    Text3->setText(bench.Text1->text());
+    const GratingReadings bench = navigator().workbenchReadings();
+    Text1->setText(bench.legY);
+    Text2->setText(bench.legX);
+    Text3->setText(bench.period);
     Picture1->setVisible(true);
     slitWidth = HScroll1->value();
     showSlitWidth();
@@ -245,12 +243,20 @@ void Form9::Form_Load()
 
 void Form9::Form_Click()
 {
-    forms().get<Form1>().Show();
-    forms().get<Form3>().Hide();
+    navigator().showWorkbench();
+    navigator().hideMain();
     Hide();
 }
 
-void Form9::Image1_Click() { forms().get<Form11>().Show(); }
+void Form9::Image1_Click() { navigator().showAbout(); }
+
+void Form9::openWith(const GratingReadings& readings)
+{
+    Show();
+    Text1->setText(readings.legY);
+    Text4->setText(QString());
+    Text6->setText(readings.order);
+}
 
 void Form9::Шкала()
 {

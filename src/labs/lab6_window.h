@@ -5,6 +5,7 @@
 // and draws both as lines on the spectrum.
 
 #include "platform/form.h"
+#include "platform/navigator.h"
 
 #include <array>
 
@@ -13,6 +14,8 @@ class Form9 final : public Form {
 public:
     explicit Form9(Forms& forms);
     void Form_Load() override;
+    // Opened from the workbench with its newest measurement.
+    void openWith(const GratingReadings& readings);
 
     Label* Label1;   // "d=                     мм"
     Label* Label2;   // slit width text

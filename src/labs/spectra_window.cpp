@@ -1,8 +1,7 @@
 #include "labs/spectra_window.h"
 #include "platform/control_table.h"
 
-#include "app/main_window.h"
-#include "app/text_windows.h"
+#include "platform/navigator.h"
 #include "optics/colour_model.h"
 #include "optics/gas_lines.h"
 #include "platform/forms.h"
@@ -10,7 +9,6 @@
 #include "platform/services.h"
 #include "resources/gas_spectra_picture.h"
 #include "resources/pictures.h"
-#include "workbench/workbench_window.h"
 
 #include <QHideEvent>
 #include <algorithm>
@@ -408,10 +406,16 @@ void Form5::Picture1_MouseDown(int /*button*/, double x, double y)
 
 void Form5::Form_Click()
 {
-    forms().get<Form1>().Hide();
-    forms().get<Form3>().Show();
+    navigator().hideWorkbench();
+    navigator().showMain();
     Hide();
     running = false;
+}
+
+void Form5::openWithTitle(const QString& title)
+{
+    Show();
+    Label5->setCaption(title);
 }
 
 void Form5::hideEvent(QHideEvent* event)
@@ -423,4 +427,4 @@ void Form5::hideEvent(QHideEvent* event)
         running = false;
 }
 
-void Form5::Image1_Click() { forms().get<Form11>().Show(); }
+void Form5::Image1_Click() { navigator().showAbout(); }

@@ -42,6 +42,9 @@ public:
     PictureBox* Picture1;
     ImageBox* Image1;
 
+    // Opened as the demonstration or as the laboratory work, named by its title.
+    void openWithTitle(const QString& title);
+
     // The check box with this number (1..10).
     CheckBox* check(int number) const { return checks_.at(number); }
 

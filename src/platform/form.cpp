@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/model/fonts.h"
 #include "platform/model/twips.h"
+#include "platform/navigator.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,8 @@ Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double
 Form::~Form() = default;
 
 Services& Form::services() const { return forms_.services(); }
+
+Navigator& Form::navigator() const { return forms_.navigator(); }
 
 void Form::Show()
 {
@@ -111,5 +114,5 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     Hide();
     if (!forms_.anyVisible())
-        forms_.showMain();
+        navigator().showMain();
 }

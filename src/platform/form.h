@@ -10,6 +10,7 @@
 #include <memory>
 
 class Forms;
+class Navigator;
 class Services;
 
 class Form : public QWidget {
@@ -48,6 +49,7 @@ protected:
 
     Forms& forms() const { return forms_; }
     Services& services() const;
+    Navigator& navigator() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -26,10 +26,10 @@ bool Forms::anyVisible() const
     return false;
 }
 
-void Forms::showMain() const
+Navigator& Forms::navigator() const
 {
-    if (showMain_)
-        showMain_();
+    Q_ASSERT(navigator_ != nullptr);
+    return *navigator_;
 }
 
 void Forms::loadForm(Form& form) { form.Form_Load(); }

@@ -4,13 +4,13 @@
 // creates it hidden, exactly like reading one of its controls would.
 
 #include <QString>
-#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
 #include <vector>
 
 class Form;
+class Navigator;
 class Services;
 
 class Forms {
@@ -46,14 +46,14 @@ public:
     const std::vector<Form*>& created() const { return order_; }
     bool anyVisible() const;
 
-    // How to bring back the program's home window (set once at start).
-    void setShowMain(std::function<void()> showMain) { showMain_ = std::move(showMain); }
-    void showMain() const;
+    // The one way between windows (set once at start, before any window opens another).
+    void setNavigator(Navigator& navigator) { navigator_ = &navigator; }
+    Navigator& navigator() const;
 
 private:
     void loadForm(Form& form);
     Services& services_;
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;
-    std::function<void()> showMain_;
+    Navigator* navigator_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "problems/problem_set_window.h"
 
-#include "app/main_window.h"
-#include "app/text_windows.h"
+#include "platform/navigator.h"
 #include "platform/forms.h"
 #include "platform/services.h"
 #include "resources/pictures.h"
@@ -246,7 +245,7 @@ void ProblemSetWindow::showConstants()
 void ProblemSetWindow::Command3_Click()
 {
     Hide();
-    forms().get<Form3>().Show();
+    navigator().showMain();
 }
 
-void ProblemSetWindow::Image1_Click() { forms().get<Form11>().Show(); }
+void ProblemSetWindow::Image1_Click() { navigator().showAbout(); }

@@ -1,7 +1,6 @@
 #include "problems/slide_tests_window.h"
 
-#include "app/main_window.h"
-#include "app/text_windows.h"
+#include "platform/navigator.h"
 #include "platform/forms.h"
 #include "problems/model/slide_tests.h"
 #include "resources/pictures.h"
@@ -149,8 +148,16 @@ void Form8::Command2_Click()
 void Form8::Form_Click()
 {
     Hide();
-    forms().get<Form3>().Show();
+    navigator().showMain();
     Image1->setVisible(true);
 }
 
-void Form8::Image7_Click() { forms().get<Form11>().Show(); }
+void Form8::Image7_Click() { navigator().showAbout(); }
+
+void Form8::openWithText(const QString& text)
+{
+    Show();
+    Image1->setVisible(true);
+    HScroll1->setVisible(true);
+    Text1->setText(text);
+}

@@ -37,6 +37,8 @@ public:
     // Answers entered since the last result.
     int testAnswers = 0;
 
+    // Opened from the main window with its help text.
+    void openWithText(const QString& text);
     void HScroll1_Change();
     void Check_Click();
     void Command1_Click();

@@ -1,10 +1,8 @@
 #include "workbench/calculator_window.h"
 
-#include "app/text_windows.h"
-#include "platform/forms.h"
+#include "platform/navigator.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
-#include "workbench/workbench_window.h"
 
 namespace {
 
@@ -87,23 +85,21 @@ void Form6::Form_Load()
     s.setFontSize(12);
     s.setFontBold(true);
     Label7->setCaption(kInstruction);
-    Form1& workbench = forms().get<Form1>();
-    Text4->setText(workbench.Text1->text());
-    Text1->setText(workbench.Text2->text());
-    Text2->setText(workbench.Text3->text());
+    const GratingReadings workbench = navigator().workbenchReadings();
+    Text4->setText(workbench.period);
+    Text1->setText(workbench.legY);
+    Text2->setText(workbench.legX);
 }
 
-void Form6::openFromWorkbench()
+void Form6::openFromWorkbench(const GratingReadings& workbench)
 {
     Show();
-    Form1& workbench = forms().get<Form1>();
-    workbench.Command8->setCaption(QStringLiteral("Калькулятор"));
     // A new leg Y in the workbench is a new measurement: one more wavelength to compute.
-    if (Text1->text() != workbench.Text2->text()) {
-        Text1->setText(workbench.Text2->text());
+    if (Text1->text() != workbench.legY) {
+        Text1->setText(workbench.legY);
         Text6->setText(num::Str(num::Val(Text6->text()) + 1));
     }
-    Text5->setText(workbench.Text4->text());
+    Text5->setText(workbench.order);
 }
 
 void Form6::Command1_Click()
@@ -148,11 +144,11 @@ void Form6::Form_Click()
     if (Text6->text() == num::Str(1) && Text1->text().isEmpty()) {
         resultCount = 0;
         Text6->setText(num::Str(resultCount));
-        forms().get<Form1>().Label1->setCaption(num::Str(1));
+        navigator().restartWorkbenchCount();
     }
     Hide();
 }
 
 void Form6::Label7_Click() { Hide(); }
 
-void Form6::Image1_Click() { forms().get<Form11>().Show(); }
+void Form6::Image1_Click() { navigator().showAbout(); }

@@ -3,6 +3,7 @@
 // wavelengths measured so far, printed on the window.
 
 #include "platform/form.h"
+#include "platform/navigator.h"
 #include "workbench/model/calculator.h"
 
 class Form6 final : public Form {
@@ -36,7 +37,7 @@ public:
 
     // The workbench's "Калькулятор" button: show this window with the workbench's
     // newest measurement.
-    void openFromWorkbench();
+    void openFromWorkbench(const GratingReadings& workbench);
 
     void Command1_Click();
     void Command2_Click();

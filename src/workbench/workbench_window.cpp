@@ -1,16 +1,12 @@
 #include "workbench/workbench_window.h"
 
-#include "app/main_window.h"
-#include "app/text_windows.h"
-#include "labs/lab4_window.h"
-#include "labs/lab6_window.h"
-#include "labs/spectra_window.h"
+#include "platform/navigator.h"
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
 #include "workbench/model/workbench_texts.h"
-#include "workbench/calculator_window.h"
+#include "workbench/model/lab_instruction.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -279,8 +275,8 @@ void Form1::Form_Resize()
 void Form1::Form_Click()
 {
     Hide();
-    forms().get<Form3>().Show();
-    forms().get<Form5>().Hide();
+    navigator().showMain();
+    navigator().hideGasSpectra();
 }
 
 // ---------------------------------------------------------------- wavelength
@@ -375,42 +371,41 @@ void Form1::Command5_Click()
 
 void Form1::Command7_Click()
 {
-    Form2& instruction = forms().get<Form2>();
-    instruction.Show();
-    instruction.Text1->setText(workbench::text::help);
+    navigator().showInstructions(workbench::text::help);
     Command8->setCaption(workbench::text::helpCaption);
 }
 
-void Form1::Command8_Click() { forms().get<Form6>().openFromWorkbench(); }
+void Form1::Command8_Click()
+{
+    navigator().openGratingCalculator(readings());
+    Command8->setCaption(QStringLiteral("Калькулятор"));
+}
+
+GratingReadings Form1::readings() const
+{
+    return {Text1->text(), Text2->text(), Text3->text(), Text4->text()};
+}
+
+void Form1::restartCount() { Label1->setCaption(num::Str(1)); }
 
 void Form1::Command9_Click()
 {
     Hide();
-    forms().get<Form3>().Hide();
-    Form9& lab6 = forms().get<Form9>();
-    lab6.Show();
-    lab6.Text1->setText(Text2->text());
-    lab6.Text4->setText(QString());
-    lab6.Text6->setText(Text4->text());
+    navigator().hideMain();
+    navigator().openGratingLab(readings());
 }
 
 void Form1::Command10_Click()
 {
     Hide();
-    Form5& spectra = forms().get<Form5>();
-    spectra.Show();
-    spectra.Label5->setCaption(workbench::text::lab7Title);
+    navigator().openGasSpectra(workbench::text::lab7Title);
 }
 
 void Form1::Command11_Click()
 {
     Hide();
-    Form10& lab4 = forms().get<Form10>();
-    lab4.Show();
-    lab4.Label1->setCaption(workbench::text::lab4Title);
-    lab4.Text1->setText(workbench::text::lab4Radius);
-    lab4.Text2->setText(workbench::text::lab4UpperLeg);
-    lab4.Text3->setText(workbench::text::lab4LowerLeg);
+    navigator().openRefractionLab({workbench::text::lab4Title, workbench::text::lab4Radius,
+                                   workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
 }
 
 void Form1::Command12_Click() { showInstruction(); }
@@ -419,19 +414,13 @@ void Form1::Label10_Click() { showInstruction(); }
 
 void Form1::showInstruction()
 {
-    Form2& instruction = forms().get<Form2>();
-    instruction.Show();
-    const QStringList lines = Form2::instructionLines();
-    QString joined;
-    for (int i = 0; i < lines.size(); ++i) {
+    navigator().showLabInstructions();
+    const QStringList lines = workbench::labInstructionLines();
+    for (int i = 0; i < lines.size(); ++i)
         textSlots[i + 1] = lines[i];
-        joined += textSlots[i + 1];
-    }
-    setFontPoints(instruction.Text1, 14);
-    instruction.Text1->setText(joined);
 }
 
-void Form1::Image1_Click() { forms().get<Form11>().Show(); }
+void Form1::Image1_Click() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- drawing helpers
 

@@ -9,6 +9,7 @@
 // scene still on the stack finishes the erase of its last frame, newest first.
 
 #include "platform/form.h"
+#include "platform/navigator.h"
 #include "platform/frame_loop.h"
 
 #include <QImage>
@@ -98,6 +99,10 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
+    // The measurement fields as typed, for the windows the workbench feeds.
+    GratingReadings readings() const;
+    // The calculator closed with no measurement: its count shown here starts again.
+    void restartCount();
     void Command9_Click();
     void Command10_Click();
     void Command11_Click();

@@ -74,7 +74,7 @@ TEST_F(AccessPromptTest, WeekdayNameOrAccessNumber)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.join(QLatin1Char('|')).toStdString());
-        forms = std::make_unique<Forms>(services);
+        restartWindows();
         services.prompts.clear();
         services.titles.clear();
         services.setToday(c.day);
@@ -104,7 +104,7 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
             {&Form3::Command10, &Forms::exists<Form14>},
         };
         for (const Button& b : buttons) {
-            forms = std::make_unique<Forms>(services);
+            restartWindows();
             services.scriptInput(typed);
             Form3& main = mainWindow();
             (main.*b.button)->click();
@@ -145,7 +145,7 @@ TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting) + " / " + c.typed);
         setAccessNumber(QString::fromUtf8(c.setting));
-        forms = std::make_unique<Forms>(services);
+        restartWindows();
         services.prompts.clear();
         services.scriptInput({QString::fromUtf8(c.typed)});  // the name box, if asked, is cancelled
         Form3& main = mainWindow();

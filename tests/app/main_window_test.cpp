@@ -15,7 +15,6 @@ class MainWindowTest : public WindowTest {
 protected:
     MainWindowTest()
     {
-        forms->setShowMain([this] { forms->get<Form3>().Show(); });
         main().Show();
     }
     Form3& main() { return forms->get<Form3>(); }

@@ -28,7 +28,6 @@ protected:
         if (dir.isEmpty())
             GTEST_SKIP() << "VOLNETIKA_SCREENSHOT_DIR is not set";
         QDir().mkpath(dir);
-        forms->setShowMain([this] { forms->get<Form3>().Show(); });
     }
     template <class W>
     void shoot(const QString& name)

@@ -287,7 +287,7 @@ TEST_F(ProblemWindowTest, ProblemsAskNothingWithoutAnAcceptedVariant)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.problem));
-        forms = std::make_unique<Forms>(services);
+        restartWindows();
         const QString which = QString::fromUtf8(c.window);
         ProblemSetWindow& w = which == QStringLiteral("Form4")    ? static_cast<ProblemSetWindow&>(open<Form4>())
                               : which == QStringLiteral("Form13") ? static_cast<ProblemSetWindow&>(open<Form13>())

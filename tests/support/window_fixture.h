@@ -1,6 +1,7 @@
 #pragma once
 // A fixture with the fake services and a fresh window registry for each test.
 
+#include "app/app_navigator.h"
 #include "platform/fake_services.h"
 #include "platform/forms.h"
 
@@ -11,10 +12,19 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest()
     {
-        forms = std::make_unique<Forms>(services);
+        restartWindows();
     }
     ~WindowTest() override { forms.reset(); }
 
+    // A fresh registry, as at a new start of the program.
+    void restartWindows()
+    {
+        forms.reset();
+        forms = std::make_unique<Forms>(services);
+        navigator = std::make_unique<AppNavigator>(*forms);
+    }
+
     FakeServices services;
     std::unique_ptr<Forms> forms;
+    std::unique_ptr<AppNavigator> navigator;
 };

@@ -51,7 +51,7 @@ protected:
 TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
 {
     bench.Command8->setCaption(QStringLiteral("Помощь"));
-    calc.openFromWorkbench();
+    bench.Command8->click();
     EXPECT_EQ(bench.Command8->caption(), QStringLiteral("Калькулятор"));
     EXPECT_EQ(calc.Text4->text(), QStringLiteral("0.01"));
     EXPECT_EQ(calc.Text1->text(), QStringLiteral("25"));
@@ -67,11 +67,11 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
 
     bench.Text2->setText(QStringLiteral("30"));
     bench.Text4->setText(QStringLiteral("2"));
-    calc.openFromWorkbench();
+    bench.Command8->click();
     EXPECT_EQ(calc.Text1->text(), QStringLiteral("30"));
     EXPECT_EQ(calc.Text6->text(), QStringLiteral(" 2"));
     EXPECT_EQ(calc.Text5->text(), QStringLiteral("2"));
-    calc.openFromWorkbench();  // no new measurement: the count stays
+    bench.Command8->click();  // no new measurement: the count stays
     EXPECT_EQ(calc.Text6->text(), QStringLiteral(" 2"));
 
     calc.Command1_Click();  // fills position 2 only
@@ -97,7 +97,7 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
     EXPECT_EQ(inkOnWindow(), 0);
 
     bench.Text2->setText(QStringLiteral("40"));
-    calc.openFromWorkbench();
+    bench.Command8->click();
     EXPECT_EQ(calc.Text6->text(), QStringLiteral(" 1"));
 }
 

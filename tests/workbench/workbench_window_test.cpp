@@ -1,6 +1,7 @@
 // The workbench window: what it shows when it opens, the scroll bar, the buttons that
 // only clear, pause or open other windows.
 
+#include "workbench/model/lab_instruction.h"
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "labs/lab4_window.h"
@@ -134,7 +135,7 @@ TEST_F(WorkbenchTest, InstructionAndHelp)
     f.Label10_Click();
     Form2& text = forms->get<Form2>();
     EXPECT_TRUE(text.isVisible());
-    EXPECT_EQ(text.Text1->text(), Form2::instructionText());
+    EXPECT_EQ(text.Text1->text(), workbench::labInstructionText());
     EXPECT_EQ(text.Text1->font().pixelSize(), programFont(14).pixelSize());
     EXPECT_EQ(f.textSlots[1], QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."));
     EXPECT_EQ(f.textSlots[8], QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!"));

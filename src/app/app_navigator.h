@@ -1,0 +1,38 @@
+#pragma once
+// The navigator over the window registry: the only place that knows every window class.
+
+#include "platform/navigator.h"
+
+class Form;
+class Forms;
+
+class AppNavigator final : public Navigator {
+public:
+    explicit AppNavigator(Forms& forms);
+
+    void showMain() override;
+    void hideMain() override;
+    void showAbout() override;
+    void showProgramHelp(const QString& text) override;
+    void showInstructions(const QString& text) override;
+    void showLabInstructions() override;
+
+    void showWorkbench() override;
+    void hideWorkbench() override;
+    GratingReadings workbenchReadings() override;
+    void restartWorkbenchCount() override;
+
+    void openGratingCalculator(const GratingReadings& readings) override;
+    void openGratingLab(const GratingReadings& readings) override;
+    void openRefractionLab(const RefractionLabSetup& setup) override;
+    void openGasSpectra(const QString& title) override;
+    void hideGasSpectra() override;
+    void openSlideTests(const QString& text) override;
+    void showRainbow() override;
+    void showProblemSet(ProblemSet which) override;
+    void hideProblemSet(ProblemSet which) override;
+
+private:
+    Form& problemSet(ProblemSet which);
+    Forms& forms_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The one way between windows. A window that opens, hides or reads another window asks
+// the navigator; it never includes another window's header or writes its controls. The
+// program's top layer (app/) implements it over the window registry.
+
+#include <QString>
+
+// The workbench's four measurement fields as the pupil typed them: the grating period d
+// (mm), the legs Y and X of the measuring triangle (mm) and the spectrum order k.
+struct GratingReadings {
+    QString period;
+    QString legY;
+    QString legX;
+    QString order;
+};
+
+// What the workbench hands to the refraction lab when it opens it.
+struct RefractionLabSetup {
+    QString title;
+    QString radius;
+    QString upperLeg;
+    QString lowerLeg;
+};
+
+enum class ProblemSet { WaveOptics, QuantumPhysics, Refraction };
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    virtual void showMain() = 0;
+    virtual void hideMain() = 0;
+    virtual void showAbout() = 0;
+    // The program description window, showing the given text.
+    virtual void showProgramHelp(const QString& text) = 0;
+    // The instruction window with the given text, or with the laboratory instruction.
+    virtual void showInstructions(const QString& text) = 0;
+    virtual void showLabInstructions() = 0;
+
+    virtual void showWorkbench() = 0;
+    virtual void hideWorkbench() = 0;
+    virtual GratingReadings workbenchReadings() = 0;
+    // The calculator was closed with no measurement: the workbench's count starts again.
+    virtual void restartWorkbenchCount() = 0;
+
+    virtual void openGratingCalculator(const GratingReadings& readings) = 0;
+    virtual void openGratingLab(const GratingReadings& readings) = 0;
+    virtual void openRefractionLab(const RefractionLabSetup& setup) = 0;
+    virtual void openGasSpectra(const QString& title) = 0;
+    virtual void hideGasSpectra() = 0;
+    virtual void openSlideTests(const QString& text) = 0;
+    virtual void showRainbow() = 0;
+    virtual void showProblemSet(ProblemSet which) = 0;
+    virtual void hideProblemSet(ProblemSet which) = 0;
+};
