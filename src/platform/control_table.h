@@ -1,7 +1,8 @@
 #pragma once
 // Creating a window's controls from a table of designs. A design row names the member
 // that receives the control, its caption, its twips geometry (left, top, width, height),
-// its font size in points and, where the row has one, a background colour (-1: none).
+// its font size in points, where the row has one a background colour (-1: none), and
+// the control's role name (its objectName, by which tests and tools find it).
 
 #include "platform/controls.h"
 
@@ -14,6 +15,7 @@ struct ControlDesign {
     const char* caption;
     double left, top, width, height, points;
     Colour background = kNoColour;
+    const char* name = nullptr;
 };
 
 template <class Control, class Window, class Design, std::size_t N>
@@ -26,6 +28,10 @@ void createFromTable(Window* window, const Design (&table)[N])
         if constexpr (requires { d.background; }) {
             if (d.background >= 0)
                 control->setBackColor(d.background);
+        }
+        if constexpr (requires { d.name; }) {
+            if (d.name != nullptr)
+                control->setObjectName(QString::fromLatin1(d.name));
         }
         window->*d.member = control;
     }
