@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
 #include "platform/qt_services.h"
+#include "platform/translations.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Волнетика"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(resources::programIcon(64))));
+    if (!installRussianCatalogue(app))
+        std::fprintf(stderr, "volnetika: Qt's Russian catalogue (qtbase_ru.qm) is missing; install "
+                             "qt6-translations-l10n\n");
 
     QtServices services;
     num::setDecimalSeparator(services.decimalSeparator());
