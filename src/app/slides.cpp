@@ -45,8 +45,8 @@ void Form3::createSlides()
 void Form3::storeFilmHelp()
 {
     filmHelp = {
-        QStringLiteral("Выберите в диалоговом окне фильм или слайд, кликните правой кнопкой мышки на нём, выберите "
-                       "'открыть с помощью'... "),
+        QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите 'Открыть': он откроется в программе, "
+                       "которая показывает такие файлы. "),
         QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку 'Исследование'"),
         QStringLiteral(" Кликнув по спектру 1 раз, увидите код цвета."),
         QStringLiteral("С помощью скроллбара можно посмотреть разные слайды."),
@@ -73,6 +73,6 @@ void Form3::Command3_Click()
 {
     setFontPoints(Label1, 12);
     Label1->setCaption(filmHelp[0] + filmHelp[1] + filmHelp[2] + filmHelp[3]);
-    // The pupil opens the chosen film with another program from the dialog itself.
+    // The chosen file opens in the desktop's program for its kind.
     services().openFileDialog();
 }
