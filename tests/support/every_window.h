@@ -21,7 +21,6 @@ using Home = Form3;
 // Creates every window (hidden) and returns them in creation order, the home window first.
 inline std::vector<Form*> create(Forms& forms)
 {
-    forms.setShowMain([&forms] { forms.get<Home>().Show(); });
     forms.get<Home>();
     forms.get<Form1>();
     forms.get<Form2>();
