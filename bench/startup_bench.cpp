@@ -1,7 +1,7 @@
 // Creating, loading and painting the main window once: the program's start as the
 // pupil sees it, without the process and display start-up that Qt itself needs.
 #include "app/main_window.h"
-#include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/forms.h"
 
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture with the fake services and a fresh window registry for each test.
 
-#include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/forms.h"
 
 #include <gtest/gtest.h>
