@@ -52,6 +52,16 @@ struct ProgramRun {
     QString err;
 };
 
+// On Windows and macOS the program is a window program with no display check: --help answers
+// in a message box and a start without options opens the main window, so only X11/Wayland
+// systems run it here.
+constexpr bool kDisplayCheckedSystem =
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    true;
+#else
+    false;
+#endif
+
 // The built program, started with no display of any kind.
 ProgramRun runProgram(const QStringList& arguments)
 {
@@ -71,6 +81,8 @@ ProgramRun runProgram(const QStringList& arguments)
 
 TEST(Startup, InformationalOptionsAnswerWithoutADisplay)
 {
+    if (!kDisplayCheckedSystem)
+        GTEST_SKIP() << "runs the program on X11/Wayland systems only";
     const ProgramRun version = runProgram({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("volnetika " VOLNETIKA_VERSION "\n"));
@@ -86,6 +98,8 @@ TEST(Startup, InformationalOptionsAnswerWithoutADisplay)
 
 TEST(Startup, WithoutADisplayTheHintNamesTheCommandAsStarted)
 {
+    if (!kDisplayCheckedSystem)
+        GTEST_SKIP() << "runs the program on X11/Wayland systems only";
     const ProgramRun run = runProgram({});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QString());
@@ -95,6 +109,8 @@ TEST(Startup, WithoutADisplayTheHintNamesTheCommandAsStarted)
 
 TEST(Startup, UnknownOptionIsRefusedAfterQtTookItsOwn)
 {
+    if (!kDisplayCheckedSystem)
+        GTEST_SKIP() << "runs the program on X11/Wayland systems only";
     const ProgramRun run = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--colour")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("colour"))) << run.err.toStdString();
