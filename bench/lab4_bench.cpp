@@ -1,7 +1,7 @@
 // Lab 4: the cost of one prism frame and of the full construction ("Пуск").
 #include "labs/lab4_window.h"
-#include "platform/fake_services.h"
 #include "app/app_navigator.h"
+#include "support/fake_services.h"
 #include "platform/forms.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Creating, loading and painting the main window once: the program's start as the
 // pupil sees it, without the process and display start-up that Qt itself needs.
 #include "app/main_window.h"
-#include "platform/fake_services.h"
 #include "app/app_navigator.h"
+#include "support/fake_services.h"
 #include "platform/forms.h"
 
 #include <QPixmap>

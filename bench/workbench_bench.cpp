@@ -2,8 +2,8 @@
 // erase of the last frame and the drawing of the next), and the share of a core that
 // a running scene takes when nothing is touched.
 
-#include "platform/fake_services.h"
 #include "app/app_navigator.h"
+#include "support/fake_services.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
 #include "workbench/workbench_window.h"

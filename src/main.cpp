@@ -1,42 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Волнетика: lessons on optics, waves and spectra for grades 9 to 11.
 #include "app/app_navigator.h"
+#include "app/startup.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
 #include "platform/translations.h"
-#include "resources/pictures.h"
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QDir>
 #include <QIcon>
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
+#if VOLNETIKA_HAVE_MALLOPT
+#include <malloc.h>
+#endif
 
 namespace {
 
-// Without a display Qt would print a stack of plugin errors; one clear line is better.
-bool displayAvailable()
+// The PNG renderings of the program's one SVG icon, built into the program.
+QIcon programIcon()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return true;
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    QIcon icon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "volnetika: no display found (DISPLAY is not set); start it on a desktop, or under "
-                             "Xvfb: xvfb-run -a ./build/volnetika\n");
+    QCoreApplication::setApplicationName(QStringLiteral("volnetika"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VOLNETIKA_VERSION));
+    startup::answerInformationalOptions(argc, argv);
+    const QString hint = startup::missingDisplayMessage(QString::fromLocal8Bit(argv[0]),
+                                                        startup::currentDisplayEnvironment(argc, argv));
+    if (!hint.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(hint));
         return EXIT_FAILURE;
     }
+#if VOLNETIKA_HAVE_MALLOPT
     // Pictures (a megabyte or two each) come and go with slides and windows; a fixed mmap
     // threshold returns them to the system when freed instead of leaving the heap grown.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QApplication app(argc, argv);
+    startup::parseOptions();
     QApplication::setApplicationName(QStringLiteral("Волнетика"));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(resources::programIcon(64))));
+    QApplication::setWindowIcon(programIcon());
     if (!installRussianCatalogue(app))
         std::fprintf(stderr, "volnetika: Qt's Russian catalogue (qtbase_ru.qm) is missing; install "
                              "qt6-translations-l10n\n");

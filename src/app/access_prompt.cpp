@@ -5,7 +5,6 @@
 #include "platform/model/conversions.h"
 #include "platform/services.h"
 
-#include <QSettings>
 #include <array>
 
 namespace {
@@ -25,11 +24,10 @@ const QString kNamePrompt = QStringLiteral("название дня недели
 const QString kAccessNumberKey = QStringLiteral("access/number");
 constexpr int kDefaultAccessNumber = 9;
 
-int accessNumber()
+int accessNumber(Services& services)
 {
-    const QSettings settings(QStringLiteral("Volnetika"), QStringLiteral("Volnetika"));
     bool ok = false;
-    const int number = settings.value(kAccessNumberKey).toString().trimmed().toInt(&ok);
+    const int number = services.setting(kAccessNumberKey).trimmed().toInt(&ok);
     return ok ? number : kDefaultAccessNumber;
 }
 
@@ -41,7 +39,7 @@ void Form3::askAccess(ProblemSet problemSet)
     Label1->setCaption(num::toText(weekdayNumber));
     weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
     numberAnswer = services().inputBox(kNumberPrompt, kTitle);
-    if (num::textEqualsNumber(numberAnswer, accessNumber())) {
+    if (num::textEqualsNumber(numberAnswer, accessNumber(services()))) {
         navigator().showProblemSet(problemSet);
         Hide();
         return;

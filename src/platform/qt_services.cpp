@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QSettings>
 #include <QUrl>
 #include <QTime>
 #include <QTimer>
@@ -79,6 +80,17 @@ void QtServices::randomize()
 }
 
 QChar QtServices::decimalSeparator() { return num::systemDecimalSeparator(); }
+
+QString QtServices::setting(const QString& key)
+{
+    const QString organisation = QStringLiteral("Volnetika");
+    const QString program = QStringLiteral("Volnetika");
+    const QSettings machine(QSettings::SystemScope, organisation, program);
+    if (machine.contains(key))
+        return machine.value(key).toString();
+    const QSettings user(QSettings::UserScope, organisation, program);
+    return user.value(key).toString();
+}
 
 void QtServices::endProgram()
 {

@@ -17,6 +17,7 @@ public:
     double random() override;
     void randomize() override;
     QChar decimalSeparator() override;
+    QString setting(const QString& key) override;
     void endProgram() override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 

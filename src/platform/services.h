@@ -41,6 +41,10 @@ public:
     virtual void randomize() = 0;
 
     virtual QChar decimalSeparator() = 0;
+    // A teacher's setting ("access/number"); empty when nobody set it. A machine-wide value
+    // (Linux: /etc/xdg/Volnetika/Volnetika.conf, Windows: HKEY_LOCAL_MACHINE\Software\Volnetika)
+    // wins over the user's own, so that a pupil cannot replace what the teacher set.
+    virtual QString setting(const QString& key) = 0;
     // Closes every window at once and ends the process.
     virtual void endProgram() = 0;
 

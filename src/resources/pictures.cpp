@@ -163,21 +163,4 @@ const QImage& aboutEmblem()
     return image;
 }
 
-QImage programIcon(int size)
-{
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(25, 25, 45));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.15, size * 0.15);
-    for (int i = 0; i < 7; ++i) {
-        p.setPen(QPen(spectralColour(690 - i * 45.0), size * 0.06, Qt::SolidLine, Qt::FlatCap));
-        const double r = size * (0.4 - i * 0.045);
-        p.drawArc(QRectF(size / 2.0 - r, size * 0.75 - r, 2 * r, 2 * r), 0, 180 * 16);
-    }
-    return icon;
-}
-
 }  // namespace resources

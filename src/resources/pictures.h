@@ -26,7 +26,5 @@ const QImage& mainSpectrum();
 const QImage& badge();
 const QImage& aboutPicture();     // 115 x 140
 const QImage& aboutEmblem();      // 161 x 161
-// The program icon, drawn at the given size.
-QImage programIcon(int size);
 
 }  // namespace resources

@@ -1,12 +1,9 @@
 // The two-step password in front of the problem sets, with a fixed date and scripted
-// input boxes. The settings live in a temporary folder, never in the user's own.
+// input boxes and a scripted access-number setting.
 #include "app/main_window.h"
 #include "platform/model/conversions.h"
 #include "problems/problem_windows.h"
 #include "support/window_fixture.h"
-
-#include <QSettings>
-#include <QTemporaryDir>
 
 // Readable failure messages for texts.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -20,23 +17,11 @@ class AccessPromptTest : public WindowTest {
 protected:
     AccessPromptTest()
     {
-        // One folder for the whole run, set before any settings are read.
-        static QTemporaryDir folder;
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
-                QSettings::setPath(format, scope, folder.path());
-        QSettings settings(QStringLiteral("Volnetika"), QStringLiteral("Volnetika"));
-        settings.clear();
         num::setDecimalSeparator(QLatin1Char(','));
         services.setToday(kWednesday);
     }
 
-    static void setAccessNumber(const QString& value)
-    {
-        QSettings settings(QStringLiteral("Volnetika"), QStringLiteral("Volnetika"));
-        settings.setValue(QStringLiteral("access/number"), value);
-        settings.sync();
-    }
+    void setAccessNumber(const QString& value) { services.setSetting(QStringLiteral("access/number"), value); }
 
     Form3& mainWindow()
     {

@@ -1,4 +1,4 @@
-#include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/frame_loop.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A fixture with the fake services and a fresh window registry for each test.
 
 #include "app/app_navigator.h"
-#include "platform/fake_services.h"
+#include "support/fake_services.h"
 #include "platform/forms.h"
 
 #include <gtest/gtest.h>

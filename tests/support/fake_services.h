@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 
+#include <QHash>
 #include <QStringList>
 #include <deque>
 #include <list>
@@ -23,6 +24,7 @@ public:
     double random() override;
     void randomize() override { ++randomizeCalls; }
     QChar decimalSeparator() override { return separator_; }
+    QString setting(const QString& key) override { return settings_.value(key); }
     void endProgram() override { ++endProgramCalls; }
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
@@ -37,6 +39,7 @@ public:
     void setTimeOfDay(double seconds) { timeOfDay_ = seconds; }
     // Also sets the conversions' separator.
     void setDecimalSeparator(QChar c);
+    void setSetting(const QString& key, const QString& value) { settings_.insert(key, value); }
     // Answers for the next input boxes, in order; an exhausted script answers "" (cancel).
     void scriptInput(const QStringList& answers);
     void scriptRandom(const std::vector<double>& values);
@@ -60,6 +63,7 @@ private:
     QChar separator_ = QLatin1Char(',');
     std::deque<QString> inputs_;
     std::deque<QString> chosenFiles_;
+    QHash<QString, QString> settings_;
     std::deque<double> randoms_;
     std::list<FakeTicker*> tickers_;
 };

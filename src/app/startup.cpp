@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/startup.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace startup {
+
+namespace {
+
+const QString kPlatformOption = QStringLiteral("platform");
+
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс."));
+    // Qt's own options are written with one dash (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kPlatformOption, QStringLiteral("Платформа Qt: xcb, wayland, offscreen …"), QStringLiteral("имя")));
+}
+
+// QT_QPA_PLATFORM may list fallbacks: "wayland;xcb".
+bool entryCanStart(const QString& entry, const DisplayEnvironment& environment)
+{
+    if (entry.startsWith(QLatin1String("xcb")))
+        return environment.x11;
+    if (entry.startsWith(QLatin1String("wayland")))
+        return environment.wayland;
+    return true;  // offscreen, vnc, windows, cocoa …: no display variable to check
+}
+
+QString missingVariable(const QString& platform)
+{
+    if (platform.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("WAYLAND_DISPLAY is not set");
+    return QStringLiteral("DISPLAY is not set");
+}
+
+}  // namespace
+
+void answerInformationalOptions(int argc, char* argv[])
+{
+    const QCoreApplication probe(argc, argv);  // no window system yet
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(EXIT_SUCCESS);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(QCoreApplication::arguments());  // prints and ends the process
+}
+
+void parseOptions()
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(QCoreApplication::arguments());
+}
+
+DisplayEnvironment currentDisplayEnvironment(int argc, char* argv[])
+{
+    DisplayEnvironment environment;
+    environment.platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option == QLatin1String("-platform") || option == QLatin1String("--platform"))
+            environment.platform = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    environment.x11 = qEnvironmentVariableIsSet("DISPLAY");
+    environment.wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    environment.defaultNeedsDisplay = true;
+#else
+    environment.defaultNeedsDisplay = false;
+#endif
+    return environment;
+}
+
+QString missingDisplayMessage(const QString& command, const DisplayEnvironment& environment)
+{
+    const QStringList entries = environment.platform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (entries.isEmpty()) {
+        if (!environment.defaultNeedsDisplay || environment.x11 || environment.wayland)
+            return {};
+    } else {
+        for (const QString& entry : entries)
+            if (entryCanStart(entry, environment))
+                return {};
+    }
+    return QStringLiteral("volnetika: no display found (%1); start it on a desktop, or under Xvfb: xvfb-run -a %2")
+        .arg(missingVariable(entries.value(0)), command);
+}
+
+}  // namespace startup

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the program settles before it opens a window: the informational command-line options,
+// which must work on a server without a display, and whether a display is there at all.
+
+#include <QString>
+
+namespace startup {
+
+// Prints the answer to --help or --version and ends the process; returns otherwise.
+// Unknown options are left for parseOptions, after Qt has taken its own (-style, -platform …).
+void answerInformationalOptions(int argc, char* argv[]);
+// Ends the process with a message when an option is still unknown.
+void parseOptions();
+
+struct DisplayEnvironment {
+    QString platform;  // -platform or QT_QPA_PLATFORM; empty for the system's default
+    bool x11 = false;  // DISPLAY is set
+    bool wayland = false;  // WAYLAND_DISPLAY is set
+    bool defaultNeedsDisplay = true;  // the default platform is X11 or Wayland
+};
+
+// The environment of this process.
+DisplayEnvironment currentDisplayEnvironment(int argc, char* argv[]);
+// One line saying how to start the program when its platform needs a display that is not
+// there (command: the program as it was started); empty when the program can start.
+QString missingDisplayMessage(const QString& command, const DisplayEnvironment& environment);
+
+}  // namespace startup
