@@ -20,6 +20,11 @@ namespace {
 constexpr double kW = 14895;
 constexpr double kH = 8505;
 
+// "Y мм" and "X мм" need one row of 52 px at 13.5 pt: the labels reach from just
+// right of the laboratory buttons to just left of their text boxes.
+constexpr double kLegLabelLeft = 2300;
+constexpr double kLegLabelWidth = 780;
+
 constexpr Colour kLabButton = hexColour(0x00FFFF);
 constexpr Colour kInstructionArea = hexColour(0xC0FFFF);
 
@@ -63,10 +68,10 @@ struct WorkbenchDesign {
         {&Workbench::wavelengthUnitLabel, "Label3", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
          "wavelengthUnitLabel"},
         {&Workbench::readoutLabel, "Label4", kW - 2300, kH - 7000, 2175, 735, 12, kWhite, "readoutLabel"},
-        {&Workbench::legYLabel, "Y=", kW - 2200, kH - 4150, 615, 495, 13.5, kWhite, "legYLabel"},
+        {&Workbench::legYLabel, "Y=", kW - kLegLabelLeft, kH - 4150, kLegLabelWidth, 495, 13.5, kWhite, "legYLabel"},
         {&Workbench::readoutHeading, "Длина волны/Цвет", kW - 2200, kH - 7650, 1695, 615, 12, kNoColour,
          "readoutHeading"},
-        {&Workbench::legXLabel, "X=", kW - 2200, kH - 3550, 615, 495, 13.5, kWhite, "legXLabel"},
+        {&Workbench::legXLabel, "X=", kW - kLegLabelLeft, kH - 3550, kLegLabelWidth, 495, 13.5, kWhite, "legXLabel"},
         {&Workbench::periodLabel, "d=", kW - 2200, kH - 5270, 495, 375, 13.5, kNoColour, "periodLabel"},
         {&Workbench::orderLabel, "k=", kW - 2200, kH - 4800, 495, 495, 13.5, kNoColour, "orderLabel"},
     };
