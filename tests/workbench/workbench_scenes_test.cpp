@@ -23,7 +23,7 @@ bool violet(Colour c) { return blueOf(c) > 100 && greenOf(c) < 60; }
 
 TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
 {
-    Workbench& f = open();
+    open();
     struct Case {
         int nm;
         Colour colour;
@@ -38,7 +38,7 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
     }
     EXPECT_FALSE(button("spectrumPassButton").isEnabled());
     EXPECT_EQ(spectrumCheck().value(), 0);
-    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схеме хода волн  при интерференции света"));
+    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода волн  при интерференции света"));
     // First-order maxima at ±λ/5 and the central one on the screen at 700 + λ/10.
     EXPECT_EQ(at(800, -100), kLightBlue);
     EXPECT_EQ(at(800, 100), kLightBlue);
@@ -48,7 +48,7 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
 
 TEST_F(WorkbenchTest, InterferenceSlitsNarrowWithTheWavelength)
 {
-    Workbench& f = open();
+    open();
     // The slit lies between λ/40 and 20 on each side of the axis.
     setWavelength(381);
     press("interferenceButton");
@@ -64,7 +64,7 @@ TEST_F(WorkbenchTest, InterferenceSlitsNarrowWithTheWavelength)
 
 TEST_F(WorkbenchTest, InterferenceEraseLeavesNoTraceOfTheLastWavelength)
 {
-    Workbench& f = open();
+    open();
     setWavelength(500);
     press("interferenceButton");
     frames(2);
@@ -77,7 +77,7 @@ TEST_F(WorkbenchTest, InterferenceEraseLeavesNoTraceOfTheLastWavelength)
 
 TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
 {
-    Workbench& f = open();
+    open();
     setWavelength(500);
     press("interferenceButton");
     press("pauseButton");
@@ -92,9 +92,9 @@ TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
 
 TEST_F(WorkbenchTest, DiffractionMarksLieAtTheGratingAngle)
 {
-    Workbench& f = open();
+    open();
     press("diffractionButton");
-    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схеме хода лучей  при дифракции света"));
+    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода лучей  при дифракции света"));
     EXPECT_FALSE(button("spectrumPassButton").isEnabled());
     for (int nm : {381, 500, 759}) {
         setWavelength(nm);
@@ -114,7 +114,7 @@ TEST_F(WorkbenchTest, DiffractionMarksLieAtTheGratingAngle)
 
 TEST_F(WorkbenchTest, DiffractionBuildsTheSpectrumOnlyWithTheBoxTicked)
 {
-    Workbench& f = open();
+    open();
     press("diffractionButton");
     const double mark500 = workbench::diffractionMarkY(500);
     const double ray500 = -(20 + 500 / 8.3);  // ray 1 halfway to the lens
@@ -190,7 +190,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
 
 TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
 {
-    Workbench& f = open();
+    open();
     // The load step gave the strip 381 at its (red) top; the pick turns it round.
     pressAt("upperStrip", 510, 382);
     const Colour firstPick = stripAt("upperStrip", 510, 382);
@@ -205,7 +205,7 @@ TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
 
 TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
 {
-    Workbench& f = open();
+    open();
     press("researchButton");
     pressAt("lowerStrip", 510, 600);
     const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
@@ -219,7 +219,7 @@ TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
 
 TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
 {
-    Workbench& f = open();
+    open();
     press("researchButton");
     press("spectrumPassButton");
     EXPECT_EQ(label("taskLabel").caption(),

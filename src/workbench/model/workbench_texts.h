@@ -6,8 +6,8 @@
 
 namespace workbench::text {
 
-inline const QString interferenceTitle = QStringLiteral("Схеме хода волн  при интерференции света");
-inline const QString diffractionTitle = QStringLiteral("Схеме хода лучей  при дифракции света");
+inline const QString interferenceTitle = QStringLiteral("Схема хода волн  при интерференции света");
+inline const QString diffractionTitle = QStringLiteral("Схема хода лучей  при дифракции света");
 // The research task: the order k as typed and the period d go between the pieces.
 inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре");
 inline const QString researchTaskOrder = QStringLiteral("-го порядка. Период решётки равен");
