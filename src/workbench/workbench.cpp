@@ -6,6 +6,7 @@
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
 #include "workbench/model/lab_instruction.h"
+#include "workbench/model/legible_colour.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
 #include "workbench/scenes/scene_pen.h"
@@ -312,9 +313,11 @@ void Workbench::stripsFollowCheck() { setStripsVisible(spectrumCheck->value() ==
 
 void Workbench::showReadout(const workbench::Readout& readout)
 {
-    // Restyling a label is costly and the readout is written every frame.
-    if (readoutLabel->foreColor() != readout.colour)
-        readoutLabel->setForeColor(readout.colour);
+    // The text takes the picked colour where it reads well on the label. Restyling a
+    // label is costly and the readout is written every frame.
+    const Colour colour = workbench::legibleOn(readoutLabel->backColor(), readout.colour);
+    if (readoutLabel->foreColor() != colour)
+        readoutLabel->setForeColor(colour);
     readoutLabel->setCaption(readout.text);
 }
 

@@ -5,6 +5,7 @@
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
 #include "workbench/model/lab_instruction.h"
+#include "workbench/model/legible_colour.h"
 #include "workbench_fixture.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,9 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     EXPECT_TRUE(near(450, -(20 + 151.5) / 2, lowerPicked));
     EXPECT_TRUE(near(450, (20 + 151.5) / 2, lowerPicked));
     EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
-    EXPECT_EQ(readout().foreColor(), lowerPicked);
+    // Yellow-green reads at about 2 : 1 on the white label: the text is black.
+    EXPECT_LT(workbench::contrastRatio(lowerPicked, kWhite), 3.0);
+    EXPECT_EQ(readout().foreColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
     pressAt("upperStrip", 510, 523.6);
@@ -231,7 +234,9 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     ASSERT_NE(picked, kBack);
     pressAt("drawing", 750, 125);
     EXPECT_EQ(readoutText(), QStringLiteral(" .5 мкм"));
-    EXPECT_EQ(readout().foreColor(), picked);
+    // Light blue is too faint on the white label.
+    EXPECT_LT(workbench::contrastRatio(picked, kWhite), 3.0);
+    EXPECT_EQ(readout().foreColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 25"));
     EXPECT_EQ(at(750, 125), picked);  // the rays end at the picked height, in its colour
     EXPECT_EQ(at(750, -125), picked);
@@ -335,4 +340,23 @@ TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
     EXPECT_TRUE(readoutText().startsWith(QStringLiteral("Y=")));
+}
+
+TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
+{
+    open();
+    press("researchButton");
+    int kept = 0;
+    for (int nm = 390; nm <= 750; nm += 20) {
+        pressAt("lowerStrip", 510, nm);
+        const Colour picked = stripAt("lowerStrip", 510, nm);
+        const Colour shown = readout().foreColor();
+        EXPECT_GE(workbench::contrastRatio(shown, readout().backColor()), 3.0) << nm;
+        if (workbench::contrastRatio(picked, readout().backColor()) >= 3.0) {
+            EXPECT_EQ(shown, picked) << nm;
+            ++kept;
+        }
+    }
+    // The violets, blues and reds of the strip read well and keep their colour.
+    EXPECT_GE(kept, 5);
 }

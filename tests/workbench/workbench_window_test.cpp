@@ -24,13 +24,14 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(f.sceneLoops().depth(), 1);
 
     // No period read yet (d = 0) and no pick made: black rays from the axis to y = ±2,
-    // a readout of 0 nm without a name, in white.
+    // a readout of 0 nm without a name, legible on the white label.
     frames(3);
     EXPECT_EQ(at(750, 2), kBlack);
     EXPECT_EQ(at(750, -2), kBlack);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum between them
     EXPECT_EQ(readoutText(), QStringLiteral(" 0нм"));
-    EXPECT_EQ(readout().foreColor(), kWhite);
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().foreColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 0"));
     EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
 }

@@ -18,6 +18,4 @@ void SharedSceneState::takeOneColour(Colour c)
     readout_ = c;
 }
 
-void SharedSceneState::makeReadoutShowable() { readout_ = optics::legibleColour(readout_); }
-
 }  // namespace workbench

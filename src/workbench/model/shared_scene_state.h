@@ -25,8 +25,6 @@ public:
     void drawWith(Colour c) { draw_ = c; }
     // A pick sets the readout's colour.
     void readOutIn(Colour c) { readout_ = c; }
-    // Before the readout shows it: no colour and black become white.
-    void makeReadoutShowable();
 
     void takeRayDivisor(double divisor) { rayDivisor_ = divisor; }
     void takeWavelength(int nm) { wavelength_ = nm; }

@@ -227,7 +227,6 @@ void ResearchScene::computeWavelength()
 Readout ResearchScene::stripReadout()
 {
     computeWavelength();
-    shared.makeReadoutShowable();
     return {stripReadoutText(measuredNm, colourName), shared.readoutColour()};
 }
 

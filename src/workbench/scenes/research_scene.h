@@ -17,7 +17,7 @@ namespace workbench {
 // What a step asks the measurement readout to show.
 struct Readout {
     QString text;
-    Colour colour;
+    Colour colour;  // the picked colour; the window keeps it legible on the label
 };
 
 // What a research frame shows besides the drawing.
