@@ -321,7 +321,11 @@ void Workbench::showReadout(const workbench::Readout& readout)
     readoutLabel->setCaption(readout.text);
 }
 
-bool Workbench::secondOrder() const { return orderText->text() == workbench::text::secondOrder; }
+workbench::MeasurementFields Workbench::measurementFields() const
+{
+    return {num::Val(periodText->text()), num::Val(legXText->text()), num::Val(orderText->text()),
+            orderText->text() == workbench::text::secondOrder};
+}
 
 // ---------------------------------------------------------------- clear, pause
 

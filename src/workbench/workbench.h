@@ -80,7 +80,8 @@ private:
     void stripsFollowCheck();
     void setStripsVisible(bool visible);
     void showReadout(const workbench::Readout& readout);
-    bool secondOrder() const;
+    // d, X and k as the pupil typed them.
+    workbench::MeasurementFields measurementFields() const;
     // The research scene starts, or the waiting one carries on; `legReadoutAtEnd` shows
     // the pick's leg Y when the scene ends.
     void runResearch(bool legReadoutAtEnd = false);

@@ -58,8 +58,10 @@ public:
     void finished() override
     {
         window.sceneEnded(this);
-        if (legReadoutAtEnd)
-            window.readoutLabel->setCaption(window.research->legReadout());
+        if (!legReadoutAtEnd)
+            return;
+        if (const std::optional<QString> leg = window.research->legReadout(window.measurementFields()))
+            window.readoutLabel->setCaption(*leg);
     }
 
     // Started by a pick on the upper strip: shows the leg of the pick when it ends.
@@ -142,7 +144,7 @@ void Workbench::runResearch(bool legReadoutAtEnd)
 
 void Workbench::researchFrame()
 {
-    const workbench::ResearchReadouts shown = research->drawFrame(secondOrder());
+    const workbench::ResearchReadouts shown = research->drawFrame(measurementFields());
     if (shown.measurement)
         showReadout(*shown.measurement);
     if (shown.leg) {

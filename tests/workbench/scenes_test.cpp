@@ -41,6 +41,9 @@ protected:
 };
 
 constexpr Colour kLightBlue = rgbColour(0, 255, 255);
+// d = 0.01 mm, X = 500 mm, k = 1 as typed; and the same in the second order.
+const MeasurementFields kFirstOrder{0.01, 500, 1, false};
+const MeasurementFields kSecondOrder{0.01, 500, 2, true};
 
 }  // namespace
 
@@ -92,19 +95,19 @@ TEST_F(SceneTest, ResearchStripPickReadsOutAndDrawsItsRays)
     scene.start();
     scene.pickOnLowerStrip(510, 600);
     const Colour picked = lower.Point(510, 600);  // read under the pick's rectangle
-    const ResearchReadouts shown = scene.drawFrame(false);
+    const ResearchReadouts shown = scene.drawFrame(kFirstOrder);
     ASSERT_TRUE(shown.measurement && shown.leg);
     EXPECT_EQ(shown.measurement->text, QStringLiteral(" 600нм жёлтый"));
     EXPECT_EQ(shown.measurement->colour, picked);
     EXPECT_EQ(*shown.leg, QStringLiteral(" 30"));
     EXPECT_EQ(at(750, 151.5), picked);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum
-    EXPECT_EQ(*scene.drawFrame(true).leg, QStringLiteral(" 60"));
+    EXPECT_EQ(*scene.drawFrame(kSecondOrder).leg, QStringLiteral(" 60"));
 
     scene.erase();
     EXPECT_EQ(at(720, 0), scene::kBackground);
     scene.forgetPicks();
-    EXPECT_FALSE(scene.drawFrame(false).measurement);
+    EXPECT_FALSE(scene.drawFrame(kFirstOrder).measurement);
 }
 
 TEST_F(SceneTest, ResearchDrawingPickCountsAfterThePass)
@@ -120,7 +123,7 @@ TEST_F(SceneTest, ResearchDrawingPickCountsAfterThePass)
     const Readout first = scene.pickOnDrawing(750, 125);
     EXPECT_EQ(first.text, QStringLiteral(" .5 мкм"));
     EXPECT_EQ(first.colour, colour);
-    EXPECT_EQ(*scene.drawFrame(false).leg, QStringLiteral(" 25"));
+    EXPECT_EQ(*scene.drawFrame(kFirstOrder).leg, QStringLiteral(" 25"));
     // The pass is over: a press on the grey background does not count.
     EXPECT_EQ(scene.pickOnDrawing(400, 150).text, QStringLiteral("Выберите цвет"));
 }

@@ -6,6 +6,7 @@
 #include "workbench/model/grating.h"
 #include "workbench/model/lab_instruction.h"
 #include "workbench/model/legible_colour.h"
+#include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
 #include <QCoreApplication>
@@ -176,19 +177,22 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
     EXPECT_EQ(at(750, -(523 / 3.96 - 2)), upperPicked);
 
-    // With the second order the leg doubles; "2 " is not "2".
+    // With the second order the leg doubles, also when k is typed "2 ": the leg is the
+    // one the calculator reads back with the k it reads.
     text("orderText").setText(QStringLiteral("2"));
     frames();
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 52.3"));
     text("orderText").setText(QStringLiteral("2 "));
     frames();
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 52.3"));
+    text("orderText").setText(QStringLiteral("1"));
+    frames();
 
-    // The upper-strip pick's scene shows the leg when it ends.
+    // The upper-strip pick's scene shows the same leg when it ends.
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral("Y= 104 мм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
 }
 
 TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
@@ -249,17 +253,53 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     EXPECT_EQ(readoutText(), QStringLiteral(" .2 мкм"));
 }
 
-TEST_F(WorkbenchTest, ZeroPeriodReadsZeroAndKeepsTheStoredName)
+TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
 {
     Workbench& f = open();
     text("periodText").setText(QStringLiteral("abc"));
     press("researchButton");
     EXPECT_EQ(f.sceneLoops().depth(), 1);
-    press("instructionButton");  // the instruction fills slot 1
     pressAt("lowerStrip", 510, 600);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    EXPECT_EQ(text("legYText").text(), QString());  // no d: no leg gives 600 nm back
+}
+
+TEST_F(WorkbenchTest, APickBeyondTheBandsKeepsTheStoredName)
+{
+    open();
+    press("researchButton");
+    press("instructionButton");  // the instruction's first line becomes the stored name
+    pressAt("lowerStrip", 510, 761);
     const QString firstLine = workbench::labInstructionLines().value(0);
     EXPECT_TRUE(firstLine.startsWith(QStringLiteral("1. Откройте")));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 0нм") + firstLine);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм") + firstLine);
+}
+
+TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
+{
+    Workbench& f = open();
+    text("periodText").setText(QStringLiteral("0.02"));
+    text("legXText").setText(QStringLiteral("400"));
+    text("orderText").setText(QStringLiteral("2"));
+    press("researchButton");
+    pressAt("lowerStrip", 510, 551.3);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 551нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));  // 551 nm · 400 mm · 2 / 0.02 mm
+
+    press("calculatorButton");
+    const GratingCalculator& calculator = forms->get<GratingCalculator>();
+    named<CommandButton>(calculator, "computeButton").click();
+    EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral(" .551 мкм"));
+
+    // An upper-strip pick shows, when its scene ends, the leg its readout wrote.
+    f.Show();
+    pressAt("upperStrip", 510, 700.2);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм оранжевый"));
+    const QString leg = text("legYText").text();
+    EXPECT_EQ(leg, QStringLiteral(" 28"));
+    press("clearButton");
+    frames();
+    EXPECT_EQ(readoutText(), QStringLiteral("Y=") + leg + QStringLiteral(" мм"));
 }
 
 TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
@@ -313,7 +353,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     EXPECT_EQ(at(720, 0), kBack);
     EXPECT_EQ(at(950, 0), kBlack);
     // The oldest scene ended last, with its leg readout.
-    EXPECT_EQ(readoutText(), QStringLiteral("Y= 104 мм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
 }
 
 TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)

@@ -57,7 +57,7 @@ void ResearchScene::rays(PickSource source, Colour dot, Colour ray)
     }
 }
 
-ResearchReadouts ResearchScene::drawFrame(bool secondOrder)
+ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
 {
     ScenePen pen(s);
     ResearchReadouts shown;
@@ -82,18 +82,18 @@ ResearchReadouts ResearchScene::drawFrame(bool secondOrder)
         shared.takeRayDivisor(researchRayDivisor(pick.source));
         rays(pick.source, shared.drawColour(), shared.drawColour());
         shown.measurement = stripReadout();
-        shown.leg = legText(secondOrder);
+        shown.leg = stripLeg(fields);
     }
     if (picturePick && !spectrumShown) {
         pickHeight = static_cast<int>(num::Int(pickY));
         shared.takeRayDivisor(researchRayDivisor(PickSource::Surface));
         rays(PickSource::Surface, shared.drawColour(), shared.readoutColour());
         computeWavelength();
-        shown.leg = legText(secondOrder);
+        shown.leg = surfaceLeg(fields.secondOrder);
     }
 
     pen.centralMaximumAndScreen(spacing);
-    pen.ruler(kBackground, secondOrder ? 2 : 1);
+    pen.ruler(kBackground, fields.secondOrder ? 2 : 1);
     s.DrawWidth = 1;
     return shown;
 }
@@ -214,7 +214,14 @@ void ResearchScene::pickOnLowerStrip(double x, double y)
     unitsPerMm = 20;
 }
 
-QString ResearchScene::legReadout() const { return legReadoutText(pickY); }
+std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields) const
+{
+    const int nm = computedWavelength(pickY, periodMm, true);
+    const std::optional<double> leg = legForWavelength(nm, fields.periodMm, fields.legXmm, fields.order);
+    if (!leg)
+        return std::nullopt;
+    return legReadoutText(*leg);
+}
 
 // ---------------------------------------------------------------- readouts
 
@@ -230,9 +237,12 @@ Readout ResearchScene::stripReadout()
     return {stripReadoutText(measuredNm, colourName), shared.readoutColour()};
 }
 
-QString ResearchScene::legText(bool secondOrder) const
+QString ResearchScene::surfaceLeg(bool secondOrder) const { return legText(pickHeight, unitsPerMm, secondOrder); }
+
+QString ResearchScene::stripLeg(const MeasurementFields& fields) const
 {
-    return workbench::legText(pickHeight, unitsPerMm, secondOrder);
+    const std::optional<double> leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
+    return leg ? num::Str(*leg) : QString();
 }
 
 }  // namespace workbench

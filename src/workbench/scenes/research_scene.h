@@ -26,6 +26,14 @@ struct ResearchReadouts {
     std::optional<QString> leg;          // leg Y in mm for its text box, after any pick
 };
 
+// The measurement fields as they stand when a frame is drawn.
+struct MeasurementFields {
+    double periodMm = 0;  // d as typed, mm
+    double legXmm = 0;    // X as typed, mm
+    double order = 1;     // k as typed
+    bool secondOrder = false;  // k typed exactly "2": the ruler reads double
+};
+
 struct StripSurfaces {
     Surface& upper;  // red at the top
     Surface& lower;  // violet at the top
@@ -56,7 +64,7 @@ public:
     // ---- drawing
     // The axis of the scene.
     void start();
-    ResearchReadouts drawFrame(bool secondOrder);
+    ResearchReadouts drawFrame(const MeasurementFields& fields);
     void erase();
     // Draws the whole first-order spectrum at once.
     void drawSpectrumPass();
@@ -67,13 +75,17 @@ public:
     void releaseOnDrawing() { spectrumShown = false; }
     void pickOnUpperStrip(double x, double y);
     void pickOnLowerStrip(double x, double y);
-    // "Y= 104 мм": the leg of the last pick, shown when the scene of an upper-strip pick ends.
-    QString legReadout() const;
+    // "Y= 26.15 мм": the leg of the last strip pick, shown when the scene of an
+    // upper-strip pick ends; none when the fields give no leg.
+    std::optional<QString> legReadout(const MeasurementFields& fields) const;
 
 private:
     void computeWavelength();
     Readout stripReadout();
-    QString legText(bool secondOrder) const;
+    // The leg Y of the drawing's pick, doubled for the second order.
+    QString surfaceLeg(bool secondOrder) const;
+    // The leg Y that gives the strip pick's wavelength back with the fields' d, X and k.
+    QString stripLeg(const MeasurementFields& fields) const;
     void rays(PickSource source, Colour dot, Colour ray);
 
     Surface& s;
