@@ -46,7 +46,7 @@ CommandButton* button(const QString& caption, QWidget* parent, double l, double 
 
 }  // namespace
 
-GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, QStringLiteral("Калькулятор"), 7260, 7455)
+GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::windowTitle, 7260, 7455)
 {
     using namespace calc;
     // Created in reading order, which is also the keyboard order.
@@ -74,7 +74,7 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, QStringLiteral(
     badge = named(new ImageBox(this), "badge");
     placeTwips(badge, 120, 6960, 1500, 390);
     badge->setPicture(resources::badge());
-    badge->setAccessibleName(QStringLiteral("Об авторе"));
+    badge->setAccessibleName(calc::text::badgeName);
 
     connect(computeButton, &CommandButton::Click, this, &GratingCalculator::compute);
     connect(showAllButton, &CommandButton::Click, this, &GratingCalculator::showAll);

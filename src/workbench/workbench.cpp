@@ -124,7 +124,7 @@ struct WorkbenchDesign {
     }
 };
 
-Workbench::Workbench(Forms& forms) : Form(forms, QStringLiteral("Form1"), kW, kH), scenes(forms.services())
+Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, kW, kH), scenes(forms.services())
 {
     createControls();
     connectControls();
@@ -148,16 +148,16 @@ void Workbench::createControls()
     placeAt(drawing, kDrawing);
     drawing->surface().setFontSize(12);
     drawing->setObjectName(QStringLiteral("drawing"));
-    drawing->setAccessibleName(QStringLiteral("Рисунок"));
+    drawing->setAccessibleName(workbench::text::drawingName);
 
     upperStrip = new PictureBox(drawing);
     placeAt(upperStrip, kUpperStrip);
     upperStrip->setObjectName(QStringLiteral("upperStrip"));
-    upperStrip->setAccessibleName(QStringLiteral("Спектр, красный вверху"));
+    upperStrip->setAccessibleName(workbench::text::upperStripName);
     lowerStrip = new PictureBox(drawing);
     placeAt(lowerStrip, kLowerStrip);
     lowerStrip->setObjectName(QStringLiteral("lowerStrip"));
-    lowerStrip->setAccessibleName(QStringLiteral("Спектр, фиолетовый вверху"));
+    lowerStrip->setAccessibleName(workbench::text::lowerStripName);
 
     createFromTable<Label>(this, D::cornerLabels);
     createFromTable<Label>(this, D::fixedLabels);
@@ -170,13 +170,13 @@ void Workbench::createControls()
     wavelengthBar = new HScrollBar(381, 759, 759, this);
     placeAt(wavelengthBar, kWavelengthBar);
     wavelengthBar->setObjectName(QStringLiteral("wavelengthBar"));
-    wavelengthBar->setAccessibleName(QStringLiteral("Длина волны, нм"));
+    wavelengthBar->setAccessibleName(workbench::text::wavelengthBarName);
     scrollSpectrum = new PictureBox(this);
     placeAt(scrollSpectrum, kScrollSpectrum);
     scrollSpectrum->setObjectName(QStringLiteral("scrollSpectrum"));
-    scrollSpectrum->setAccessibleName(QStringLiteral("Спектр для выбора длины волны"));
+    scrollSpectrum->setAccessibleName(workbench::text::scrollSpectrumName);
 
-    spectrumCheck = new CheckBox(QStringLiteral("Спектр"), this);
+    spectrumCheck = new CheckBox(workbench::text::spectrumCheck, this);
     placeAt(spectrumCheck, kSpectrumCheck);
     setFontPoints(spectrumCheck, 12);
     spectrumCheck->setObjectName(QStringLiteral("spectrumCheck"));
@@ -184,14 +184,14 @@ void Workbench::createControls()
     createFromTable<CommandButton>(this, D::cornerButtons);
     createFromTable<CommandButton>(this, D::fixedButtons);
     spectrumPassButton->setPicture(QPixmap::fromImage(resources::spectrumButtonFace()));
-    instructionButton->setCaption(stackedCaption(QStringLiteral("Инструкция")));
-    instructionButton->setAccessibleName(QStringLiteral("Инструкция"));
+    instructionButton->setCaption(stackedCaption(workbench::text::instruction));
+    instructionButton->setAccessibleName(workbench::text::instruction);
 
     badge = new ImageBox(this);
     placeAt(badge, kBadge);
     badge->setPicture(resources::badge());
     badge->setObjectName(QStringLiteral("badge"));
-    badge->setAccessibleName(QStringLiteral("Об авторе"));
+    badge->setAccessibleName(workbench::text::badgeName);
 
     // The strips and the scroll-bar spectrum are read and drawn while hidden too, so
     // their rasters get their sizes now rather than at the first showing.
@@ -364,7 +364,7 @@ void Workbench::showHelp()
 void Workbench::openCalculator()
 {
     navigator().openGratingCalculator(readings());
-    calculatorButton->setCaption(QStringLiteral("Калькулятор"));
+    calculatorButton->setCaption(workbench::text::calculatorCaption);
 }
 
 GratingReadings Workbench::readings() const

@@ -5,6 +5,8 @@
 
 namespace calc::text {
 
+inline const QString windowTitle = QStringLiteral("Калькулятор");
+inline const QString badgeName = QStringLiteral("Об авторе");
 inline const QString legY = QStringLiteral("Y=");
 inline const QString legX = QStringLiteral("X=");
 inline const QString period = QStringLiteral("Период диф. решётки");
