@@ -10,6 +10,7 @@
 #include "workbench_fixture.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 constexpr Colour kOrange = rgbColour(255, 128, 0);
@@ -399,4 +400,19 @@ TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
     }
     // The violets, blues and reds of the strip read well and keep their colour.
     EXPECT_GE(kept, 5);
+}
+
+TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
+{
+    open();
+    press("researchButton");
+    // Row 54 of 109 under the loaded rectangle (761 at the top, 381 at the bottom):
+    // 761 + 54/109 · (381 − 761) = 572.7 nm.
+    QTest::mouseClick(&picture("lowerStrip"), Qt::LeftButton, {}, QPoint(15, 54));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 572нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.6"));  // 572 nm · 500 mm · 1 / 0.01 mm
+
+    // A click on the drawing's background: not a colour picked on a strip.
+    QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
 }
