@@ -6,7 +6,7 @@
 #include "support/fake_services.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
-#include "workbench/workbench_window.h"
+#include "workbench/workbench.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -19,6 +19,20 @@
 
 namespace {
 
+// The workbench's controls by their role names, as a pupil reaches them.
+template <class T>
+T& control(Workbench& f, const char* name)
+{
+    return *f.findChild<T*>(QString::fromLatin1(name));
+}
+void press(Workbench& f, const char* button) { control<CommandButton>(f, button).click(); }
+// A press on a picture at a point in its user rectangle of the moment.
+void pressAt(Workbench& f, const char* picture, double x, double y)
+{
+    PictureBox& box = control<PictureBox>(f, picture);
+    emit box.MouseDown(1, x, y);
+}
+
 // Each iteration ends one frame's wait: its erase runs and the next frame is drawn.
 // With range(1) set the scroll bar moves every frame, so the picture changes and is
 // handed to the screen; otherwise the picture stays as it is.
@@ -28,26 +42,26 @@ void frames(benchmark::State& state, Start start)
     FakeServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    Form1& f = forms.get<Form1>();
+    Workbench& f = forms.get<Workbench>();
     f.Show();
-    f.HScroll1->setValue(static_cast<int>(state.range(0)));
+    control<HScrollBar>(f, "wavelengthBar").setValue(static_cast<int>(state.range(0)));
     start(f);
     const bool moving = state.range(1) != 0;
     int nm = static_cast<int>(state.range(0));
     for (auto _ : state) {
         if (moving)
-            f.HScroll1->setValue(nm = (nm == 500 ? 501 : 500));
+            control<HScrollBar>(f, "wavelengthBar").setValue(nm = (nm == 500 ? 501 : 500));
         services.advance(0.02);
     }
 }
 
-void BM_InterferenceFrame(benchmark::State& state) { frames(state, [](Form1& f) { f.Command3_Click(); }); }
-void BM_DiffractionFrame(benchmark::State& state) { frames(state, [](Form1& f) { f.Command2_Click(); }); }
+void BM_InterferenceFrame(benchmark::State& state) { frames(state, [](Workbench& f) { press(f, "interferenceButton"); }); }
+void BM_DiffractionFrame(benchmark::State& state) { frames(state, [](Workbench& f) { press(f, "diffractionButton"); }); }
 void BM_ResearchFrame(benchmark::State& state)
 {
-    frames(state, [](Form1& f) {
-        f.Command4_Click();
-        f.Picture4_MouseDown(1, 510, 600);
+    frames(state, [](Workbench& f) {
+        press(f, "researchButton");
+        pressAt(f, "lowerStrip", 510, 600);
     });
 }
 
@@ -84,7 +98,7 @@ void idleShare(benchmark::State& state, Start start)
         QtServices services;
         Forms forms(services);
         AppNavigator navigator(forms);
-        Form1& f = forms.get<Form1>();
+        Workbench& f = forms.get<Workbench>();
         f.Show();
         start(f);
         QEventLoop settle;
@@ -98,12 +112,12 @@ void idleShare(benchmark::State& state, Start start)
         loop.exec();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
         state.counters["core_share_pct"] = 100.0 * (cpuSeconds() - cpu0) / wall;
-        f.Command1_Click();
+        press(f, "clearButton");
     }
 }
 
-void BM_IdleResearchScene(benchmark::State& state) { idleShare(state, [](Form1&) {}); }
-void BM_IdleInterferenceScene(benchmark::State& state) { idleShare(state, [](Form1& f) { f.Command3_Click(); }); }
+void BM_IdleResearchScene(benchmark::State& state) { idleShare(state, [](Workbench&) {}); }
+void BM_IdleInterferenceScene(benchmark::State& state) { idleShare(state, [](Workbench& f) { press(f, "interferenceButton"); }); }
 
 BENCHMARK(BM_IdleResearchScene)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleInterferenceScene)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
@@ -114,16 +128,16 @@ void BM_ThousandPicks(benchmark::State& state)
     FakeServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    Form1& f = forms.get<Form1>();
+    Workbench& f = forms.get<Workbench>();
     f.Show();
-    f.Command4_Click();
+    press(f, "researchButton");
     const long before = residentKb();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
             if (i % 2)
-                f.Picture3_MouseDown(1, 510, 400 + i % 300);
+                pressAt(f, "upperStrip", 510, 400 + i % 300);
             else
-                f.Picture1_MouseDown(1, 750, i % 200 - 100);
+                pressAt(f, "drawing", 750, i % 200 - 100);
             services.advance(0.02);
         }
         for (int i = 0; i < 300; ++i)

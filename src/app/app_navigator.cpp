@@ -9,8 +9,8 @@
 #include "platform/forms.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
-#include "workbench/calculator_window.h"
-#include "workbench/workbench_window.h"
+#include "workbench/grating_calculator.h"
+#include "workbench/workbench.h"
 
 AppNavigator::AppNavigator(Forms& forms) : forms_(forms) { forms_.setNavigator(*this); }
 
@@ -21,14 +21,14 @@ void AppNavigator::showProgramHelp(const QString& text) { forms_.get<Form7>().sh
 void AppNavigator::showInstructions(const QString& text) { forms_.get<Form2>().showText(text); }
 void AppNavigator::showLabInstructions() { forms_.get<Form2>().showLabInstructions(); }
 
-void AppNavigator::showWorkbench() { forms_.get<Form1>().Show(); }
-void AppNavigator::hideWorkbench() { forms_.get<Form1>().Hide(); }
-GratingReadings AppNavigator::workbenchReadings() { return forms_.get<Form1>().readings(); }
-void AppNavigator::restartWorkbenchCount() { forms_.get<Form1>().restartCount(); }
+void AppNavigator::showWorkbench() { forms_.get<Workbench>().Show(); }
+void AppNavigator::hideWorkbench() { forms_.get<Workbench>().Hide(); }
+GratingReadings AppNavigator::workbenchReadings() { return forms_.get<Workbench>().readings(); }
+void AppNavigator::restartWorkbenchCount() { forms_.get<Workbench>().restartCount(); }
 
 void AppNavigator::openGratingCalculator(const GratingReadings& readings)
 {
-    forms_.get<Form6>().openFromWorkbench(readings);
+    forms_.get<GratingCalculator>().openFromWorkbench(readings);
 }
 
 void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<Form9>().openWith(readings); }

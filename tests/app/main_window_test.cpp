@@ -5,7 +5,7 @@
 #include "problems/slide_tests_window.h"
 #include "platform/model/twips.h"
 #include "support/window_fixture.h"
-#include "workbench/workbench_window.h"
+#include "workbench/workbench.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -52,12 +52,12 @@ TEST_F(MainWindowTest, LayoutFollowsTheWindowSize)
 TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
 {
     main().Command2->click();
-    EXPECT_TRUE(forms->get<Form1>().isVisible());
+    EXPECT_TRUE(forms->get<Workbench>().isVisible());
     EXPECT_FALSE(main().isVisible());
 
     main().Show();
     main().Command5->click();
-    EXPECT_FALSE(forms->get<Form1>().isVisible());
+    EXPECT_FALSE(forms->get<Workbench>().isVisible());
     EXPECT_TRUE(forms->get<Form5>().isVisible());
     EXPECT_EQ(forms->get<Form5>().Label5->caption(), QStringLiteral("Демонстрация спектров"));
     EXPECT_FALSE(main().isVisible());
@@ -82,12 +82,12 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
 
 TEST_F(MainWindowTest, SpectraExamplesCreateTheWorkbenchHidden)
 {
-    EXPECT_FALSE(forms->exists<Form1>());
+    EXPECT_FALSE(forms->exists<Workbench>());
     main().Command5->click();
-    ASSERT_TRUE(forms->exists<Form1>());
-    EXPECT_FALSE(forms->get<Form1>().isVisible());
+    ASSERT_TRUE(forms->exists<Workbench>());
+    EXPECT_FALSE(forms->get<Workbench>().isVisible());
     // The workbench was created (and loaded) before the spectra window.
-    EXPECT_EQ(forms->created().at(1), &forms->get<Form1>());
+    EXPECT_EQ(forms->created().at(1), &forms->get<Workbench>());
 }
 
 TEST_F(MainWindowTest, HelpTwiceLeavesOneWindowWithTheText)
@@ -117,8 +117,8 @@ TEST_F(MainWindowTest, ExitEndsTheProgram)
 TEST_F(MainWindowTest, CloseBoxNeverLeavesTheProgramInvisible)
 {
     main().Command2->click();  // workbench shown, main hidden
-    forms->get<Form1>().close();
-    EXPECT_FALSE(forms->get<Form1>().isVisible());
+    forms->get<Workbench>().close();
+    EXPECT_FALSE(forms->get<Workbench>().isVisible());
     EXPECT_TRUE(main().isVisible());
     main().Command8->click();  // the rainbow over the main window
     forms->get<Form12>().close();

@@ -12,8 +12,8 @@
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
 #include "support/window_fixture.h"
-#include "workbench/calculator_window.h"
-#include "workbench/workbench_window.h"
+#include "workbench/grating_calculator.h"
+#include "workbench/workbench.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,11 +49,11 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
         shoot<Form3>(QStringLiteral("main-slide%1").arg(slide, 2, 10, QLatin1Char('0')));
     }
     forms->get<Form3>().HScroll1->setValue(0);
-    shoot<Form1>(QStringLiteral("workbench"));
+    shoot<Workbench>(QStringLiteral("workbench"));
     shoot<Form2>(QStringLiteral("instruction"));
     shoot<Form4>(QStringLiteral("problems-wave-optics"));
     shoot<Form5>(QStringLiteral("gas-spectra"));
-    shoot<Form6>(QStringLiteral("calculator"));
+    shoot<GratingCalculator>(QStringLiteral("calculator"));
     shoot<Form7>(QStringLiteral("program-help"));
     shoot<Form8>(QStringLiteral("slide-tests"));
     for (int test = 2; test <= 5; ++test) {

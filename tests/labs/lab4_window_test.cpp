@@ -2,7 +2,7 @@
 #include "labs/lab4_texts.h"
 #include "labs/lab4_window.h"
 #include "support/window_fixture.h"
-#include "workbench/workbench_window.h"
+#include "workbench/workbench.h"
 
 #include <QTest>
 #include <cmath>
@@ -348,7 +348,7 @@ TEST_F(Lab4Window, NavigationHelpAndBadge)
     EXPECT_TRUE(forms->get<Form11>().isVisible());
     QTest::mouseClick(&lab, Qt::LeftButton, {}, QPoint(733, 560));  // below "Справка"
     EXPECT_FALSE(lab.isVisible());
-    EXPECT_TRUE(forms->get<Form1>().isVisible());
+    EXPECT_TRUE(forms->get<Workbench>().isVisible());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "labs/model/lab6.h"
 #include "resources/grating_spectrum.h"
 #include "support/window_fixture.h"
-#include "workbench/workbench_window.h"
+#include "support/controls_by_name.h"
+#include "workbench/workbench.h"
 
 #include <QTest>
 
@@ -52,9 +53,9 @@ protected:
     // Opens Lab 6 after the workbench measured leg Y = b and has leg X = a.
     Form9& open(const QString& legY = QStringLiteral("27.3"))
     {
-        Form1& bench = forms->get<Form1>();
-        bench.Text2->setText(legY);
-        bench.Text3->setText(QStringLiteral("500"));
+        Workbench& bench = forms->get<Workbench>();
+        named<TextBox>(bench, "legYText").setText(legY);
+        named<TextBox>(bench, "legXText").setText(QStringLiteral("500"));
         return forms->get<Form9>();
     }
     // Fills the fields and presses "Пуск".
@@ -352,6 +353,6 @@ TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
 
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(990, 500));
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(forms->get<Form1>().isVisible());
+    EXPECT_TRUE(forms->get<Workbench>().isVisible());
     EXPECT_FALSE(forms->get<Form3>().isVisible());
 }

@@ -1,6 +1,8 @@
 // The workbench's geometry and arithmetic, checked against the worked numbers of the
 // lesson: slit widths, mark positions, ray ends, the spectrum pass and the readouts.
 
+#include "platform/model/conversions.h"
+#include "workbench/model/calculator.h"
 #include "workbench/model/grating.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +92,13 @@ TEST(GratingModel, ComputedWavelength)
         int nm;
     };
     const Case cases[] = {
-        {523.6, 0.01, true, 523},  // 2618 after the first step, 523 after the second
+        {523.6, 0.01, true, 523},  // a strip pick reads the picked wavelength ...
+        {551.3, 0.02, true, 551},  // ... whatever the period
+        {551.3, 0.005, true, 551},
         {523.6, 0.01, false, 2618},
         {125, 0.01, false, 625},  // a pick on the drawing gives the whole part of 5·pickY
-        {600, 0.0, true, 0},      // no period read: every wavelength is 0
+        {600, 0.0, true, 600},
+        {125, 0.0, false, 0},     // no period read: a pick on the drawing reads 0
         {381, 0.01, true, 381},
         {759.99, 0.01, true, 759},
     };
@@ -115,7 +120,7 @@ TEST(GratingModel, Texts)
     EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral(" 0нм"));
     EXPECT_EQ(surfaceReadoutText(500), QStringLiteral(" .5 мкм"));
     EXPECT_EQ(surfaceReadoutText(523), QStringLiteral(" .523 мкм"));
-    EXPECT_EQ(legReadoutText(523.6), QStringLiteral("Y= 104 мм"));
+    EXPECT_EQ(legReadoutText(26.15), QStringLiteral("Y= 26.15 мм"));
     EXPECT_EQ(legText(125, 5, false), QStringLiteral(" 25"));
     EXPECT_EQ(legText(125, 5, true), QStringLiteral(" 50"));
     EXPECT_EQ(legText(523, 20, false), QStringLiteral(" 26.15"));
@@ -125,4 +130,33 @@ TEST(GratingModel, Texts)
     EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен .01 мм. ")))
         << task.toStdString();
     EXPECT_TRUE(task.endsWith(QStringLiteral("Сравните с числом вверху.")));
+}
+
+TEST(GratingModel, StripLegGivesTheWavelengthBackInTheCalculator)
+{
+    struct Case {
+        int nm;
+        double d, x, k;
+        double leg;  // mm
+    };
+    const Case cases[] = {
+        {523, 0.01, 500, 1, 26.15},
+        {523, 0.01, 500, 2, 52.3},
+        {551, 0.02, 500, 1, 13.775},
+        {551, 0.02, 400, 2, 22.04},
+        {700, 0.005, 250, 1, 35},
+        {381, 0.01, 1000, 3, 114.3},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> leg = legForWavelength(c.nm, c.d, c.x, c.k);
+        ASSERT_TRUE(leg.has_value()) << c.nm;
+        EXPECT_NEAR(*leg, c.leg, 1e-9) << c.nm << " " << c.d;
+        // The calculator, given the leg as the readout writes it, shows the wavelength.
+        const double typedLeg = num::Val(num::Str(*leg));
+        const calc::Wavelength back = calc::wavelength(c.d, typedLeg, c.x, c.k);
+        EXPECT_EQ(calc::resultText(back.micrometres), surfaceReadoutText(c.nm)) << c.nm << " " << c.d;
+    }
+    EXPECT_FALSE(legForWavelength(523, 0, 500, 1));
+    EXPECT_FALSE(legForWavelength(523, 0.01, 500, 0));
+    EXPECT_EQ(legForWavelength(0, 0.01, 500, 1), 0.0);
 }

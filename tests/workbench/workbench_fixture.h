@@ -1,30 +1,54 @@
 #pragma once
-// The workbench opened as the pupil opens it, with frames stepped one at a time.
+// The workbench opened as the pupil opens it, with frames stepped one at a time; its
+// controls reached by their role names.
 
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
-#include "workbench/workbench_window.h"
+#include "workbench/model/scene_layout.h"
+#include "workbench/workbench.h"
 
 #include <ostream>
 
 class WorkbenchTest : public WindowTest {
 protected:
-    static constexpr Colour kBack = hexColour(0xE0E0E0);
+    static constexpr Colour kBack = workbench::scene::kBackground;
 
     // Shown: the load step, the layout step and the research scene's first frame.
-    Form1& open()
+    Workbench& open()
     {
-        Form1& f = forms->get<Form1>();
+        Workbench& f = forms->get<Workbench>();
         f.Show();
         return f;
     }
-    Form1& wb() { return forms->get<Form1>(); }
+    Workbench& wb() { return forms->get<Workbench>(); }
     // One frame: the wait of the last one ends, its erase runs, the next one is drawn.
     void frames(int n = 1)
     {
         for (int i = 0; i < n; ++i)
             services.advance(0.02);
     }
-    Surface& scene() { return wb().Picture1->surface(); }
+
+    CommandButton& button(const char* name) { return named<CommandButton>(wb(), name); }
+    void press(const char* name) { button(name).click(); }
+    Label& label(const char* name) { return named<Label>(wb(), name); }
+    TextBox& text(const char* name) { return named<TextBox>(wb(), name); }
+    PictureBox& picture(const char* name) { return named<PictureBox>(wb(), name); }
+    CheckBox& spectrumCheck() { return named<CheckBox>(wb(), "spectrumCheck"); }
+    Label& readout() { return label("readoutLabel"); }
+    QString readoutText() { return readout().caption(); }
+    // A press and release of the left button on a picture at a point of its user
+    // rectangle of the moment, as the picture reports a press there.
+    void pressAt(const char* name, double x, double y)
+    {
+        PictureBox& p = picture(name);
+        emit p.MouseDown(1, x, y);
+        emit p.MouseUp(1, x, y);
+        emit p.Click();
+    }
+    // The colour a strip shows at a value under its rectangle of the moment.
+    Colour stripAt(const char* name, double x, double y) { return picture(name).surface().Point(x, y); }
+
+    Surface& scene() { return picture("drawing").surface(); }
     Colour at(double x, double y) { return scene().Point(x, y); }
     int count(Colour c)
     {
@@ -45,7 +69,7 @@ protected:
                     return true;
         return false;
     }
-    void setWavelength(int nm) { wb().HScroll1->setValue(nm); }
+    void setWavelength(int nm) { named<HScrollBar>(wb(), "wavelengthBar").setValue(nm); }
 };
 
 // Readable texts in failure messages.

@@ -4,9 +4,13 @@
 #include "optics/colour_model.h"
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
+#include "workbench/model/lab_instruction.h"
+#include "workbench/model/legible_colour.h"
+#include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 constexpr Colour kOrange = rgbColour(255, 128, 0);
@@ -22,22 +26,22 @@ bool violet(Colour c) { return blueOf(c) > 100 && greenOf(c) < 60; }
 
 TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
 {
-    Form1& f = open();
+    open();
     struct Case {
         int nm;
         Colour colour;
     };
     for (const Case c : {Case{700, kOrange}, Case{701, kRed}, Case{500, kLightBlue}}) {
         setWavelength(c.nm);
-        f.Command3_Click();
-        const double step = workbench::interferenceGeometry(c.nm, f.piApprox).waveStep;
+        press("interferenceButton");
+        const double step = workbench::interferenceGeometry(c.nm, 3.1415).waveStep;
         EXPECT_EQ(at(200 + 10 * step, -20), c.colour) << c.nm;  // a front of the upper slit
         EXPECT_EQ(at(200 + 10 * step, 20), c.colour) << c.nm;   // and of the lower one
         EXPECT_EQ(at(100, 40), c.colour) << c.nm;               // the incident wave
     }
-    EXPECT_FALSE(f.Command6->isEnabled());
-    EXPECT_EQ(f.Check1->value(), 0);
-    EXPECT_EQ(f.Label1->caption(), QStringLiteral("Схеме хода волн  при интерференции света"));
+    EXPECT_FALSE(button("spectrumPassButton").isEnabled());
+    EXPECT_EQ(spectrumCheck().value(), 0);
+    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода волн  при интерференции света"));
     // First-order maxima at ±λ/5 and the central one on the screen at 700 + λ/10.
     EXPECT_EQ(at(800, -100), kLightBlue);
     EXPECT_EQ(at(800, 100), kLightBlue);
@@ -47,10 +51,10 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
 
 TEST_F(WorkbenchTest, InterferenceSlitsNarrowWithTheWavelength)
 {
-    Form1& f = open();
+    open();
     // The slit lies between λ/40 and 20 on each side of the axis.
     setWavelength(381);
-    f.Command3_Click();
+    press("interferenceButton");
     EXPECT_EQ(at(200, 5), kBlack);
     EXPECT_EQ(at(200, 15), kBack);
     EXPECT_EQ(at(200, -15), kBack);
@@ -63,9 +67,9 @@ TEST_F(WorkbenchTest, InterferenceSlitsNarrowWithTheWavelength)
 
 TEST_F(WorkbenchTest, InterferenceEraseLeavesNoTraceOfTheLastWavelength)
 {
-    Form1& f = open();
+    open();
     setWavelength(500);
-    f.Command3_Click();
+    press("interferenceButton");
     frames(2);
     ASSERT_GT(count(kLightBlue), 1000);
     setWavelength(600);
@@ -76,10 +80,10 @@ TEST_F(WorkbenchTest, InterferenceEraseLeavesNoTraceOfTheLastWavelength)
 
 TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
 {
-    Form1& f = open();
+    open();
     setWavelength(500);
-    f.Command3_Click();
-    f.Command5_Click();
+    press("interferenceButton");
+    press("pauseButton");
     setWavelength(600);
     frames(2);
     EXPECT_GT(count(kLightBlue), 1000);
@@ -91,16 +95,15 @@ TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
 
 TEST_F(WorkbenchTest, DiffractionMarksLieAtTheGratingAngle)
 {
-    Form1& f = open();
-    f.Command2_Click();
-    EXPECT_EQ(f.Label1->caption(), QStringLiteral("Схеме хода лучей  при дифракции света"));
-    EXPECT_FALSE(f.Command6->isEnabled());
+    open();
+    press("diffractionButton");
+    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода лучей  при дифракции света"));
+    EXPECT_FALSE(button("spectrumPassButton").isEnabled());
     for (int nm : {381, 500, 759}) {
         setWavelength(nm);
         frames();
-        const Colour expected = f.Picture3->surface().Point(510, nm + 2);
+        const Colour expected = stripAt("upperStrip", 510, nm + 2);
         ASSERT_NE(expected, kNoColour);
-        EXPECT_EQ(f.drawColour, expected);
         const double mark = workbench::diffractionMarkY(nm);
         EXPECT_EQ(at(750, -mark), expected) << nm;
         EXPECT_EQ(at(750, mark), expected) << nm;
@@ -109,25 +112,26 @@ TEST_F(WorkbenchTest, DiffractionMarksLieAtTheGratingAngle)
         EXPECT_TRUE(near(350, -(40 + nm / 8.3), expected)) << nm;
     }
     // The strip is read with red at 761 and violet at 380.
-    EXPECT_TRUE(reddish(f.drawColour));
+    EXPECT_TRUE(reddish(at(750, -workbench::diffractionMarkY(759))));
 }
 
 TEST_F(WorkbenchTest, DiffractionBuildsTheSpectrumOnlyWithTheBoxTicked)
 {
-    Form1& f = open();
-    f.Command2_Click();
+    open();
+    press("diffractionButton");
     const double mark500 = workbench::diffractionMarkY(500);
     const double ray500 = -(20 + 500 / 8.3);  // ray 1 halfway to the lens
 
     setWavelength(500);
     frames();
-    const Colour colour500 = f.drawColour;
+    const Colour colour500 = at(750, -mark500);
+    ASSERT_NE(colour500, kBack);
     setWavelength(600);
     frames(2);
     EXPECT_EQ(at(750, -mark500), kBack);
     EXPECT_EQ(count(colour500), 0);
 
-    f.Check1->setValue(1);
+    spectrumCheck().setValue(1);
     setWavelength(500);
     frames();
     setWavelength(600);
@@ -135,10 +139,10 @@ TEST_F(WorkbenchTest, DiffractionBuildsTheSpectrumOnlyWithTheBoxTicked)
     EXPECT_EQ(at(750, -mark500), colour500);
     EXPECT_EQ(at(750, mark500), colour500);
     EXPECT_FALSE(near(350, ray500, colour500));  // the rays of 500 nm are gone
-    EXPECT_EQ(at(750, -workbench::diffractionMarkY(600)), f.drawColour);
+    EXPECT_EQ(at(750, -workbench::diffractionMarkY(600)), stripAt("upperStrip", 510, 602));
 
     // With "Стоп" the rays of every wavelength visited stay too.
-    f.Command5_Click();
+    press("pauseButton");
     setWavelength(500);
     frames();
     setWavelength(600);
@@ -150,115 +154,160 @@ TEST_F(WorkbenchTest, DiffractionBuildsTheSpectrumOnlyWithTheBoxTicked)
 
 TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
 {
-    Form1& f = open();
-    f.Command4_Click();  // reads d = 0.01
-    EXPECT_DOUBLE_EQ(f.gratingPeriod, 0.01);
+    Workbench& f = open();
+    press("researchButton");  // reads d = 0.01
 
-    f.Picture4_MouseDown(1, 510, 600);
-    EXPECT_EQ(f.lowerPickColour, f.Picture4->surface().Point(510, 600));
-    EXPECT_EQ(at(750, -151.5), f.lowerPickColour);
-    EXPECT_EQ(at(750, 151.5), f.lowerPickColour);
+    pressAt("lowerStrip", 510, 600);
+    // The pick turned the strip round (381 at the top); the colour is read there.
+    const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
+    ASSERT_TRUE(lowerPicked != kBlack && lowerPicked != kNoColour);
+    EXPECT_EQ(at(750, -151.5), lowerPicked);
+    EXPECT_EQ(at(750, 151.5), lowerPicked);
     // From the slit points 2000·d = 20 from the axis.
-    EXPECT_TRUE(near(450, -(20 + 151.5) / 2, f.lowerPickColour));
-    EXPECT_TRUE(near(450, (20 + 151.5) / 2, f.lowerPickColour));
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" 600нм жёлтый"));
-    EXPECT_EQ(f.Label4->foreColor(), f.lowerPickColour);
-    EXPECT_EQ(f.Text2->text(), QStringLiteral(" 30"));
+    EXPECT_TRUE(near(450, -(20 + 151.5) / 2, lowerPicked));
+    EXPECT_TRUE(near(450, (20 + 151.5) / 2, lowerPicked));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    // Yellow-green reads at about 2 : 1 on the white label: the text is black.
+    EXPECT_LT(workbench::contrastRatio(lowerPicked, kWhite), 3.0);
+    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
-    f.Picture3_MouseDown(1, 510, 523.6);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" 523нм голубой"));
-    EXPECT_EQ(f.Text2->text(), QStringLiteral(" 26.15"));
-    EXPECT_EQ(at(750, -(523 / 3.96 - 2)), f.upperPickColour);
+    pressAt("upperStrip", 510, 523.6);
+    const Colour upperPicked = stripAt("upperStrip", 510, 523.6);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
+    EXPECT_EQ(at(750, -(523 / 3.96 - 2)), upperPicked);
 
-    // With the second order the leg doubles; "2 " is not "2".
-    f.Text4->setText(QStringLiteral("2"));
+    // With the second order the leg doubles, also when k is typed "2 ": the leg is the
+    // one the calculator reads back with the k it reads.
+    text("orderText").setText(QStringLiteral("2"));
     frames();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral(" 52.3"));
-    f.Text4->setText(QStringLiteral("2 "));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 52.3"));
+    text("orderText").setText(QStringLiteral("2 "));
     frames();
-    EXPECT_EQ(f.Text2->text(), QStringLiteral(" 26.15"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 52.3"));
+    text("orderText").setText(QStringLiteral("1"));
+    frames();
 
-    // The upper-strip pick's scene shows the leg when it ends.
-    f.Command1_Click();
+    // The upper-strip pick's scene shows the same leg when it ends.
+    press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral("Y= 104 мм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
 }
 
 TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
 {
-    Form1& f = open();
+    open();
     // The load step gave the strip 381 at its (red) top; the pick turns it round.
-    f.Picture3_MouseDown(1, 510, 382);
-    EXPECT_EQ(f.upperPickColour, fromQRgb(resources::upperStrip().pixel(6, 108)));
-    EXPECT_TRUE(violet(f.upperPickColour));
-    EXPECT_DOUBLE_EQ(f.pickY, 382);
+    pressAt("upperStrip", 510, 382);
+    const Colour firstPick = stripAt("upperStrip", 510, 382);
+    EXPECT_EQ(firstPick, fromQRgb(resources::upperStrip().pixel(6, 108)));
+    EXPECT_TRUE(violet(firstPick));
+    EXPECT_EQ(readout().foreColor(), firstPick);
     // Later picks read the row clicked: near the top is red now.
-    f.Picture3_MouseDown(1, 510, 758);
-    EXPECT_TRUE(reddish(f.upperPickColour));
+    pressAt("upperStrip", 510, 758);
+    EXPECT_TRUE(reddish(stripAt("upperStrip", 510, 758)));
+    EXPECT_TRUE(reddish(readout().foreColor()));
 }
 
 TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
 {
-    Form1& f = open();
-    f.Command4_Click();
-    f.Picture4_MouseDown(1, 510, 600);
+    open();
+    press("researchButton");
+    pressAt("lowerStrip", 510, 600);
+    const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
     frames(2);
     setWavelength(500);
-    f.Text2->setText(QString());
+    text("legYText").setText(QString());
     frames(3);
-    EXPECT_EQ(at(750, 151.5), f.lowerPickColour);
-    EXPECT_EQ(f.Text2->text(), QString());
+    EXPECT_EQ(at(750, 151.5), lowerPicked);
+    EXPECT_EQ(text("legYText").text(), QString());
 }
 
 TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
 {
-    Form1& f = open();
-    f.Command4_Click();
-    f.Command6_Click();
-    EXPECT_TRUE(f.spectrumShown);
-    EXPECT_EQ(f.Label1->caption(),
+    open();
+    press("researchButton");
+    press("spectrumPassButton");
+    EXPECT_EQ(label("taskLabel").caption(),
               QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите "
                              "катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от "
                              "спектра. Сравните с числом вверху."));
 
     const Colour picked = at(750, 125);
     ASSERT_NE(picked, kBack);
-    f.Picture1_MouseDown(1, 750, 125);
-    f.Picture1_MouseUp(1, 750, 125);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" .5 мкм"));
-    EXPECT_EQ(f.Label4->foreColor(), picked);
-    EXPECT_EQ(f.Text2->text(), QStringLiteral(" 25"));
+    pressAt("drawing", 750, 125);
+    EXPECT_EQ(readoutText(), QStringLiteral(" .5 мкм"));
+    // Light blue is too faint on the white label.
+    EXPECT_LT(workbench::contrastRatio(picked, kWhite), 3.0);
+    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 25"));
     EXPECT_EQ(at(750, 125), picked);  // the rays end at the picked height, in its colour
     EXPECT_EQ(at(750, -125), picked);
 
     // A second press counts only on a colour last picked on a strip; the strips'
     // colours are still black, so a press on the black screen line counts.
-    f.Picture1_MouseDown(1, 400, 150);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral("Выберите цвет"));
-    f.Picture1_MouseDown(1, 700, 50);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" .2 мкм"));
+    pressAt("drawing", 400, 150);
+    EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
+    pressAt("drawing", 700, 50);
+    EXPECT_EQ(readoutText(), QStringLiteral(" .2 мкм"));
 }
 
-TEST_F(WorkbenchTest, ZeroPeriodReadsZeroAndKeepsTheStoredName)
+TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
 {
-    Form1& f = open();
-    f.Text1->setText(QStringLiteral("abc"));
-    f.Command4_Click();
-    EXPECT_TRUE(f.sceneRunning);
-    f.Command12_Click();  // the instruction fills slot 1
-    f.Picture4_MouseDown(1, 510, 600);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" 0нм") + f.textSlots[1]);
-    EXPECT_TRUE(f.textSlots[1].startsWith(QStringLiteral("1. Откройте")));
+    Workbench& f = open();
+    text("periodText").setText(QStringLiteral("abc"));
+    press("researchButton");
+    EXPECT_EQ(f.sceneLoops().depth(), 1);
+    pressAt("lowerStrip", 510, 600);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    EXPECT_EQ(text("legYText").text(), QString());  // no d: no leg gives 600 nm back
+}
+
+TEST_F(WorkbenchTest, APickBeyondTheBandsKeepsTheStoredName)
+{
+    open();
+    press("researchButton");
+    press("instructionButton");  // the instruction's first line becomes the stored name
+    pressAt("lowerStrip", 510, 761);
+    const QString firstLine = workbench::labInstructionLines().value(0);
+    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("1. Откройте")));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм") + firstLine);
+}
+
+TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
+{
+    Workbench& f = open();
+    text("periodText").setText(QStringLiteral("0.02"));
+    text("legXText").setText(QStringLiteral("400"));
+    text("orderText").setText(QStringLiteral("2"));
+    press("researchButton");
+    pressAt("lowerStrip", 510, 551.3);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 551нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));  // 551 nm · 400 mm · 2 / 0.02 mm
+
+    press("calculatorButton");
+    const GratingCalculator& calculator = forms->get<GratingCalculator>();
+    named<CommandButton>(calculator, "computeButton").click();
+    EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral(" .551 мкм"));
+
+    // An upper-strip pick shows, when its scene ends, the leg its readout wrote.
+    f.Show();
+    pressAt("upperStrip", 510, 700.2);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм оранжевый"));
+    const QString leg = text("legYText").text();
+    EXPECT_EQ(leg, QStringLiteral(" 28"));
+    press("clearButton");
+    frames();
+    EXPECT_EQ(readoutText(), QStringLiteral("Y=") + leg + QStringLiteral(" мм"));
 }
 
 TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
 {
-    Form1& f = open();
-    f.Command4_Click();
-    f.Command6_Click();
-    EXPECT_FALSE(f.sceneRunning);
-    EXPECT_EQ(f.wavelength, 758);
+    Workbench& f = open();
+    press("researchButton");
+    press("spectrumPassButton");
     EXPECT_TRUE(reddish(at(750, -187)));
     EXPECT_TRUE(reddish(at(750, 187)));
     EXPECT_TRUE(violet(at(750, -94)));
@@ -274,9 +323,8 @@ TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
 
     // After a pick on the lower strip the strips keep the picks' rectangles and the
     // same pass runs the other way round: red next to the centre.
-    f.Picture4_MouseDown(1, 510, 600);
-    f.Command6_Click();
-    EXPECT_EQ(f.passFirst, 380);
+    pressAt("lowerStrip", 510, 600);
+    press("spectrumPassButton");
     EXPECT_TRUE(reddish(at(750, 95)));
 }
 
@@ -284,19 +332,19 @@ TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
 
 TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
 {
-    Form1& f = open();
-    f.Command4_Click();
-    f.Picture3_MouseDown(1, 510, 523.6);  // a research scene that shows Y when it ends
+    Workbench& f = open();
+    press("researchButton");
+    pressAt("upperStrip", 510, 523.6);  // a research scene that shows Y when it ends
     setWavelength(500);
-    f.Command3_Click();  // interference takes over at once
+    press("interferenceButton");  // interference takes over at once
     EXPECT_EQ(f.sceneLoops().depth(), 2);
     EXPECT_GT(count(kLightBlue), 1000);
     frames(5);
     // The research scene waits: it draws no white central maximum at x = 720.
     EXPECT_NE(at(720, 0), kWhite);
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
 
-    f.Command1_Click();
+    press("clearButton");
     EXPECT_EQ(at(830, 0), kBlack);  // the new axis
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
@@ -306,18 +354,18 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     EXPECT_EQ(at(720, 0), kBack);
     EXPECT_EQ(at(950, 0), kBlack);
     // The oldest scene ended last, with its leg readout.
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral("Y= 104 мм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
 }
 
 TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
 {
-    Form1& f = open();
-    f.Command4_Click();
+    Workbench& f = open();
+    press("researchButton");
     for (int i = 0; i < 1000; ++i) {
         switch (i % 3) {
-        case 0: f.Picture3_MouseDown(1, 510, 400 + i % 300); break;
-        case 1: f.Picture4_MouseDown(1, 510, 400 + i % 300); break;
-        default: f.Picture1_MouseDown(1, 750, i % 200 - 100); break;
+        case 0: pressAt("upperStrip", 510, 400 + i % 300); break;
+        case 1: pressAt("lowerStrip", 510, 400 + i % 300); break;
+        default: pressAt("drawing", 750, i % 200 - 100); break;
         }
         if (i % 10 == 0)
             frames();
@@ -329,8 +377,42 @@ TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
     }
     EXPECT_EQ(f.sceneLoops().depth(), 1);
     // One of the merged scenes came from an upper-strip pick: its readout still comes at the end.
-    f.Command1_Click();
+    press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_TRUE(f.Label4->caption().startsWith(QStringLiteral("Y=")));
+    EXPECT_TRUE(readoutText().startsWith(QStringLiteral("Y=")));
+}
+
+TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
+{
+    open();
+    press("researchButton");
+    int kept = 0;
+    for (int nm = 390; nm <= 750; nm += 20) {
+        pressAt("lowerStrip", 510, nm);
+        const Colour picked = stripAt("lowerStrip", 510, nm);
+        const Colour shown = readout().foreColor();
+        EXPECT_GE(workbench::contrastRatio(shown, readout().backColor()), 3.0) << nm;
+        if (workbench::contrastRatio(picked, readout().backColor()) >= 3.0) {
+            EXPECT_EQ(shown, picked) << nm;
+            ++kept;
+        }
+    }
+    // The violets, blues and reds of the strip read well and keep their colour.
+    EXPECT_GE(kept, 5);
+}
+
+TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
+{
+    open();
+    press("researchButton");
+    // Row 54 of 109 under the loaded rectangle (761 at the top, 381 at the bottom):
+    // 761 + 54/109 · (381 − 761) = 572.7 nm.
+    QTest::mouseClick(&picture("lowerStrip"), Qt::LeftButton, {}, QPoint(15, 54));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 572нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.6"));  // 572 nm · 500 mm · 1 / 0.01 mm
+
+    // A click on the drawing's background: not a colour picked on a strip.
+    QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
 }

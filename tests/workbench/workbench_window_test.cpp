@@ -1,122 +1,106 @@
 // The workbench window: what it shows when it opens, the scroll bar, the buttons that
 // only clear, pause or open other windows.
 
-#include "workbench/model/lab_instruction.h"
-#include "app/main_window.h"
-#include "app/text_windows.h"
-#include "labs/lab4_window.h"
-#include "labs/lab6_window.h"
-#include "labs/spectra_window.h"
-#include "optics/colour_model.h"
-#include "platform/model/fonts.h"
-#include "workbench/calculator_window.h"
+#include "recording_navigator.h"
+#include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
 #include <QTest>
 
 TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
 {
-    Form1& f = open();
-    EXPECT_EQ(f.Label2->caption(), QStringLiteral("0,759"));
-    EXPECT_EQ(f.Label3->caption(), QStringLiteral("мкм"));
-    EXPECT_EQ(f.Label5->caption(), QStringLiteral("Y мм"));
-    EXPECT_EQ(f.Label7->caption(), QStringLiteral("X мм"));
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("500"));
-    EXPECT_EQ(f.Command8->caption(), QStringLiteral("Помощь"));
-    EXPECT_EQ(f.Command5->caption(), QStringLiteral("Стоп"));
+    Workbench& f = open();
+    EXPECT_EQ(label("wavelengthLabel").caption(), QStringLiteral("0,759"));
+    EXPECT_EQ(label("wavelengthUnitLabel").caption(), QStringLiteral("мкм"));
+    EXPECT_EQ(label("legYLabel").caption(), QStringLiteral("Y мм"));
+    EXPECT_EQ(label("legXLabel").caption(), QStringLiteral("X мм"));
+    EXPECT_EQ(text("legXText").text(), QStringLiteral("500"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
     // The load step hid the strips; the research scene ticked the box, which shows them.
-    EXPECT_EQ(f.Check1->value(), 1);
-    EXPECT_TRUE(f.Picture3->isVisibleTo(&f));
-    EXPECT_TRUE(f.Picture4->isVisibleTo(&f));
+    EXPECT_EQ(spectrumCheck().value(), 1);
+    EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
+    EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
     EXPECT_EQ(f.sceneLoops().depth(), 1);
-    EXPECT_TRUE(f.sceneRunning);
 
     // No period read yet (d = 0) and no pick made: black rays from the axis to y = ±2,
-    // a readout of 0 nm without a name, in white.
+    // a readout of 0 nm without a name, legible on the white label.
     frames(3);
     EXPECT_EQ(at(750, 2), kBlack);
     EXPECT_EQ(at(750, -2), kBlack);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum between them
-    EXPECT_EQ(f.Label4->caption(), QStringLiteral(" 0нм"));
-    EXPECT_EQ(f.Label4->foreColor(), kWhite);
-    EXPECT_EQ(f.Text2->text(), QStringLiteral(" 0"));
-    EXPECT_TRUE(f.Label1->caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 0нм"));
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 0"));
+    EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
 }
 
 TEST_F(WorkbenchTest, ControlsFollowTheBottomRightCorner)
 {
-    Form1& f = open();
+    Workbench& f = open();
     const double w = f.ScaleWidth();
     const double h = f.ScaleHeight();
-    EXPECT_NEAR(leftTwips(f.Command1), w - 2000, 15);
-    EXPECT_NEAR(topTwips(f.Command1), h - 800, 15);
+    EXPECT_NEAR(leftTwips(&button("clearButton")), w - 2000, 15);
+    EXPECT_NEAR(topTwips(&button("clearButton")), h - 800, 15);
     f.resize(f.width() + 100, f.height() + 40);
     QCoreApplication::sendPostedEvents();
-    EXPECT_NEAR(leftTwips(f.Command1), f.ScaleWidth() - 2000, 15);
-    EXPECT_NEAR(topTwips(f.Label1), f.ScaleHeight() - 1400, 15);
-    EXPECT_NEAR(leftTwips(f.Picture1), 100, 15);
-    EXPECT_NEAR(leftTwips(f.Command12), 11640, 15);  // fixed
+    EXPECT_NEAR(leftTwips(&button("clearButton")), f.ScaleWidth() - 2000, 15);
+    EXPECT_NEAR(topTwips(&label("taskLabel")), f.ScaleHeight() - 1400, 15);
+    EXPECT_NEAR(leftTwips(&picture("drawing")), 100, 15);
+    EXPECT_NEAR(leftTwips(&button("instructionButton")), 11640, 15);  // fixed
 }
 
 TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)
 {
-    Form1& f = open();
+    Workbench& f = open();
     struct Case {
         double x;
         int value;
         const char* label;
     };
     for (const Case c : {Case{600.5, 600, "0,6"}, Case{601.5, 602, "0,602"}, Case{381.2, 381, "0,381"}}) {
-        f.upperStripPick = f.lowerStripPick = f.picturePick = true;
-        f.Picture2_MouseDown(1, c.x, 25);
-        EXPECT_EQ(f.HScroll1->value(), c.value) << c.x;
-        EXPECT_EQ(f.Label2->caption(), QString::fromUtf8(c.label));
-        EXPECT_FALSE(f.upperStripPick || f.lowerStripPick || f.picturePick);
+        pressAt("scrollSpectrum", c.x, 25);
+        EXPECT_EQ(named<HScrollBar>(f, "wavelengthBar").value(), c.value) << c.x;
+        EXPECT_EQ(label("wavelengthLabel").caption(), QString::fromUtf8(c.label));
     }
-    // The scroll-bar step reads the strips in column 1 under their rectangles of the moment.
-    EXPECT_EQ(f.drawColour, f.Picture3->surface().Point(502, 381));
-    EXPECT_EQ(f.readoutColour, f.Picture4->surface().Point(502, 381));
-    EXPECT_NE(f.drawColour, kNoColour);
-    // The scroll bar does not change the scenes' wavelength.
-    EXPECT_EQ(f.wavelength, 759);
+    // A real click near the picture's right end: 381 + 99/100 · (759 − 381).
+    QTest::mouseClick(&picture("scrollSpectrum"), Qt::LeftButton, {}, QPoint(99, 10));
+    EXPECT_EQ(named<HScrollBar>(f, "wavelengthBar").value(), 755);
 }
 
 TEST_F(WorkbenchTest, UntickingSpectrumShowsTheStripsUntilTheNextFrame)
 {
-    Form1& f = open();
-    f.Check1->click();
-    EXPECT_EQ(f.Check1->value(), 0);
-    EXPECT_TRUE(f.Picture3->isVisibleTo(&f));
+    Workbench& f = open();
+    spectrumCheck().click();
+    EXPECT_EQ(spectrumCheck().value(), 0);
+    EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
     frames();
-    EXPECT_FALSE(f.Picture3->isVisibleTo(&f));
-    EXPECT_FALSE(f.Picture4->isVisibleTo(&f));
+    EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
+    EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
 }
 
-TEST_F(WorkbenchTest, PauseTogglesAndCommand8CaptionFollows)
+TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
 {
-    Form1& f = open();
-    f.Command8_Click();
-    EXPECT_EQ(f.Command8->caption(), QStringLiteral("Калькулятор"));
-    EXPECT_TRUE(forms->get<Form6>().isVisible());
-    f.Command5_Click();
-    EXPECT_TRUE(f.paused);
-    EXPECT_EQ(f.Command5->caption(), QStringLiteral("Пуск"));
-    EXPECT_EQ(f.Command8->caption(), QStringLiteral("Помощь"));
-    f.Command5_Click();
-    EXPECT_FALSE(f.paused);
-    EXPECT_EQ(f.Command5->caption(), QStringLiteral("Стоп"));
+    open();
+    press("calculatorButton");
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
+    EXPECT_TRUE(forms->get<GratingCalculator>().isVisible());
+    press("pauseButton");
+    EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Пуск"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    press("pauseButton");
+    EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
 }
 
 TEST_F(WorkbenchTest, ClearDrawsTheAxesAndEndsTheScene)
 {
-    Form1& f = open();
-    f.Check1->setValue(0);
-    f.Command6->setEnabled(false);
-    f.Command1_Click();
-    EXPECT_FALSE(f.sceneRunning);
-    EXPECT_TRUE(f.Command6->isEnabled());
-    EXPECT_FALSE(f.Picture3->isVisibleTo(&f));
-    EXPECT_EQ(f.passFirst, 380);
+    Workbench& f = open();
+    spectrumCheck().setValue(0);
+    button("spectrumPassButton").setEnabled(false);
+    press("clearButton");
+    EXPECT_TRUE(button("spectrumPassButton").isEnabled());
+    EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_EQ(at(200, 150), kBlack);
     EXPECT_EQ(at(700, -150), kBlack);
     EXPECT_EQ(at(950, 0), kBlack);
@@ -129,62 +113,70 @@ TEST_F(WorkbenchTest, ClearDrawsTheAxesAndEndsTheScene)
     EXPECT_EQ(at(950, 0), kBlack);
 }
 
-TEST_F(WorkbenchTest, InstructionAndHelp)
-{
-    Form1& f = open();
-    f.Label10_Click();
-    Form2& text = forms->get<Form2>();
-    EXPECT_TRUE(text.isVisible());
-    EXPECT_EQ(text.Text1->text(), workbench::labInstructionText());
-    EXPECT_EQ(text.Text1->font().pixelSize(), programFont(14).pixelSize());
-    EXPECT_EQ(f.textSlots[1], QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."));
-    EXPECT_EQ(f.textSlots[8], QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!"));
+// What the workbench asks of the other windows, seen through the navigator.
+class WorkbenchNavigation : public WorkbenchTest {
+protected:
+    WorkbenchNavigation() { forms->setNavigator(recorder); }
+    RecordingNavigator recorder;
+};
 
-    f.Command8_Click();
-    f.Command7_Click();
-    EXPECT_EQ(text.Text1->text(),
+TEST_F(WorkbenchNavigation, InstructionAndHelp)
+{
+    open();
+    QTest::mouseClick(&label("instructionArea"), Qt::LeftButton);
+    press("instructionButton");
+    EXPECT_EQ(recorder.calls, QStringList({"showLabInstructions", "showLabInstructions"}));
+
+    press("calculatorButton");
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
+    press("helpButton");
+    EXPECT_EQ(recorder.calls.last(), QStringLiteral("showInstructions"));
+    EXPECT_EQ(recorder.lastText,
               QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны "
                              "(скроллбар со спектром), передвигая бегунок скроллбара, наблюдайте изменение "
                              "изображения. Для выполнения лабораторных работ прочтите инструкцию."));
-    EXPECT_EQ(f.Command8->caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
 }
 
-TEST_F(WorkbenchTest, LabButtonsFillTheirWindows)
+TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
 {
-    Form1& f = open();
-    f.Text2->setText(QStringLiteral(" 25"));
-    f.Text4->setText(QStringLiteral("2"));
-    f.Command9_Click();
-    Form9& lab6 = forms->get<Form9>();
-    EXPECT_TRUE(lab6.isVisible());
+    Workbench& f = open();
+    text("legYText").setText(QStringLiteral(" 25"));
+    text("orderText").setText(QStringLiteral("2"));
+    press("gratingLabButton");
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(lab6.Text1->text(), QStringLiteral(" 25"));
-    EXPECT_EQ(lab6.Text4->text(), QString());
-    EXPECT_EQ(lab6.Text6->text(), QStringLiteral("2"));
+    EXPECT_EQ(recorder.calls, QStringList({"hideMain", "openGratingLab"}));
+    EXPECT_EQ(recorder.lastReadings.period, QStringLiteral("0.01"));
+    EXPECT_EQ(recorder.lastReadings.legY, QStringLiteral(" 25"));
+    EXPECT_EQ(recorder.lastReadings.legX, QStringLiteral("500"));
+    EXPECT_EQ(recorder.lastReadings.order, QStringLiteral("2"));
 
     f.Show();
-    f.Command11_Click();
-    Form10& lab4 = forms->get<Form10>();
-    EXPECT_TRUE(lab4.isVisible());
+    recorder.calls.clear();
+    press("refractionLabButton");
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(lab4.Label1->caption(),
+    EXPECT_EQ(recorder.calls, QStringList({"openRefractionLab"}));
+    EXPECT_EQ(recorder.lastSetup.title,
               QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"));
-    EXPECT_EQ(lab4.Text1->text(), QStringLiteral("60"));
-    EXPECT_EQ(lab4.Text2->text(), QStringLiteral("50"));
-    EXPECT_EQ(lab4.Text3->text(), QStringLiteral("34"));
+    EXPECT_EQ(recorder.lastSetup.radius, QStringLiteral("60"));
+    EXPECT_EQ(recorder.lastSetup.upperLeg, QStringLiteral("50"));
+    EXPECT_EQ(recorder.lastSetup.lowerLeg, QStringLiteral("34"));
 
     f.Show();
-    f.Command10_Click();
-    Form5& spectra = forms->get<Form5>();
-    EXPECT_TRUE(spectra.isVisible());
-    EXPECT_EQ(spectra.Label5->caption(), QStringLiteral("Лабораторная работа №7"));
+    recorder.calls.clear();
+    press("gasSpectraButton");
+    EXPECT_EQ(recorder.calls, QStringList({"openGasSpectra"}));
+    EXPECT_EQ(recorder.lastText, QStringLiteral("Лабораторная работа №7"));
 
     // A click on an empty place goes back to the main window and hides Lab 7.
     f.Show();
+    recorder.calls.clear();
     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(800, 20));
     EXPECT_FALSE(f.isVisible());
-    EXPECT_FALSE(spectra.isVisible());
-    EXPECT_TRUE(forms->get<Form3>().isVisible());
+    EXPECT_EQ(recorder.calls, QStringList({"showMain", "hideGasSpectra"}));
     // The scene goes on while the window is hidden.
     EXPECT_EQ(f.sceneLoops().depth(), 1);
+
+    QTest::mouseClick(&named<ImageBox>(f, "badge"), Qt::LeftButton);
+    EXPECT_EQ(recorder.calls.last(), QStringLiteral("showAbout"));
 }

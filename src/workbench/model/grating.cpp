@@ -50,10 +50,19 @@ double wholePart(double value)
 
 int computedWavelength(double pickY, double periodMm, bool stripPick)
 {
-    double nm = wholePart(1000000.0 * (periodMm * ((pickY / 4.0) / 500.0)));
-    if (stripPick)
-        nm = wholePart(10000.0 * (periodMm * (nm / 500.0)));
+    const double nm = stripPick ? wholePart(pickY) : wholePart(1000000.0 * (periodMm * ((pickY / 4.0) / 500.0)));
     return static_cast<int>(std::clamp(nm, -2.0e9, 2.0e9));
+}
+
+std::optional<double> legForWavelength(int nm, double periodMm, double legXmm, double order)
+{
+    constexpr double kNmPerMm = 1e6;
+    if (periodMm == 0 || order == 0)
+        return std::nullopt;
+    const double leg = nm / kNmPerMm * legXmm * order / periodMm;
+    if (!std::isfinite(leg))
+        return std::nullopt;
+    return leg;
 }
 
 int surfaceMeasuredNm(double pickY, double periodMm)
@@ -72,10 +81,7 @@ QString surfaceReadoutText(int measuredNm)
     return num::Str(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
 }
 
-QString legReadoutText(double pickY)
-{
-    return text::legPrefix + num::Str(num::Int(pickY / 5.0)) + text::millimetresAfterNumber;
-}
+QString legReadoutText(double legMm) { return text::legPrefix + num::Str(legMm) + text::millimetresAfterNumber; }
 
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 {

@@ -8,6 +8,7 @@
 // on the screen's ruler. Wavelengths are in nanometres, grating periods in millimetres.
 
 #include <QString>
+#include <optional>
 
 namespace workbench {
 
@@ -73,10 +74,14 @@ inline double passLowerSample(int n) { return n + 1; }
 // 350 nm must read 350, not 349.
 double wholePart(double value);
 
-// The wavelength that a pick of height pickY stands for, with a grating period d:
-// for a pick on a strip (pickY is then in nm) the whole part of pickY when d = 0.01,
-// for a pick on the drawing the whole part of 5·pickY.
+// The wavelength that a pick of height pickY stands for: for a pick on a strip (pickY
+// is then in nm) the whole part of pickY, whatever the period; for a pick on the
+// drawing with a grating period d, the whole part of 5·pickY when d = 0.01.
 int computedWavelength(double pickY, double periodMm, bool stripPick);
+// The leg Y in mm that gives the wavelength back in the calculator with the period d
+// (mm), the leg X (mm) and the order k: λ = d·Y/(X·k), so Y = λ·X·k/d with λ in mm.
+// None when d or k is 0 or the result is no finite number.
+std::optional<double> legForWavelength(int nm, double periodMm, double legXmm, double order);
 // The wavelength that a pick on the drawn spectrum measures: the leg Y is pickY/5 mm,
 // the leg X 500 mm, so λ = d·Y/X, in nm.
 int surfaceMeasuredNm(double pickY, double periodMm);
@@ -87,8 +92,8 @@ int surfaceMeasuredNm(double pickY, double periodMm);
 QString stripReadoutText(int measuredNm, const QString& colourName);
 // " .5 мкм": the measured wavelength in micrometres.
 QString surfaceReadoutText(int measuredNm);
-// "Y= 104 мм": the leg of an upper-strip pick, shown when its scene ends.
-QString legReadoutText(double pickY);
+// "Y= 26.15 мм": the leg of an upper-strip pick, shown when its scene ends.
+QString legReadoutText(double legMm);
 // The leg Y in mm for the text box: pickHeight / unitsPerMm, doubled for the second order.
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);
 // The task of the research scene, with the order k as typed and the period d.

@@ -6,8 +6,19 @@
 
 namespace workbench::text {
 
-inline const QString interferenceTitle = QStringLiteral("Схеме хода волн  при интерференции света");
-inline const QString diffractionTitle = QStringLiteral("Схеме хода лучей  при дифракции света");
+inline const QString windowTitle = QStringLiteral("Form1");
+inline const QString spectrumCheck = QStringLiteral("Спектр");
+inline const QString instruction = QStringLiteral("Инструкция");
+// Names that screen readers give the pictures and the scroll bar.
+inline const QString drawingName = QStringLiteral("Рисунок");
+inline const QString upperStripName = QStringLiteral("Спектр, красный вверху");
+inline const QString lowerStripName = QStringLiteral("Спектр, фиолетовый вверху");
+inline const QString wavelengthBarName = QStringLiteral("Длина волны, нм");
+inline const QString scrollSpectrumName = QStringLiteral("Спектр для выбора длины волны");
+inline const QString badgeName = QStringLiteral("Об авторе");
+
+inline const QString interferenceTitle = QStringLiteral("Схема хода волн  при интерференции света");
+inline const QString diffractionTitle = QStringLiteral("Схема хода лучей  при дифракции света");
 // The research task: the order k as typed and the period d go between the pieces.
 inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре");
 inline const QString researchTaskOrder = QStringLiteral("-го порядка. Период решётки равен");
@@ -31,6 +42,7 @@ inline const QString defaultLegX = QStringLiteral("500");
 inline const QString pause = QStringLiteral("Стоп");
 inline const QString resume = QStringLiteral("Пуск");
 inline const QString helpCaption = QStringLiteral("Помощь");
+inline const QString calculatorCaption = QStringLiteral("Калькулятор");
 inline const QString secondOrder = QStringLiteral("2");
 
 inline const QString help = QStringLiteral(

@@ -1,0 +1,49 @@
+#pragma once
+// The grating calculator: λ from d, Y, X and k, and a numbered list of the wavelengths
+// measured so far, printed on the window.
+
+#include "platform/form.h"
+#include "platform/navigator.h"
+#include "workbench/model/calculator.h"
+
+class GratingCalculator final : public Form {
+    Q_OBJECT
+public:
+    explicit GratingCalculator(Forms& forms);
+    void Form_Load() override;
+
+    // The workbench's "Калькулятор" button: show this window with the workbench's
+    // newest measurement.
+    void openFromWorkbench(const GratingReadings& workbench);
+
+protected:
+    void Form_Click() override;
+
+private:
+    void compute();
+    void showAll();
+    void clearResults();
+
+    Label* legYLabel = nullptr;         // "Y="
+    TextBox* legYText = nullptr;        // leg Y, mm
+    Label* periodLabel = nullptr;       // "Период диф. решётки"
+    Label* orderLabel = nullptr;        // "k"
+    Label* legXLabel = nullptr;         // "X="
+    TextBox* legXText = nullptr;        // leg X, mm
+    TextBox* periodText = nullptr;      // grating period d, mm
+    TextBox* orderText = nullptr;       // order k
+    Label* resultLabel = nullptr;       // "Результат"
+    Label* countLabel = nullptr;        // "Число длин волн"
+    CommandButton* computeButton = nullptr;  // "="
+    TextBox* resultText = nullptr;      // the last result
+    TextBox* countText = nullptr;       // number n of wavelengths
+    CommandButton* showAllButton = nullptr;
+    CommandButton* clearButton = nullptr;
+    Label* instructionLabel = nullptr;  // a click hides the window
+    ImageBox* badge = nullptr;
+
+    // The wavelengths in µm, positions 1..50.
+    calc::ResultList results;
+    // n as last read by "=", 0 after "Очистить" and after the reset of the close step.
+    double resultCount = 0;
+};

@@ -1,0 +1,21 @@
+#include "workbench/model/shared_scene_state.h"
+
+#include "optics/colour_model.h"
+
+namespace workbench {
+
+void SharedSceneState::takeStripColours(Colour upper, Colour lower)
+{
+    draw_ = upper;
+    readout_ = lower;
+}
+
+void SharedSceneState::takeBandColour(int nm) { draw_ = optics::bandColour(nm, draw_); }
+
+void SharedSceneState::takeOneColour(Colour c)
+{
+    draw_ = c;
+    readout_ = c;
+}
+
+}  // namespace workbench

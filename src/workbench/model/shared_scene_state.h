@@ -1,0 +1,39 @@
+#pragma once
+// What the workbench's scenes hand on to one another: the drawing colour, the colour of
+// the readout text (also of the lower rays of some scenes), the divisor of the rays drawn
+// last, and the wavelength a scene last took. One owner, so that every change of these
+// values is one of the named steps below.
+
+#include "platform/model/colour.h"
+
+namespace workbench {
+
+class SharedSceneState {
+public:
+    Colour drawColour() const { return draw_; }
+    Colour readoutColour() const { return readout_; }
+    double rayDivisor() const { return rayDivisor_; }
+    int wavelength() const { return wavelength_; }
+
+    // Both colours read from the two strips (the scroll bar, the spectrum pass).
+    void takeStripColours(Colour upper, Colour lower);
+    // The interference waves: the palette colour of the band that holds the wavelength.
+    void takeBandColour(int nm);
+    // One colour for drawing and readout (the diffraction rays).
+    void takeOneColour(Colour c);
+    // The colour of the pick the research frame draws.
+    void drawWith(Colour c) { draw_ = c; }
+    // A pick sets the readout's colour.
+    void readOutIn(Colour c) { readout_ = c; }
+
+    void takeRayDivisor(double divisor) { rayDivisor_ = divisor; }
+    void takeWavelength(int nm) { wavelength_ = nm; }
+
+private:
+    Colour draw_ = kBlack;
+    Colour readout_ = kBlack;
+    double rayDivisor_ = 0;
+    int wavelength_ = 0;  // nm
+};
+
+}  // namespace workbench

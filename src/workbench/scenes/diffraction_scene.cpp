@@ -1,0 +1,106 @@
+#include "workbench/scenes/diffraction_scene.h"
+
+#include "workbench/model/grating.h"
+#include "workbench/model/scene_layout.h"
+#include "workbench/scenes/scene_pen.h"
+
+namespace workbench {
+
+using namespace scene;
+
+namespace {
+constexpr double kLensHalf = 190;  // the lens reaches this far from the axis
+constexpr double kArrowHead = 10;
+constexpr double kStripX = 510;    // the strip is read in pixel column 6
+}  // namespace
+
+void DiffractionScene::start()
+{
+    ScenePen pen(s);
+    pen.useSceneFrame();
+    s.DrawWidth = 1;
+    pen.segment(kLeft, kTop, kLeft, kBottom, kBlack);
+    // Red top row for 761 nm, violet bottom row for 380 nm.
+    strip.Scale(500, 761, 550, 380);
+    pen.axis(0, 100, 200);
+}
+
+void DiffractionScene::drawFrame(int nm)
+{
+    ScenePen pen(s);
+    shared.takeOneColour(strip.Point(kStripX, nm + 2));
+    const Colour upper = shared.drawColour();
+    const Colour lower = shared.readoutColour();
+
+    // The grating: the dashes below the axis are twice as long as those above.
+    s.DrawWidth = 3;
+    pen.gratingDashes(kFixedSpacing, nm / 100.0, nm / 200.0);
+
+    shared.takeRayDivisor(kDiffractionRayDivisor);
+    s.DrawWidth = 1;
+    const double mark = diffractionMarkY(nm);
+    for (int i = 1; i <= 3; ++i) {
+        pen.segment(kGratingX, -kFixedSpacing * i, kLensX, -diffractionLensY(nm, i), upper);
+        s.LineTo(kScreenX, -mark, upper);
+        s.DrawWidth = 3;
+        pen.rightward(kMarkLength, upper);
+        s.DrawWidth = 1;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        pen.segment(kGratingX, kFixedSpacing * i, kLensX, diffractionLensY(nm, i), lower);
+        s.LineTo(kScreenX, mark, lower);
+        s.DrawWidth = 3;
+        pen.rightward(kMarkLength, lower);
+        s.DrawWidth = 1;
+    }
+    s.DrawWidth = 3;
+    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, lower);
+
+    s.DrawWidth = 1;
+    for (int i = 0; i <= kLastLine; ++i)
+        pen.segment(kLeft, kFixedSpacing * i, kGratingX, kFixedSpacing * i, kWhite);
+    for (int i = 0; i <= kLastLine; ++i)
+        pen.segment(kLeft, -kFixedSpacing * i, kGratingX, -kFixedSpacing * i, kWhite);
+
+    // The screen and the lens, drawn as a double arrow.
+    s.DrawWidth = 3;
+    pen.segment(kScreenX, kTop, kScreenX, kBottom, kBlack);
+    for (const double sign : {-1.0, 1.0}) {
+        pen.segment(kLensX, 0, kLensX, kLensHalf * sign, kBlack);
+        s.LineTo(kLensX - kArrowHead, (kLensHalf - kArrowHead) * sign, kBlack);
+        s.LineTo(kLensX, kLensHalf * sign, kBlack);
+        s.LineTo(kLensX + kArrowHead, (kLensHalf - kArrowHead) * sign, kBlack);
+    }
+
+    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kWhite);
+    s.DrawWidth = 1;
+    pen.segment(kScreenX, kTop, kScreenX, kBottom, kBlack);
+
+    pen.ruler(kBackground, 1);
+    s.DrawWidth = 1;
+}
+
+void DiffractionScene::erase(int nm, bool paused, bool keepMarks)
+{
+    if (paused)
+        return;
+    ScenePen pen(s);
+    s.DrawWidth = 1;
+    pen.segment(kGratingX, kTop, kGratingX, kBottom, kBackground);
+    const double mark = diffractionMarkY(nm);
+    for (const double sign : {-1.0, 1.0})
+        for (int i = 1; i <= 3; ++i) {
+            pen.segment(kGratingX, kFixedSpacing * i * sign, kLensX, diffractionLensY(nm, i) * sign, kBackground);
+            s.LineTo(kScreenX, mark * sign, kBackground);
+        }
+    if (!keepMarks) {
+        s.DrawWidth = 3;
+        pen.segment(kScreenX, -mark, kScreenX + kMarkLength, -mark, kBackground);
+        pen.segment(kScreenX, mark, kScreenX + kMarkLength, mark, kBackground);
+    }
+    s.DrawWidth = 3;
+    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kBackground);
+    s.DrawWidth = 1;
+}
+
+}  // namespace workbench

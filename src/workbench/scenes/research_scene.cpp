@@ -1,0 +1,248 @@
+#include "workbench/scenes/research_scene.h"
+
+#include "optics/colour_model.h"
+#include "platform/model/conversions.h"
+#include "workbench/model/scene_layout.h"
+#include "workbench/model/workbench_texts.h"
+#include "workbench/scenes/scene_pen.h"
+
+#include <cmath>
+
+namespace workbench {
+
+using namespace scene;
+
+void ResearchScene::restart()
+{
+    upperStripPick = true;
+    lowerStripPick = false;
+    picturePick = false;
+    spectrumShown = false;
+}
+
+void ResearchScene::forgetPicks()
+{
+    upperStripPick = false;
+    lowerStripPick = false;
+    picturePick = false;
+}
+
+void ResearchScene::cleared()
+{
+    upperStripPick = false;
+    passFirst = 380;
+}
+
+void ResearchScene::start()
+{
+    ScenePen pen(s);
+    pen.useSceneFrame();
+    s.DrawWidth = 1;
+    pen.axis(5, 100, 200);
+}
+
+// ---------------------------------------------------------------- frames
+
+void ResearchScene::rays(PickSource source, Colour dot, Colour ray)
+{
+    ScenePen pen(s);
+    const double spacing = gratingSpacing(periodMm);
+    const RayEnds ends = researchRayEnds(source, pickHeight);
+    for (const auto& [slitY, endY] : {std::pair{-spacing, ends.upper}, std::pair{spacing, ends.lower}}) {
+        s.PSet(kGratingX, slitY, dot);
+        s.LineTo(kScreenX, endY, ray);
+        s.DrawWidth = 3;
+        pen.rightward(kMarkLength, ray);
+        s.DrawWidth = 1;
+    }
+}
+
+ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
+{
+    ScenePen pen(s);
+    ResearchReadouts shown;
+    const double spacing = gratingSpacing(periodMm);
+    const int nm = shared.wavelength();
+
+    s.DrawWidth = 3;
+    pen.gratingDashes(spacing, nm / 200.0, nm / 200.0);
+    s.DrawWidth = 1;
+
+    const struct {
+        bool active;
+        PickSource source;
+        Colour colour;
+    } stripPicks[] = {{upperStripPick, PickSource::UpperStrip, upperPickColour},
+                      {lowerStripPick, PickSource::LowerStrip, lowerPickColour}};
+    for (const auto& pick : stripPicks) {
+        if (!pick.active)
+            continue;
+        pickHeight = static_cast<int>(num::Int(pickY));
+        shared.drawWith(pick.colour);
+        shared.takeRayDivisor(researchRayDivisor(pick.source));
+        rays(pick.source, shared.drawColour(), shared.drawColour());
+        shown.measurement = stripReadout();
+        shown.leg = stripLeg(fields);
+    }
+    if (picturePick && !spectrumShown) {
+        pickHeight = static_cast<int>(num::Int(pickY));
+        shared.takeRayDivisor(researchRayDivisor(PickSource::Surface));
+        rays(PickSource::Surface, shared.drawColour(), shared.readoutColour());
+        computeWavelength();
+        shown.leg = surfaceLeg(fields.secondOrder);
+    }
+
+    pen.centralMaximumAndScreen(spacing);
+    pen.ruler(kBackground, fields.secondOrder ? 2 : 1);
+    s.DrawWidth = 1;
+    return shown;
+}
+
+void ResearchScene::erase()
+{
+    ScenePen pen(s);
+    if (upperStripPick || lowerStripPick || picturePick) {
+        const double spacing = gratingSpacing(periodMm);
+        const double end = pickHeight / shared.rayDivisor();
+        s.DrawWidth = 1;
+        pen.segment(kGratingX, -spacing, kScreenX, -end, kBackground);
+        pen.segment(kGratingX, spacing, kScreenX, end, kBackground);
+    }
+    s.DrawWidth = 3;
+    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kBackground);
+    s.DrawWidth = 1;
+}
+
+// ---------------------------------------------------------------- the spectrum pass
+
+void ResearchScene::drawSpectrumPass()
+{
+    ScenePen pen(s);
+    upperStripPick = true;
+    spectrumShown = true;
+    s.Scale(kLeft, kTop, kRight, kBottom);
+    s.DrawWidth = 1;
+    pen.axis(5, 100, 200);
+
+    // After a pick on the lower strip the strips keep the rectangles of the picks.
+    constexpr int kPassLast = 758;
+    if (lowerStripPick) {
+        passFirst = 380;
+    } else {
+        strips.upper.Scale(500, 380, 550, 758);
+        strips.lower.Scale(500, 758, 550, 380);
+    }
+
+    constexpr double kStripX = 510;  // pixel column 6
+    const double spacing = gratingSpacing(periodMm);
+    for (int n = passFirst; n <= kPassLast; ++n) {
+        s.DrawWidth = 3;
+        const double dash = shared.wavelength() / 200.0;
+        pen.gratingDashes(spacing, dash, dash);
+
+        shared.takeWavelength(n);
+        shared.takeRayDivisor(kStripRayDivisor);
+        shared.takeStripColours(strips.upper.Point(kStripX, passUpperSample(n)),
+                                strips.lower.Point(kStripX, passLowerSample(n)));
+        const Colour upper = shared.drawColour();
+        const Colour lower = shared.readoutColour();
+
+        const double r = passRadius(n);
+        s.DrawWidth = 1;
+        pen.segment(kGratingX, spacing, kScreenX, r, lower);
+        s.DrawWidth = 3;
+        pen.rightward(kMarkLength, lower);
+        s.DrawWidth = 1;
+        pen.segment(kGratingX, -spacing, kScreenX, -r, upper);
+        s.DrawWidth = 3;
+        pen.rightward(kMarkLength, upper);
+        s.DrawWidth = 1;
+
+        // The grating once more, at the fixed spacing of the diffraction scene.
+        pen.gratingDashes(kFixedSpacing, n / 100.0, n / 200.0);
+    }
+
+    pen.centralMaximumAndScreen(spacing);
+    pen.ruler(kPassRulerDot, 1);
+    s.DrawWidth = 1;
+}
+
+// ---------------------------------------------------------------- picks
+
+Readout ResearchScene::pickOnDrawing(double x, double y)
+{
+    picturePick = true;
+    lowerStripPick = false;
+    upperStripPick = false;
+    picturePickColour = s.Point(x, y);
+    shared.readOutIn(picturePickColour);
+    pickY = std::abs(y);
+    unitsPerMm = 5;
+
+    // Right after a spectrum pass any press counts; later only a press on the colour
+    // last picked on a strip.
+    const bool counts = spectrumShown || picturePickColour == lowerPickColour || picturePickColour == upperPickColour;
+    spectrumShown = false;
+    if (!counts)
+        return {text::chooseColour, shared.readoutColour()};
+    measuredNm = surfaceMeasuredNm(pickY, periodMm);
+    return {surfaceReadoutText(measuredNm), shared.readoutColour()};
+}
+
+void ResearchScene::pickOnUpperStrip(double x, double y)
+{
+    upperStripPick = true;
+    picturePick = false;
+    lowerStripPick = false;
+    // The pick's point came in the strip's old rectangle; the colour is read under the new one.
+    strips.upper.Scale(500, 761, 550, 381);
+    upperPickColour = strips.upper.Point(x, y);
+    shared.readOutIn(upperPickColour);
+    pickY = std::abs(y);
+    unitsPerMm = 20;
+}
+
+void ResearchScene::pickOnLowerStrip(double x, double y)
+{
+    lowerStripPick = true;
+    picturePick = false;
+    upperStripPick = false;
+    strips.lower.Scale(500, 381, 550, 761);
+    lowerPickColour = strips.lower.Point(x, y);
+    shared.readOutIn(lowerPickColour);
+    pickY = std::abs(y);
+    unitsPerMm = 20;
+}
+
+std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields) const
+{
+    const int nm = computedWavelength(pickY, periodMm, true);
+    const std::optional<double> leg = legForWavelength(nm, fields.periodMm, fields.legXmm, fields.order);
+    if (!leg)
+        return std::nullopt;
+    return legReadoutText(*leg);
+}
+
+// ---------------------------------------------------------------- readouts
+
+void ResearchScene::computeWavelength()
+{
+    measuredNm = computedWavelength(pickY, periodMm, upperStripPick || lowerStripPick);
+    colourName = optics::bandName(measuredNm, optics::NameTable::Workbench, colourName);
+}
+
+Readout ResearchScene::stripReadout()
+{
+    computeWavelength();
+    return {stripReadoutText(measuredNm, colourName), shared.readoutColour()};
+}
+
+QString ResearchScene::surfaceLeg(bool secondOrder) const { return legText(pickHeight, unitsPerMm, secondOrder); }
+
+QString ResearchScene::stripLeg(const MeasurementFields& fields) const
+{
+    const std::optional<double> leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
+    return leg ? num::Str(*leg) : QString();
+}
+
+}  // namespace workbench

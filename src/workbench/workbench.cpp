@@ -1,0 +1,458 @@
+#include "workbench/workbench.h"
+
+#include "platform/control_table.h"
+#include "platform/forms.h"
+#include "platform/model/conversions.h"
+#include "resources/pictures.h"
+#include "resources/workbench_pictures.h"
+#include "workbench/model/lab_instruction.h"
+#include "workbench/model/legible_colour.h"
+#include "workbench/model/scene_layout.h"
+#include "workbench/model/workbench_texts.h"
+#include "workbench/scenes/scene_pen.h"
+
+#include <QMetaObject>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The window is designed 14895 × 8505 twips inside.
+constexpr double kW = 14895;
+constexpr double kH = 8505;
+
+// "Y мм" and "X мм" need one row of 52 px at 13.5 pt: the labels reach from just
+// right of the laboratory buttons to just left of their text boxes.
+constexpr double kLegLabelLeft = 2300;
+constexpr double kLegLabelWidth = 780;
+
+constexpr Colour kLabButton = hexColour(0x00FFFF);
+constexpr Colour kInstructionArea = hexColour(0xC0FFFF);
+
+struct Place {
+    double left, top, width, height;
+};
+
+constexpr Place kDrawing{100, 100, 11175, 6855};
+constexpr Place kScrollSpectrum{kW - 3750, kH - 1120, 1500, 450};
+constexpr Place kUpperStrip{7800, 160, 495, 1635};   // inside the drawing
+constexpr Place kLowerStrip{7800, 5010, 465, 1635};  // inside the drawing
+constexpr Place kWavelengthBar{kW - 4000, kH - 1400, 2055, 495};
+constexpr Place kSpectrumCheck{kW - 5500, kH - 1000, 1335, 375};
+constexpr Place kBadge{0, 6360, 1500, 390};
+
+void placeAt(QWidget* control, const Place& p) { placeTwips(control, p.left, p.top, p.width, p.height); }
+
+// Lets a one-word caption stack letter by letter on a tall, narrow button.
+QString stackedCaption(const QString& caption)
+{
+    QString stacked;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (i > 0)
+            stacked += QChar(0x200B);  // zero-width space: a line may break here
+        stacked += caption[i];
+    }
+    return stacked;
+}
+
+}  // namespace
+
+// The controls as designed. Those in the corner tables keep their distance from the
+// bottom-right corner when the window changes size; the others stay where they are.
+struct WorkbenchDesign {
+    template <class Control>
+    using Row = ControlDesign<Workbench, Control>;
+
+    static inline const Row<Label> cornerLabels[] = {
+        {&Workbench::taskLabel, "Label1", kW - 14000, kH - 1400, 7335, 1575, 12, kWhite, "taskLabel"},
+        {&Workbench::wavelengthLabel, "Label2", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
+        {&Workbench::wavelengthUnitLabel, "Label3", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
+         "wavelengthUnitLabel"},
+        {&Workbench::readoutLabel, "Label4", kW - 2300, kH - 7000, 2175, 735, 12, kWhite, "readoutLabel"},
+        {&Workbench::legYLabel, "Y=", kW - kLegLabelLeft, kH - 4150, kLegLabelWidth, 495, 13.5, kWhite, "legYLabel"},
+        {&Workbench::readoutHeading, "Длина волны/Цвет", kW - 2200, kH - 7650, 1695, 615, 12, kNoColour,
+         "readoutHeading"},
+        {&Workbench::legXLabel, "X=", kW - kLegLabelLeft, kH - 3550, kLegLabelWidth, 495, 13.5, kWhite, "legXLabel"},
+        {&Workbench::periodLabel, "d=", kW - 2200, kH - 5270, 495, 375, 13.5, kNoColour, "periodLabel"},
+        {&Workbench::orderLabel, "k=", kW - 2200, kH - 4800, 495, 495, 13.5, kNoColour, "orderLabel"},
+    };
+    static inline const Row<Label> fixedLabels[] = {
+        {&Workbench::instructionArea, "", 11400, 1200, 735, 3255, 8.25, kInstructionArea, "instructionArea"},
+    };
+    static inline const Row<TextBox> cornerTexts[] = {
+        {&Workbench::periodText, "0.01", kW - 1500, kH - 5400, 1095, 495, 13.5, kNoColour, "periodText"},
+        {&Workbench::legYText, "", kW - 1500, kH - 4150, 1335, 495, 12, kNoColour, "legYText"},
+        {&Workbench::legXText, "", kW - 1500, kH - 3550, 1335, 495, 12, kNoColour, "legXText"},
+        {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
+    };
+    static inline const Row<CommandButton> cornerButtons[] = {
+        {&Workbench::clearButton, "Очистка рисунка", kW - 2000, kH - 800, 1575, 735, 12, kNoColour, "clearButton"},
+        {&Workbench::diffractionButton, "Дифракция", kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
+         "diffractionButton"},
+        {&Workbench::interferenceButton, "Интерференция", kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
+         "interferenceButton"},
+        {&Workbench::researchButton, "Исследование", kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
+         "researchButton"},
+        {&Workbench::pauseButton, "Стоп", kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour, "pauseButton"},
+        {&Workbench::spectrumPassButton, "Спектр", kW - 3600, kH - 600, 1575, 375, 8.25, kNoColour,
+         "spectrumPassButton"},
+        {&Workbench::helpButton, "Справка", kW - 1800, kH - 8300, 1695, 495, 12, kWhite, "helpButton"},
+        {&Workbench::calculatorButton, "Калькулятор", kW - 2300, kH - 6000, 1935, 495, 12, kNoColour,
+         "calculatorButton"},
+        {&Workbench::gratingLabButton, "Лаб. работа6", kW - 3400, kH - 3000, 1095, 615, 9.75, kLabButton,
+         "gratingLabButton"},
+        {&Workbench::gasSpectraButton, "Лаб. работа7", kW - 3400, kH - 2300, 1095, 615, 9.75, kLabButton,
+         "gasSpectraButton"},
+        {&Workbench::refractionLabButton, "Лаб. работа4", kW - 3400, kH - 3700, 1095, 615, 9.75, kLabButton,
+         "refractionLabButton"},
+    };
+    static inline const Row<CommandButton> fixedButtons[] = {
+        {&Workbench::instructionButton, "Инструкция", 11640, 1200, 255, 3255, 12, kNoColour, "instructionButton"},
+    };
+
+    // The one rule for a resize: a corner control keeps its design distance from the
+    // bottom-right corner of the inner area, w × h twips now.
+    static void followCorner(QWidget* control, double designLeft, double designTop, double w, double h)
+    {
+        moveTwips(control, designLeft + (w - kW), designTop + (h - kH));
+    }
+    template <class Control, std::size_t N>
+    static void followCorner(Workbench& window, const Row<Control> (&rows)[N], double w, double h)
+    {
+        for (const auto& row : rows)
+            followCorner(window.*row.member, row.left, row.top, w, h);
+    }
+};
+
+Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, kW, kH), scenes(forms.services())
+{
+    createControls();
+    connectControls();
+    workbench::StripSurfaces strips{upperStrip->surface(), lowerStrip->surface()};
+    interference = std::make_unique<workbench::InterferenceScene>(drawing->surface(), shared);
+    diffraction = std::make_unique<workbench::DiffractionScene>(drawing->surface(), upperStrip->surface(), shared);
+    research = std::make_unique<workbench::ResearchScene>(drawing->surface(), strips, shared);
+}
+
+Workbench::~Workbench()
+{
+    // Nothing of a scene may run while the controls go.
+    scenes.abandon();
+    drawing->surface().changed = nullptr;
+}
+
+void Workbench::createControls()
+{
+    using D = WorkbenchDesign;
+    drawing = new PictureBox(this, workbench::scene::kBackground);
+    placeAt(drawing, kDrawing);
+    drawing->surface().setFontSize(12);
+    drawing->setObjectName(QStringLiteral("drawing"));
+    drawing->setAccessibleName(workbench::text::drawingName);
+
+    upperStrip = new PictureBox(drawing);
+    placeAt(upperStrip, kUpperStrip);
+    upperStrip->setObjectName(QStringLiteral("upperStrip"));
+    upperStrip->setAccessibleName(workbench::text::upperStripName);
+    lowerStrip = new PictureBox(drawing);
+    placeAt(lowerStrip, kLowerStrip);
+    lowerStrip->setObjectName(QStringLiteral("lowerStrip"));
+    lowerStrip->setAccessibleName(workbench::text::lowerStripName);
+
+    createFromTable<Label>(this, D::cornerLabels);
+    createFromTable<Label>(this, D::fixedLabels);
+    createFromTable<TextBox>(this, D::cornerTexts);
+    for (Label* centred : {legYLabel, legXLabel, periodLabel, orderLabel})
+        centred->setAlignment(Qt::AlignCenter);
+    for (TextBox* centred : {periodText, orderText})
+        centred->setAlignment(Qt::AlignCenter);
+
+    wavelengthBar = new HScrollBar(381, 759, 759, this);
+    placeAt(wavelengthBar, kWavelengthBar);
+    wavelengthBar->setObjectName(QStringLiteral("wavelengthBar"));
+    wavelengthBar->setAccessibleName(workbench::text::wavelengthBarName);
+    scrollSpectrum = new PictureBox(this);
+    placeAt(scrollSpectrum, kScrollSpectrum);
+    scrollSpectrum->setObjectName(QStringLiteral("scrollSpectrum"));
+    scrollSpectrum->setAccessibleName(workbench::text::scrollSpectrumName);
+
+    spectrumCheck = new CheckBox(workbench::text::spectrumCheck, this);
+    placeAt(spectrumCheck, kSpectrumCheck);
+    setFontPoints(spectrumCheck, 12);
+    spectrumCheck->setObjectName(QStringLiteral("spectrumCheck"));
+
+    createFromTable<CommandButton>(this, D::cornerButtons);
+    createFromTable<CommandButton>(this, D::fixedButtons);
+    spectrumPassButton->setPicture(QPixmap::fromImage(resources::spectrumButtonFace()));
+    instructionButton->setCaption(stackedCaption(workbench::text::instruction));
+    instructionButton->setAccessibleName(workbench::text::instruction);
+
+    badge = new ImageBox(this);
+    placeAt(badge, kBadge);
+    badge->setPicture(resources::badge());
+    badge->setObjectName(QStringLiteral("badge"));
+    badge->setAccessibleName(workbench::text::badgeName);
+
+    // The strips and the scroll-bar spectrum are read and drawn while hidden too, so
+    // their rasters get their sizes now rather than at the first showing.
+    for (PictureBox* p : {drawing, scrollSpectrum, upperStrip, lowerStrip})
+        p->surface().resize(p->size());
+    scrollSpectrum->surface().setPicture(resources::scrollBarStrip());
+    upperStrip->surface().setPicture(resources::upperStrip());
+    lowerStrip->surface().setPicture(resources::lowerStrip());
+
+    // The drawing is handed to the screen once per frame, and only when it changed.
+    shownScene = QImage(drawing->surface().image().size(), QImage::Format_RGB32);
+    shownScene.fill(Qt::black);
+    drawing->surface().changed = [this] { schedulePresent(); };
+}
+
+void Workbench::connectControls()
+{
+    connect(wavelengthBar, &HScrollBar::Change, this, &Workbench::onWavelengthChanged);
+    connect(scrollSpectrum, &PictureBox::MouseDown, this, &Workbench::onScrollSpectrumPressed);
+    connect(scrollSpectrum, &PictureBox::Click, this, &Workbench::onScrollSpectrumClicked);
+    connect(spectrumCheck, &CheckBox::Click, this, &Workbench::onSpectrumChecked);
+    connect(clearButton, &CommandButton::Click, this, &Workbench::clearPicture);
+    connect(diffractionButton, &CommandButton::Click, this, &Workbench::startDiffraction);
+    connect(interferenceButton, &CommandButton::Click, this, &Workbench::startInterference);
+    connect(researchButton, &CommandButton::Click, this, &Workbench::startResearch);
+    connect(pauseButton, &CommandButton::Click, this, &Workbench::togglePause);
+    connect(spectrumPassButton, &CommandButton::Click, this, &Workbench::runSpectrumPass);
+    connect(helpButton, &CommandButton::Click, this, &Workbench::showHelp);
+    connect(calculatorButton, &CommandButton::Click, this, &Workbench::openCalculator);
+    connect(gratingLabButton, &CommandButton::Click, this, &Workbench::openGratingLab);
+    connect(gasSpectraButton, &CommandButton::Click, this, &Workbench::openGasSpectra);
+    connect(refractionLabButton, &CommandButton::Click, this, &Workbench::openRefractionLab);
+    connect(instructionButton, &CommandButton::Click, this, &Workbench::showInstruction);
+    connect(instructionArea, &Label::Click, this, &Workbench::showInstruction);
+    connect(badge, &ImageBox::Click, this, &Workbench::showAbout);
+    connect(drawing, &PictureBox::MouseDown, this, &Workbench::onDrawingPressed);
+    connect(drawing, &PictureBox::MouseUp, this, &Workbench::onDrawingReleased);
+    connect(upperStrip, &PictureBox::MouseDown, this, &Workbench::onUpperStripPressed);
+    connect(lowerStrip, &PictureBox::MouseDown, this, &Workbench::onLowerStripPressed);
+}
+
+void Workbench::Form_Load()
+{
+    setStripsVisible(false);
+    paused = false;
+
+    drawing->surface().Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
+                             workbench::scene::kBottom);
+    scrollSpectrum->surface().Scale(381, 0, 759, 50);
+    upperStrip->surface().Scale(500, 381, 550, 761);
+    lowerStrip->surface().Scale(500, 761, 550, 381);
+
+    takeScrollBarWavelength();
+    sceneRunning = false;
+    calculatorButton->setCaption(workbench::text::helpCaption);
+
+    wavelengthLabel->setCaption(num::toText(wavelengthBar->value() / 1000.0));
+    wavelengthUnitLabel->setCaption(workbench::text::micrometres);
+    legXLabel->setCaption(workbench::text::legX);
+    legYLabel->setCaption(workbench::text::legY);
+    legXText->setText(workbench::text::defaultLegX);
+}
+
+void Workbench::Form_Resize()
+{
+    const double w = ScaleWidth();
+    const double h = ScaleHeight();
+    using D = WorkbenchDesign;
+    D::followCorner(*this, D::cornerButtons, w, h);
+    D::followCorner(*this, D::cornerLabels, w, h);
+    D::followCorner(*this, D::cornerTexts, w, h);
+    D::followCorner(wavelengthBar, kWavelengthBar.left, kWavelengthBar.top, w, h);
+    D::followCorner(scrollSpectrum, kScrollSpectrum.left, kScrollSpectrum.top, w, h);
+    D::followCorner(spectrumCheck, kSpectrumCheck.left, kSpectrumCheck.top, w, h);
+    moveTwips(drawing, kDrawing.left, kDrawing.top);
+    runResearch();
+}
+
+void Workbench::Form_Click()
+{
+    Hide();
+    navigator().showMain();
+    navigator().hideGasSpectra();
+}
+
+// ---------------------------------------------------------------- wavelength
+
+int Workbench::takeScrollBarWavelength()
+{
+    shared.takeWavelength(wavelengthBar->value());
+    return shared.wavelength();
+}
+
+void Workbench::onWavelengthChanged()
+{
+    const int value = wavelengthBar->value();
+    wavelengthLabel->setCaption(num::toText(value / 1000.0));
+    research->forgetPicks();
+    // The strips are read in pixel column 1 under their rectangles of the moment.
+    shared.takeStripColours(upperStrip->surface().Point(502, value), lowerStrip->surface().Point(502, value));
+}
+
+void Workbench::onScrollSpectrumPressed(int, double x, double)
+{
+    wavelengthBar->setValue(num::roundHalfEven(x));
+}
+
+void Workbench::onScrollSpectrumClicked() { scrollSpectrum->surface().Scale(381, 0, 759, 50); }
+
+void Workbench::onSpectrumChecked() { setStripsVisible(true); }
+
+void Workbench::setStripsVisible(bool visible)
+{
+    upperStrip->setVisible(visible);
+    lowerStrip->setVisible(visible);
+}
+
+void Workbench::stripsFollowCheck() { setStripsVisible(spectrumCheck->value() == 1); }
+
+void Workbench::showReadout(const workbench::Readout& readout)
+{
+    // The text takes the picked colour where it reads well on the label. Restyling a
+    // label is costly and the readout is written every frame.
+    const Colour colour = workbench::legibleOn(readoutLabel->backColor(), readout.colour);
+    if (readoutLabel->foreColor() != colour)
+        readoutLabel->setForeColor(colour);
+    readoutLabel->setCaption(readout.text);
+}
+
+workbench::MeasurementFields Workbench::measurementFields() const
+{
+    return {num::Val(periodText->text()), num::Val(legXText->text()), num::Val(orderText->text()),
+            orderText->text() == workbench::text::secondOrder};
+}
+
+// ---------------------------------------------------------------- clear, pause
+
+void Workbench::clearPicture()
+{
+    research->cleared();
+    stripsFollowCheck();
+    sceneRunning = false;
+    calculatorButton->setCaption(workbench::text::helpCaption);
+
+    Surface& s = drawing->surface();
+    s.Cls();
+    s.Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
+    spectrumPassButton->setEnabled(true);
+    workbench::ScenePen(s).coordinateFrame();
+    takeScrollBarWavelength();
+}
+
+void Workbench::togglePause()
+{
+    paused = !paused;
+    pauseButton->setCaption(paused ? workbench::text::resume : workbench::text::pause);
+    calculatorButton->setCaption(workbench::text::helpCaption);
+    drawing->surface().Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
+                             workbench::scene::kBottom);
+}
+
+// ---------------------------------------------------------------- other windows
+
+void Workbench::showHelp()
+{
+    navigator().showInstructions(workbench::text::help);
+    calculatorButton->setCaption(workbench::text::helpCaption);
+}
+
+void Workbench::openCalculator()
+{
+    navigator().openGratingCalculator(readings());
+    calculatorButton->setCaption(workbench::text::calculatorCaption);
+}
+
+GratingReadings Workbench::readings() const
+{
+    return {periodText->text(), legYText->text(), legXText->text(), orderText->text()};
+}
+
+void Workbench::restartCount() { taskLabel->setCaption(num::Str(1)); }
+
+void Workbench::openGratingLab()
+{
+    Hide();
+    navigator().hideMain();
+    navigator().openGratingLab(readings());
+}
+
+void Workbench::openGasSpectra()
+{
+    Hide();
+    navigator().openGasSpectra(workbench::text::lab7Title);
+}
+
+void Workbench::openRefractionLab()
+{
+    Hide();
+    navigator().openRefractionLab({workbench::text::lab4Title, workbench::text::lab4Radius,
+                                   workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
+}
+
+void Workbench::showInstruction()
+{
+    navigator().showLabInstructions();
+    research->rememberInstructionLine(workbench::labInstructionLines().value(0));
+}
+
+void Workbench::showAbout() { navigator().showAbout(); }
+
+// ---------------------------------------------------------------- presenting the drawing
+
+void Workbench::pushScene(std::unique_ptr<FrameLoop> loop, FrameLoop* raw)
+{
+    sceneStack.push_back(raw);
+    scenes.start(std::move(loop));
+}
+
+void Workbench::sceneEnded(FrameLoop* loop)
+{
+    const auto found = std::find(sceneStack.begin(), sceneStack.end(), loop);
+    if (found != sceneStack.end())
+        sceneStack.erase(found);
+}
+
+double Workbench::frameWait()
+{
+    // 4 ms between frames; a steady picture needs no more frames than the screen shows
+    // (about 60 a second).
+    constexpr double kFrameSeconds = 0.004;
+    constexpr double kSteadyFrameSeconds = 1.0 / 60.0;
+    return presentScene() ? kFrameSeconds : std::max(kFrameSeconds, kSteadyFrameSeconds);
+}
+
+void Workbench::schedulePresent()
+{
+    sceneDirty = true;
+    if (presentPending)
+        return;
+    presentPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            presentPending = false;
+            presentScene();
+        },
+        Qt::QueuedConnection);
+}
+
+bool Workbench::presentScene()
+{
+    if (!sceneDirty)
+        return false;
+    sceneDirty = false;
+    const QImage& now = drawing->surface().image();
+    if (now.size() == shownScene.size() && now.format() == shownScene.format() &&
+        std::memcmp(now.constBits(), shownScene.constBits(), static_cast<std::size_t>(now.sizeInBytes())) == 0)
+        return false;
+    if (now.size() != shownScene.size() || now.format() != shownScene.format())
+        shownScene = QImage(now.size(), now.format());
+    std::memcpy(shownScene.bits(), now.constBits(), static_cast<std::size_t>(now.sizeInBytes()));
+    drawing->update();
+    return true;
+}

@@ -1,0 +1,190 @@
+// The workbench's frame loops: thin adapters that run the scenes' frames and erases and
+// show what the research scene reads out.
+
+#include "platform/model/conversions.h"
+#include "workbench/model/workbench_texts.h"
+#include "workbench/workbench.h"
+
+class Workbench::InterferenceLoop final : public FrameLoop {
+public:
+    explicit InterferenceLoop(Workbench& window) : window(window) {}
+    bool keepRunning() override { return window.sceneRunning; }
+    void draw() override
+    {
+        window.stripsFollowCheck();
+        frameNm = window.takeScrollBarWavelength();
+        window.interference->drawFrame(frameNm);
+    }
+    double waitSeconds() override { return window.frameWait(); }
+    // The erase uses the wavelength of its own frame, whatever the scroll bar says now.
+    void afterWait() override { window.interference->erase(frameNm, window.paused); }
+    void finished() override { window.sceneEnded(this); }
+
+private:
+    Workbench& window;
+    int frameNm = 0;
+};
+
+class Workbench::DiffractionLoop final : public FrameLoop {
+public:
+    explicit DiffractionLoop(Workbench& window) : window(window) {}
+    bool keepRunning() override { return window.sceneRunning; }
+    void draw() override
+    {
+        window.stripsFollowCheck();
+        frameNm = window.takeScrollBarWavelength();
+        window.diffraction->drawFrame(frameNm);
+    }
+    double waitSeconds() override { return window.frameWait(); }
+    // With "Спектр" ticked the first-order marks build up the spectrum.
+    void afterWait() override
+    {
+        window.diffraction->erase(frameNm, window.paused, window.spectrumCheck->value() != 0);
+    }
+    void finished() override { window.sceneEnded(this); }
+
+private:
+    Workbench& window;
+    int frameNm = 0;
+};
+
+class Workbench::ResearchLoop final : public FrameLoop {
+public:
+    explicit ResearchLoop(Workbench& window) : window(window) {}
+    bool keepRunning() override { return window.sceneRunning; }
+    void draw() override { window.researchFrame(); }
+    double waitSeconds() override { return window.frameWait(); }
+    void afterWait() override { window.researchErase(); }
+    void finished() override
+    {
+        window.sceneEnded(this);
+        if (!legReadoutAtEnd)
+            return;
+        if (const std::optional<QString> leg = window.research->legReadout(window.measurementFields()))
+            window.readoutLabel->setCaption(*leg);
+    }
+
+    // Started by a pick on the upper strip: shows the leg of the pick when it ends.
+    bool legReadoutAtEnd = false;
+
+private:
+    Workbench& window;
+};
+
+// ---------------------------------------------------------------- interference, diffraction
+
+void Workbench::startInterference()
+{
+    sceneRunning = true;
+    research->dropUpperStripPick();
+    research->setGratingPeriod(num::Val(periodText->text()));
+    calculatorButton->setCaption(workbench::text::helpCaption);
+    spectrumPassButton->setEnabled(false);
+    taskLabel->setCaption(workbench::text::interferenceTitle);
+    interference->start();
+    spectrumCheck->setValue(0);
+
+    auto loop = std::make_unique<InterferenceLoop>(*this);
+    FrameLoop* raw = loop.get();
+    pushScene(std::move(loop), raw);
+}
+
+void Workbench::startDiffraction()
+{
+    sceneRunning = true;
+    research->setGratingPeriod(num::Val(periodText->text()));
+    research->dropUpperStripPick();
+    calculatorButton->setCaption(workbench::text::helpCaption);
+    spectrumPassButton->setEnabled(false);
+    taskLabel->setCaption(workbench::text::diffractionTitle);
+    diffraction->start();
+    spectrumCheck->setValue(0);
+
+    auto loop = std::make_unique<DiffractionLoop>(*this);
+    FrameLoop* raw = loop.get();
+    pushScene(std::move(loop), raw);
+}
+
+// ---------------------------------------------------------------- research
+
+void Workbench::startResearch()
+{
+    sceneRunning = false;
+    drawing->surface().Cls();
+    research->restart();
+    spectrumPassButton->setEnabled(true);
+    calculatorButton->setCaption(workbench::text::helpCaption);
+    research->setGratingPeriod(num::Val(periodText->text()));
+    runResearch();
+}
+
+void Workbench::runResearch(bool legReadoutAtEnd)
+{
+    sceneRunning = true;
+    research->start();
+    taskLabel->setCaption(workbench::researchTaskText(orderText->text(), research->gratingPeriod()));
+    spectrumCheck->setValue(1);
+
+    // A research scene that interrupts another research scene would leave the older one
+    // waiting only to repeat, when everything ends, the same erase from the same window
+    // state. So the waiting one carries on as the new scene: its next erase covers both.
+    // Dragging the window's edge or picking a thousand times then keeps one loop, not a
+    // thousand.
+    if (!sceneStack.empty())
+        if (auto* running = dynamic_cast<ResearchLoop*>(sceneStack.back())) {
+            running->legReadoutAtEnd = running->legReadoutAtEnd || legReadoutAtEnd;
+            researchFrame();
+            return;
+        }
+    auto loop = std::make_unique<ResearchLoop>(*this);
+    loop->legReadoutAtEnd = legReadoutAtEnd;
+    FrameLoop* raw = loop.get();
+    pushScene(std::move(loop), raw);
+}
+
+void Workbench::researchFrame()
+{
+    const workbench::ResearchReadouts shown = research->drawFrame(measurementFields());
+    if (shown.measurement)
+        showReadout(*shown.measurement);
+    if (shown.leg) {
+        legYLabel->setCaption(workbench::text::legY);
+        legYText->setText(*shown.leg);
+    }
+}
+
+void Workbench::researchErase()
+{
+    research->erase();
+    stripsFollowCheck();
+}
+
+// ---------------------------------------------------------------- spectrum pass and picks
+
+void Workbench::runSpectrumPass()
+{
+    sceneRunning = false;
+    setStripsVisible(true);
+    taskLabel->setCaption(workbench::text::spectrumTask);
+    research->drawSpectrumPass();
+}
+
+void Workbench::onDrawingPressed(int, double x, double y)
+{
+    showReadout(research->pickOnDrawing(x, y));
+    runResearch();
+}
+
+void Workbench::onDrawingReleased(int, double, double) { research->releaseOnDrawing(); }
+
+void Workbench::onUpperStripPressed(int, double x, double y)
+{
+    research->pickOnUpperStrip(x, y);
+    runResearch(true);
+}
+
+void Workbench::onLowerStripPressed(int, double x, double y)
+{
+    research->pickOnLowerStrip(x, y);
+    runResearch();
+}

@@ -1,0 +1,57 @@
+// Every text of the workbench and the calculator fits its control at 96 dpi: no caption
+// is cut at an edge, no word runs past the side of its label or button.
+
+#include "support/window_fixture.h"
+#include "workbench/grating_calculator.h"
+#include "workbench/workbench.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+// What does not fit in a label (also the caption label inside a button), or "".
+QString overflow(const QLabel& label)
+{
+    const QString text = label.text();
+    if (text.isEmpty() || !label.isVisibleTo(label.window()))
+        return {};
+    const QFontMetrics metrics(label.font());
+    const QRect room = label.contentsRect();
+    const QRect used = metrics.boundingRect(room, static_cast<int>(label.alignment()) | Qt::TextWordWrap, text);
+    // A word that does not fit on a row is broken inside the word or runs over the side.
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > room.width() && !text.contains(QChar(0x200B)))
+            return QStringLiteral("word '%1' wider than %2 px").arg(word).arg(room.width());
+    if (used.height() > room.height())
+        return QStringLiteral("%1 px of text in %2 px").arg(used.height()).arg(room.height());
+    return {};
+}
+
+void expectAllFit(const QWidget& window)
+{
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString name = label->objectName().isEmpty() ? label->parentWidget()->objectName() : label->objectName();
+        EXPECT_EQ(overflow(*label), QString()) << name.toStdString() << ": " << label->text().toStdString();
+    }
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        const QFontMetrics metrics(box->font());
+        EXPECT_LE(metrics.height(), box->contentsRect().height()) << box->objectName().toStdString();
+    }
+}
+
+class TextsFit : public WindowTest {};
+
+}  // namespace
+
+TEST_F(TextsFit, WorkbenchAndCalculator)
+{
+    Workbench& bench = forms->get<Workbench>();
+    bench.Show();
+    expectAllFit(bench);
+    GratingCalculator& calculator = forms->get<GratingCalculator>();
+    calculator.Show();
+    expectAllFit(calculator);
+}
