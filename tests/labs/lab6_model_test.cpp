@@ -1,4 +1,5 @@
 #include "labs/model/lab6.h"
+#include "labs/model/lab_colours.h"
 #include "platform/model/conversions.h"
 
 #include <gtest/gtest.h>
@@ -180,13 +181,15 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
         {490, " голубой", true},    {491, " голубой", false},   {505, " голубой", false}, {506, " зелёный", false},
         {546, " зелёный", false},   {570, " зелёный", false},   {600, " жёлтый", false},  {622, " жёлтый", false},
         {634, " оранжевый", false}, {635, " оранжевый", true},  {650, " оранжевый", true}, {651, " красный", true},
-        {771, " красный", true},    {377, "", true},           {773, "", true},
+        {771, " красный", true},    {772, " красный", true},    {377, "(before)", true},  {773, "(before)", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lab6::bandName(c.nm), QString::fromUtf8(c.name)) << c.nm;
-        EXPECT_EQ(lab6::whiteReadoutText(c.nm), c.white) << c.nm;
+        // Outside the bands the name shown before stays.
+        EXPECT_EQ(lab_colours::colourName(c.nm, QStringLiteral("(before)")), QString::fromUtf8(c.name)) << c.nm;
+        EXPECT_EQ(lab_colours::readoutTextColour(c.nm), c.white ? kWhite : kBlack) << c.nm;
     }
-    EXPECT_EQ(lab6::readoutText(546, lab6::bandName(546)), QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+    EXPECT_EQ(lab6::readoutText(546, lab_colours::colourName(546, {})),
+              QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
 }
 
 TEST(Lab6Model, SlitWidthText)

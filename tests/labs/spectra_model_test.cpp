@@ -68,15 +68,4 @@ TEST(SpectraModel, ReadoutOfAClick)
               QStringLiteral("      700 нм    .7 мкм.  Цвет  красный"));
 }
 
-TEST(SpectraModel, ReadoutTextIsWhiteOnTheDarkEnds)
-{
-    const struct {
-        float nm;
-        Colour text;
-    } cases[] = {{378, kWhite}, {490, kWhite}, {491, kBlack}, {600, kBlack}, {634, kBlack}, {635, kWhite},
-                 {770, kWhite}};
-    for (const auto& c : cases)
-        EXPECT_EQ(spectra::readoutTextColour(c.nm), c.text) << c.nm;
-}
-
 }  // namespace

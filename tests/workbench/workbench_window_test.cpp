@@ -4,9 +4,10 @@
 #include "workbench/model/lab_instruction.h"
 #include "app/main_window.h"
 #include "app/text_windows.h"
-#include "labs/lab4_window.h"
-#include "labs/lab6_window.h"
-#include "labs/spectra_window.h"
+#include "labs/gas_spectra_window.h"
+#include "support/controls_by_name.h"
+#include "labs/grating_lab.h"
+#include "labs/refraction_lab.h"
 #include "optics/colour_model.h"
 #include "platform/model/fonts.h"
 #include "workbench/calculator_window.h"
@@ -155,29 +156,29 @@ TEST_F(WorkbenchTest, LabButtonsFillTheirWindows)
     f.Text2->setText(QStringLiteral(" 25"));
     f.Text4->setText(QStringLiteral("2"));
     f.Command9_Click();
-    Form9& lab6 = forms->get<Form9>();
+    GratingLab& lab6 = forms->get<GratingLab>();
     EXPECT_TRUE(lab6.isVisible());
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(lab6.Text1->text(), QStringLiteral(" 25"));
-    EXPECT_EQ(lab6.Text4->text(), QString());
-    EXPECT_EQ(lab6.Text6->text(), QStringLiteral("2"));
+    EXPECT_EQ(named<TextBox>(lab6, "coordinateBBox").text(), QStringLiteral(" 25"));
+    EXPECT_EQ(named<TextBox>(lab6, "wavelengthBox").text(), QString());
+    EXPECT_EQ(named<TextBox>(lab6, "orderBox").text(), QStringLiteral("2"));
 
     f.Show();
     f.Command11_Click();
-    Form10& lab4 = forms->get<Form10>();
+    RefractionLab& lab4 = forms->get<RefractionLab>();
     EXPECT_TRUE(lab4.isVisible());
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(lab4.Label1->caption(),
+    EXPECT_EQ(named<Label>(lab4, "titleLabel").caption(),
               QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"));
-    EXPECT_EQ(lab4.Text1->text(), QStringLiteral("60"));
-    EXPECT_EQ(lab4.Text2->text(), QStringLiteral("50"));
-    EXPECT_EQ(lab4.Text3->text(), QStringLiteral("34"));
+    EXPECT_EQ(named<MultiLineTextBox>(lab4, "radiusBox").text(), QStringLiteral("60"));
+    EXPECT_EQ(named<TextBox>(lab4, "upperLegBox").text(), QStringLiteral("50"));
+    EXPECT_EQ(named<TextBox>(lab4, "lowerLegBox").text(), QStringLiteral("34"));
 
     f.Show();
     f.Command10_Click();
-    Form5& spectra = forms->get<Form5>();
+    GasSpectraWindow& spectra = forms->get<GasSpectraWindow>();
     EXPECT_TRUE(spectra.isVisible());
-    EXPECT_EQ(spectra.Label5->caption(), QStringLiteral("Лабораторная работа №7"));
+    EXPECT_EQ(named<Label>(spectra, "modeLabel").caption(), QStringLiteral("Лабораторная работа №7"));
 
     // A click on an empty place goes back to the main window and hides Lab 7.
     f.Show();

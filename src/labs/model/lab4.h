@@ -25,6 +25,11 @@ inline constexpr Colour kLeftRay = hexColour(0x00FFFF);   // and left of it
 inline constexpr Colour kChartLow = hexColour(0x00FF00);  // chart box towards n − Δn
 inline constexpr Colour kChartHigh = hexColour(0xFF0000); // chart box towards n + Δn
 
+// The index assumed before any measurement, and after clearing.
+inline constexpr double kDefaultIndex = 1.5;
+// The radius the prism animation leaves stored for a following Enter step, mm.
+inline constexpr double kPrismRadius = 100;
+
 // Rounding down (towards minus infinity) to hundredths and to tenths.
 double floorHundredths(double value);
 double floorTenths(double value);
@@ -111,6 +116,9 @@ std::vector<ChartBar> chartBars(const Results& rows, int measureCount);
 int nextFrameCounter(int frameCounter);
 // The wait after each prism frame, s, for the speed scroll bar's value.
 double prismSpeed(int scrollValue);
+// The speed the prism starts with (the slowest, 30 ms a frame) until its first frame
+// reads the scroll bar.
+inline constexpr double kStartPrismSpeed = 5;
 double prismWaitSeconds(double prismSpeed);
 
 }  // namespace lab4

@@ -54,21 +54,6 @@ void drawTick(Surface& s, double x, double y1, double y2)
 
 float cutToTenth(float x) { return std::floor(10.0f * x) / 10.0f; }
 
-struct Band {
-    int above, upTo;  // above < nm <= upTo
-    const char* name;
-};
-// The lab's own colour bands; the violet band also takes 378 itself.
-constexpr std::array<Band, 7> kBands{{
-    {650, 772, " красный"},
-    {622, 650, " оранжевый"},
-    {570, 622, " жёлтый"},
-    {505, 570, " зелёный"},
-    {485, 505, " голубой"},
-    {440, 485, " синий"},
-    {377, 440, " фиолетовый"},
-}};
-
 }  // namespace
 
 ScaleCase drawnCase(double gratingPeriod, const QString& orderText)
@@ -173,20 +158,10 @@ QString slitWidthText(int value)
     return QStringLiteral("Ширина щели каллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
 }
 
-QString bandName(float nm)
-{
-    for (const Band& band : kBands)
-        if (nm > band.above && nm <= band.upTo)
-            return QString::fromUtf8(band.name);
-    return {};
-}
-
 QString readoutText(float clickedNm, const QString& colourName)
 {
     return num::Str(clickedNm) + QStringLiteral(" нм   ") + num::Str(clickedNm / 1000.0f) +
            QStringLiteral(" мкм.  Цвет ") + colourName;
 }
-
-bool whiteReadoutText(float clickedNm) { return clickedNm <= 490 || clickedNm >= 635; }
 
 }  // namespace lab6

@@ -62,9 +62,4 @@ QString readout(float wavelength, const QString& colourName)
            QStringLiteral(" мкм.  Цвет ") + colourName;
 }
 
-Colour readoutTextColour(float wavelength)
-{
-    return wavelength >= 635 || wavelength <= 490 ? kWhite : kBlack;
-}
-
 }  // namespace spectra

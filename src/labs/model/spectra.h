@@ -19,6 +19,8 @@ inline constexpr int kMaxMarks = 150;
 inline constexpr double kPassUnitSeconds = 0.005;
 // Check box 4 is the mixture box that stands for H, He and Na together.
 inline constexpr int kMixtureBox = 4;
+// The check boxes of H, He and Na, which the mixture box ticks.
+inline constexpr int kMixtureBoxGases[] = {1, 2, 3};
 inline constexpr int kMixtureCount = 10;
 
 // The gas whose check box has this number (1..10), or nullptr (the mixture box).
@@ -37,7 +39,5 @@ QString slitCaption(int slitWidth);
 float clickedWavelength(double x);
 // The readout after the instructions: five spaces, " 589 нм    .589 мкм.  Цвет  жёлтый".
 QString readout(float wavelength, const QString& colourName);
-// White text on the dark ends of the spectrum, black on the bright middle.
-Colour readoutTextColour(float wavelength);
 
 }  // namespace spectra
