@@ -63,12 +63,12 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
 }
 
 // The program's value as a black absorption line when the pupil's is accepted, the
-// pupil's value as an emission line in the colour of the spectrum there; both as wide
-// as the collimator slit.
+// pupil's value as an emission line in the colour of the spectrum picture there (never
+// of a line drawn over it); both as wide as the collimator slit.
 void GratingLab::drawCheckLines(double nm, bool accepted)
 {
     Surface& spectrum = spectrumPicture->surface();
-    const Colour lineColour = spectrum.Point(pupilNm_, lab6::kColourRowY);
+    const Colour lineColour = lab6::spectrumColour(spectrum, pupilNm_);
     spectrum.DrawWidth = slitWidth_;
     if (accepted) {
         spectrum.PSet(nm, lab6::kAbsorptionFromY, kBlack);

@@ -199,6 +199,20 @@ TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
     }
 }
 
+// The absorption line of an accepted check lies in the colour band: the next check of
+// the same value must still draw its line in the spectrum's colour, not in that black.
+TEST_F(Lab6Window, LineColourComesFromTheSpectrumNotFromLinesDrawnOverIt)
+{
+    GratingLab& form = open();
+    runCheck(form, QStringLiteral("0.546"));
+    ASSERT_EQ(spectrum(form).Point(546, -100), kBlack);
+    button(form, "startButton").click();  // resets the fields
+    runCheck(form, QStringLiteral("0.546"));
+    EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+    EXPECT_EQ(spectrum(form).Point(546, 100), pictureColour(form, 546));
+    EXPECT_NE(spectrum(form).Point(546, 100), kBlack);
+}
+
 TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
 {
     GratingLab& form = open();

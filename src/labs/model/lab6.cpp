@@ -133,6 +133,15 @@ std::optional<float> readingB(ScaleCase c, double x)
     return c == ScaleCase::B ? 2.0f * b : b;
 }
 
+Colour spectrumColour(const Surface& spectrum, double nm)
+{
+    const QPointF p = spectrum.toPixel(nm, kColourRowY);
+    const QImage& picture = spectrum.picture();
+    if (!(p.x() >= 0 && p.y() >= 0 && p.x() < picture.width() && p.y() < picture.height()))
+        return kNoColour;
+    return fromQRgb(picture.pixel(static_cast<int>(p.x()), static_cast<int>(p.y())));
+}
+
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)
 {
     if (spectrumOrder == 0.0 || distanceA == 0.0)

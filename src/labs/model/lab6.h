@@ -55,6 +55,10 @@ void drawScale(Surface& scale, ScaleCase c);
 // (labels twice the position), doubled. Nothing for ScaleCase::None.
 std::optional<float> readingB(ScaleCase c, double x);
 
+// The colour of the spectrum picture itself at a wavelength, in the colour band: what
+// lines drawn over it show does not count. No colour (−1) off the picture.
+Colour spectrumColour(const Surface& spectrum, double nm);
+
 // The program's wavelength, whole nanometres cut down, from d·b/(k·a) evaluated in this
 // order. Nothing when k or a is 0 or the result is not a finite number.
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder,
