@@ -256,9 +256,9 @@ TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
     frame();
     EXPECT_TRUE(picture.image() == built);  // no prism frame drew over the construction
 
-    // "Пуск" after the prism writes row 2: the chart shows row 1 as the prism left it.
+    // "Пуск" after the prism writes row 2.
     chart();
-    EXPECT_EQ(picture.Point(1.45, 8.5), kGreen);
+    EXPECT_EQ(picture.Point(1.40, 8.5), kGreen);
 
     clear();
     EXPECT_EQ(named<CommandButton>(lab, "clearButton").caption(), lab4::text::kStop);  // clearing keeps it
@@ -269,14 +269,17 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     chart();  // no "Пуск" yet: nothing
     EXPECT_FALSE(colourIn(picture, -100, -100, 99, 99, kBlack));
 
-    start();
+    start();  // n = 1.48, Δn = 0.13
     chart();
     EXPECT_EQ(picture.scale(), (Surface::Rect{0, 0, 5, 40}));
-    EXPECT_EQ(picture.Point(1.0, 4.5), kGreen);   // from n back to Δn
-    EXPECT_EQ(picture.Point(2.5, 4.5), kRed);     // from n on to 2n + Δn
-    EXPECT_EQ(picture.Point(1.0, 23.5), kGreen);  // the mean
-    EXPECT_TRUE(colourIn(picture, 0.14, 5.1, 0.6, 6, kBlack));   // " 1.35 "
-    EXPECT_TRUE(colourIn(picture, 3.1, 5.1, 3.6, 6, kBlack));    // " 1.61 "
+    // The green box runs from n − Δn to n, the red one from n to n + Δn.
+    EXPECT_EQ(picture.Point(1.40, 4.5), kGreen);
+    EXPECT_EQ(picture.Point(1.55, 4.5), kRed);
+    for (double outside : {1.0, 1.3, 1.65, 2.5})
+        EXPECT_EQ(picture.Point(outside, 4.5), kWhite) << outside;
+    EXPECT_EQ(picture.Point(1.40, 23.5), kGreen);  // the mean
+    EXPECT_TRUE(colourIn(picture, 1.36, 5.1, 1.8, 6, kBlack));   // " 1.35 " at the green box's end
+    EXPECT_TRUE(colourIn(picture, 1.62, 5.1, 2.1, 6, kBlack));   // " 1.61 " at the red box's end
     EXPECT_TRUE(colourIn(picture, 1.5, 3.1, 2.0, 4, kBlack));    // " 1.48 " over the marker
     EXPECT_TRUE(colourIn(picture, 1.5, 22.1, 2.4, 23, kBlack));  // " 1.48 ср."
 
@@ -287,8 +290,22 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     inputs(QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"));
     start();
     chart();
-    EXPECT_EQ(picture.Point(1.0, 8.5), kGreen);   // the second row
-    EXPECT_EQ(picture.Point(1.0, 26.5), kGreen);  // the mean moved down
+    EXPECT_EQ(picture.Point(1.45, 8.5), kGreen);   // the second row, 1.5 − 0.13 to 1.5
+    EXPECT_EQ(picture.Point(1.45, 26.5), kGreen);  // the mean 1.49 moved down
+}
+
+// The row the prism leaves empty is no measurement: the mean of one measurement of
+// 1.48 is 1.48, not its half.
+TEST_F(Lab4Window, MeanAfterThePrismCountsMeasurementsOnly)
+{
+    clear();
+    prism();
+    inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
+    start();
+    chart();
+    EXPECT_EQ(picture.Point(1.40, 8.5), kGreen);   // the measurement, in row 2
+    EXPECT_EQ(picture.Point(1.40, 26.5), kGreen);  // the mean, 1.35 to 1.48
+    EXPECT_EQ(picture.Point(0.70, 26.5), kWhite);  // not around 0.74
 }
 
 TEST_F(Lab4Window, NavigationHelpAndBadge)

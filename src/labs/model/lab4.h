@@ -22,8 +22,8 @@ inline constexpr Colour kRay = hexColour(0x00FFFF);       // rays of the constru
 inline constexpr Colour kLeg = hexColour(0xFF0000);       // the legs, red
 inline constexpr Colour kRightRay = hexColour(0xFF0000);  // a mouse ray right of the normal
 inline constexpr Colour kLeftRay = hexColour(0x00FFFF);   // and left of it
-inline constexpr Colour kChartLow = hexColour(0x00FF00);  // chart box towards n − Δn
-inline constexpr Colour kChartHigh = hexColour(0xFF0000); // chart box towards n + Δn
+inline constexpr Colour kChartLow = hexColour(0x00FF00);  // chart box from n − Δn to n
+inline constexpr Colour kChartHigh = hexColour(0xFF0000); // chart box from n to n + Δn
 
 // The index assumed before any measurement, and after clearing.
 inline constexpr double kDefaultIndex = 1.5;
@@ -107,7 +107,8 @@ struct ChartBar {
     QString high;   // n + Δn as printed
     QString value;  // n as printed (with "ср." on the mean)
 };
-// The mean of n over the charted rows, rounded down to hundredths; nothing without rows.
+// The mean of n over the charted rows that hold a measurement, rounded down to
+// hundredths; nothing without one.
 std::optional<double> chartMean(const Results& rows, int measureCount);
 // One bar per row, then the bar of the mean; empty without rows.
 std::vector<ChartBar> chartBars(const Results& rows, int measureCount);

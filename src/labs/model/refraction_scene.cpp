@@ -247,14 +247,14 @@ void RefractionScene::drawChart()
         return;
     setScale(s_, kChart);
     s_.Cls();
-    // Per row, boxes from n towards Δn (green) and towards 2n + Δn (red), labelled
-    // n − Δn and n + Δn, and a marker at n; the last bar is the mean.
+    // Per row, a green box from n − Δn to n and a red one from n to n + Δn, each
+    // labelled at its far end, and a marker at n; the last bar is the mean.
     for (const lab4::ChartBar& bar : lab4::chartBars(results_, measureCount_)) {
         s_.PSet(bar.n, bar.y, kBlack);
-        s_.LineStep(0, 0, bar.dn - bar.n, 1, lab4::kChartLow, Surface::Box::Filled);
+        s_.LineStep(0, 0, -bar.dn, 1, lab4::kChartLow, Surface::Box::Filled);
         s_.Print(bar.low);
         s_.PSet(bar.n, bar.y, kBlack);
-        s_.LineStep(0, 0, bar.n + bar.dn, 1, lab4::kChartHigh, Surface::Box::Filled);
+        s_.LineStep(0, 0, bar.dn, 1, lab4::kChartHigh, Surface::Box::Filled);
         s_.Print(bar.high);
         s_.PSet(bar.n, bar.y + 2, kBlack);
         s_.LineStep(0, 0, 0, -3, kBlack);
