@@ -159,18 +159,15 @@ void GasSpectraWindow::showSlitWidth() { slitLabel->setCaption(spectra::slitCapt
 
 // ---------------------------------------------------------------- start, stop, clear
 
+// The button reads "Стоп" exactly while a display (or the quiz) runs, and does what it
+// says: every "Пуск" starts the display.
 void GasSpectraWindow::startOrStop()
 {
     passSeconds_ = 1;
     spectrumPicture->setVisible(true);
     mixtureMode_ = false;
-    if (showing_) {
-        // Stop: the running loop ends after its current pass, which no longer erases.
-        running_ = false;
-        startButton->setCaption(text::kStart);
-        absorptionLabel->setVisible(false);
-        emissionLabel->setVisible(false);
-        showing_ = false;
+    if (running_) {
+        stopDisplay();
         return;
     }
     running_ = true;
@@ -181,6 +178,17 @@ void GasSpectraWindow::startOrStop()
     emissionLabel->setCaption(text::kEmission);
     showing_ = true;
     runDisplay({});
+}
+
+// The running loop ends after its current pass, which no longer erases: the last
+// drawing stays.
+void GasSpectraWindow::stopDisplay()
+{
+    running_ = false;
+    startButton->setCaption(text::kStart);
+    absorptionLabel->setVisible(false);
+    emissionLabel->setVisible(false);
+    showing_ = false;
 }
 
 void GasSpectraWindow::clear()
@@ -198,12 +206,10 @@ void GasSpectraWindow::clear()
     absorptionLabel->setVisible(false);
     emissionLabel->setVisible(false);
     if (modeLabel->caption() == text::kDemonstration && isVisible()) {
-        showing_ = true;
         messageLabel->setCaption(text::kDemoInstructions);
     } else {
         modeLabel->setCaption(text::kLaboratory);
         messageLabel->setCaption(text::kLineColourTask + elementTask_);
-        showing_ = false;
     }
 }
 
@@ -219,7 +225,7 @@ void GasSpectraWindow::startQuiz()
     passSeconds_ = 1;
     showing_ = true;
     running_ = true;
-    startButton->setCaption(text::kStart);
+    startButton->setCaption(text::kStop);
     untickAll();
     display_->clearMarks();
     services().randomize();
@@ -311,7 +317,8 @@ void GasSpectraWindow::Form_Click()
     navigator().hideWorkbench();
     navigator().showMain();
     Hide();
-    running_ = false;
+    if (running_)  // also when the window was not on screen to get a hide event
+        stopDisplay();
 }
 
 void GasSpectraWindow::openWithTitle(const QString& title)
@@ -324,9 +331,10 @@ void GasSpectraWindow::hideEvent(QHideEvent* event)
 {
     Form::hideEvent(event);
     // However the window goes (an empty place, the close box, another window hiding
-    // it), a running display ends after its current pass instead of drawing unseen.
-    if (!event->spontaneous())
-        running_ = false;
+    // it), a running display ends after its current pass instead of drawing unseen,
+    // and the button says so for the next visit.
+    if (!event->spontaneous() && running_)
+        stopDisplay();
 }
 
 void GasSpectraWindow::showAbout() { navigator().showAbout(); }

@@ -34,6 +34,7 @@ private:
     void connectControls();
 
     void startOrStop();  // "Пуск" / "Стоп"
+    void stopDisplay();
     void clear();        // "Очистить"
     void startQuiz();    // "Смесь газов"
     void onGasTicked(int checkBox);

@@ -276,24 +276,59 @@ TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
     EXPECT_EQ(at(f, 700.5, kMarkY), kBlack);
 }
 
-TEST_F(SpectraTest, ClearInTheDemonstrationLeavesShowingSet)
+TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
+{
+    for (const QString& mode : {kDemonstration, kLaboratory}) {
+        SCOPED_TRACE(mode.toStdString());
+        GasSpectraWindow& f = open(mode);
+        box(f, 2).setValue(1);
+        button(f, "startButton").click();
+        button(f, "clearButton").click();
+        EXPECT_EQ(label(f, "messageLabel").caption(),
+                  mode == kDemonstration ? kDemoInstructions : kLineColourTask + kClearedTask);
+        EXPECT_EQ(label(f, "modeLabel").caption(), mode);
+        EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
+        drain(f);
+        EXPECT_EQ(f.loopDepth(), 0);
+
+        box(f, 1).setValue(1);
+        button(f, "startButton").click();
+        EXPECT_EQ(f.loopDepth(), 1);
+        EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
+        EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // hydrogen's red line is shown
+        button(f, "startButton").click();
+        drain(f);
+    }
+}
+
+// The caption says what a press does: "Стоп" exactly while a display runs.
+TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    box(f, 2).setValue(1);
-    button(f, "startButton").click();
-    button(f, "clearButton").click();
-    EXPECT_EQ(label(f, "messageLabel").caption(), kDemoInstructions);
-    EXPECT_EQ(label(f, "modeLabel").caption(), kDemonstration);
+    CommandButton& start = button(f, "startButton");
+    box(f, 1).setValue(1);
+    start.click();
+    f.Hide();  // leaving ends the display
     drain(f);
     EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
+    EXPECT_FALSE(label(f, "absorptionLabel").isVisibleTo(&f));
 
-    box(f, 2).setValue(1);
-    button(f, "startButton").click();  // only resets the button
-    EXPECT_EQ(f.loopDepth(), 0);
-    EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
-    button(f, "startButton").click();  // starts
+    navigator->openGasSpectra(kDemonstration);  // back again: one press starts
+    start.click();
     EXPECT_EQ(f.loopDepth(), 1);
-    EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
+    EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
+    start.click();
+    drain(f);
+
+    services.scriptRandom({0.0});
+    button(f, "quizButton").click();  // the quiz is a running display too
+    EXPECT_EQ(f.loopDepth(), 1);
+    EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
+    start.click();
+    drain(f);
+    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
 }
 
 TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
@@ -330,7 +365,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     EXPECT_EQ(label(f, "messageLabel").caption(), kMixtureInstructions);
     EXPECT_EQ(label(f, "messageLabel").backColor(), kWhite);
     EXPECT_EQ(label(f, "messageLabel").foreColor(), kBlack);
-    EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
+    EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
     EXPECT_TRUE(allUnticked(f));
     EXPECT_EQ(at(f, 589, kEmissionY), band589);
     EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // H
@@ -350,7 +385,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     services.advance(kPass);
     EXPECT_NE(at(f, 725, kEmissionY), kBlack);
 
-    button(f, "startButton").click();  // reads "Пуск": ends the quiz
+    button(f, "startButton").click();  // reads "Стоп": ends the quiz
     drain(f);
     EXPECT_EQ(f.loopDepth(), 0);
     EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
