@@ -304,7 +304,7 @@ void GasSpectraWindow::onPictureMouseDown(int /*button*/, double x, double y)
     colourName_ = lab_colours::colourName(wavelength, colourName_);
     const Colour clicked = display_->colourAt(x, y);
     messageLabel->setBackColor(clicked);
-    messageLabel->setForeColor(lab_colours::readoutTextColour(wavelength));
+    messageLabel->setForeColor(lab_colours::readoutTextColour(wavelength, clicked));
     messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));
     if (laboratoryMode())
         display_->addMark(x, clicked);

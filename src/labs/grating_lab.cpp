@@ -254,10 +254,11 @@ void GratingLab::onSpectrumMouseDown(int /*button*/, double x, double y)
 {
     const float clickedNm = std::floor(std::abs(static_cast<float>(x)));
     colourName_ = lab_colours::colourName(clickedNm, colourName_);
-    messagePanel->setBackColor(spectrumPicture->surface().Point(x, y));
+    const Colour clicked = spectrumPicture->surface().Point(x, y);
+    messagePanel->setBackColor(clicked);
     if (!readoutOn_)
         return;
-    messagePanel->setForeColor(lab_colours::readoutTextColour(clickedNm));
+    messagePanel->setForeColor(lab_colours::readoutTextColour(clickedNm, clicked));
     messagePanel->setCaption(lab6::readoutText(clickedNm, colourName_));
 }
 

@@ -1,6 +1,7 @@
 #include "labs/gas_spectra_window.h"
 
 #include "labs/model/spectra.h"
+#include "optics/colour_model.h"
 #include "optics/gas_lines.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
@@ -223,12 +224,34 @@ TEST_F(SpectraTest, ClickReadout)
     for (const auto& c : cases) {
         click(f, c.x, -150);
         EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask + c.tail) << c.x;
-        EXPECT_EQ(label(f, "messageLabel").foreColor(), c.text) << c.x;
+        // The usual text colour of the wavelength where it reads on the clicked colour.
+        const Colour fore = label(f, "messageLabel").foreColor();
+        EXPECT_GE(optics::contrastRatio(fore, at(f, c.x, -150)), 3.0) << c.x;
+        if (optics::contrastRatio(c.text, at(f, c.x, -150)) >= 3.0)
+            EXPECT_EQ(fore, c.text) << c.x;
         EXPECT_EQ(label(f, "messageLabel").backColor(), at(f, c.x, -150)) << c.x;
         EXPECT_NE(label(f, "messageLabel").backColor(), kBlack);
     }
     // No marks outside the laboratory work.
     EXPECT_EQ(at(f, 600, kMarkY), kBlack);
+}
+
+// A click on a dark absorption line paints the readout's background black: its text
+// must then be light, whatever the wavelength's usual text colour.
+TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
+{
+    GasSpectraWindow& f = open(kDemonstration);
+    box(f, 3).setValue(1);  // sodium, in the black-text middle of the spectrum
+    button(f, "startButton").click();
+    button(f, "startButton").click();  // stopped: the lines stay
+    drain(f);
+    const int nm = optics::gasElement(QStringLiteral("Na"))->nm.front();
+    ASSERT_EQ(at(f, nm, kAbsorptionY), kBlack);
+    click(f, nm, kAbsorptionY);
+    Label& readout = label(f, "messageLabel");
+    EXPECT_EQ(readout.backColor(), kBlack);
+    EXPECT_EQ(readout.foreColor(), kWhite);
+    EXPECT_GE(optics::contrastRatio(readout.foreColor(), readout.backColor()), 3.0);
 }
 
 TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)

@@ -6,6 +6,7 @@
 #include "labs/grating_lab.h"
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
+#include "optics/colour_model.h"
 #include "resources/grating_spectrum.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
@@ -294,8 +295,12 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
     for (const Case& c : cases) {
         clickSpectrum(form, c.x);
         EXPECT_EQ(panel(form).caption(), QString::fromUtf8(c.readout));
-        EXPECT_EQ(panel(form).foreColor(), c.fore) << c.x;
-        EXPECT_EQ(panel(form).backColor(), spectrum(form).Point(c.x, -150));
+        // The usual text colour of the wavelength where it reads on the clicked colour.
+        const Colour back = panel(form).backColor();
+        EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), back), 3.0) << c.x;
+        if (optics::contrastRatio(c.fore, back) >= 3.0)
+            EXPECT_EQ(panel(form).foreColor(), c.fore) << c.x;
+        EXPECT_EQ(back, spectrum(form).Point(c.x, -150));
         EXPECT_NE(panel(form).backColor(), kBlack);
     }
 
@@ -303,6 +308,20 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
     clickSpectrum(form, 650);
     EXPECT_EQ(panel(form).caption(), lab6::text::kClearMessage);
     EXPECT_EQ(panel(form).backColor(), spectrum(form).Point(650, -150));
+}
+
+// The program's line is black: a click on it paints the panel black, and the readout
+// must then be light, whatever the wavelength's usual text colour.
+TEST_F(Lab6Window, ReadoutStaysLegibleOnTheProgramsLine)
+{
+    GratingLab& form = open();
+    runCheck(form, QStringLiteral("0.546"));
+    named<HScrollBar>(form, "slitBar").setValue(5);  // readout on
+    clickSpectrum(form, 546.2, -150);
+    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral(" 546 нм")));
+    EXPECT_EQ(panel(form).backColor(), kBlack);
+    EXPECT_EQ(panel(form).foreColor(), kWhite);
+    EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), panel(form).backColor()), 3.0);
 }
 
 TEST_F(Lab6Window, ReadoutModeSwitches)

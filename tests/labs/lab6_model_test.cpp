@@ -1,5 +1,6 @@
 #include "labs/model/lab6.h"
 #include "labs/model/lab_colours.h"
+#include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,30 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
     }
     EXPECT_EQ(lab6::readoutText(546, lab_colours::colourName(546, {})),
               QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+}
+
+TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
+{
+    const Colour yellow = rgbColour(255, 230, 0);
+    const Colour darkRed = rgbColour(150, 0, 0);
+    const Colour violet = rgbColour(60, 0, 110);
+    const struct {
+        double nm;
+        Colour background;
+        Colour text;
+    } cases[] = {
+        {589, yellow, kBlack},   // the usual black on the bright middle
+        {700, darkRed, kWhite},  // the usual white on the dark red end
+        {420, violet, kWhite},
+        {589, kBlack, kWhite},   // a black line in the middle: black on black no more
+        {546, kBlack, kWhite},
+        {700, kWhite, kBlack},   // white on white no more
+    };
+    for (const auto& c : cases) {
+        const Colour text = lab_colours::readoutTextColour(c.nm, c.background);
+        EXPECT_EQ(text, c.text) << c.nm;
+        EXPECT_GE(optics::contrastRatio(text, c.background), 3.0) << c.nm;
+    }
 }
 
 TEST(Lab6Model, SlitWidthText)

@@ -11,4 +11,9 @@ QString colourName(double nm, const QString& previous)
 
 Colour readoutTextColour(double nm) { return nm <= 490 || nm >= 635 ? kWhite : kBlack; }
 
+Colour readoutTextColour(double nm, Colour background)
+{
+    return optics::readableTextColour(readoutTextColour(nm), background);
+}
+
 }  // namespace lab_colours

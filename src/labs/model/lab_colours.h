@@ -13,5 +13,9 @@ namespace lab_colours {
 QString colourName(double nm, const QString& previous);
 // White text at 490 nm and below and at 635 nm and above, black in between.
 Colour readoutTextColour(double nm);
+// That colour on the given background where it reads well (WCAG contrast at least
+// 3 : 1), otherwise black or white, whichever reads better: a click on a dark line
+// paints the readout's background black.
+Colour readoutTextColour(double nm, Colour background);
 
 }  // namespace lab_colours
