@@ -23,7 +23,7 @@ inline const QString kElementTaskCleared = QStringLiteral(
 inline const QString kScreenshotTask =
     QStringLiteral(" Сделайте копию экрана (скриншот), и вставив в Paint, сохраните её в свою папку");
 inline const QString kDemoInstructions = QStringLiteral(
-    "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели каллиматора, выберите другие "
+    "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели коллиматора, выберите другие "
     "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
 inline const QString kMixtureInstructions = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не "
@@ -34,7 +34,7 @@ inline const QString kStop = QStringLiteral("Стоп");
 inline const QString kAbsorption = QStringLiteral("Спектр  поглощения");
 inline const QString kEmission = QStringLiteral("Спектр  излучения");
 inline const QString kMixtureGases = QStringLiteral(" H He Na");
-inline const QString kSlitLabel = QStringLiteral("Ширина щели каллиматора");
+inline const QString kSlitLabel = QStringLiteral("Ширина щели коллиматора");
 inline const QString kLabTitle = QStringLiteral("\"Наблюдение спектров излучения газов\"");
 
 }  // namespace spectra::text

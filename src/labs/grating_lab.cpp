@@ -6,6 +6,7 @@
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
 #include "labs/model/lab_colours.h"
+#include "labs/text_fit.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
@@ -90,9 +91,6 @@ void GratingLab::createLabels()
     // The unit after d's field must clear the field: the program font has narrower
     // spaces than the face this layout was drawn for, so the caption starts a little in.
     periodLabel->setIndent(8);
-    // The longest panel text, the help at 11 pt, is two pixels taller than the panel
-    // in this font; the first line has that much room above its capitals.
-    messagePanel->setContentsMargins(0, -2, 0, 0);
     for (const TwipsRect& r : kFrames)
         placeTwips(new Shape(this), r.left, r.top, r.width, r.height);
 }
@@ -120,6 +118,8 @@ void GratingLab::createButtonsAndInputs()
         {&G::wavelengthBox, " ", 9600, 7200, 1695, 615, 13.5, kNoColour, "wavelengthBox"},
     };
     createFromTable<CommandButton>(this, topButtons);
+    // Two lines of the questions' caption need a little less than 9.75 pt to fit.
+    fitFontPoints(*questionsButton, *questionsButton->findChild<QLabel*>(), 9.75);
     slitBar = new HScrollBar(1, 10, 3, this);
     slitBar->setObjectName(QStringLiteral("slitBar"));
     placeTwips(slitBar, 3120, 960, 2775, 615);

@@ -5,6 +5,7 @@
 
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
+#include "labs/text_fit.h"
 #include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 
@@ -108,11 +109,12 @@ void GratingLab::showQuestions()
     showPanel(q[0] + q[1] + q[2], kPanelPoints);
 }
 
-// The message panel as a plain text: black on white at the given size.
+// The message panel as a plain text: black on white at the given size, or a little
+// smaller where the text would not fit the panel.
 void GratingLab::showPanel(const QString& caption, double points)
 {
     messagePanel->setForeColor(kBlack);
     messagePanel->setBackColor(kWhite);
-    setFontPoints(messagePanel, points);
     messagePanel->setCaption(caption);
+    fitFontPoints(*messagePanel, points);
 }

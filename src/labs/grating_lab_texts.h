@@ -8,7 +8,7 @@
 namespace lab6::text {
 
 inline const QString kWindowTitle = QStringLiteral("Form9");
-inline const QString kSlitLabel = QStringLiteral("Ширина щели каллиматора");
+inline const QString kSlitLabel = QStringLiteral("Ширина щели коллиматора");
 inline const QString kOrderLabel = QStringLiteral("k=");
 inline const QString kSignPlaceholder = QStringLiteral("<>");
 inline const QString kPupilCaption = QStringLiteral("Ваше значение длины волны");

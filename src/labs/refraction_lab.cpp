@@ -122,7 +122,7 @@ void RefractionLab::createInputs()
     upperLegBox = inputBox<TextBox>(this, "upperLegBox", QStringLiteral("50"), 11760, 2640, 2775, 615, 12);
     lowerLegBox = inputBox<TextBox>(this, "lowerLegBox", QStringLiteral("34"), 11760, 4200, 2775, 615, 12);
     resultBox =
-        inputBox<MultiLineTextBox>(this, "resultBox", lab4::text::kResultPlaceholder, 12480, 5640, 2055, 855, 13.5);
+        inputBox<MultiLineTextBox>(this, "resultBox", QString(), 12480, 5640, 2055, 855, 13.5);
     for (MultiLineTextBox* box : {radiusBox, resultBox}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

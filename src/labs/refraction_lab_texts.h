@@ -9,7 +9,6 @@ inline const QString kTitle =
     QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'");
 inline const QString kWindowTitle = QStringLiteral("Form10");
 inline const QString kTitlePlaceholder = QStringLiteral("Label1");
-inline const QString kResultPlaceholder = QStringLiteral("Text4");
 inline const QString kAir = QStringLiteral("Воздух");
 inline const QString kGlass = QStringLiteral("Стекло");
 inline const QString kExample = QStringLiteral("Введите данные в миллиметрах. Эти данные в качестве примера");

@@ -24,7 +24,7 @@ const QString kClearedTask = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сравните, сделайте "
     "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'");
 const QString kDemoInstructions = QStringLiteral(
-    "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели каллиматора, выберите другие "
+    "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели коллиматора, выберите другие "
     "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
 const QString kMixtureInstructions = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не "
@@ -73,7 +73,7 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
 {
     GasSpectraWindow& f = open(kDemonstration);
     EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask);
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели каллиматора  .3 мм"));
+    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisible());
     EXPECT_FALSE(label(f, "emissionLabel").isVisible());
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
@@ -120,7 +120,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     named<HScrollBar>(f, "slitBar").setValue(1);
     button(f, "startButton").click();
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели каллиматора  .1 мм"));
+    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .1 мм"));
     EXPECT_EQ(at(f, 589, kEmissionY), band589);
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 589.5, kEmissionY), kBlack);  // two separate thin lines
@@ -132,7 +132,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     // the 589 nm absorption line drawn just before it, so it comes out black.
     named<HScrollBar>(f, "slitBar").setValue(10);
     services.advance(kPass);
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели каллиматора  1 мм"));
+    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  1 мм"));
     EXPECT_EQ(at(f, 590, kEmissionY), kBlack);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);

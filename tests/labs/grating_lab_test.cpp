@@ -104,7 +104,7 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
     EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0.01"));
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
-    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели каллиматора  .3 мм"));
+    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
     EXPECT_EQ(spectrum(form).pixelSize(), QSize(757, 232));
     EXPECT_EQ(spectrum(form).scale(), (Surface::Rect{378, -200, 772, 200}));
@@ -218,7 +218,7 @@ TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
 {
     GratingLab& form = open();
     named<HScrollBar>(form, "slitBar").setValue(7);
-    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели каллиматора  .7 мм"));
+    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .7 мм"));
     runCheck(form, QStringLiteral("0.55"));
     EXPECT_FALSE(readsOut(form));
     const auto absorption = changedColumns(form, -150);
@@ -390,7 +390,7 @@ TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
     EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Справка"));
     EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral("Выполните работу по описанию в учебнике. Введите k")));
     EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку Справка.")));
-    EXPECT_EQ(panel(form).font().pixelSize(), 15);  // 11 pt
+    EXPECT_LE(panel(form).font().pixelSize(), 15);  // at most 11 pt: as large as fits the panel
 
     button(form, "questionsButton").click();
     EXPECT_EQ(panel(form).caption(),

@@ -219,7 +219,7 @@ TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
 
 TEST(Lab6Model, SlitWidthText)
 {
-    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели каллиматора  .3 мм"));
-    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели каллиматора  1 мм"));
-    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели каллиматора  .7 мм"));
+    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
+    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели коллиматора  .7 мм"));
 }

@@ -57,7 +57,7 @@ TEST_F(Lab4Window, LoadsWithTheExampleAndABlankPicture)
 {
     EXPECT_EQ(message.caption(), lab4::text::kExample);
     EXPECT_EQ(radius.text(), QStringLiteral("60"));
-    EXPECT_EQ(result.text(), QStringLiteral("Text4"));
+    EXPECT_EQ(result.text(), QString());  // no placeholder in the result box
     PictureBox& strip = named<PictureBox>(lab, "rainbowStrip");
     EXPECT_TRUE(strip.isVisibleTo(&lab));
     EXPECT_EQ(picture.scale(), (Surface::Rect{-100, -100, 100, 100}));

@@ -52,9 +52,9 @@ TEST(SpectraModel, CheckBoxesNameTheirGases)
 
 TEST(SpectraModel, SlitCaptionShowsMillimetres)
 {
-    EXPECT_EQ(spectra::slitCaption(3), QStringLiteral("Ширина щели каллиматора  .3 мм"));
-    EXPECT_EQ(spectra::slitCaption(1), QStringLiteral("Ширина щели каллиматора  .1 мм"));
-    EXPECT_EQ(spectra::slitCaption(10), QStringLiteral("Ширина щели каллиматора  1 мм"));
+    EXPECT_EQ(spectra::slitCaption(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(spectra::slitCaption(1), QStringLiteral("Ширина щели коллиматора  .1 мм"));
+    EXPECT_EQ(spectra::slitCaption(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
 }
 
 TEST(SpectraModel, ReadoutOfAClick)

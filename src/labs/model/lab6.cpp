@@ -164,7 +164,7 @@ QString comparisonSign(double computedUm, double pupilNm)
 
 QString slitWidthText(int value)
 {
-    return QStringLiteral("Ширина щели каллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
+    return QStringLiteral("Ширина щели коллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
 }
 
 QString readoutText(float clickedNm, const QString& colourName)

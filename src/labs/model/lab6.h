@@ -69,7 +69,7 @@ bool accepted(double pupilNm, double computedUm);
 // The sign between the pupil's value (left) and the program's (right): " =", " >", " <".
 QString comparisonSign(double computedUm, double pupilNm);
 
-// "Ширина щели каллиматора  .3 мм" for the scroll bar value 3 (tenths of a millimetre).
+// "Ширина щели коллиматора  .3 мм" for the scroll bar value 3 (tenths of a millimetre).
 QString slitWidthText(int value);
 
 // The readout of a click on the spectrum: " 546 нм    .546 мкм.  Цвет  зелёный".

@@ -51,7 +51,7 @@ int mixtureNumber(double random) { return static_cast<int>(num::Int(random * kMi
 
 QString slitCaption(int slitWidth)
 {
-    return QStringLiteral("Ширина щели каллиматора ") + num::Str(slitWidth / 10.0) + QStringLiteral(" мм");
+    return QStringLiteral("Ширина щели коллиматора ") + num::Str(slitWidth / 10.0) + QStringLiteral(" мм");
 }
 
 float clickedWavelength(double x) { return static_cast<float>(num::Int(std::abs(x))); }

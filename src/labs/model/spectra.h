@@ -32,7 +32,7 @@ std::vector<int> mixtureCheckBoxes(int mixtureNumber);
 // 1..10 with equal chances from a random number in [0, 1).
 int mixtureNumber(double random);
 
-// "Ширина щели каллиматора  .3 мм" for a slit of 3 tenths of a millimetre.
+// "Ширина щели коллиматора  .3 мм" for a slit of 3 tenths of a millimetre.
 QString slitCaption(int slitWidth);
 
 // The whole nanometre of a click at abscissa x.
