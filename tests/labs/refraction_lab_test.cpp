@@ -278,7 +278,8 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     for (double outside : {1.0, 1.3, 1.65, 2.5})
         EXPECT_EQ(picture.Point(outside, 4.5), kWhite) << outside;
     EXPECT_EQ(picture.Point(1.40, 23.5), kGreen);  // the mean
-    EXPECT_TRUE(colourIn(picture, 1.36, 5.1, 1.8, 6, kBlack));   // " 1.35 " at the green box's end
+    EXPECT_TRUE(colourIn(picture, 0.9, 5.1, 1.34, 6, kBlack));   // " 1.35 " ending at the green box's end
+    EXPECT_FALSE(colourIn(picture, 1.36, 5.2, 1.44, 6, kBlack));  // and clear of the marker
     EXPECT_TRUE(colourIn(picture, 1.62, 5.1, 2.1, 6, kBlack));   // " 1.61 " at the red box's end
     EXPECT_TRUE(colourIn(picture, 1.5, 3.1, 2.0, 4, kBlack));    // " 1.48 " over the marker
     EXPECT_TRUE(colourIn(picture, 1.5, 22.1, 2.4, 23, kBlack));  // " 1.48 ср."

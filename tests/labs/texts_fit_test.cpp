@@ -65,6 +65,14 @@ TEST_F(TextsFit, RefractionLab)
     named<CommandButton>(lab, "helpButton").click();
     saveShot(lab, "refraction-lab-help");
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
+    named<CommandButton>(lab, "startButton").click();
+    saveShot(lab, "refraction-lab-construction");
+    EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
+    named<CommandButton>(lab, "prismButton").click();
+    named<CommandButton>(lab, "startButton").click();
+    named<CommandButton>(lab, "compareButton").click();
+    saveShot(lab, "refraction-lab-chart");
+    EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
 }
 
 TEST_F(TextsFit, GratingLab)

@@ -248,10 +248,12 @@ void RefractionScene::drawChart()
     setScale(s_, kChart);
     s_.Cls();
     // Per row, a green box from n − Δn to n and a red one from n to n + Δn, each
-    // labelled at its far end, and a marker at n; the last bar is the mean.
+    // labelled below its far end, and a marker at n; the last bar is the mean.
     for (const lab4::ChartBar& bar : lab4::chartBars(results_, measureCount_)) {
         s_.PSet(bar.n, bar.y, kBlack);
         s_.LineStep(0, 0, -bar.dn, 1, lab4::kChartLow, Surface::Box::Filled);
+        // n − Δn ends where the green box starts, clear of the marker at n.
+        s_.CurrentX -= s_.TextWidth(bar.low);
         s_.Print(bar.low);
         s_.PSet(bar.n, bar.y, kBlack);
         s_.LineStep(0, 0, bar.dn, 1, lab4::kChartHigh, Surface::Box::Filled);
