@@ -227,8 +227,9 @@ TEST_F(SpectraTest, ClickReadout)
         // The usual text colour of the wavelength where it reads on the clicked colour.
         const Colour fore = label(f, "messageLabel").foreColor();
         EXPECT_GE(optics::contrastRatio(fore, at(f, c.x, -150)), 3.0) << c.x;
-        if (optics::contrastRatio(c.text, at(f, c.x, -150)) >= 3.0)
+        if (optics::contrastRatio(c.text, at(f, c.x, -150)) >= 3.0) {
             EXPECT_EQ(fore, c.text) << c.x;
+        }
         EXPECT_EQ(label(f, "messageLabel").backColor(), at(f, c.x, -150)) << c.x;
         EXPECT_NE(label(f, "messageLabel").backColor(), kBlack);
     }

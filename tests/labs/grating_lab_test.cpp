@@ -298,8 +298,9 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
         // The usual text colour of the wavelength where it reads on the clicked colour.
         const Colour back = panel(form).backColor();
         EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), back), 3.0) << c.x;
-        if (optics::contrastRatio(c.fore, back) >= 3.0)
+        if (optics::contrastRatio(c.fore, back) >= 3.0) {
             EXPECT_EQ(panel(form).foreColor(), c.fore) << c.x;
+        }
         EXPECT_EQ(back, spectrum(form).Point(c.x, -150));
         EXPECT_NE(panel(form).backColor(), kBlack);
     }

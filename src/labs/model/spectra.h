@@ -2,8 +2,6 @@
 // The gas spectra window's look-ups and texts that depend on numbers: the mixtures
 // of the gas quiz, the slit caption and the wavelength readout.
 
-#include "platform/model/colour.h"
-
 #include <QString>
 #include <vector>
 
