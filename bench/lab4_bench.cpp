@@ -1,6 +1,6 @@
 // Lab 4: the cost of one prism frame and of the full construction ("Пуск").
-#include "labs/lab4_window.h"
 #include "app/app_navigator.h"
+#include "labs/refraction_lab.h"
 #include "support/fake_services.h"
 #include "platform/forms.h"
 
@@ -8,20 +8,20 @@
 
 namespace {
 
+CommandButton& button(RefractionLab& lab, const char* name) { return *lab.findChild<CommandButton*>(name); }
+
 // One frame of the prism animation, drawn when its 30 ms wait has passed.
 void BM_Lab4PrismFrame(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    Form10& lab = forms.get<Form10>();
-    lab.HScroll1->setValue(10);
-    lab.Command4_Click();
-    for (auto _ : state) {
+    RefractionLab& lab = forms.get<RefractionLab>();
+    lab.findChild<HScrollBar*>("prismSpeedBar")->setValue(10);
+    button(lab, "prismButton").click();
+    for (auto _ : state)
         services.advance(0.03);
-        benchmark::DoNotOptimize(lab.frameCounter);
-    }
-    lab.Command2_Click();
+    button(lab, "clearButton").click();
     services.advance(0.03);
 }
 BENCHMARK(BM_Lab4PrismFrame);
@@ -31,11 +31,10 @@ void BM_Lab4Construction(benchmark::State& state)
     FakeServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    Form10& lab = forms.get<Form10>();
-    for (auto _ : state) {
-        lab.Command1_Click();
-        benchmark::DoNotOptimize(lab.refractiveIndex);
-    }
+    RefractionLab& lab = forms.get<RefractionLab>();
+    CommandButton& start = button(lab, "startButton");
+    for (auto _ : state)
+        start.click();
 }
 BENCHMARK(BM_Lab4Construction)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 // The gas spectra display as a pupil leaves it running, with real timers: ten seconds
 // of passes. Reports the process CPU time as a share of one core
 // (the target is under 10 %) and the passes drawn per second.
-#include "labs/spectra_window.h"
+#include "labs/gas_spectra_window.h"
 #include "optics/gas_lines.h"
 #include "app/app_navigator.h"
 #include "platform/forms.h"
@@ -30,21 +30,22 @@ void runDisplay(benchmark::State& state, bool laboratory)
     QtServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    Form5& spectra = forms.get<Form5>();
-    spectra.Show();
-    spectra.Label5->setCaption(laboratory ? QStringLiteral("Лабораторная работа №7")
-                                          : QStringLiteral("Демонстрация спектров"));
-    for (int n = 1; n <= 10; ++n)
-        if (n != 4)
-            spectra.check(n)->setValue(1);
+    navigator.openGasSpectra(laboratory ? QStringLiteral("Лабораторная работа №7")
+                                        : QStringLiteral("Демонстрация спектров"));
+    GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
+    for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
+                            "calciumBox", "magnesiumBox", "kryptonBox"})
+        spectra.findChild<CheckBox*>(gas)->setValue(1);
+    auto* picture = spectra.findChild<PictureBox*>("spectrumPicture");
+    auto* start = spectra.findChild<CommandButton*>("startButton");
     if (laboratory)
         for (int i = 0; i < spectra::kMaxMarks; ++i)
-            spectra.Picture1_MouseDown(1, 380 + i * 2.5, -150);
+            emit picture->MouseDown(1, 380 + i * 2.5, -150);
 
     // Every change of the raster still repaints; counting them gives the passes:
     // one erase, and per gas one dot plus an emission and an absorption line per line.
     long changes = 0;
-    Surface& surface = spectra.Picture1->surface();
+    Surface& surface = picture->surface();
     surface.changed = [&changes, repaint = surface.changed] {
         ++changes;
         repaint();
@@ -61,11 +62,11 @@ void runDisplay(benchmark::State& state, bool laboratory)
         const double cpuBefore = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        spectra.Command3_Click();
+        start->click();
         loop.exec();
         const double cpu = processCpuSeconds() - cpuBefore;
         const double elapsed = wall.elapsed() / 1000.0;
-        spectra.Command3_Click();
+        start->click();
         state.SetIterationTime(elapsed);
         state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
         state.counters["passes_per_s"] = changes / double(changesPerPass) / elapsed;

@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
-#include "labs/lab4_window.h"
-#include "labs/lab6_window.h"
-#include "labs/spectra_window.h"
+#include "labs/refraction_lab.h"
+#include "labs/grating_lab.h"
+#include "labs/gas_spectra_window.h"
 #include "platform/forms.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
@@ -31,10 +31,10 @@ void AppNavigator::openGratingCalculator(const GratingReadings& readings)
     forms_.get<GratingCalculator>().openFromWorkbench(readings);
 }
 
-void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<Form9>().openWith(readings); }
-void AppNavigator::openRefractionLab(const RefractionLabSetup& setup) { forms_.get<Form10>().openWith(setup); }
-void AppNavigator::openGasSpectra(const QString& title) { forms_.get<Form5>().openWithTitle(title); }
-void AppNavigator::hideGasSpectra() { forms_.get<Form5>().Hide(); }
+void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<GratingLab>().openWith(readings); }
+void AppNavigator::openRefractionLab(const RefractionLabSetup& setup) { forms_.get<RefractionLab>().openWith(setup); }
+void AppNavigator::openGasSpectra(const QString& title) { forms_.get<GasSpectraWindow>().openWithTitle(title); }
+void AppNavigator::hideGasSpectra() { forms_.get<GasSpectraWindow>().Hide(); }
 void AppNavigator::openSlideTests(const QString& text) { forms_.get<Form8>().openWithText(text); }
 void AppNavigator::showRainbow() { forms_.get<Form12>().Show(); }
 void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).Show(); }

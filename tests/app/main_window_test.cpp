@@ -1,7 +1,8 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
-#include "labs/spectra_window.h"
+#include "labs/gas_spectra_window.h"
+#include "support/controls_by_name.h"
 #include "problems/slide_tests_window.h"
 #include "platform/model/twips.h"
 #include "support/window_fixture.h"
@@ -58,8 +59,9 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     main().Show();
     main().Command5->click();
     EXPECT_FALSE(forms->get<Workbench>().isVisible());
-    EXPECT_TRUE(forms->get<Form5>().isVisible());
-    EXPECT_EQ(forms->get<Form5>().Label5->caption(), QStringLiteral("Демонстрация спектров"));
+    EXPECT_TRUE(forms->get<GasSpectraWindow>().isVisible());
+    EXPECT_EQ(named<Label>(forms->get<GasSpectraWindow>(), "modeLabel").caption(),
+              QStringLiteral("Демонстрация спектров"));
     EXPECT_FALSE(main().isVisible());
 
     main().Show();

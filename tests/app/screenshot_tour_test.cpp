@@ -6,9 +6,9 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
-#include "labs/lab4_window.h"
-#include "labs/lab6_window.h"
-#include "labs/spectra_window.h"
+#include "labs/refraction_lab.h"
+#include "labs/grating_lab.h"
+#include "labs/gas_spectra_window.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
 #include "support/window_fixture.h"
@@ -52,7 +52,7 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     shoot<Workbench>(QStringLiteral("workbench"));
     shoot<Form2>(QStringLiteral("instruction"));
     shoot<Form4>(QStringLiteral("problems-wave-optics"));
-    shoot<Form5>(QStringLiteral("gas-spectra"));
+    shoot<GasSpectraWindow>(QStringLiteral("gas-spectra"));
     shoot<GratingCalculator>(QStringLiteral("calculator"));
     shoot<Form7>(QStringLiteral("program-help"));
     shoot<Form8>(QStringLiteral("slide-tests"));
@@ -60,8 +60,8 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
         forms->get<Form8>().HScroll1->setValue(test);
         shoot<Form8>(QStringLiteral("slide-tests-%1").arg(test));
     }
-    shoot<Form9>(QStringLiteral("grating-lab"));
-    shoot<Form10>(QStringLiteral("refraction-lab"));
+    shoot<GratingLab>(QStringLiteral("grating-lab"));
+    shoot<RefractionLab>(QStringLiteral("refraction-lab"));
     shoot<Form11>(QStringLiteral("about"));
     shoot<Form12>(QStringLiteral("rainbow"));
     shoot<Form13>(QStringLiteral("problems-quantum"));

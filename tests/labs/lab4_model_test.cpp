@@ -166,6 +166,13 @@ TEST(Lab4Model, ChartBarsAndMean)
 
     EXPECT_FALSE(chartMean(rows, 0).has_value());
     EXPECT_TRUE(chartBars(rows, 0).empty());
+
+    // A row left empty (by the prism) is no measurement and does not lower the mean.
+    Results afterPrism{};
+    afterPrism[1] = {1.48, 2, 2, 0.13};
+    EXPECT_DOUBLE_EQ(*chartMean(afterPrism, 2), 1.48);
+    EXPECT_EQ(chartBars(afterPrism, 2).back().value, QStringLiteral(" 1.48 ср."));
+    EXPECT_FALSE(chartMean(Results{}, 3).has_value());
 }
 
 TEST(Lab4Model, PrismFramesAndWaits)

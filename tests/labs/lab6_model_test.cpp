@@ -1,4 +1,6 @@
 #include "labs/model/lab6.h"
+#include "labs/model/lab_colours.h"
+#include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 
 #include <gtest/gtest.h>
@@ -180,18 +182,44 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
         {490, " голубой", true},    {491, " голубой", false},   {505, " голубой", false}, {506, " зелёный", false},
         {546, " зелёный", false},   {570, " зелёный", false},   {600, " жёлтый", false},  {622, " жёлтый", false},
         {634, " оранжевый", false}, {635, " оранжевый", true},  {650, " оранжевый", true}, {651, " красный", true},
-        {771, " красный", true},    {377, "", true},           {773, "", true},
+        {771, " красный", true},    {772, " красный", true},    {377, "(before)", true},  {773, "(before)", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lab6::bandName(c.nm), QString::fromUtf8(c.name)) << c.nm;
-        EXPECT_EQ(lab6::whiteReadoutText(c.nm), c.white) << c.nm;
+        // Outside the bands the name shown before stays.
+        EXPECT_EQ(lab_colours::colourName(c.nm, QStringLiteral("(before)")), QString::fromUtf8(c.name)) << c.nm;
+        EXPECT_EQ(lab_colours::readoutTextColour(c.nm), c.white ? kWhite : kBlack) << c.nm;
     }
-    EXPECT_EQ(lab6::readoutText(546, lab6::bandName(546)), QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+    EXPECT_EQ(lab6::readoutText(546, lab_colours::colourName(546, {})),
+              QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+}
+
+TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
+{
+    const Colour yellow = rgbColour(255, 230, 0);
+    const Colour darkRed = rgbColour(150, 0, 0);
+    const Colour violet = rgbColour(60, 0, 110);
+    const struct {
+        double nm;
+        Colour background;
+        Colour text;
+    } cases[] = {
+        {589, yellow, kBlack},   // the usual black on the bright middle
+        {700, darkRed, kWhite},  // the usual white on the dark red end
+        {420, violet, kWhite},
+        {589, kBlack, kWhite},   // a black line in the middle: black on black no more
+        {546, kBlack, kWhite},
+        {700, kWhite, kBlack},   // white on white no more
+    };
+    for (const auto& c : cases) {
+        const Colour text = lab_colours::readoutTextColour(c.nm, c.background);
+        EXPECT_EQ(text, c.text) << c.nm;
+        EXPECT_GE(optics::contrastRatio(text, c.background), 3.0) << c.nm;
+    }
 }
 
 TEST(Lab6Model, SlitWidthText)
 {
-    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели каллиматора  .3 мм"));
-    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели каллиматора  1 мм"));
-    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели каллиматора  .7 мм"));
+    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
+    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели коллиматора  .7 мм"));
 }

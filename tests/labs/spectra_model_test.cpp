@@ -52,9 +52,9 @@ TEST(SpectraModel, CheckBoxesNameTheirGases)
 
 TEST(SpectraModel, SlitCaptionShowsMillimetres)
 {
-    EXPECT_EQ(spectra::slitCaption(3), QStringLiteral("Ширина щели каллиматора  .3 мм"));
-    EXPECT_EQ(spectra::slitCaption(1), QStringLiteral("Ширина щели каллиматора  .1 мм"));
-    EXPECT_EQ(spectra::slitCaption(10), QStringLiteral("Ширина щели каллиматора  1 мм"));
+    EXPECT_EQ(spectra::slitCaption(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(spectra::slitCaption(1), QStringLiteral("Ширина щели коллиматора  .1 мм"));
+    EXPECT_EQ(spectra::slitCaption(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
 }
 
 TEST(SpectraModel, ReadoutOfAClick)
@@ -66,17 +66,6 @@ TEST(SpectraModel, ReadoutOfAClick)
               QStringLiteral("      589 нм    .589 мкм.  Цвет  жёлтый"));
     EXPECT_EQ(spectra::readout(700.0f, QStringLiteral(" красный")),
               QStringLiteral("      700 нм    .7 мкм.  Цвет  красный"));
-}
-
-TEST(SpectraModel, ReadoutTextIsWhiteOnTheDarkEnds)
-{
-    const struct {
-        float nm;
-        Colour text;
-    } cases[] = {{378, kWhite}, {490, kWhite}, {491, kBlack}, {600, kBlack}, {634, kBlack}, {635, kWhite},
-                 {770, kWhite}};
-    for (const auto& c : cases)
-        EXPECT_EQ(spectra::readoutTextColour(c.nm), c.text) << c.nm;
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
-#include "labs/lab4_window.h"
-#include "labs/lab6_window.h"
-#include "labs/spectra_window.h"
+#include "labs/gas_spectra_window.h"
+#include "labs/grating_lab.h"
+#include "labs/refraction_lab.h"
 #include "platform/forms.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
-#include "workbench/calculator_window.h"
-#include "workbench/workbench_window.h"
+#include "workbench/grating_calculator.h"
+#include "workbench/workbench.h"
 
 namespace every_window {
 
@@ -22,15 +22,15 @@ using Home = Form3;
 inline std::vector<Form*> create(Forms& forms)
 {
     forms.get<Home>();
-    forms.get<Form1>();
+    forms.get<Workbench>();
     forms.get<Form2>();
     forms.get<Form4>();
-    forms.get<Form5>();
-    forms.get<Form6>();
+    forms.get<GasSpectraWindow>();
+    forms.get<GratingCalculator>();
     forms.get<Form7>();
     forms.get<Form8>();
-    forms.get<Form9>();
-    forms.get<Form10>();
+    forms.get<GratingLab>();
+    forms.get<RefractionLab>();
     forms.get<Form11>();
     forms.get<Form12>();
     forms.get<Form13>();

@@ -94,13 +94,21 @@ RayTexts rayTexts(double x, double y, const RayEnd& end)
 
 std::optional<double> chartMean(const Results& rows, int measureCount)
 {
+    // Only rows that hold a measurement count: the prism leaves row 1 empty, and every
+    // measured n is at least 0.01.
     const int count = std::clamp(measureCount, 0, kRows);
-    if (count == 0)
-        return std::nullopt;
+    int measured = 0;
     double sum = 0;
-    for (int r = 1; r <= count; ++r)
-        sum += rows[static_cast<std::size_t>(r - 1)].n;
-    return std::floor(100 * sum / count) / 100;
+    for (int r = 1; r <= count; ++r) {
+        const double n = rows[static_cast<std::size_t>(r - 1)].n;
+        if (n != 0) {
+            sum += n;
+            ++measured;
+        }
+    }
+    if (measured == 0)
+        return std::nullopt;
+    return std::floor(100 * sum / measured) / 100;
 }
 
 std::vector<ChartBar> chartBars(const Results& rows, int measureCount)

@@ -22,8 +22,13 @@ inline constexpr Colour kRay = hexColour(0x00FFFF);       // rays of the constru
 inline constexpr Colour kLeg = hexColour(0xFF0000);       // the legs, red
 inline constexpr Colour kRightRay = hexColour(0xFF0000);  // a mouse ray right of the normal
 inline constexpr Colour kLeftRay = hexColour(0x00FFFF);   // and left of it
-inline constexpr Colour kChartLow = hexColour(0x00FF00);  // chart box towards n − Δn
-inline constexpr Colour kChartHigh = hexColour(0xFF0000); // chart box towards n + Δn
+inline constexpr Colour kChartLow = hexColour(0x00FF00);  // chart box from n − Δn to n
+inline constexpr Colour kChartHigh = hexColour(0xFF0000); // chart box from n to n + Δn
+
+// The index assumed before any measurement, and after clearing.
+inline constexpr double kDefaultIndex = 1.5;
+// The radius the prism animation leaves stored for a following Enter step, mm.
+inline constexpr double kPrismRadius = 100;
 
 // Rounding down (towards minus infinity) to hundredths and to tenths.
 double floorHundredths(double value);
@@ -102,7 +107,8 @@ struct ChartBar {
     QString high;   // n + Δn as printed
     QString value;  // n as printed (with "ср." on the mean)
 };
-// The mean of n over the charted rows, rounded down to hundredths; nothing without rows.
+// The mean of n over the charted rows that hold a measurement, rounded down to
+// hundredths; nothing without one.
 std::optional<double> chartMean(const Results& rows, int measureCount);
 // One bar per row, then the bar of the mean; empty without rows.
 std::vector<ChartBar> chartBars(const Results& rows, int measureCount);
@@ -111,6 +117,9 @@ std::vector<ChartBar> chartBars(const Results& rows, int measureCount);
 int nextFrameCounter(int frameCounter);
 // The wait after each prism frame, s, for the speed scroll bar's value.
 double prismSpeed(int scrollValue);
+// The speed the prism starts with (the slowest, 30 ms a frame) until its first frame
+// reads the scroll bar.
+inline constexpr double kStartPrismSpeed = 5;
 double prismWaitSeconds(double prismSpeed);
 
 }  // namespace lab4

@@ -54,21 +54,6 @@ void drawTick(Surface& s, double x, double y1, double y2)
 
 float cutToTenth(float x) { return std::floor(10.0f * x) / 10.0f; }
 
-struct Band {
-    int above, upTo;  // above < nm <= upTo
-    const char* name;
-};
-// The lab's own colour bands; the violet band also takes 378 itself.
-constexpr std::array<Band, 7> kBands{{
-    {650, 772, " красный"},
-    {622, 650, " оранжевый"},
-    {570, 622, " жёлтый"},
-    {505, 570, " зелёный"},
-    {485, 505, " голубой"},
-    {440, 485, " синий"},
-    {377, 440, " фиолетовый"},
-}};
-
 }  // namespace
 
 ScaleCase drawnCase(double gratingPeriod, const QString& orderText)
@@ -148,6 +133,15 @@ std::optional<float> readingB(ScaleCase c, double x)
     return c == ScaleCase::B ? 2.0f * b : b;
 }
 
+Colour spectrumColour(const Surface& spectrum, double nm)
+{
+    const QPointF p = spectrum.toPixel(nm, kColourRowY);
+    const QImage& picture = spectrum.picture();
+    if (!(p.x() >= 0 && p.y() >= 0 && p.x() < picture.width() && p.y() < picture.height()))
+        return kNoColour;
+    return fromQRgb(picture.pixel(static_cast<int>(p.x()), static_cast<int>(p.y())));
+}
+
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)
 {
     if (spectrumOrder == 0.0 || distanceA == 0.0)
@@ -170,15 +164,7 @@ QString comparisonSign(double computedUm, double pupilNm)
 
 QString slitWidthText(int value)
 {
-    return QStringLiteral("Ширина щели каллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
-}
-
-QString bandName(float nm)
-{
-    for (const Band& band : kBands)
-        if (nm > band.above && nm <= band.upTo)
-            return QString::fromUtf8(band.name);
-    return {};
+    return QStringLiteral("Ширина щели коллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
 }
 
 QString readoutText(float clickedNm, const QString& colourName)
@@ -186,7 +172,5 @@ QString readoutText(float clickedNm, const QString& colourName)
     return num::Str(clickedNm) + QStringLiteral(" нм   ") + num::Str(clickedNm / 1000.0f) +
            QStringLiteral(" мкм.  Цвет ") + colourName;
 }
-
-bool whiteReadoutText(float clickedNm) { return clickedNm <= 490 || clickedNm >= 635; }
 
 }  // namespace lab6

@@ -13,6 +13,16 @@
 
 namespace lab6 {
 
+// The spectrum picture's rows: y runs from −200 at the top to 200 at the bottom.
+inline constexpr double kSpectrumTop = -200;
+inline constexpr double kSpectrumBottom = 200;
+// The colour band above the white scale, where a line's colour is read.
+inline constexpr double kColourRowY = -100;
+// The program's value: a black line from here up to the top edge.
+inline constexpr double kAbsorptionFromY = -40;
+// The pupil's value: a line in its colour from here down to the bottom edge.
+inline constexpr double kEmissionFromY = 0;
+
 // The white scale is drawn for four pairs of grating period d and order k.
 // A: d = 0.01, k 1; B: d = 0.01, k 2; C: d = 0.0067, k 1; D: d = 0.0067, k 2.
 enum class ScaleCase { None, A, B, C, D };
@@ -45,6 +55,10 @@ void drawScale(Surface& scale, ScaleCase c);
 // (labels twice the position), doubled. Nothing for ScaleCase::None.
 std::optional<float> readingB(ScaleCase c, double x);
 
+// The colour of the spectrum picture itself at a wavelength, in the colour band: what
+// lines drawn over it show does not count. No colour (−1) off the picture.
+Colour spectrumColour(const Surface& spectrum, double nm);
+
 // The program's wavelength, whole nanometres cut down, from d·b/(k·a) evaluated in this
 // order. Nothing when k or a is 0 or the result is not a finite number.
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder,
@@ -55,14 +69,10 @@ bool accepted(double pupilNm, double computedUm);
 // The sign between the pupil's value (left) and the program's (right): " =", " >", " <".
 QString comparisonSign(double computedUm, double pupilNm);
 
-// "Ширина щели каллиматора  .3 мм" for the scroll bar value 3 (tenths of a millimetre).
+// "Ширина щели коллиматора  .3 мм" for the scroll bar value 3 (tenths of a millimetre).
 QString slitWidthText(int value);
 
-// Colour names of the lab's own bands (378..772 nm, whole nm); empty outside.
-QString bandName(float nm);
 // The readout of a click on the spectrum: " 546 нм    .546 мкм.  Цвет  зелёный".
 QString readoutText(float clickedNm, const QString& colourName);
-// White text on the dark violet-blue and red ends, black in the middle.
-bool whiteReadoutText(float clickedNm);
 
 }  // namespace lab6

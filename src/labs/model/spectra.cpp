@@ -51,7 +51,7 @@ int mixtureNumber(double random) { return static_cast<int>(num::Int(random * kMi
 
 QString slitCaption(int slitWidth)
 {
-    return QStringLiteral("Ширина щели каллиматора ") + num::Str(slitWidth / 10.0) + QStringLiteral(" мм");
+    return QStringLiteral("Ширина щели коллиматора ") + num::Str(slitWidth / 10.0) + QStringLiteral(" мм");
 }
 
 float clickedWavelength(double x) { return static_cast<float>(num::Int(std::abs(x))); }
@@ -60,11 +60,6 @@ QString readout(float wavelength, const QString& colourName)
 {
     return QStringLiteral("     ") + num::Str(wavelength) + QStringLiteral(" нм   ") + num::Str(wavelength / 1000.0f) +
            QStringLiteral(" мкм.  Цвет ") + colourName;
-}
-
-Colour readoutTextColour(float wavelength)
-{
-    return wavelength >= 635 || wavelength <= 490 ? kWhite : kBlack;
 }
 
 }  // namespace spectra

@@ -2,8 +2,6 @@
 // The gas spectra window's look-ups and texts that depend on numbers: the mixtures
 // of the gas quiz, the slit caption and the wavelength readout.
 
-#include "platform/model/colour.h"
-
 #include <QString>
 #include <vector>
 
@@ -19,6 +17,8 @@ inline constexpr int kMaxMarks = 150;
 inline constexpr double kPassUnitSeconds = 0.005;
 // Check box 4 is the mixture box that stands for H, He and Na together.
 inline constexpr int kMixtureBox = 4;
+// The check boxes of H, He and Na, which the mixture box ticks.
+inline constexpr int kMixtureBoxGases[] = {1, 2, 3};
 inline constexpr int kMixtureCount = 10;
 
 // The gas whose check box has this number (1..10), or nullptr (the mixture box).
@@ -30,14 +30,12 @@ std::vector<int> mixtureCheckBoxes(int mixtureNumber);
 // 1..10 with equal chances from a random number in [0, 1).
 int mixtureNumber(double random);
 
-// "Ширина щели каллиматора  .3 мм" for a slit of 3 tenths of a millimetre.
+// "Ширина щели коллиматора  .3 мм" for a slit of 3 tenths of a millimetre.
 QString slitCaption(int slitWidth);
 
 // The whole nanometre of a click at abscissa x.
 float clickedWavelength(double x);
 // The readout after the instructions: five spaces, " 589 нм    .589 мкм.  Цвет  жёлтый".
 QString readout(float wavelength, const QString& colourName);
-// White text on the dark ends of the spectrum, black on the bright middle.
-Colour readoutTextColour(float wavelength);
 
 }  // namespace spectra

@@ -7,6 +7,12 @@
 
 namespace lab6::text {
 
+inline const QString kWindowTitle = QStringLiteral("Form9");
+inline const QString kSlitLabel = QStringLiteral("Ширина щели коллиматора");
+inline const QString kOrderLabel = QStringLiteral("k=");
+inline const QString kSignPlaceholder = QStringLiteral("<>");
+inline const QString kPupilCaption = QStringLiteral("Ваше значение длины волны");
+inline const QString kComputedCaption = QStringLiteral("Компьютер вычислил");
 inline const QString kTitle = QStringLiteral("Лабораторная работа №6            \"Измерение длины световой волны\"");
 inline const QString kUpperCaption =
     QStringLiteral("Длина    волны     вычисленная   компьютером   (Спектр поглощения)");

@@ -1,5 +1,5 @@
 #pragma once
-// The texts Lab 4 shows, in one place so that the window and its tests agree.
+// The texts Lab 4 (the refraction lab) shows, in one place so that the window and its tests agree.
 
 #include <QString>
 
@@ -7,6 +7,10 @@ namespace lab4::text {
 
 inline const QString kTitle =
     QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'");
+inline const QString kWindowTitle = QStringLiteral("Form10");
+inline const QString kTitlePlaceholder = QStringLiteral("Label1");
+inline const QString kAir = QStringLiteral("Воздух");
+inline const QString kGlass = QStringLiteral("Стекло");
 inline const QString kExample = QStringLiteral("Введите данные в миллиметрах. Эти данные в качестве примера");
 inline const QString kInMillimetres = QStringLiteral("Введите данные в миллиметрах.");
 inline const QString kPressStart = QStringLiteral("Введите данные в миллиметрах и нажмите 'Пуск'");

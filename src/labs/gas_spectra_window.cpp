@@ -1,0 +1,340 @@
+// The gas spectra window: controls and their layout, start, stop and clear, the display
+// loop, the gas-mixture quiz, the slit, the readout and the laboratory marks.
+
+#include "labs/gas_spectra_window.h"
+
+#include "labs/gas_spectra_texts.h"
+#include "labs/model/lab_colours.h"
+#include "optics/gas_lines.h"
+#include "platform/control_table.h"
+#include "platform/forms.h"
+#include "platform/navigator.h"
+#include "platform/services.h"
+#include "resources/gas_spectra_picture.h"
+#include "resources/pictures.h"
+
+#include <QHideEvent>
+
+namespace {
+
+namespace text = spectra::text;
+
+struct CheckDesign {
+    int number;  // the gases' check-box number
+    const char* caption;
+    const char* name;
+    double left, top, width, height;
+};
+
+// Created row by row, left to right: that is also the keyboard order.
+constexpr CheckDesign kChecks[] = {
+    {1, "H", "hydrogenBox", 600, 240, 735, 495},     {2, "He", "heliumBox", 1800, 240, 855, 495},
+    {3, "Na", "sodiumBox", 3120, 240, 855, 495},     {5, "Ne", "neonBox", 4440, 240, 975, 495},
+    {6, "Hg", "mercuryBox", 5880, 240, 975, 495},    {7, "Ar", "argonBox", 7320, 360, 855, 375},
+    {8, "Ca", "calciumBox", 8640, 360, 735, 375},    {9, "Mg", "magnesiumBox", 9720, 360, 735, 375},
+    {10, "Kr", "kryptonBox", 10800, 360, 735, 375},  {4, "Смесь газов", "mixtureBox", 12600, 240, 1935, 495},
+};
+constexpr double kCheckPoints = 12;
+
+// The layout rule: lefts stay, tops follow the bottom edge (twips from it); sizes keep
+// their design values.
+struct Anchor {
+    const char* name;
+    double left, fromBottom;
+};
+constexpr Anchor kAnchors[] = {
+    {"hydrogenBox", 300, 8300},   {"heliumBox", 1300, 8300},   {"sodiumBox", 2300, 8300},
+    {"neonBox", 3300, 8300},      {"mixtureBox", 10300, 8300}, {"mercuryBox", 4300, 8300},
+    {"argonBox", 5300, 8250},     {"calciumBox", 6300, 8250},  {"magnesiumBox", 7300, 8250},
+    {"kryptonBox", 8300, 8250},   {"slitLabel", 100, 7500},    {"slitBar", 3400, 7500},
+    {"startButton", 6700, 7500},  {"clearButton", 9000, 7500}, {"quizButton", 11300, 7500},
+    {"messageLabel", 100, 2300},  {"absorptionLabel", 12000, 6500}, {"emissionLabel", 12000, 4500},
+    {"modeLabel", 11700, 3500},   {"labTitleLabel", 11700, 2500}, {"spectrumPicture", 100, 6500},
+};
+
+}  // namespace
+
+GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitle, 14895, 8505)
+{
+    createControls();
+    connectControls();
+    display_ = std::make_unique<GasDisplayScene>(spectrumPicture->surface());
+}
+
+void GasSpectraWindow::createControls()
+{
+    for (const CheckDesign& d : kChecks) {
+        auto* box = new CheckBox(QString::fromUtf8(d.caption), this);
+        box->setObjectName(QString::fromLatin1(d.name));
+        placeTwips(box, d.left, d.top, d.width, d.height);
+        setFontPoints(box, kCheckPoints);
+        checks_[d.number] = box;
+    }
+    slitBar = new HScrollBar(1, 10, 3, this);
+    slitBar->setObjectName(QStringLiteral("slitBar"));
+    placeTwips(slitBar, 3480, 1080, 2775, 615);
+    slitBar->setAccessibleName(QStringLiteral("Ширина щели"));
+
+    using W = GasSpectraWindow;
+    static const ControlDesign<GasSpectraWindow, CommandButton> buttons[] = {
+        {&W::startButton, "Пуск", 7560, 1080, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&W::clearButton, "Очистить", 9840, 1080, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&W::quizButton, "Смесь газов", 12240, 1080, 1815, 615, 12, kNoColour, "quizButton"},
+    };
+    static const ControlDesign<GasSpectraWindow, Label> labels[] = {
+        {&W::slitLabel, "", 240, 1080, 2895, 615, 12, kNoColour, "slitLabel"},
+        {&W::absorptionLabel, "", 11880, 2280, 2415, 1335, 15, kNoColour, "absorptionLabel"},
+        {&W::emissionLabel, "Спектр излучения", 11880, 4080, 2415, 1335, 15, kNoColour, "emissionLabel"},
+        {&W::modeLabel, "", 11760, 5640, 2895, 855, 13.5, hexColour(0xC0FFFF), "modeLabel"},
+        {&W::labTitleLabel, "", 11760, 6600, 3015, 735, 12, hexColour(0xC0FFFF), "labTitleLabel"},
+        {&W::messageLabel, "", 240, 6240, 11175, 2055, 13.5, kNoColour, "messageLabel"},
+    };
+    createFromTable<CommandButton>(this, buttons);
+    createFromTable<Label>(this, labels);
+    slitLabel->setCaption(text::kSlitLabel);
+    absorptionLabel->setCaption(text::kAbsorption);
+    labTitleLabel->setCaption(text::kLabTitle);
+
+    spectrumPicture = new PictureBox(this, kBlack);
+    spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
+    placeTwips(spectrumPicture, 120, 2160, 11415, 3540);
+    spectrumPicture->surface().setPicture(resources::gasSpectraPicture());
+    spectrumPicture->setAccessibleName(QStringLiteral("Спектр"));
+
+    badge = new ImageBox(this);
+    badge->setObjectName(QStringLiteral("badge"));
+    placeTwips(badge, 13200, 7920, 1500, 390);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(QStringLiteral("Об авторе"));
+}
+
+void GasSpectraWindow::connectControls()
+{
+    connect(quizButton, &CommandButton::Click, this, &GasSpectraWindow::startQuiz);
+    connect(clearButton, &CommandButton::Click, this, &GasSpectraWindow::clear);
+    connect(startButton, &CommandButton::Click, this, &GasSpectraWindow::startOrStop);
+    for (int n = 1; n <= 10; ++n) {
+        if (n == spectra::kMixtureBox)
+            connect(checks_[n], &CheckBox::Click, this, &GasSpectraWindow::onMixtureBoxTicked);
+        else
+            connect(checks_[n], &CheckBox::Click, this, [this, n] { onGasTicked(n); });
+    }
+    connect(slitBar, &HScrollBar::Change, this, &GasSpectraWindow::onSlitChanged);
+    connect(spectrumPicture, &PictureBox::MouseDown, this, &GasSpectraWindow::onPictureMouseDown);
+    connect(badge, &ImageBox::Click, this, &GasSpectraWindow::showAbout);
+}
+
+void GasSpectraWindow::Form_Load()
+{
+    spectrumPicture->setVisible(true);
+    display_->load();
+    services().randomize();
+    slitWidth_ = slitBar->value();
+    showSlitWidth();
+    running_ = false;
+    absorptionLabel->setVisible(false);
+    emissionLabel->setVisible(false);
+    elementTask_ = text::kElementTaskFirst;
+    messageLabel->setCaption(text::kLineColourTask + elementTask_);
+    showing_ = false;
+}
+
+void GasSpectraWindow::Form_Resize()
+{
+    const double h = ScaleHeight();
+    for (const Anchor& a : kAnchors)
+        if (auto* control = findChild<QWidget*>(QString::fromLatin1(a.name)))
+            moveTwips(control, a.left, h - a.fromBottom);
+}
+
+bool GasSpectraWindow::laboratoryMode() const { return modeLabel->caption() == text::kLaboratory; }
+
+void GasSpectraWindow::untickAll()
+{
+    for (int n = 1; n <= 10; ++n)
+        checks_[n]->setValue(0);
+}
+
+void GasSpectraWindow::showSlitWidth() { slitLabel->setCaption(spectra::slitCaption(slitWidth_)); }
+
+// ---------------------------------------------------------------- start, stop, clear
+
+// The button reads "Стоп" exactly while a display (or the quiz) runs, and does what it
+// says: every "Пуск" starts the display.
+void GasSpectraWindow::startOrStop()
+{
+    passSeconds_ = 1;
+    spectrumPicture->setVisible(true);
+    mixtureMode_ = false;
+    if (running_) {
+        stopDisplay();
+        return;
+    }
+    running_ = true;
+    startButton->setCaption(text::kStop);
+    absorptionLabel->setVisible(true);
+    absorptionLabel->setCaption(text::kAbsorption);
+    emissionLabel->setVisible(true);
+    emissionLabel->setCaption(text::kEmission);
+    showing_ = true;
+    runDisplay({});
+}
+
+// The running loop ends after its current pass, which no longer erases: the last
+// drawing stays.
+void GasSpectraWindow::stopDisplay()
+{
+    running_ = false;
+    startButton->setCaption(text::kStart);
+    absorptionLabel->setVisible(false);
+    emissionLabel->setVisible(false);
+    showing_ = false;
+}
+
+void GasSpectraWindow::clear()
+{
+    display_->erase();
+    // The instructions come back in black on white: a readout may have left white text.
+    messageLabel->setBackColor(kWhite);
+    messageLabel->setForeColor(kBlack);
+    running_ = false;
+    startButton->setCaption(text::kStart);
+    untickAll();
+    showing_ = false;
+    display_->clearMarks();
+    elementTask_ = text::kElementTaskCleared;
+    absorptionLabel->setVisible(false);
+    emissionLabel->setVisible(false);
+    if (modeLabel->caption() == text::kDemonstration && isVisible()) {
+        messageLabel->setCaption(text::kDemoInstructions);
+    } else {
+        modeLabel->setCaption(text::kLaboratory);
+        messageLabel->setCaption(text::kLineColourTask + elementTask_);
+    }
+}
+
+// ---------------------------------------------------------------- the gas-mixture quiz
+
+void GasSpectraWindow::startQuiz()
+{
+    messageLabel->setBackColor(kWhite);
+    messageLabel->setForeColor(kBlack);
+    messageLabel->setCaption(text::kMixtureInstructions);
+    display_->erase();
+    absorptionLabel->setCaption(QString());
+    passSeconds_ = 1;
+    showing_ = true;
+    running_ = true;
+    startButton->setCaption(text::kStop);
+    untickAll();
+    display_->clearMarks();
+    services().randomize();
+    const int mixture = spectra::mixtureNumber(services().random());
+    mixtureMode_ = true;
+    for (int box : spectra::mixtureCheckBoxes(mixture))
+        checks_[box]->setValue(1);
+    runDisplay([this] {
+        untickAll();
+        absorptionLabel->setCaption(QString());
+    });
+}
+
+// ---------------------------------------------------------------- the display loop
+
+void GasSpectraWindow::runDisplay(std::function<void()> afterLoop)
+{
+    auto loop = std::make_unique<FrameSteps>();
+    loop->running = [this] { return running_; };
+    loop->frame = [this] { pass(); };
+    loop->wait = [this] { return passSeconds_ * spectra::kPassUnitSeconds; };
+    loop->erase = [this] {
+        if (showing_ && !mixtureMode_)
+            display_->erase();
+    };
+    loop->done = std::move(afterLoop);
+    loops_.start(std::move(loop));
+}
+
+void GasSpectraWindow::pass()
+{
+    slitWidth_ = slitBar->value();
+    showSlitWidth();
+    display_->setSlitWidth(slitWidth_);
+    if (laboratoryMode()) {
+        display_->redrawMarks();
+        elementTask_ = text::kElementTaskPass;
+        messageLabel->setCaption(elementTask_ + text::kScreenshotTask);
+    }
+    for (const optics::GasElement& element : optics::gasElements())
+        if (checks_[element.checkBox]->value() == 1)
+            display_->drawElement(element.nm, !mixtureMode_);
+    if (mixtureMode_) {
+        untickAll();
+        showing_ = true;
+    }
+}
+
+// ---------------------------------------------------------------- check boxes and slit
+
+void GasSpectraWindow::onGasTicked(int checkBox)
+{
+    if (const optics::GasElement* gas = spectra::gasOfCheckBox(checkBox))
+        absorptionLabel->setCaption(QLatin1Char(' ') + gas->symbol);
+}
+
+void GasSpectraWindow::onMixtureBoxTicked()
+{
+    const int ticked = checks_[spectra::kMixtureBox]->value();
+    for (int gas : spectra::kMixtureBoxGases)
+        checks_[gas]->setValue(ticked);
+    absorptionLabel->setCaption(ticked ? text::kMixtureGases : QString());
+}
+
+void GasSpectraWindow::onSlitChanged()
+{
+    slitWidth_ = slitBar->value();
+    showSlitWidth();
+}
+
+// ---------------------------------------------------------------- readout and marks
+
+void GasSpectraWindow::onPictureMouseDown(int /*button*/, double x, double y)
+{
+    const float wavelength = spectra::clickedWavelength(x);
+    colourName_ = lab_colours::colourName(wavelength, colourName_);
+    const Colour clicked = display_->colourAt(x, y);
+    messageLabel->setBackColor(clicked);
+    messageLabel->setForeColor(lab_colours::readoutTextColour(wavelength, clicked));
+    messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));
+    if (laboratoryMode())
+        display_->addMark(x, clicked);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void GasSpectraWindow::Form_Click()
+{
+    navigator().hideWorkbench();
+    navigator().showMain();
+    Hide();
+    if (running_)  // also when the window was not on screen to get a hide event
+        stopDisplay();
+}
+
+void GasSpectraWindow::openWithTitle(const QString& title)
+{
+    Show();
+    modeLabel->setCaption(title);
+}
+
+void GasSpectraWindow::hideEvent(QHideEvent* event)
+{
+    Form::hideEvent(event);
+    // However the window goes (an empty place, the close box, another window hiding
+    // it), a running display ends after its current pass instead of drawing unseen,
+    // and the button says so for the next visit.
+    if (!event->spontaneous() && running_)
+        stopDisplay();
+}
+
+void GasSpectraWindow::showAbout() { navigator().showAbout(); }

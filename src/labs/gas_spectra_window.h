@@ -1,0 +1,76 @@
+#pragma once
+// The gas spectra: the emission and absorption lines of nine gases over a continuous
+// spectrum, with an adjustable collimator slit and a wavelength readout on a click. It
+// serves the demonstration (opened from the main window), laboratory work No. 7 (opened
+// from the workbench, where clicks leave marks) and the gas-mixture quiz. The opener
+// names the mode, which the mode label shows.
+
+#include "labs/model/gas_display_scene.h"
+#include "platform/form.h"
+#include "platform/frame_loop.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class GasSpectraWindow final : public Form {
+    Q_OBJECT
+public:
+    explicit GasSpectraWindow(Forms& forms);
+    void Form_Load() override;
+    // Opened as the demonstration or as the laboratory work, named by its title.
+    void openWithTitle(const QString& title);
+
+    // How many display loops run or wait (a quiz started during a display nests).
+    int loopDepth() const { return loops_.depth(); }
+
+protected:
+    void Form_Resize() override;
+    void Form_Click() override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void createControls();
+    void connectControls();
+
+    void startOrStop();  // "Пуск" / "Стоп"
+    void stopDisplay();
+    void clear();        // "Очистить"
+    void startQuiz();    // "Смесь газов"
+    void onGasTicked(int checkBox);
+    void onMixtureBoxTicked();
+    void onSlitChanged();
+    void onPictureMouseDown(int button, double x, double y);
+    void showAbout();
+
+    bool laboratoryMode() const;
+    void untickAll();
+    // The display loop: a pass draws every ticked element, waits, and erases while showing.
+    void runDisplay(std::function<void()> afterLoop);
+    void pass();
+    void showSlitWidth();
+
+    std::array<CheckBox*, 11> checks_{};  // by the gases' check-box numbers 1..10
+    Label* messageLabel = nullptr;        // instructions and readout
+    Label* slitLabel = nullptr;
+    Label* absorptionLabel = nullptr;     // "Спектр  поглощения", or the element last ticked
+    Label* emissionLabel = nullptr;       // "Спектр  излучения"
+    Label* modeLabel = nullptr;           // the mode, named by the opener
+    Label* labTitleLabel = nullptr;
+    HScrollBar* slitBar = nullptr;        // slit width in tenths of a millimetre, 1..10
+    CommandButton* quizButton = nullptr;  // "Смесь газов"
+    CommandButton* clearButton = nullptr;
+    CommandButton* startButton = nullptr;  // "Пуск" / "Стоп"
+    PictureBox* spectrumPicture = nullptr;
+    ImageBox* badge = nullptr;
+
+    std::unique_ptr<GasDisplayScene> display_;
+    bool running_ = false;      // the display loop goes on while set
+    bool showing_ = false;      // a display is on: a pass erases its drawing at its end
+    bool mixtureMode_ = false;  // the quiz: emission lines only, no erasing, ticks cleared each pass
+    int slitWidth_ = 3;         // pen width of the lines, pixels
+    double passSeconds_ = 1;    // a pass lasts passSeconds × 0.005 s
+    QString colourName_;
+    QString elementTask_;
+    FrameLoopStack loops_{services()};
+};

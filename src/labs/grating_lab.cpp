@@ -1,0 +1,274 @@
+// The grating lab: controls, loading, navigation, the white scale, the reading of b,
+// the slit width and the clicks on the spectrum.
+
+#include "labs/grating_lab.h"
+
+#include "labs/grating_lab_texts.h"
+#include "labs/model/lab6.h"
+#include "labs/model/lab_colours.h"
+#include "labs/text_fit.h"
+#include "platform/control_table.h"
+#include "platform/forms.h"
+#include "platform/model/conversions.h"
+#include "platform/model/twips.h"
+#include "resources/grating_spectrum.h"
+#include "resources/pictures.h"
+
+#include <QFrame>
+#include <cmath>
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr Colour kLilac = hexColour(0xC0C0FF);
+constexpr Colour kPaleCyan = hexColour(0xC0FFFF);
+
+struct TwipsRect {
+    double left, top, width, height;
+};
+
+// Frames around groups of controls: title, slit width, the strips above and below the
+// spectrum, message panel, b, d, k, the program's result, a, instruction, the pupil's
+// value with the sign, and its caption.
+constexpr TwipsRect kFrames[] = {
+    {2880, 0, 6495, 855},     {0, 960, 3135, 615},     {120, 1680, 11415, 375},  {120, 5520, 11415, 495},
+    {11520, 1680, 3375, 4935}, {240, 6240, 4815, 615},  {5400, 6240, 3135, 615},  {9360, 6240, 735, 615},
+    {12240, 6600, 2415, 1815}, {1920, 7080, 3015, 615}, {5280, 7200, 4095, 735},  {9480, 7200, 2775, 615},
+    {9600, 7800, 2175, 615},
+};
+
+// The picture boxes' sunken border: two pixels each side.
+constexpr int kBorderPixels = 2;
+// The white scale lies 1080 twips below the inner top of the spectrum and is 495 twips high.
+constexpr double kScaleTopTwips = 1080;
+constexpr double kScaleHeightTwips = 495;
+constexpr double kScaleFontPoints = 8.25;
+
+}  // namespace
+
+GratingLab::GratingLab(Forms& forms) : Form(forms, lab6::text::kWindowTitle, 14895, 8505)
+{
+    createLabels();
+    createButtonsAndInputs();
+    createPictures();
+    connectControls();
+}
+
+// Labels first, so that the frames and then the input fields lie above them.
+void GratingLab::createLabels()
+{
+    using G = GratingLab;
+    static const ControlDesign<GratingLab, Label> labels[] = {
+        {&G::titleLabel, "", 2880, 0, 6495, 855, 13.5, kPaleCyan, "titleLabel"},
+        {&G::slitLabel, "", 120, 960, 2895, 615, 12, kNoColour, "slitLabel"},
+        {&G::upperCaption, "", 840, 1680, 10095, 375, 12, kNoColour, "upperCaption"},
+        {&G::lowerCaption, "", 480, 5640, 10695, 495, 13.5, kNoColour, "lowerCaption"},
+        {&G::messagePanel, "", 11640, 1800, 3255, 4815, 12, kNoColour, "messagePanel"},
+        {&G::coordinateBLabel, "", 240, 6240, 4815, 615, 18, kLilac, "coordinateBLabel"},
+        {&G::periodLabel, "", 5520, 6240, 2895, 615, 13.5, kNoColour, "periodLabel"},
+        {&G::orderLabel, "", 9360, 6240, 735, 615, 13.5, kLilac, "orderLabel"},
+        {&G::computedCaption, "", 12480, 6600, 1695, 615, 12, kNoColour, "computedCaption"},
+        {&G::distanceLabel, "", 1920, 7080, 3015, 615, 18, kLilac, "distanceLabel"},
+        {&G::wavelengthPrompt, "", 5280, 7200, 4095, 735, 12, kPaleCyan, "wavelengthPrompt"},
+        {&G::comparisonSign, "", 11280, 7200, 1095, 615, 13.5, kNoColour, "comparisonSign"},
+        {&G::wavelengthCaption, "", 9600, 7800, 2175, 615, 12, kNoColour, "wavelengthCaption"},
+    };
+    createFromTable<Label>(this, labels);
+    const std::pair<Label*, const QString*> captions[] = {
+        {titleLabel, &lab6::text::kTitle},           {slitLabel, &lab6::text::kSlitLabel},
+        {upperCaption, &lab6::text::kUpperCaption},  {lowerCaption, &lab6::text::kLowerCaption},
+        {coordinateBLabel, &lab6::text::kEnterB},    {periodLabel, &lab6::text::kPeriodLabel},
+        {orderLabel, &lab6::text::kOrderLabel},      {computedCaption, &lab6::text::kComputedCaption},
+        {distanceLabel, &lab6::text::kDistanceLabel}, {wavelengthPrompt, &lab6::text::kEnterWavelength},
+        {comparisonSign, &lab6::text::kSignPlaceholder}, {wavelengthCaption, &lab6::text::kPupilCaption},
+    };
+    for (const auto& [label, caption] : captions)
+        label->setCaption(*caption);
+    for (Label* centred : {titleLabel, upperCaption, lowerCaption, orderLabel, computedCaption, comparisonSign,
+                           wavelengthCaption})
+        centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    wavelengthPrompt->setForeColor(hexColour(0xFF0000));
+    // The unit after d's field must clear the field: the program font has narrower
+    // spaces than the face this layout was drawn for, so the caption starts a little in.
+    periodLabel->setIndent(8);
+    for (const TwipsRect& r : kFrames)
+        placeTwips(new Shape(this), r.left, r.top, r.width, r.height);
+}
+
+// In the order of the rows, which is also the order of the Tab key.
+void GratingLab::createButtonsAndInputs()
+{
+    using G = GratingLab;
+    static const ControlDesign<GratingLab, CommandButton> topButtons[] = {
+        {&G::scaleButton, "Координата b", 9960, 240, 2055, 495, 12, kLilac, "scaleButton"},
+        {&G::questionsButton, "Контрольные вопросы", 12360, 240, 2295, 495, 9.75, hexColour(0xFF8080),
+         "questionsButton"},
+    };
+    static const ControlDesign<GratingLab, CommandButton> secondRowButtons[] = {
+        {&G::startButton, "Пуск", 7560, 960, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&G::clearButton, "Очистить", 9960, 960, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&G::helpButton, "Справка", 12360, 960, 2055, 615, 13.5, kWhite, "helpButton"},
+    };
+    // The fields, each with its accessible name.
+    static const ControlDesign<GratingLab, TextBox> fields[] = {
+        {&G::coordinateBBox, " ", 2520, 6240, 1695, 615, 13.5, kNoColour, "coordinateBBox"},
+        {&G::periodBox, " ", 6000, 6240, 1575, 615, 13.5, kNoColour, "periodBox"},
+        {&G::orderBox, "1", 10080, 6240, 1335, 615, 13.5, kNoColour, "orderBox"},
+        {&G::distanceBox, " ", 2520, 7080, 1695, 615, 13.5, kNoColour, "distanceBox"},
+        {&G::wavelengthBox, " ", 9600, 7200, 1695, 615, 13.5, kNoColour, "wavelengthBox"},
+    };
+    createFromTable<CommandButton>(this, topButtons);
+    // Two lines of the questions' caption need a little less than 9.75 pt to fit.
+    fitFontPoints(*questionsButton, *questionsButton->findChild<QLabel*>(), 9.75);
+    slitBar = new HScrollBar(1, 10, 3, this);
+    slitBar->setObjectName(QStringLiteral("slitBar"));
+    placeTwips(slitBar, 3120, 960, 2775, 615);
+    slitBar->setAccessibleName(QStringLiteral("Ширина щели"));
+    createFromTable<CommandButton>(this, secondRowButtons);
+    createFromTable<TextBox>(this, fields);
+    coordinateBBox->setAccessibleName(QStringLiteral("b, мм"));
+    periodBox->setAccessibleName(QStringLiteral("d, мм"));
+    orderBox->setAccessibleName(QStringLiteral("k"));
+    distanceBox->setAccessibleName(QStringLiteral("a, мм"));
+    wavelengthBox->setAccessibleName(QStringLiteral("Ваше значение длины волны, мкм"));
+
+    computedBox = new MultiLineTextBox(QString(), this);
+    computedBox->setObjectName(QStringLiteral("computedBox"));
+    placeTwips(computedBox, 12360, 7200, 2175, 1095);
+    setFontPoints(computedBox, 12);
+    computedBox->setAccessibleName(lab6::text::kComputedCaption);
+
+    badge = new ImageBox(this);
+    badge->setObjectName(QStringLiteral("badge"));
+    placeTwips(badge, 120, 8160, 1500, 390);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(QStringLiteral("Об авторе"));
+}
+
+void GratingLab::createPictures()
+{
+    const QRect outer = twipsRect(120, 2040, 11415, 3540);
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    border->setGeometry(outer);
+    border->lower();
+
+    spectrumPicture = new PictureBox(this, kBlack);
+    spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
+    spectrumPicture->setGeometry(outer.adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels));
+    spectrumPicture->surface().setPicture(resources::gratingSpectrum());
+    spectrumPicture->setAccessibleName(QStringLiteral("Спектр"));
+
+    // The white scale spans the spectrum's full inner width, so that a position on it
+    // stands under the colour it measures.
+    whiteScale = new PictureBox(spectrumPicture, kWhite);
+    whiteScale->setObjectName(QStringLiteral("whiteScale"));
+    whiteScale->setGeometry(QRect(0, twipsToPixels(kScaleTopTwips), spectrumPicture->width(),
+                                  twipsToPixels(kScaleHeightTwips)));
+    Surface& scale = whiteScale->surface();
+    scale.ForeColor = kBlack;
+    scale.setFontSize(kScaleFontPoints);
+    scale.setFontBold(false);
+    whiteScale->setAccessibleName(QStringLiteral("Шкала"));
+}
+
+void GratingLab::connectControls()
+{
+    connect(badge, &ImageBox::Click, this, &GratingLab::showAbout);
+    connect(helpButton, &CommandButton::Click, this, &GratingLab::toggleHelp);
+    connect(clearButton, &CommandButton::Click, this, &GratingLab::clear);
+    connect(startButton, &CommandButton::Click, this, &GratingLab::startCheck);
+    connect(scaleButton, &CommandButton::Click, this, &GratingLab::drawWhiteScale);
+    connect(questionsButton, &CommandButton::Click, this, &GratingLab::showQuestions);
+    connect(periodBox, &TextBox::Change, this, &GratingLab::drawWhiteScale);
+    connect(orderBox, &TextBox::Change, this, &GratingLab::drawWhiteScale);
+    connect(periodBox, &TextBox::KeyDown, this, &GratingLab::onScaleKey);
+    connect(orderBox, &TextBox::KeyDown, this, &GratingLab::onScaleKey);
+    connect(wavelengthBox, &TextBox::KeyDown, this, &GratingLab::onWavelengthKey);
+    connect(spectrumPicture, &PictureBox::MouseDown, this, &GratingLab::onSpectrumMouseDown);
+    connect(whiteScale, &PictureBox::MouseDown, this, &GratingLab::onScaleMouseDown);
+    connect(slitBar, &HScrollBar::Change, this, &GratingLab::onSlitChanged);
+    connect(titleLabel, &Label::Click, this, &GratingLab::turnReadoutOn);
+    connect(coordinateBLabel, &Label::Click, this, &GratingLab::turnReadoutOn);
+}
+
+void GratingLab::Form_Load()
+{
+    // The workbench's measurement fields: leg Y is b, leg X is a, and its grating period.
+    // Taking d over raises its Change, which draws the white scale.
+    const GratingReadings bench = navigator().workbenchReadings();
+    coordinateBBox->setText(bench.legY);
+    distanceBox->setText(bench.legX);
+    periodBox->setText(bench.period);
+    spectrumPicture->setVisible(true);
+    slitWidth_ = slitBar->value();
+    showSlitWidth();
+    spectrumPicture->surface().Scale(resources::kGratingNmLeft, lab6::kSpectrumTop, resources::kGratingNmRight,
+                                     lab6::kSpectrumBottom);
+    readoutOn_ = false;
+    messagePanel->setCaption(lab6::text::kLoadMessage);
+}
+
+void GratingLab::Form_Click()
+{
+    navigator().showWorkbench();
+    navigator().hideMain();
+    Hide();
+}
+
+void GratingLab::showAbout() { navigator().showAbout(); }
+
+void GratingLab::openWith(const GratingReadings& readings)
+{
+    Show();
+    coordinateBBox->setText(readings.legY);
+    wavelengthBox->setText(QString());
+    orderBox->setText(readings.order);
+}
+
+void GratingLab::drawWhiteScale()
+{
+    whiteScale->surface().Cls();
+    readoutOn_ = false;
+    const double d = num::Val(periodBox->text());
+    lab6::drawScale(whiteScale->surface(), lab6::drawnCase(d, orderBox->text()));
+}
+
+void GratingLab::onScaleKey(int keyCode)
+{
+    if (keyCode == kEnterKey)
+        drawWhiteScale();
+}
+
+void GratingLab::onScaleMouseDown(int /*button*/, double x, double /*y*/)
+{
+    const lab6::ScaleCase reading = lab6::readingCase(periodBox->text(), orderBox->text());
+    if (reading == lab6::ScaleCase::None)
+        return;
+    const Surface::Rect r = lab6::scaleRect(reading);
+    whiteScale->surface().Scale(r.x1, r.y1, r.x2, r.y2);
+    coordinateBBox->setText(num::Str(*lab6::readingB(reading, x)));
+}
+
+void GratingLab::onSpectrumMouseDown(int /*button*/, double x, double y)
+{
+    const float clickedNm = std::floor(std::abs(static_cast<float>(x)));
+    colourName_ = lab_colours::colourName(clickedNm, colourName_);
+    const Colour clicked = spectrumPicture->surface().Point(x, y);
+    messagePanel->setBackColor(clicked);
+    if (!readoutOn_)
+        return;
+    messagePanel->setForeColor(lab_colours::readoutTextColour(clickedNm, clicked));
+    messagePanel->setCaption(lab6::readoutText(clickedNm, colourName_));
+}
+
+void GratingLab::onSlitChanged()
+{
+    readoutOn_ = true;
+    slitWidth_ = slitBar->value();
+    showSlitWidth();
+}
+
+void GratingLab::turnReadoutOn() { readoutOn_ = true; }
+
+void GratingLab::showSlitWidth() { slitLabel->setCaption(lab6::slitWidthText(slitWidth_)); }

@@ -1,0 +1,83 @@
+#pragma once
+// Lab 6, the wavelength of light with a diffraction grating. The pupil draws the white
+// scale for d and k, clicks on it under a colour to read b, works out λ = d·b/(k·a) by
+// hand and types it in; the program checks it against its own value and draws both as
+// lines on the spectrum.
+
+#include "platform/form.h"
+#include "platform/navigator.h"
+
+class GratingLab final : public Form {
+    Q_OBJECT
+public:
+    explicit GratingLab(Forms& forms);
+    void Form_Load() override;
+    // Opened from the workbench with its newest measurement.
+    void openWith(const GratingReadings& readings);
+
+protected:
+    void Form_Click() override;
+
+private:
+    void createLabels();
+    void createButtonsAndInputs();
+    void createPictures();
+    void connectControls();
+
+    void drawWhiteScale();  // "Координата b", and every change of d or k
+    void onScaleKey(int keyCode);
+    void onWavelengthKey(int keyCode);
+    void startCheck();      // "Пуск"
+    void clear();           // "Очистить"
+    void toggleHelp();      // "Справка" / "Задание"
+    void showQuestions();   // "Контрольные вопросы"
+    void onSpectrumMouseDown(int button, double x, double y);
+    void onScaleMouseDown(int button, double x, double y);
+    void onSlitChanged();
+    void turnReadoutOn();
+    void showAbout();
+
+    // The check of the pupil's value ("Пуск" and Enter differ only in their messages).
+    void check(const QString& startMessage, const QString& resetMessage);
+    void drawCheckLines(double nm, bool accepted);
+    void showSlitWidth();
+    void showPanel(const QString& caption, double points);
+
+    Label* periodLabel = nullptr;        // "d=                     мм"
+    Label* slitLabel = nullptr;          // slit width text
+    Label* coordinateBLabel = nullptr;   // " Введите b=                  мм"
+    Label* distanceLabel = nullptr;      // " a=                 мм"
+    Label* wavelengthPrompt = nullptr;   // the instruction for the pupil's value
+    Label* orderLabel = nullptr;         // "k="
+    Label* comparisonSign = nullptr;     // between the pupil's value and the program's
+    Label* messagePanel = nullptr;       // instructions, readouts, texts
+    Label* wavelengthCaption = nullptr;  // "Ваше значение длины волны"
+    Label* computedCaption = nullptr;    // "Компьютер вычислил"
+    Label* titleLabel = nullptr;
+    Label* lowerCaption = nullptr;       // caption of the lower half of the spectrum
+    Label* upperCaption = nullptr;       // caption of the upper half of the spectrum
+    CommandButton* helpButton = nullptr;       // "Справка" / "Задание"
+    CommandButton* clearButton = nullptr;      // "Очистить"
+    CommandButton* startButton = nullptr;      // "Пуск"
+    CommandButton* scaleButton = nullptr;      // "Координата b"
+    CommandButton* questionsButton = nullptr;  // "Контрольные вопросы"
+    HScrollBar* slitBar = nullptr;             // collimator slit width, tenths of a millimetre
+    PictureBox* spectrumPicture = nullptr;     // x in nm (378..772), y −200..200 downwards
+    PictureBox* whiteScale = nullptr;          // inside the spectrum, x = b in mm
+    TextBox* coordinateBBox = nullptr;         // b, mm
+    TextBox* distanceBox = nullptr;            // a, mm
+    TextBox* periodBox = nullptr;              // d, mm
+    TextBox* wavelengthBox = nullptr;          // the pupil's wavelength, µm
+    MultiLineTextBox* computedBox = nullptr;   // the program's wavelength or its message
+    TextBox* orderBox = nullptr;               // order k
+    ImageBox* badge = nullptr;
+
+    // While set, a click on the spectrum also prints its wavelength and colour name.
+    bool readoutOn_ = false;
+    // Slit width in tenths of a millimetre, also the pen width (pixels) of the lines.
+    int slitWidth_ = 0;
+    QString colourName_;
+    // The last check's values that the comparison sign reads again after a reset.
+    double computedUm_ = 0;
+    double pupilNm_ = 0;
+};

@@ -1,0 +1,120 @@
+// The grating lab's working half: the check of the pupil's wavelength, clearing, the
+// help and task texts and the control questions.
+
+#include "labs/grating_lab.h"
+
+#include "labs/grating_lab_texts.h"
+#include "labs/model/lab6.h"
+#include "labs/text_fit.h"
+#include "platform/model/conversions.h"
+#include "resources/grating_spectrum.h"
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr double kHelpPoints = 11;
+constexpr double kPanelPoints = 12;
+
+}  // namespace
+
+void GratingLab::startCheck() { check(lab6::text::kStartMessageA, lab6::text::kResetMessageA); }
+
+void GratingLab::onWavelengthKey(int keyCode)
+{
+    readoutOn_ = false;
+    if (keyCode == kEnterKey)
+        check(lab6::text::kStartMessageB, lab6::text::kResetMessageB);
+}
+
+void GratingLab::check(const QString& startMessage, const QString& resetMessage)
+{
+    readoutOn_ = false;
+    computedUm_ = 1;
+    spectrumPicture->setVisible(true);
+    messagePanel->setCaption(startMessage);
+    slitWidth_ = slitBar->value();
+    showSlitWidth();
+
+    // A finished check is still shown, or there is nothing to check: ask for a new value.
+    if (wavelengthBox->text().isEmpty() || !computedBox->text().isEmpty()) {
+        wavelengthBox->setText(QString());
+        computedBox->setText(QString());
+        messagePanel->setCaption(resetMessage);
+        comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
+        return;
+    }
+
+    const double distanceA = num::Val(distanceBox->text());
+    const double coordinateB = num::Val(coordinateBBox->text());
+    const double gratingPeriod = num::Val(periodBox->text());
+    const double spectrumOrder = num::Val(orderBox->text());
+    pupilNm_ = num::Val(wavelengthBox->text()) * 1000;
+    const std::optional<double> nm = lab6::computedNm(gratingPeriod, coordinateB, spectrumOrder, distanceA);
+    if (!nm) {
+        // Without k or a there is no wavelength to show, draw or compare.
+        computedBox->setText(lab6::text::kNeedOrderAndDistance);
+        comparisonSign->setCaption(QString());
+        return;
+    }
+    computedUm_ = *nm / 1000;
+    const bool accepted = lab6::accepted(pupilNm_, computedUm_);
+    computedBox->setText(accepted ? num::Str(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
+    drawCheckLines(*nm, accepted);
+    comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
+}
+
+// The program's value as a black absorption line when the pupil's is accepted, the
+// pupil's value as an emission line in the colour of the spectrum picture there (never
+// of a line drawn over it); both as wide as the collimator slit.
+void GratingLab::drawCheckLines(double nm, bool accepted)
+{
+    Surface& spectrum = spectrumPicture->surface();
+    const Colour lineColour = lab6::spectrumColour(spectrum, pupilNm_);
+    spectrum.DrawWidth = slitWidth_;
+    if (accepted) {
+        spectrum.PSet(nm, lab6::kAbsorptionFromY, kBlack);
+        spectrum.LineStep(0, 0, 0, lab6::kSpectrumTop - lab6::kAbsorptionFromY, kBlack);
+    }
+    // A value off the spectrum has no colour to show.
+    const bool onSpectrum = pupilNm_ >= resources::kGratingNmLeft && pupilNm_ <= resources::kGratingNmRight;
+    if (onSpectrum && lineColour != kNoColour) {
+        spectrum.PSet(pupilNm_, lab6::kEmissionFromY, lineColour);
+        spectrum.LineStep(0, 0, 0, lab6::kSpectrumBottom - lab6::kEmissionFromY, lineColour);
+    }
+    spectrum.DrawWidth = 1;
+}
+
+void GratingLab::clear()
+{
+    spectrumPicture->surface().Cls();
+    readoutOn_ = false;
+    computedBox->setText(QString());
+    wavelengthBox->setText(QString());
+    showPanel(lab6::text::kClearMessage, kPanelPoints);
+}
+
+void GratingLab::toggleHelp()
+{
+    readoutOn_ = false;
+    const bool toHelp = helpButton->caption() == lab6::text::kTask;
+    helpButton->setCaption(toHelp ? lab6::text::kHelp : lab6::text::kTask);
+    const auto& lines = toHelp ? lab6::text::kHelpLines : lab6::text::kTaskLines;
+    showPanel(lines[0] + lines[1] + lines[2] + lines[3], toHelp ? kHelpPoints : kPanelPoints);
+}
+
+void GratingLab::showQuestions()
+{
+    readoutOn_ = false;
+    const auto& q = lab6::text::kQuestions;
+    showPanel(q[0] + q[1] + q[2], kPanelPoints);
+}
+
+// The message panel as a plain text: black on white at the given size, or a little
+// smaller where the text would not fit the panel.
+void GratingLab::showPanel(const QString& caption, double points)
+{
+    messagePanel->setForeColor(kBlack);
+    messagePanel->setBackColor(kWhite);
+    messagePanel->setCaption(caption);
+    fitFontPoints(*messagePanel, points);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The picture of the gas spectra window: emission lines on the black lower half and
+// absorption lines cut into the continuous spectrum above, each as wide as the
+// collimator slit, and the laboratory marks that clicks leave. The colour of a line is
+// read from the picture just before the line is drawn. x is the wavelength in nm
+// (378..770), y runs from −200 at the top to 200 at the bottom.
+
+#include "labs/model/spectra.h"
+#include "platform/model/surface.h"
+
+#include <array>
+#include <vector>
+
+class GasDisplayScene {
+public:
+    explicit GasDisplayScene(Surface& picture) : s_(picture) {}
+
+    // The picture's coordinates.
+    void load();
+    // The pen width of the next lines, pixels (the slit in tenths of a millimetre).
+    void setSlitWidth(int pixels) { slitWidth_ = pixels; }
+
+    // One element's lines, in the order given: the emission line in the colour under
+    // it at this moment, and unless left out a black absorption line.
+    void drawElement(const std::vector<int>& wavelengths, bool withAbsorption);
+    // Every stored laboratory mark again, narrower than a fresh one.
+    void redrawMarks();
+    // The colour under a click.
+    Colour colourAt(double x, double y) const { return s_.Point(x, y); }
+    // A laboratory mark at x in the given colour; false (nothing drawn) at the limit.
+    bool addMark(double x, Colour colour);
+    void clearMarks() { markCount_ = 0; }
+    // Erases every line and mark; the background picture stays.
+    void erase() { s_.Cls(); }
+
+    int markCount() const { return markCount_; }
+
+private:
+    // A vertical line DrawWidth pixels wide centred on the column of x.
+    void verticalLine(double x, double y1, double y2, Colour c);
+
+    Surface& s_;
+    int slitWidth_ = 3;
+    int markCount_ = 0;
+    std::array<float, spectra::kMaxMarks> markX_{};
+    std::array<double, spectra::kMaxMarks> markColour_{};  // 24-bit RGB
+};

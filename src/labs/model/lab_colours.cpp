@@ -1,0 +1,19 @@
+#include "labs/model/lab_colours.h"
+
+#include "optics/colour_model.h"
+
+namespace lab_colours {
+
+QString colourName(double nm, const QString& previous)
+{
+    return optics::bandName(nm, optics::NameTable::Laboratory, previous);
+}
+
+Colour readoutTextColour(double nm) { return nm <= 490 || nm >= 635 ? kWhite : kBlack; }
+
+Colour readoutTextColour(double nm, Colour background)
+{
+    return optics::readableTextColour(readoutTextColour(nm), background);
+}
+
+}  // namespace lab_colours

@@ -1,0 +1,282 @@
+// The refraction lab: controls, loading, navigation, help, clearing, the construction
+// step by step with Enter or at once, the mouse ray, the prism and the chart.
+
+#include "labs/refraction_lab.h"
+
+#include "labs/refraction_lab_texts.h"
+#include "platform/control_table.h"
+#include "platform/forms.h"
+#include "platform/model/conversions.h"
+#include "resources/pictures.h"
+#include "resources/rainbow_strip.h"
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+template <class Box>
+Box* inputBox(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
+              double height, double points)
+{
+    auto* box = new Box(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    placeTwips(box, left, top, width, height);
+    setFontPoints(box, points);
+    return box;
+}
+
+// A picture box of the window; it can be drawn on and read while the window is hidden.
+PictureBox* pictureBox(QWidget* parent, const char* name, double left, double top, double width, double height,
+                       const QString& accessibleName)
+{
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    placeTwips(box, left, top, width, height);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+// A black frame around a group of controls; it lets clicks through.
+void frame(QWidget* parent, double left, double top, double width, double height)
+{
+    auto* shape = new Shape(parent);
+    placeTwips(shape, left, top, width, height);
+    shape->setBorder(kBlack, 1);
+    shape->setFill(kNoColour);
+}
+
+}  // namespace
+
+RefractionLab::RefractionLab(Forms& forms) : Form(forms, lab4::text::kWindowTitle, 14895, 8505)
+{
+    createControls();
+    connectControls();
+    construction_ = std::make_unique<RefractionScene>(constructionPicture->surface());
+    prism_ = std::make_unique<PrismScene>(constructionPicture->surface(), rainbowStrip->surface());
+}
+
+void RefractionLab::createControls()
+{
+    rainbowStrip = pictureBox(this, "rainbowStrip", 120, 480, 7455, 495, QStringLiteral("Радужная полоска"));
+    rainbowStrip->surface().setPicture(resources::rainbowStrip());
+    constructionPicture =
+        pictureBox(this, "constructionPicture", 120, 960, 7455, 7455, QStringLiteral("Построение"));
+
+    titleLabel = new Label(lab4::text::kTitlePlaceholder, this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    placeTwips(titleLabel, 7680, 0, 3855, 1335);
+    setFontPoints(titleLabel, 12);
+    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    titleLabel->setBackColor(hexColour(0xC0FFFF));
+
+    messageLabel = new Label(lab4::text::kExample, this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    placeTwips(messageLabel, 7800, 1440, 3735, 5415);
+    setFontPoints(messageLabel, 13.5);
+
+    createInputs();
+
+    static const ControlDesign<RefractionLab, CommandButton> buttons[] = {
+        {&RefractionLab::prismButton, "Призма", 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF), "prismButton"},
+        {&RefractionLab::compareButton, "Сравнение результатов", 9360, 6960, 1815, 615, 9.75, kNoColour,
+         "compareButton"},
+        {&RefractionLab::clearButton, "Очистка", 11280, 6960, 1575, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&RefractionLab::startButton, "Пуск", 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080), "startButton"},
+    };
+    createFromTable<CommandButton>(this, buttons);
+
+    prismSpeedBar = new HScrollBar(2, 10, 2, this);
+    prismSpeedBar->setObjectName(QStringLiteral("prismSpeedBar"));
+    placeTwips(prismSpeedBar, 8040, 7800, 2175, 495);
+    prismSpeedBar->setAccessibleName(QStringLiteral("Скорость призмы"));
+
+    static const ControlDesign<RefractionLab, CommandButton> help[] = {
+        {&RefractionLab::helpButton, "Справка", 10680, 7800, 1575, 495, 13.5, kWhite, "helpButton"},
+    };
+    createFromTable<CommandButton>(this, help);
+
+    badge = new ImageBox(this);
+    badge->setObjectName(QStringLiteral("badge"));
+    placeTwips(badge, 13320, 8040, 1500, 390);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(QStringLiteral("Об авторе"));
+
+    // The frames lie over the title and the input column.
+    frame(this, 7680, 0, 3855, 1335);
+    frame(this, 11640, 240, 3135, 6495);
+}
+
+void RefractionLab::createInputs()
+{
+    static const ControlDesign<RefractionLab, Label> labels[] = {
+        {&RefractionLab::radiusLabel, "Введите радиус окружности (Enter)", 11880, 240, 2535, 735, 12, kNoColour,
+         "radiusLabel"},
+        {&RefractionLab::upperLegLabel, "Введите верхний катет (Enter)", 11760, 1920, 2535, 615, 12, kNoColour,
+         "upperLegLabel"},
+        {&RefractionLab::lowerLegLabel, "Введите нижний катет (Enter)", 11880, 3480, 2535, 615, 12, kNoColour,
+         "lowerLegLabel"},
+        {&RefractionLab::resultLabel, "Результат", 12480, 5160, 2055, 375, 13.5, kNoColour, "resultLabel"},
+    };
+    createFromTable<Label>(this, labels);
+    radiusBox = inputBox<MultiLineTextBox>(this, "radiusBox", QStringLiteral("60"), 11760, 1080, 2775, 615, 12);
+    upperLegBox = inputBox<TextBox>(this, "upperLegBox", QStringLiteral("50"), 11760, 2640, 2775, 615, 12);
+    lowerLegBox = inputBox<TextBox>(this, "lowerLegBox", QStringLiteral("34"), 11760, 4200, 2775, 615, 12);
+    resultBox =
+        inputBox<MultiLineTextBox>(this, "resultBox", QString(), 12480, 5640, 2055, 855, 13.5);
+    for (MultiLineTextBox* box : {radiusBox, resultBox}) {
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    radiusBox->setAccessibleName(radiusLabel->caption());
+    upperLegBox->setAccessibleName(upperLegLabel->caption());
+    lowerLegBox->setAccessibleName(lowerLegLabel->caption());
+    resultBox->setAccessibleName(resultLabel->caption());
+}
+
+void RefractionLab::connectControls()
+{
+    connect(startButton, &CommandButton::Click, this, &RefractionLab::startConstruction);
+    connect(clearButton, &CommandButton::Click, this, &RefractionLab::clear);
+    connect(helpButton, &CommandButton::Click, this, &RefractionLab::showHelp);
+    connect(prismButton, &CommandButton::Click, this, &RefractionLab::startPrism);
+    connect(compareButton, &CommandButton::Click, this, &RefractionLab::compareResults);
+    connect(radiusBox, &MultiLineTextBox::KeyDown, this, &RefractionLab::onRadiusKey);
+    connect(upperLegBox, &TextBox::KeyDown, this, &RefractionLab::onUpperLegKey);
+    connect(lowerLegBox, &TextBox::KeyDown, this, &RefractionLab::onLowerLegKey);
+    connect(constructionPicture, &PictureBox::MouseDown, this, &RefractionLab::onPictureMouseDown);
+    connect(badge, &ImageBox::Click, this, &RefractionLab::showAbout);
+}
+
+void RefractionLab::Form_Load()
+{
+    construction_->load();
+    rainbowStrip->setVisible(true);
+}
+
+void RefractionLab::Form_Click()
+{
+    Hide();
+    navigator().showWorkbench();
+}
+
+void RefractionLab::showAbout() { navigator().showAbout(); }
+
+void RefractionLab::openWith(const RefractionLabSetup& setup)
+{
+    Show();
+    titleLabel->setCaption(setup.title);
+    radiusBox->setText(setup.radius);
+    upperLegBox->setText(setup.upperLeg);
+    lowerLegBox->setText(setup.lowerLeg);
+}
+
+void RefractionLab::showHelp() { messageLabel->setCaption(lab4::text::kHelp); }
+
+void RefractionLab::clear()
+{
+    prismRunning_ = false;  // a running prism stops before its next frame
+    construction_->clear();
+    radiusBox->setText(QString());
+    upperLegBox->setText(QString());
+    lowerLegBox->setText(QString());
+    resultBox->setText(QString());
+}
+
+void RefractionLab::showIndex(double n) { resultBox->setText(lab4::text::kIndexPrefix + num::Str(n)); }
+
+void RefractionLab::checkForMissingInput()
+{
+    if (construction_->missingInput())
+        resultBox->setText(lab4::text::kEnterData);
+}
+
+// ---------------------------------------------------------------- Enter steps
+
+void RefractionLab::onRadiusKey(int keyCode)
+{
+    if (keyCode == kEnterKey) {
+        const double radius = num::Val(radiusBox->text());
+        construction_->circleStep(radius);
+        radiusBox->setText(num::Str(radius));
+    }
+    checkForMissingInput();
+}
+
+void RefractionLab::onUpperLegKey(int keyCode)
+{
+    if (keyCode == kEnterKey) {
+        const bool drawn = construction_->incidentStep(num::Val(upperLegBox->text()));
+        messageLabel->setCaption(drawn ? lab4::text::kPressStart : lab4::text::kLegTooLong);
+    }
+    checkForMissingInput();
+}
+
+void RefractionLab::onLowerLegKey(int keyCode)
+{
+    if (keyCode == kEnterKey) {
+        const RefractionScene::TwoRays rays =
+            construction_->twoRayStep(num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
+        messageLabel->setCaption(rays.legTooLong ? lab4::text::kLegTooLong : lab4::text::kPressStart);
+        if (rays.n)
+            showIndex(*rays.n);
+    }
+    checkForMissingInput();
+}
+
+// ---------------------------------------------------------------- "Пуск" and the mouse ray
+
+void RefractionLab::startConstruction()
+{
+    prismRunning_ = false;  // a running prism stops before its next frame
+    rainbowStrip->setVisible(false);
+    messageLabel->setCaption(lab4::text::kInMillimetres);
+    const RefractionScene::Built built = construction_->build(
+        num::Val(radiusBox->text()), num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
+    switch (built.outcome) {
+    case RefractionScene::Outcome::MissingInput:
+        resultBox->setText(lab4::text::kEnterData);
+        break;
+    case RefractionScene::Outcome::LegTooLong:
+        messageLabel->setCaption(lab4::text::kLegTooLong);
+        break;
+    case RefractionScene::Outcome::Built:
+        showIndex(built.n);
+        break;
+    }
+}
+
+void RefractionLab::onPictureMouseDown(int /*button*/, double x, double y)
+{
+    const RefractionScene::MouseRay ray = construction_->mouseRay(x, y);
+    messageLabel->setCaption(lab4::text::kRayIndex + num::Str(ray.n));
+    radiusBox->setText(ray.texts.radius);
+    upperLegBox->setText(ray.texts.upperLeg);
+    lowerLegBox->setText(ray.texts.lowerLeg);
+}
+
+// ---------------------------------------------------------------- prism and chart
+
+void RefractionLab::startPrism()
+{
+    rainbowStrip->setVisible(true);
+    prism_->prepare();
+    construction_->handOverToPrism();
+    prismSpeed_ = lab4::kStartPrismSpeed;
+    clearButton->setCaption(lab4::text::kStop);
+    prismRunning_ = true;
+    prism_->startPen();
+    auto loop = std::make_unique<FrameSteps>();
+    loop->running = [this] { return prismRunning_; };
+    loop->frame = [this] { drawPrismFrame(); };
+    loop->wait = [this] { return lab4::prismWaitSeconds(prismSpeed_); };
+    prismLoops_.start(std::move(loop));
+}
+
+void RefractionLab::drawPrismFrame()
+{
+    prismSpeed_ = lab4::prismSpeed(prismSpeedBar->value());
+    prism_->drawFrame();
+    construction_->keepRayColour(prism_->rayColour());
+}
+
+void RefractionLab::compareResults() { construction_->drawChart(); }

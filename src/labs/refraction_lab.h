@@ -1,0 +1,76 @@
+#pragma once
+// Lab 4, the refractive index of glass relative to air from a construction. The pupil
+// types the radius of a circle around the point of incidence and the two legs (the
+// distances of A and C from the normal, mm) and builds the construction step by step
+// with Enter or at once with "Пуск"; a click on the picture draws a ray and its
+// refracted ray; "Призма" animates white light split by a prism and
+// "Сравнение результатов" charts the measurements with their mean.
+
+#include "labs/model/prism_scene.h"
+#include "labs/model/refraction_scene.h"
+#include "platform/form.h"
+#include "platform/frame_loop.h"
+#include "platform/navigator.h"
+
+#include <memory>
+
+class RefractionLab final : public Form {
+    Q_OBJECT
+public:
+    explicit RefractionLab(Forms& forms);
+    void Form_Load() override;
+    // Opened from the workbench with its title and the fields filled in.
+    void openWith(const RefractionLabSetup& setup);
+
+    // How many prism animations run (a second "Призма" nests inside the first).
+    int prismDepth() const { return prismLoops_.depth(); }
+
+protected:
+    void Form_Click() override;
+
+private:
+    void createControls();
+    void createInputs();
+    void connectControls();
+
+    void startConstruction();  // "Пуск"
+    void clear();              // "Очистка"
+    void showHelp();           // "Справка"
+    void startPrism();         // "Призма"
+    void compareResults();     // "Сравнение результатов"
+    void onRadiusKey(int keyCode);
+    void onUpperLegKey(int keyCode);
+    void onLowerLegKey(int keyCode);
+    void onPictureMouseDown(int button, double x, double y);
+    void showAbout();
+
+    void showIndex(double n);
+    void checkForMissingInput();
+    void drawPrismFrame();
+
+    PictureBox* rainbowStrip = nullptr;         // colour source of the prism animation
+    PictureBox* constructionPicture = nullptr;  // (−100, −100)-(100, 100) in mm
+    Label* titleLabel = nullptr;
+    Label* messageLabel = nullptr;              // instructions, warnings and help
+    Label* radiusLabel = nullptr;
+    MultiLineTextBox* radiusBox = nullptr;      // R, mm
+    Label* upperLegLabel = nullptr;
+    TextBox* upperLegBox = nullptr;             // mm
+    Label* lowerLegLabel = nullptr;
+    TextBox* lowerLegBox = nullptr;             // mm
+    Label* resultLabel = nullptr;
+    MultiLineTextBox* resultBox = nullptr;      // n
+    CommandButton* prismButton = nullptr;
+    CommandButton* compareButton = nullptr;
+    CommandButton* clearButton = nullptr;       // "Очистка" ("Стоп" once the prism has run)
+    CommandButton* startButton = nullptr;
+    HScrollBar* prismSpeedBar = nullptr;        // 2 to 10
+    CommandButton* helpButton = nullptr;
+    ImageBox* badge = nullptr;
+
+    std::unique_ptr<RefractionScene> construction_;
+    std::unique_ptr<PrismScene> prism_;
+    bool prismRunning_ = false;
+    double prismSpeed_ = 0;  // 1 to 5: the wait after a frame is 6 ms per step
+    FrameLoopStack prismLoops_{services()};
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Texts that must fit their control: the font is made smaller, half a point at a
+// time, until the text fits its room (wrapped where the label wraps).
+
+#include <QAbstractButton>
+#include <QLabel>
+
+// Whether the label's text fits a room of this size in the given font.
+bool textFits(const QLabel& label, const QFont& font, QSize room);
+// A label's caption at `points`, or smaller until it fits the label; never below 7 pt.
+void fitFontPoints(QLabel& label, double points);
+// A button's caption likewise, in the room the button leaves inside its border.
+void fitFontPoints(QAbstractButton& button, const QLabel& caption, double points);

@@ -1,0 +1,417 @@
+// The grating lab driven as a pupil does: typed fields, buttons, keys and clicks on the
+// white scale and the spectrum; what it shows is read from texts, colours and pixels.
+
+#include "app/main_window.h"
+#include "app/text_windows.h"
+#include "labs/grating_lab.h"
+#include "labs/grating_lab_texts.h"
+#include "labs/model/lab6.h"
+#include "optics/colour_model.h"
+#include "resources/grating_spectrum.h"
+#include "support/controls_by_name.h"
+#include "support/window_fixture.h"
+#include "workbench/workbench.h"
+
+#include <QTest>
+#include <functional>
+
+using lab6::ScaleCase;
+
+namespace {
+
+const Surface& spectrum(const GratingLab& form) { return named<PictureBox>(form, "spectrumPicture").surface(); }
+const Surface& whiteScale(const GratingLab& form) { return named<PictureBox>(form, "whiteScale").surface(); }
+
+// The white scale as it should look for a case, drawn on a fresh surface like the window's.
+QImage expectedScale(const GratingLab& form, ScaleCase c)
+{
+    Surface reference(whiteScale(form).pixelSize(), kWhite);
+    reference.ForeColor = kBlack;
+    reference.setFontSize(8.25);
+    reference.setFontBold(false);
+    lab6::drawScale(reference, c);
+    return reference.image();
+}
+
+// The pixels of one spectrum row (user y) that differ from the bare picture, as [first, last] columns.
+std::vector<int> changedColumns(const GratingLab& form, double y)
+{
+    const Surface& s = spectrum(form);
+    const int row = static_cast<int>(s.toPixel(0, y).y());
+    std::vector<int> columns;
+    for (int x = 0; x < s.pixelSize().width(); ++x)
+        if (s.image().pixel(x, row) != resources::gratingSpectrum().pixel(x, row))
+            columns.push_back(x);
+    return columns;
+}
+
+int columnOf(const GratingLab& form, double nm) { return static_cast<int>(spectrum(form).toPixel(nm, 0).x()); }
+
+// The bare picture's colour at a wavelength, in the colour band above the white scale.
+Colour pictureColour(const GratingLab& form, double nm)
+{
+    const QPointF at = spectrum(form).toPixel(nm, -100);
+    return fromQRgb(resources::gratingSpectrum().pixel(static_cast<int>(at.x()), static_cast<int>(at.y())));
+}
+
+}  // namespace
+
+class Lab6Window : public WindowTest {
+protected:
+    // Opens Lab 6 as the workbench does after measuring leg Y = b with leg X = a = 500.
+    GratingLab& open(const QString& legY = QStringLiteral("27.3"))
+    {
+        navigator->openGratingLab({QStringLiteral("0.01"), legY, QStringLiteral("500"), QStringLiteral("1")});
+        GratingLab& form = forms->get<GratingLab>();
+        form.Hide();
+        return form;
+    }
+    TextBox& field(GratingLab& form, const char* name) { return named<TextBox>(form, name); }
+    Label& panel(GratingLab& form) { return named<Label>(form, "messagePanel"); }
+    Label& sign(GratingLab& form) { return named<Label>(form, "comparisonSign"); }
+    MultiLineTextBox& computed(GratingLab& form) { return named<MultiLineTextBox>(form, "computedBox"); }
+    CommandButton& button(GratingLab& form, const char* name) { return named<CommandButton>(form, name); }
+    void clickSpectrum(GratingLab& form, double x, double y = -150)
+    {
+        emit named<PictureBox>(form, "spectrumPicture").MouseDown(1, x, y);
+    }
+    void clickScale(GratingLab& form, double x) { emit named<PictureBox>(form, "whiteScale").MouseDown(1, x, 5); }
+    // Whether a click on the spectrum now prints its readout (the click recolours the panel).
+    bool readsOut(GratingLab& form)
+    {
+        panel(form).setCaption(QString());
+        clickSpectrum(form, 546.5);
+        const bool readout = panel(form).caption().startsWith(QStringLiteral(" 546 нм"));
+        return readout;
+    }
+    // Fills the fields and presses "Пуск".
+    void runCheck(GratingLab& form, const QString& pupil, const QString& b = QStringLiteral("27.3"),
+                  const QString& k = QStringLiteral("1"), const QString& a = QStringLiteral("500"))
+    {
+        field(form, "coordinateBBox").setText(b);
+        field(form, "distanceBox").setText(a);
+        field(form, "orderBox").setText(k);
+        field(form, "wavelengthBox").setText(pupil);
+        computed(form).setText(QString());
+        button(form, "startButton").click();
+    }
+};
+
+TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
+{
+    GratingLab& form = open();
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27.3"));
+    EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
+    EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0.01"));
+    EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
+    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
+    EXPECT_EQ(spectrum(form).pixelSize(), QSize(757, 232));
+    EXPECT_EQ(spectrum(form).scale(), (Surface::Rect{378, -200, 772, 200}));
+    EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
+
+    const QImage scaleA = expectedScale(form, ScaleCase::A);
+    EXPECT_EQ(whiteScale(form).image(), scaleA);
+    EXPECT_FALSE(readsOut(form));
+    emit named<Label>(form, "titleLabel").Click();
+    EXPECT_TRUE(readsOut(form));
+    button(form, "scaleButton").click();
+    EXPECT_EQ(whiteScale(form).image(), scaleA);
+    EXPECT_FALSE(readsOut(form));
+}
+
+TEST_F(Lab6Window, EveryKeystrokeInKRedrawsTheScale)
+{
+    GratingLab& form = open();
+    field(form, "orderBox").selectAll();
+    QTest::keyClicks(&field(form, "orderBox"), QStringLiteral("2"));
+    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::B));
+
+    field(form, "orderBox").selectAll();
+    QTest::keyClick(&field(form, "orderBox"), Qt::Key_Backspace);
+    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::None));
+    QTest::keyClicks(&field(form, "orderBox"), QStringLiteral("1"));
+    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
+    QTest::keyClicks(&field(form, "orderBox"), QStringLiteral("2"));
+    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::None));
+
+    field(form, "orderBox").setText(QStringLiteral("2"));
+    field(form, "periodBox").setText(QStringLiteral("0.0067"));
+    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::D));
+}
+
+TEST_F(Lab6Window, ClickOnTheScaleReadsBOnlyForTheExactTexts)
+{
+    GratingLab& form = open(QString());
+    // A real click: 400 of 757 pixels across 19..38.6 mm is 29.36 mm.
+    QTest::mouseClick(&named<PictureBox>(form, "whiteScale"), Qt::LeftButton, {}, QPoint(400, 10));
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 29.3"));
+
+    field(form, "orderBox").setText(QStringLiteral("2"));
+    clickScale(form, 27.35);
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 54.6"));
+
+    field(form, "orderBox").setText(QStringLiteral("1"));
+    field(form, "periodBox").setText(QStringLiteral("0.010"));
+    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
+    field(form, "coordinateBBox").setText(QStringLiteral("7"));
+    clickScale(form, 27.35);
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("7"));
+}
+
+TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
+{
+    struct Case {
+        const char* pupil;
+        const char* text5;
+        const char* sign;
+        bool absorption;
+        double emissionNm;  // 0: no emission line
+    };
+    const Case cases[] = {
+        {"0.55", " .546 мкм", " >", true, 550},
+        {"0.546", " .546 мкм", " =", true, 546},
+        {"0.52", "Вычислите точнее", " <", false, 520},
+        {"0.3", "Вычислите точнее", " <", false, 0},     // ultraviolet: off the picture
+        {"0.8", "Вычислите точнее", " >", false, 0},     // infrared
+        {" ", "Вычислите точнее", " <", false, 0},       // the initial blank counts as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pupil);
+        GratingLab& form = open();
+        button(form, "clearButton").click();
+        runCheck(form, QString::fromUtf8(c.pupil));
+        EXPECT_EQ(computed(form).text(), QString::fromUtf8(c.text5));
+        EXPECT_EQ(sign(form).caption(), QString::fromUtf8(c.sign));
+        EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageA);
+
+        const Surface& s = spectrum(form);
+        EXPECT_EQ(s.Point(546, -150) == kBlack, c.absorption);
+        EXPECT_EQ(changedColumns(form, -150).empty(), !c.absorption);
+        const auto emission = changedColumns(form, 100);
+        if (c.emissionNm > 0) {
+            ASSERT_FALSE(emission.empty());
+            EXPECT_NEAR(emission.front(), columnOf(form, c.emissionNm), 2);
+            // The emission line takes the colour of the spectrum at that wavelength.
+            EXPECT_EQ(s.Point(c.emissionNm, 100), pictureColour(form, c.emissionNm));
+        } else {
+            EXPECT_TRUE(emission.empty());
+        }
+    }
+}
+
+// The absorption line of an accepted check lies in the colour band: the next check of
+// the same value must still draw its line in the spectrum's colour, not in that black.
+TEST_F(Lab6Window, LineColourComesFromTheSpectrumNotFromLinesDrawnOverIt)
+{
+    GratingLab& form = open();
+    runCheck(form, QStringLiteral("0.546"));
+    ASSERT_EQ(spectrum(form).Point(546, -100), kBlack);
+    button(form, "startButton").click();  // resets the fields
+    runCheck(form, QStringLiteral("0.546"));
+    EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+    EXPECT_EQ(spectrum(form).Point(546, 100), pictureColour(form, 546));
+    EXPECT_NE(spectrum(form).Point(546, 100), kBlack);
+}
+
+TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
+{
+    GratingLab& form = open();
+    named<HScrollBar>(form, "slitBar").setValue(7);
+    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .7 мм"));
+    runCheck(form, QStringLiteral("0.55"));
+    EXPECT_FALSE(readsOut(form));
+    const auto absorption = changedColumns(form, -150);
+    const auto emission = changedColumns(form, 100);
+    ASSERT_EQ(absorption.size(), 7u);
+    EXPECT_EQ(absorption.back() - absorption.front(), 6);
+    ASSERT_EQ(emission.size(), 7u);
+    EXPECT_EQ(emission.back() - emission.front(), 6);
+    EXPECT_EQ(spectrum(form).DrawWidth, 1);
+}
+
+TEST_F(Lab6Window, SecondStartOrEnterResetsTheFields)
+{
+    GratingLab& form = open();
+    runCheck(form, QStringLiteral("0.55"));
+    button(form, "startButton").click();
+    EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
+    EXPECT_EQ(computed(form).text(), QString());
+    EXPECT_EQ(panel(form).caption(), lab6::text::kResetMessageA);
+    EXPECT_EQ(sign(form).caption(), QStringLiteral(" <"));
+
+    QTest::keyClicks(&field(form, "wavelengthBox"), QStringLiteral("0.55"));
+    QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_Return);
+    EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+    EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageB);
+    QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_Return);
+    EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
+    EXPECT_EQ(panel(form).caption(), QStringLiteral("Введите длину волны (Координата b) и нажмите Пуск или Enter!"));
+}
+
+TEST_F(Lab6Window, CheckWithoutKOrAShowsNoValueAndDrawsNothing)
+{
+    struct Case {
+        const char* k;
+        const char* a;
+    };
+    const Case cases[] = {{"0", "500"}, {"", "500"}, {"1", ""}, {"1", "abc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.k) + " / " + c.a);
+        GratingLab& form = open();
+        button(form, "clearButton").click();
+        runCheck(form, QStringLiteral("0.55"), QStringLiteral("27.3"), QString::fromUtf8(c.k),
+                 QString::fromUtf8(c.a));
+        EXPECT_EQ(computed(form).text(), QStringLiteral("Введите k и a"));
+        EXPECT_EQ(sign(form).caption(), QString());
+        EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
+        // The next press starts over, as after any finished check.
+        button(form, "startButton").click();
+        EXPECT_EQ(computed(form).text(), QString());
+        EXPECT_EQ(panel(form).caption(), lab6::text::kResetMessageA);
+    }
+}
+
+TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
+{
+    GratingLab& form = open();
+    clickSpectrum(form, 600);
+    EXPECT_EQ(panel(form).backColor(), spectrum(form).Point(600, -150));
+    EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
+
+    named<HScrollBar>(form, "slitBar").setValue(4);
+    ASSERT_TRUE(readsOut(form));
+    struct Case {
+        double x;
+        const char* readout;
+        Colour fore;
+    };
+    const Case cases[] = {
+        {490.7, " 490 нм    .49 мкм.  Цвет  голубой", kWhite},
+        {635.0, " 635 нм    .635 мкм.  Цвет  оранжевый", kWhite},
+        {600, " 600 нм    .6 мкм.  Цвет  жёлтый", kBlack},
+        {546.9, " 546 нм    .546 мкм.  Цвет  зелёный", kBlack},
+    };
+    for (const Case& c : cases) {
+        clickSpectrum(form, c.x);
+        EXPECT_EQ(panel(form).caption(), QString::fromUtf8(c.readout));
+        // The usual text colour of the wavelength where it reads on the clicked colour.
+        const Colour back = panel(form).backColor();
+        EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), back), 3.0) << c.x;
+        if (optics::contrastRatio(c.fore, back) >= 3.0) {
+            EXPECT_EQ(panel(form).foreColor(), c.fore) << c.x;
+        }
+        EXPECT_EQ(back, spectrum(form).Point(c.x, -150));
+        EXPECT_NE(panel(form).backColor(), kBlack);
+    }
+
+    button(form, "clearButton").click();
+    clickSpectrum(form, 650);
+    EXPECT_EQ(panel(form).caption(), lab6::text::kClearMessage);
+    EXPECT_EQ(panel(form).backColor(), spectrum(form).Point(650, -150));
+}
+
+// The program's line is black: a click on it paints the panel black, and the readout
+// must then be light, whatever the wavelength's usual text colour.
+TEST_F(Lab6Window, ReadoutStaysLegibleOnTheProgramsLine)
+{
+    GratingLab& form = open();
+    runCheck(form, QStringLiteral("0.546"));
+    named<HScrollBar>(form, "slitBar").setValue(5);  // readout on
+    clickSpectrum(form, 546.2, -150);
+    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral(" 546 нм")));
+    EXPECT_EQ(panel(form).backColor(), kBlack);
+    EXPECT_EQ(panel(form).foreColor(), kWhite);
+    EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), panel(form).backColor()), 3.0);
+}
+
+TEST_F(Lab6Window, ReadoutModeSwitches)
+{
+    GratingLab& form = open();
+    form.show();
+    struct Case {
+        std::function<void()> act;
+        bool readout;
+    };
+    const Case cases[] = {
+        {[&] { QTest::mouseClick(&named<Label>(form, "titleLabel"), Qt::LeftButton); }, true},
+        {[&] { button(form, "helpButton").click(); }, false},
+        {[&] { QTest::mouseClick(&named<Label>(form, "coordinateBLabel"), Qt::LeftButton); }, true},
+        {[&] { QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_A); }, false},
+        {[&] { named<HScrollBar>(form, "slitBar").setValue(9); }, true},
+        {[&] { button(form, "questionsButton").click(); }, false},
+        {[&] { emit named<Label>(form, "titleLabel").Click(); }, true},
+        {[&] { field(form, "periodBox").setText(QStringLiteral("0.0067")); }, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        cases[i].act();
+        EXPECT_EQ(readsOut(form), cases[i].readout) << i;
+    }
+    // Clicks on the labels stay on the labels: the window is still open.
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(Lab6Window, ClearingRemovesLinesAndTheTwoValuesOnly)
+{
+    GratingLab& form = open();
+    runCheck(form, QStringLiteral("0.55"));
+    clickSpectrum(form, 500);
+    const QImage scale = whiteScale(form).image();
+    button(form, "clearButton").click();
+    EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
+    EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
+    EXPECT_EQ(computed(form).text(), QString());
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27.3"));
+    EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
+    EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0.01"));
+    EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
+    EXPECT_EQ(sign(form).caption(), QStringLiteral(" >"));
+    EXPECT_EQ(whiteScale(form).image(), scale);
+    EXPECT_EQ(panel(form).backColor(), kWhite);
+    EXPECT_EQ(panel(form).foreColor(), kBlack);
+    EXPECT_EQ(panel(form).caption(),
+              QStringLiteral("Введите k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале "
+                             "кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.  "
+                             "Допускается погрешность 0,02 мкм.  Нажмите Пуск."));
+}
+
+TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
+{
+    GratingLab& form = open();
+    clickSpectrum(form, 500);
+    button(form, "helpButton").click();
+    EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Задание"));
+    EXPECT_TRUE(panel(form).caption().startsWith(
+        QStringLiteral("1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) ")));
+    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Нажмите кнопку Задание")));
+    EXPECT_EQ(panel(form).font().pixelSize(), 16);  // 12 pt
+    EXPECT_EQ(panel(form).backColor(), kWhite);
+
+    button(form, "helpButton").click();
+    EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Справка"));
+    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral("Выполните работу по описанию в учебнике. Введите k")));
+    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку Справка.")));
+    EXPECT_LE(panel(form).font().pixelSize(), 15);  // at most 11 pt: as large as fits the panel
+
+    button(form, "questionsButton").click();
+    EXPECT_EQ(panel(form).caption(),
+              QStringLiteral("1) Почему лучи красного света отклоняются на больший угол?                    2) Для "
+                             "спектра какого порядка вычисления будут точнее и почему? 3) Чем отличается "
+                             "дифракционный спектр от дисперсионного? "));
+    EXPECT_EQ(panel(form).font().pixelSize(), 16);
+}
+
+TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
+{
+    GratingLab& form = open();
+    forms->get<Form3>().Show();
+    form.Show();
+    QTest::mouseClick(&named<ImageBox>(form, "badge"), Qt::LeftButton);
+    EXPECT_TRUE(forms->get<Form11>().isVisible());
+    EXPECT_TRUE(form.isVisible());
+
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(990, 500));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(forms->get<Workbench>().isVisible());
+    EXPECT_FALSE(forms->get<Form3>().isVisible());
+}
