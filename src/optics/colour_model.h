@@ -24,7 +24,4 @@ Colour stripColour(const Surface& strip, double x, double value);
 // The colour itself, or white for black and for no colour (numbers below 1).
 Colour legibleColour(Colour c);
 
-// The rainbow's orange differs from the palette's.
-inline constexpr Colour kRainbowOrange = rgbColour(255, 192, 128);
-
 }  // namespace optics

@@ -1,5 +1,6 @@
 // The colour-code readout on the main window's spectrum strip.
 #include "app/main_window.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
@@ -16,7 +17,9 @@ protected:
         main.show();
     }
 
-    Surface& strip() { return main.Picture1->surface(); }
+    PictureBox& picture() { return named<PictureBox>(main, "spectrumPicture"); }
+    Surface& strip() { return picture().surface(); }
+    Label& readout() { return named<Label>(main, "readoutLabel"); }
 
     // Three pure colours side by side across the strip (577 pixels wide).
     void paintTestPicture()
@@ -29,9 +32,11 @@ protected:
         strip().setPicture(picture);
     }
 
-    void leftClick(double x, double y) { main.Picture1_MouseDown(1, x, y); }
+    // A press as the picture reports it, at a point of its user rectangle.
+    void press(int button, double x, double y) { emit picture().MouseDown(button, x, y); }
+    void leftClick(double x, double y) { press(1, x, y); }
 
-    Form3& main = forms->get<Form3>();
+    MainWindow& main = forms->get<MainWindow>();
 };
 
 TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
@@ -49,9 +54,8 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     };
     for (const auto& c : cases) {
         leftClick(c.x, 1000);
-        EXPECT_EQ(main.colourCode, c.code) << c.x;
-        EXPECT_EQ(main.Label3->backColor(), c.code) << c.x;
-        EXPECT_EQ(main.Label3->caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(readout().backColor(), c.code) << c.x;
+        EXPECT_EQ(readout().caption(), QString::fromUtf8(c.caption));
     }
 }
 
@@ -59,23 +63,24 @@ TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
 {
     // The same place near the right edge, pressed twice with the mouse.
     const QPoint nearRight(570, 50);
-    QTest::mousePress(main.Picture1, Qt::LeftButton, {}, nearRight);
-    QTest::mouseRelease(main.Picture1, Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(main.Label3->caption().endsWith(QStringLiteral(" 775 нм"))) << main.Label3->caption().toStdString();
+    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
+    QTest::mouseRelease(&picture(), Qt::LeftButton, {}, nearRight);
+    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 775 нм"))) << readout().caption().toStdString();
     // 775 nm lies beyond the ruler's 760: no pixel there, shown as white.
-    EXPECT_EQ(main.colourCode, kWhite);
-    QTest::mousePress(main.Picture1, Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(main.Label3->caption().endsWith(QStringLiteral(" 755 нм"))) << main.Label3->caption().toStdString();
-    EXPECT_NE(main.colourCode, kWhite);
-    EXPECT_EQ(main.colourCode, strip().Point(755.39, 50 * 5730.0 / 382));
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_TRUE(readout().caption().startsWith(QStringLiteral(" 16777215 ")));
+    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
+    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 755 нм"))) << readout().caption().toStdString();
+    const Colour under = strip().Point(755.39, 50 * 5730.0 / 382);
+    EXPECT_NE(under, kWhite);
+    EXPECT_EQ(readout().backColor(), under);
 }
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
     leftClick(600, 2865);
-    EXPECT_EQ(main.colourCode, kWhite);
-    EXPECT_EQ(main.Label3->backColor(), kWhite);
-    EXPECT_EQ(main.Label3->caption(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().caption(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
     EXPECT_EQ(strip().Point(381, 2865), kBlack);
     EXPECT_EQ(strip().Point(759, 2865), kBlack);
@@ -91,23 +96,23 @@ TEST_F(ColourCodeTest, TextIsBlackOnlyBetween580And630)
     };
     for (auto [x, fore] : cases) {
         leftClick(x, 1000);
-        EXPECT_EQ(main.Label3->foreColor(), fore) << x;
+        EXPECT_EQ(readout().foreColor(), fore) << x;
     }
 }
 
 TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
 {
     const QImage untouched = strip().image();
-    main.Picture1_MouseDown(2, 500, 500);
+    press(2, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
-    EXPECT_EQ(main.Label3->caption(), QString());
+    EXPECT_EQ(readout().caption(), QString());
 
     leftClick(500, 500);
-    const QString reading = main.Label3->caption();
+    const QString reading = readout().caption();
     EXPECT_NE(strip().image(), untouched);
-    main.Picture1_MouseDown(2, 500, 500);
+    press(2, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
-    EXPECT_EQ(main.Label3->caption(), reading);
+    EXPECT_EQ(readout().caption(), reading);
 }
 
 }  // namespace

@@ -145,8 +145,8 @@ TEST(ProblemStart, AskedVariantPerProblem)
     struct Case {
         const char* variantText;
         int problem;
-        int waveOptics;  // Form4
-        int quantum;     // Form13 (Form14 the same)
+        int waveOptics;
+        int quantum;  // the refraction set asks the same
     };
     const Case cases[] = {
         {"1", 1, 1, 1}, {"1", 5, 1, 1},  {" 2", 1, 2, 2}, {"2", 4, 2, 2}, {"0", 1, 2, 0}, {"0", 2, 0, 0},

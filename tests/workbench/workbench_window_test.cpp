@@ -4,6 +4,7 @@
 #include "workbench/model/lab_instruction.h"
 #include "app/main_window.h"
 #include "app/text_windows.h"
+#include "support/controls_by_name.h"
 #include "labs/lab4_window.h"
 #include "labs/lab6_window.h"
 #include "labs/spectra_window.h"
@@ -133,16 +134,17 @@ TEST_F(WorkbenchTest, InstructionAndHelp)
 {
     Form1& f = open();
     f.Label10_Click();
-    Form2& text = forms->get<Form2>();
+    InstructionWindow& text = forms->get<InstructionWindow>();
+    const MultiLineTextBox& instructionText = named<MultiLineTextBox>(text, "instructionText");
     EXPECT_TRUE(text.isVisible());
-    EXPECT_EQ(text.Text1->text(), workbench::labInstructionText());
-    EXPECT_EQ(text.Text1->font().pixelSize(), programFont(14).pixelSize());
+    EXPECT_EQ(instructionText.text(), workbench::labInstructionText());
+    EXPECT_EQ(instructionText.font().pixelSize(), programFont(14).pixelSize());
     EXPECT_EQ(f.textSlots[1], QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."));
     EXPECT_EQ(f.textSlots[8], QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!"));
 
     f.Command8_Click();
     f.Command7_Click();
-    EXPECT_EQ(text.Text1->text(),
+    EXPECT_EQ(instructionText.text(),
               QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны "
                              "(скроллбар со спектром), передвигая бегунок скроллбара, наблюдайте изменение "
                              "изображения. Для выполнения лабораторных работ прочтите инструкцию."));
@@ -184,7 +186,7 @@ TEST_F(WorkbenchTest, LabButtonsFillTheirWindows)
     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(800, 20));
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(spectra.isVisible());
-    EXPECT_TRUE(forms->get<Form3>().isVisible());
+    EXPECT_TRUE(forms->get<MainWindow>().isVisible());
     // The scene goes on while the window is hidden.
     EXPECT_EQ(f.sceneLoops().depth(), 1);
 }

@@ -28,8 +28,8 @@ struct ProblemBank {
     bool problem1FallsBackToVariant2;
 };
 
-const ProblemBank& waveOpticsBank();  // Form4
-const ProblemBank& quantumBank();     // Form13
-const ProblemBank& refractionBank();  // Form14
+const ProblemBank& waveOpticsBank();
+const ProblemBank& quantumBank();
+const ProblemBank& refractionBank();
 
 }  // namespace problems
