@@ -313,7 +313,7 @@ TEST_F(ProblemWindowTest, CancellingTheVariantAlwaysLetsThePupilOut)
     }
 }
 
-TEST_F(ProblemWindowTest, ProblemsAskNothingWithoutAnAcceptedVariant)
+TEST_F(ProblemWindowTest, WithoutAnAcceptedVariantOnlyWaveOpticsProblemOneAsks)
 {
     struct Case {
         const char* window;
@@ -322,10 +322,15 @@ TEST_F(ProblemWindowTest, ProblemsAskNothingWithoutAnAcceptedVariant)
         bool asks;
     };
     const Case cases[] = {
-        {"Form4", {}, 1, false},
+        // The wave-optics problem 1 is variant 2's whenever the variant is not 1, also
+        // before any start and after variant 3; every other problem asks nothing then.
+        {"Form4", {}, 1, true},
         {"Form4", {}, 3, false},
         {"Form13", {}, 1, false},
-        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, false},
+        {"Form14", {}, 1, false},
+        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, true},
+        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 2, false},
+        {"Form13", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, false},
         {"Form14", {QStringLiteral("Аня"), QStringLiteral("3")}, 4, false},
         // Numbers below 3 other than 1 and 2 start a pass; only the wave-optics problem 1 asks then.
         {"Form4", {QStringLiteral("Аня"), QStringLiteral("0")}, 1, true},
