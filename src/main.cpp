@@ -1,7 +1,6 @@
 // Волнетика: lessons on optics, waves and spectra for grades 9 to 11.
 #include "app/app_navigator.h"
 #include "platform/forms.h"
-#include "platform/model/conversions.h"
 #include "platform/qt_services.h"
 #include "resources/pictures.h"
 
@@ -39,7 +38,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(resources::programIcon(64))));
 
     QtServices services;
-    num::setDecimalSeparator(services.decimalSeparator());
     Forms forms(services);
     AppNavigator navigator(forms);
     navigator.showMain();

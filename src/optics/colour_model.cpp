@@ -2,7 +2,9 @@
 
 #include "platform/model/surface.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace optics {
 namespace {
@@ -67,6 +69,16 @@ const std::array<Band<QString>, 7>& laboratoryNames()
     return bands;
 }
 
+// Relative luminance of a colour (WCAG 2, sRGB channels linearised).
+double relativeLuminance(Colour c)
+{
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(redOf(c)) + 0.7152 * linear(greenOf(c)) + 0.0722 * linear(blueOf(c));
+}
+
 }  // namespace
 
 Colour bandColour(double nm, Colour previous) { return lookUp(kPalette, nm, previous); }
@@ -79,5 +91,19 @@ QString bandName(double nm, NameTable table, const QString& previous)
 Colour stripColour(const Surface& strip, double x, double value) { return strip.Point(x, value); }
 
 Colour legibleColour(Colour c) { return c < 1 ? kWhite : c; }
+
+double contrastRatio(Colour a, Colour b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Colour readableTextColour(Colour text, Colour background)
+{
+    if (text >= 0 && contrastRatio(text, background) >= kReadableContrast)
+        return text;
+    return contrastRatio(kBlack, background) >= contrastRatio(kWhite, background) ? kBlack : kWhite;
+}
 
 }  // namespace optics

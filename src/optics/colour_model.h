@@ -24,4 +24,14 @@ Colour stripColour(const Surface& strip, double x, double value);
 // The colour itself, or white for black and for no colour (numbers below 1).
 Colour legibleColour(Colour c);
 
+// The contrast ratio of two colours by the WCAG 2 formula, (L1 + 0.05) / (L2 + 0.05) with
+// L the relative luminance of the lighter (L1) and the darker (L2) colour: 1 to 21.
+double contrastRatio(Colour a, Colour b);
+// The text colour for a picked colour written on the given background: the picked colour
+// itself where its contrast with the background is at least kReadableContrast, otherwise
+// black or white, whichever contrasts more with the background (black on a tie). No colour
+// (-1) as text is never kept; as background it counts as white.
+inline constexpr double kReadableContrast = 3.0;
+Colour readableTextColour(Colour text, Colour background);
+
 }  // namespace optics

@@ -4,19 +4,25 @@ namespace optics {
 
 const std::vector<GasElement>& gasElements()
 {
-    // Wavelengths rounded to whole nanometres for a school spectroscope scale.
+    // The strongest visible lines (380..760 nm) of each gas, air wavelengths from the NIST
+    // Atomic Spectra Database, lines of the neutral atom except Mg 448 and Ca 393/397 (ions),
+    // rounded to whole nanometres for a school spectroscope scale. Lines closer than a
+    // nanometre share one entry. Drawn red to violet, but the sodium doublet short wave
+    // first, so that a wide slit's 589 nm absorption line darkens the 590 nm line read after
+    // it. doc/model.md lists the exact values.
     static const std::vector<GasElement> elements{
-        {QStringLiteral("Na"), QStringLiteral("натрий"), 3, {588, 590}},
+        {QStringLiteral("Na"), QStringLiteral("натрий"), 3, {589, 590}},
         {QStringLiteral("H"), QStringLiteral("водород"), 1, {656, 486, 434, 410, 397}},
-        {QStringLiteral("He"), QStringLiteral("гелий"), 2, {740, 730, 575, 515, 505, 470, 430}},
-        {QStringLiteral("Ar"), QStringLiteral("аргон"), 7, {705, 698, 575, 552, 470, 425, 420, 418, 414, 404}},
-        {QStringLiteral("Mg"), QStringLiteral("магний"), 9, {625, 618, 580, 577, 545, 495, 490, 438, 408, 404}},
-        {QStringLiteral("Hg"), QStringLiteral("ртуть"), 6, {672, 624, 612, 577, 575, 545, 495, 490, 438, 405, 410}},
-        {QStringLiteral("Kr"), QStringLiteral("криптон"), 10, {762, 604, 582, 557, 570, 567, 460, 457, 442, 440, 430}},
+        {QStringLiteral("He"), QStringLiteral("гелий"), 2, {707, 668, 588, 502, 492, 471, 447, 403, 389}},
+        {QStringLiteral("Ar"), QStringLiteral("аргон"), 7,
+         {751, 750, 738, 727, 715, 707, 697, 603, 561, 556, 550, 451, 433, 430, 427, 426, 420, 416, 404}},
+        {QStringLiteral("Mg"), QStringLiteral("магний"), 9, {553, 518, 517, 470, 448, 384, 383}},
+        {QStringLiteral("Hg"), QStringLiteral("ртуть"), 6, {579, 577, 546, 492, 436, 408, 405}},
+        {QStringLiteral("Kr"), QStringLiteral("криптон"), 10, {759, 587, 557, 450, 446, 445, 440, 438, 436, 432, 427}},
         {QStringLiteral("Ne"), QStringLiteral("неон"), 5,
-         {723, 718, 691, 651, 641, 638, 635, 625, 623, 613, 593, 590, 578, 543, 540, 535, 491, 488, 478, 458, 455}},
+         {744, 725, 717, 703, 693, 668, 660, 653, 651, 640, 638, 633, 627, 622, 614, 607, 603, 594, 588, 585, 540}},
         {QStringLiteral("Ca"), QStringLiteral("кальций"), 8,
-         {720, 646, 618, 615, 590, 560, 557, 535, 523, 490, 450, 448, 446, 444, 432, 425}},
+         {649, 646, 644, 616, 612, 610, 586, 559, 527, 445, 443, 430, 428, 423, 397, 393}},
     };
     return elements;
 }

@@ -1,6 +1,5 @@
 #include "platform/fake_services.h"
 
-#include "platform/model/conversions.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,7 +28,7 @@ struct FakeServices::FakeTicker final : Ticker {
     bool armed = false;
 };
 
-FakeServices::FakeServices() { num::setDecimalSeparator(separator_); }
+FakeServices::FakeServices() = default;
 
 FakeServices::~FakeServices()
 {
@@ -66,7 +65,6 @@ double FakeServices::random()
 void FakeServices::setDecimalSeparator(QChar c)
 {
     separator_ = c;
-    num::setDecimalSeparator(c);
 }
 
 void FakeServices::scriptInput(const QStringList& answers)

@@ -1,8 +1,13 @@
 #include "platform/forms.h"
 
 #include "platform/form.h"
+#include "platform/model/conversions.h"
+#include "platform/services.h"
 
-Forms::Forms(Services& services) : services_(services) {}
+Forms::Forms(Services& services) : services_(services)
+{
+    num::setDecimalSeparatorSource([&services] { return services.decimalSeparator(); });
+}
 
 Forms::~Forms()
 {
@@ -16,6 +21,7 @@ Forms::~Forms()
                 break;
             }
     }
+    num::setDecimalSeparatorSource({});
 }
 
 bool Forms::anyVisible() const

@@ -89,7 +89,7 @@ QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
 
 const QImage& mainSpectrum()
 {
-    static const QImage image = continuousSpectrum(577, 382, 380.0, 780.0);
+    static const QImage image = continuousSpectrum(577, 382, kMainSpectrumLeftNm, kMainSpectrumRightNm);
     return image;
 }
 

@@ -16,7 +16,10 @@ QColor stripTableColour(double nm);
 
 // A continuous spectrum, nmLeft at the left edge to nmRight at the right edge.
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight);
-// The main window's spectrum strip: 577 x 382 pixels, 380..780 nm.
+// The main window's spectrum strip: 577 x 382 pixels, 380..760 nm, the span of the
+// colour-code ruler, so that every reading lies over its own colour.
+inline constexpr double kMainSpectrumLeftNm = 380.0;
+inline constexpr double kMainSpectrumRightNm = 760.0;
 const QImage& mainSpectrum();
 
 // The small badge that opens the About window (100 x 26) and the About pictures.

@@ -28,20 +28,37 @@ constexpr Xyz kObserver[] = {
 };
 constexpr int kRows = sizeof(kObserver) / sizeof(kObserver[0]);
 
-double encodeSrgb(double linear)
-{
-    linear = std::clamp(linear, 0.0, 1.0);
-    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
-}
+// The colour of light as school charts paint it: D. Bruton's piecewise-linear "approximate RGB
+// values for visible wavelengths" (1996), with his gamma 0.8 and fall-off towards the ends.
+// Between the knots each channel runs linearly from one knot's value to the next; the two
+// segments that meet at cyan (490 nm) run their ramp as t squared instead, so that blue lasts to
+// about 480 nm and light blue to about 500 nm, as the laboratory colour names have them.
+struct Knot {
+    double nm;
+    double r, g, b;
+    bool easeIn;  // the segment that starts here follows t squared
+};
+constexpr Knot kKnots[] = {
+    {380, 1, 0, 1, false}, {440, 0, 0, 1, true}, {490, 0, 1, 1, true}, {510, 0, 1, 0, false},
+    {580, 1, 1, 0, false}, {645, 1, 0, 0, false}, {780, 1, 0, 0, false},
+};
+constexpr int kKnotCount = sizeof(kKnots) / sizeof(kKnots[0]);
+constexpr double kGamma = 0.8;
 
-// Dimming towards the ends of the visible range, so violet and deep red stay visible.
-double chartBrightness(double nm)
+// The eye's sensitivity falls off at both ends: dimmed to 30 % at 380 and 780 nm, so violet
+// and deep red stay visible.
+double endFalloff(double nm)
 {
     if (nm < 420)
-        return 0.5 + 0.5 * std::clamp((nm - 380.0) / 40.0, 0.0, 1.0);
-    if (nm > 680)
-        return 0.5 + 0.5 * std::clamp((780.0 - nm) / 100.0, 0.0, 1.0);
+        return 0.3 + 0.7 * (nm - 380.0) / 40.0;
+    if (nm > 700)
+        return 0.3 + 0.7 * (780.0 - nm) / 80.0;
     return 1.0;
+}
+
+int channel(double value, double falloff)
+{
+    return value > 0 ? static_cast<int>(std::lround(255.0 * std::pow(value * falloff, kGamma))) : 0;
 }
 
 }  // namespace
@@ -66,22 +83,18 @@ double photopic(double nm)
 
 QColor spectralColour(double nm)
 {
-    const Xyz c = cie1931(nm);
-    // XYZ to linear sRGB (IEC 61966-2-1, D65).
-    double r = 3.2406 * c.x - 1.5372 * c.y - 0.4986 * c.z;
-    double g = -0.9689 * c.x + 1.8758 * c.y + 0.0415 * c.z;
-    double b = 0.0557 * c.x - 0.2040 * c.y + 1.0570 * c.z;
-    // Spectral colours lie outside the sRGB gamut: the negative parts are clipped,
-    // which keeps the hues saturated as on a printed chart.
-    r = std::max(0.0, r);
-    g = std::max(0.0, g);
-    b = std::max(0.0, b);
-    const double highest = std::max({r, g, b});
-    if (highest <= 0)
-        return QColor(0, 0, 0);
-    const double scale = chartBrightness(nm) / highest;
-    auto channel = [scale](double v) { return static_cast<int>(std::lround(255.0 * encodeSrgb(v * scale))); };
-    return QColor(channel(r), channel(g), channel(b));
+    nm = std::clamp(nm, kKnots[0].nm, kKnots[kKnotCount - 1].nm);
+    int i = 0;
+    while (i < kKnotCount - 2 && nm > kKnots[i + 1].nm)
+        ++i;
+    const Knot& a = kKnots[i];
+    const Knot& b = kKnots[i + 1];
+    double t = (nm - a.nm) / (b.nm - a.nm);
+    if (a.easeIn)
+        t *= t;
+    const double falloff = endFalloff(nm);
+    auto mix = [t, falloff](double u, double v) { return channel(u + (v - u) * t, falloff); };
+    return QColor(mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b));
 }
 
 }  // namespace resources

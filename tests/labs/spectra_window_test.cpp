@@ -99,34 +99,34 @@ TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
     EXPECT_EQ(at(f, 423, -5), kWhite);  // the ruler, clear of ticks and labels
 }
 
-// Na: 588 nm then 590 nm; each line's colour is read at y = -100 just before it is drawn.
+// Na: 589 nm then 590 nm; each line's colour is read at y = -100 just before it is drawn.
 TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 {
     Form5& f = open(kDemonstration);
-    const Colour band588 = at(f, 588, kAbsorptionY);
-    const Colour band590 = at(f, 590, kAbsorptionY);
     const Colour band589 = at(f, 589, kAbsorptionY);
+    const Colour band590 = at(f, 590, kAbsorptionY);
+    const Colour bandBetween = at(f, 589.5, kAbsorptionY);
     f.Check3->setValue(1);
 
     f.HScroll1->setValue(1);
     f.Command3_Click();
     EXPECT_EQ(f.Command3->caption(), QStringLiteral("Стоп"));
     EXPECT_EQ(f.Label2->caption(), QStringLiteral("Ширина щели каллиматора  .1 мм"));
-    EXPECT_EQ(at(f, 588, kEmissionY), band588);
+    EXPECT_EQ(at(f, 589, kEmissionY), band589);
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
-    EXPECT_EQ(at(f, 589, kEmissionY), kBlack);  // two separate thin lines
-    EXPECT_EQ(at(f, 588, kAbsorptionY), kBlack);
+    EXPECT_EQ(at(f, 589.5, kEmissionY), kBlack);  // two separate thin lines
+    EXPECT_EQ(at(f, 589, kAbsorptionY), kBlack);
     EXPECT_EQ(at(f, 590, kAbsorptionY), kBlack);
-    EXPECT_EQ(at(f, 589, kAbsorptionY), band589);
+    EXPECT_EQ(at(f, 589.5, kAbsorptionY), bandBetween);
 
     // The slit is read at the next pass: the lines merge, and 590 nm is read inside
-    // the 588 nm absorption line drawn just before it, so it comes out black.
+    // the 589 nm absorption line drawn just before it, so it comes out black.
     f.HScroll1->setValue(10);
     services.advance(kPass);
     EXPECT_EQ(f.Label2->caption(), QStringLiteral("Ширина щели каллиматора  1 мм"));
     EXPECT_EQ(at(f, 590, kEmissionY), kBlack);
-    EXPECT_EQ(at(f, 587, kEmissionY), band588);
-    EXPECT_EQ(at(f, 589, kAbsorptionY), kBlack);
+    EXPECT_EQ(at(f, 587, kEmissionY), band589);
+    EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
     EXPECT_EQ(f.Picture1->surface().DrawWidth, 1);
 }
 
@@ -172,7 +172,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     services.advance(kPass);
     EXPECT_EQ(at(f, 486, kEmissionY), kBlack);  // erased at the end of the pass
     EXPECT_EQ(at(f, 486, kAbsorptionY), band486);
-    EXPECT_NE(at(f, 588, kEmissionY), kBlack);
+    EXPECT_NE(at(f, 589, kEmissionY), kBlack);
     EXPECT_EQ(f.loopDepth(), 1);
 }
 
@@ -321,7 +321,7 @@ TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
 TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 {
     Form5& f = open(kDemonstration);
-    const Colour band588 = at(f, 588, kAbsorptionY);
+    const Colour band589 = at(f, 589, kAbsorptionY);
     f.Picture1_MouseDown(1, 700, -150);  // white text on red: the quiz brings back black on white
     services.scriptRandom({0.65});
     f.Command1_Click();
@@ -331,11 +331,11 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     EXPECT_EQ(f.Label1->foreColor(), kBlack);
     EXPECT_EQ(f.Command3->caption(), QStringLiteral("Пуск"));
     EXPECT_TRUE(allUnticked(f));
-    EXPECT_EQ(at(f, 588, kEmissionY), band588);
+    EXPECT_EQ(at(f, 589, kEmissionY), band589);
     EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // H
-    EXPECT_NE(at(f, 740, kEmissionY), kBlack);  // He
-    EXPECT_EQ(at(f, 588, kAbsorptionY), band588);        // emission lines only
-    EXPECT_EQ(at(f, 723, kEmissionY), kBlack);           // no neon yet
+    EXPECT_NE(at(f, 707, kEmissionY), kBlack);  // He
+    EXPECT_EQ(at(f, 589, kAbsorptionY), band589);        // emission lines only
+    EXPECT_EQ(at(f, 725, kEmissionY), kBlack);           // no neon yet
 
     const QImage mixture = picture(f);
     f.Check1->setValue(1);  // hydrogen is in the mixture: nothing changes
@@ -345,16 +345,16 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 
     f.Check5->setValue(1);  // neon is not: its lines appear, and stay
     services.advance(kPass);
-    EXPECT_NE(at(f, 723, kEmissionY), kBlack);
+    EXPECT_NE(at(f, 725, kEmissionY), kBlack);
     services.advance(kPass);
-    EXPECT_NE(at(f, 723, kEmissionY), kBlack);
+    EXPECT_NE(at(f, 725, kEmissionY), kBlack);
 
     f.Command3_Click();  // reads "Пуск": ends the quiz
     drain(f);
     EXPECT_EQ(f.loopDepth(), 0);
     EXPECT_FALSE(f.mixtureMode);
     EXPECT_EQ(f.Label3->caption(), QString());
-    EXPECT_NE(at(f, 723, kEmissionY), kBlack);  // the last drawing stays
+    EXPECT_NE(at(f, 725, kEmissionY), kBlack);  // the last drawing stays
 }
 
 TEST_F(SpectraTest, EveryMixtureNumberDrawsItsGases)
@@ -415,7 +415,7 @@ TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
     services.scriptRandom({0.0});  // H, He, Kr
     f.Command1_Click();
     EXPECT_EQ(f.loopDepth(), 2);
-    EXPECT_EQ(at(f, 588, kEmissionY), kBlack);  // the quiz erased the display first
+    EXPECT_EQ(at(f, 590, kEmissionY), kBlack);  // the quiz erased the display first
     services.advance(kPass);
     EXPECT_EQ(f.loopDepth(), 2);
 

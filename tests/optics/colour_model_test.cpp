@@ -80,3 +80,43 @@ TEST(ColourModel, UpperStripReadsTableColours)
     lower.Scale(500, 381, 550, 761);
     EXPECT_EQ(stripColour(lower, 510, 600), stripColour(strip, 510, 600));
 }
+
+TEST(ColourModel, ContrastRatioFollowsTheWcagFormula)
+{
+    const struct {
+        Colour a, b;
+        double ratio;
+    } cases[] = {
+        {kBlack, kWhite, 21.0},         {kWhite, kBlack, 21.0},         {kYellow, kYellow, 1.0},
+        {kWhite, kYellow, 1.074},       {kRedC, kWhite, 3.998},         {kBlack, kRedC, 5.252},
+        {rgbColour(0, 0, 255), kBlack, 2.444},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.001) << c.a << " on " << c.b;
+}
+
+TEST(ColourModel, ReadableTextColourKeepsThePickOnlyWhereItReads)
+{
+    const Colour kLime = rgbColour(0, 255, 0);
+    const Colour kBlue = rgbColour(0, 0, 255);
+    const struct {
+        const char* what;
+        Colour text, background, shown;
+    } cases[] = {
+        {"white on white", kWhite, kWhite, kBlack},
+        {"black on black", kBlack, kBlack, kWhite},
+        {"white on yellow (1.07:1)", kWhite, kYellow, kBlack},
+        {"white on lime (1.37:1)", kWhite, kLime, kBlack},
+        {"red on white (4.0:1) stays", kRedC, kWhite, kRedC},
+        {"yellow on black stays", kYellow, kBlack, kYellow},
+        {"grey 148 on white (3.03:1) stays", rgbColour(148, 148, 148), kWhite, rgbColour(148, 148, 148)},
+        {"grey 149 on white (2.99:1)", rgbColour(149, 149, 149), kWhite, kBlack},
+        {"blue on black (2.4:1)", kBlue, kBlack, kWhite},
+        {"red on blue (2.1:1): white reads better", kRedC, kBlue, kWhite},
+        {"white on red (4.0:1) stays", kWhite, kRedC, kWhite},
+        {"no colour on white", kNoColour, kWhite, kBlack},
+        {"no colour on black", kNoColour, kBlack, kWhite},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readableTextColour(c.text, c.background), c.shown) << c.what;
+}

@@ -7,10 +7,12 @@
 namespace num {
 namespace {
 
-QChar& separatorStore()
+// Where the separator comes from. The program's services are its one home (the window
+// registry registers them); with nothing registered the system's separator applies.
+std::function<QChar()>& separatorSource()
 {
-    static QChar separator = systemDecimalSeparator();
-    return separator;
+    static std::function<QChar()> source;
+    return source;
 }
 
 // Digits of a number with the given significant digits: "1.48", "0.01", "-0.5", "1E+20".
@@ -62,8 +64,18 @@ bool isBlank(QChar c)
 
 }  // namespace
 
-QChar decimalSeparator() { return separatorStore(); }
-void setDecimalSeparator(QChar separator) { separatorStore() = separator; }
+QChar decimalSeparator()
+{
+    const std::function<QChar()>& source = separatorSource();
+    return source ? source() : systemDecimalSeparator();
+}
+
+void setDecimalSeparatorSource(std::function<QChar()> source) { separatorSource() = std::move(source); }
+
+void setDecimalSeparator(QChar separator)
+{
+    setDecimalSeparatorSource([separator] { return separator; });
+}
 
 QChar systemDecimalSeparator()
 {

@@ -7,12 +7,16 @@
 
 #include <QChar>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace num {
 
-// The regional decimal separator (a comma with Russian settings).
+// The regional decimal separator (a comma with Russian settings), as the registered
+// source says: the program's services while windows exist (see Forms).
 QChar decimalSeparator();
+void setDecimalSeparatorSource(std::function<QChar()> source);
+// A fixed separator, for computing without the program's services (tests of the models).
 void setDecimalSeparator(QChar separator);
 // The separator of the system locale; the Russian comma where the locale is C/POSIX.
 QChar systemDecimalSeparator();
