@@ -2,6 +2,7 @@
 // wavelength ruler and reports the colour number and the wavelength under the mouse.
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
+#include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 
 namespace {
@@ -23,7 +24,8 @@ constexpr int kTickStepNm = 2;
 constexpr int kMediumTickNm = 10;
 constexpr int kLongTickNm = 50;
 constexpr int kNumberOffsetNm = 10;
-// The text is black over the yellow part of the strip, white elsewhere.
+// The text is meant black over the yellow part of the strip, white elsewhere; where that
+// colour would not read on the picked background it gives way to black or white.
 constexpr double kBlackTextFromNm = 580;
 constexpr double kBlackTextToNm = 630;
 
@@ -54,8 +56,10 @@ void MainWindow::onSpectrumMouseDown(int button, double x, double y)
     double colourCode = strip.Point(x, y);
     if (colourCode < 1)
         colourCode = kWhite;
-    readoutLabel->setBackColor(num::roundHalfEven(colourCode));
-    readoutLabel->setForeColor(x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite);
+    const auto background = static_cast<Colour>(num::roundHalfEven(colourCode));
+    const Colour meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
+    readoutLabel->setBackColor(background);
+    readoutLabel->setForeColor(optics::readableTextColour(meant, background));
     readoutLabel->setCaption(num::Str(colourCode) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
 }
 

@@ -1,5 +1,6 @@
 // The colour-code readout on the main window's spectrum strip.
 #include "app/main_window.h"
+#include "optics/colour_model.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
@@ -34,6 +35,13 @@ protected:
 
     // A press as the picture reports it, at a point of its user rectangle.
     void press(int button, double x, double y) { emit picture().MouseDown(button, x, y); }
+    void paintUniformPicture(QRgb colour)
+    {
+        QImage picture(577, 382, QImage::Format_RGB32);
+        picture.fill(colour);
+        strip().setPicture(picture);
+    }
+
     void leftClick(double x, double y) { press(1, x, y); }
 
     MainWindow& main = forms->get<MainWindow>();
@@ -88,8 +96,11 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
     EXPECT_NE(strip().Point(451, 2960), kBlack);
 }
 
-TEST_F(ColourCodeTest, TextIsBlackOnlyBetween580And630)
+TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
 {
+    // A mid grey on which both black and white read (contrast above 3 : 1), so the
+    // picked text colour is kept everywhere.
+    paintUniformPicture(qRgb(128, 128, 128));
     leftClick(500, 500);
     const std::pair<double, Colour> cases[] = {
         {450, kWhite}, {580, kWhite}, {580.5, kBlack}, {605, kBlack}, {629.9, kBlack}, {630, kWhite}, {700, kWhite},
@@ -97,6 +108,39 @@ TEST_F(ColourCodeTest, TextIsBlackOnlyBetween580And630)
     for (auto [x, fore] : cases) {
         leftClick(x, 1000);
         EXPECT_EQ(readout().foreColor(), fore) << x;
+    }
+}
+
+TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
+{
+    paintTestPicture();  // yellow up to about 506 nm, red to 633 nm, blue beyond
+    leftClick(400, 500);
+    const struct {
+        double x;
+        Colour fore;
+    } cases[] = {
+        {450, kBlack},  // white on yellow (1.1 : 1) would not read
+        {520, kWhite},  // white on red (4 : 1) reads and stays
+        {605, kBlack},  // black on red (5.3 : 1) reads and stays
+        {700, kWhite},  // white on blue stays
+    };
+    for (const auto& c : cases) {
+        leftClick(c.x, 1000);
+        EXPECT_EQ(readout().foreColor(), c.fore) << c.x;
+    }
+    // A click on the ruler reads white: white text would vanish on it.
+    leftClick(450, 2865);
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().foreColor(), kBlack);
+}
+
+TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
+{
+    leftClick(500, 500);
+    for (double nm = 380; nm < 760; nm += 2) {
+        leftClick(nm, 1000);
+        EXPECT_GE(optics::contrastRatio(readout().foreColor(), readout().backColor()), optics::kReadableContrast)
+            << nm << " nm: text " << readout().foreColor() << " on " << readout().backColor();
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -73,6 +74,13 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     shoot<RainbowWindow>(QStringLiteral("rainbow"));
     shoot<QuantumProblems>(QStringLiteral("problems-quantum"));
     shoot<RefractionProblems>(QStringLiteral("problems-refraction"));
+
+    // The colour-code readout after a click on the yellow-green of the strip.
+    moveSlideBar<MainWindow>(0);
+    PictureBox& strip = named<PictureBox>(forms->get<MainWindow>(), "spectrumPicture");
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(250, 200));
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(280, 200));
+    shoot<MainWindow>(QStringLiteral("main-colour-code"));
 }
 
 }  // namespace
