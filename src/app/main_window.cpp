@@ -74,6 +74,10 @@ void MainWindow::createControls()
     spectrumPicture->setAccessibleName(kSpectrumName);
 
     createSlides();
+    // The tallest slides reach a few pixels into the slide bar and its caption; these
+    // stay on top, readable and within reach.
+    slideBar->raise();
+    slideCaptionLabel->raise();
 
     badge = new ImageBox(this);
     badge->setObjectName(QStringLiteral("badge"));

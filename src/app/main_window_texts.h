@@ -44,8 +44,9 @@ inline const std::array<QString, 4> kFilmHelp{
     QStringLiteral("С помощью скроллбара можно посмотреть разные слайды."),
 };
 
-// The colour-code readout: the code, eighteen spaces, the words, the wavelength.
-inline const QString kWavelengthWords = QStringLiteral("                  длина волны ");
+// The colour-code readout: the code, eighteen spaces, the words, the wavelength. The
+// words are joined by a no-break space, so that the label wraps before them, not between.
+inline const QString kWavelengthWords = QStringLiteral("                  длина\u00a0волны ");
 inline const QString kNanometres = QStringLiteral(" нм");
 
 // The access prompt in front of the problem sets.

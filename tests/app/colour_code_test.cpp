@@ -5,6 +5,7 @@
 #include "support/window_fixture.h"
 
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -21,6 +22,9 @@ protected:
     PictureBox& picture() { return named<PictureBox>(main, "spectrumPicture"); }
     Surface& strip() { return picture().surface(); }
     Label& readout() { return named<Label>(main, "readoutLabel"); }
+    // The caption as a pupil reads it: the no-break space that keeps "длина волны" on one
+    // row reads as a space.
+    QString readoutText() { return readout().caption().replace(QChar(0x00A0), QLatin1Char(' ')); }
 
     // Three pure colours side by side across the strip (577 pixels wide).
     void paintTestPicture()
@@ -63,7 +67,7 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     for (const auto& c : cases) {
         leftClick(c.x, 1000);
         EXPECT_EQ(readout().backColor(), c.code) << c.x;
-        EXPECT_EQ(readout().caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(readoutText(), QString::fromUtf8(c.caption));
     }
 }
 
@@ -88,7 +92,7 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
     leftClick(600, 2865);
     EXPECT_EQ(readout().backColor(), kWhite);
-    EXPECT_EQ(readout().caption(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
     EXPECT_EQ(strip().Point(381, 2865), kBlack);
     EXPECT_EQ(strip().Point(759, 2865), kBlack);
@@ -149,14 +153,58 @@ TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
     const QImage untouched = strip().image();
     press(2, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
-    EXPECT_EQ(readout().caption(), QString());
+    EXPECT_EQ(readoutText(), QString());
 
     leftClick(500, 500);
-    const QString reading = readout().caption();
+    const QString reading = readoutText();
     EXPECT_NE(strip().image(), untouched);
     press(2, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
-    EXPECT_EQ(readout().caption(), reading);
+    EXPECT_EQ(readoutText(), reading);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows the readout's caption falls into when wrapped to the label's width.
+QStringList wrappedRows(const Label& label)
+{
+    QTextLayout layout(label.caption(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList rows;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        rows << label.caption().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return rows;
+}
+
+class ReadoutFitTest : public WindowTest {};
+
+TEST_F(ReadoutFitTest, WordsOfTheReadoutStayTogetherAndFit)
+{
+    MainWindow& main = forms->get<MainWindow>();
+    main.show();
+    PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
+    const Label& readout = named<Label>(main, "readoutLabel");
+    for (const double nm : {400.0, 555.0, 700.0, 759.0}) {
+        emit strip.MouseDown(1, nm, 1000);
+        const QStringList rows = wrappedRows(readout);
+        ASSERT_EQ(rows.size(), 2) << rows.join(QLatin1Char('|')).toStdString();
+        // The code on the first row, the wavelength with its words on the second.
+        EXPECT_TRUE(rows[1].trimmed().startsWith(QStringLiteral("длина")) && rows[1].contains(QStringLiteral("волны")))
+            << rows.join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(QFontMetrics(readout.font()).lineSpacing() * rows.size(), readout.contentsRect().height());
+        // The caption reads as written: the words joined by a space that does not break.
+        QString shown = readout.caption();
+        shown.replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(shown.contains(QStringLiteral("                  длина волны "))) << shown.toStdString();
+    }
 }
 
 }  // namespace

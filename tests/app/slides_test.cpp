@@ -77,3 +77,33 @@ TEST_F(SlidesTest, FilmButtonShowsItsHelpAndTheDialog)
 }
 
 }  // namespace
+
+namespace {
+
+class SlideBarUncoveredTest : public WindowTest {
+protected:
+    MainWindow& main = forms->get<MainWindow>();
+};
+
+// The slide bar and its caption stay on top of every slide: the pupil must be able to
+// read "Смена слайда" and reach the bar whatever slide is on show.
+TEST_F(SlideBarUncoveredTest, NoSlideCoversTheBarOrItsCaption)
+{
+    main.Show();
+    HScrollBar& bar = named<HScrollBar>(main, "slideBar");
+    const Label& caption = named<Label>(main, "slideCaptionLabel");
+    for (int k = 0; k <= 13; ++k) {
+        bar.setValue(k);
+        for (const QWidget* control : {static_cast<const QWidget*>(&caption), static_cast<const QWidget*>(&bar)}) {
+            const QRect r = control->geometry();
+            for (const QPoint p : {r.topLeft(), r.topRight(), r.center(), r.bottomLeft()}) {
+                const QWidget* top = main.childAt(p);
+                EXPECT_TRUE(top == control || control->isAncestorOf(top))
+                    << "slide " << k << ", " << control->objectName().toStdString() << " at " << p.x() << ","
+                    << p.y();
+            }
+        }
+    }
+}
+
+}  // namespace
