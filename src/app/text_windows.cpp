@@ -28,6 +28,16 @@ Label* closeHint(QWidget* parent)
     return label;
 }
 
+// The instruction lines carry leading spaces meant to push each onto a new row; how far
+// a space reaches depends on the font, so each line becomes a paragraph of its own instead.
+QString instructionRows(const QStringList& lines)
+{
+    QStringList rows;
+    for (const QString& line : lines)
+        rows << line.trimmed();
+    return rows.join(QLatin1Char('\n'));
+}
+
 ImageBox* badgeImage(QWidget* parent)
 {
     auto* image = new ImageBox(parent);
@@ -73,7 +83,7 @@ void InstructionWindow::showLabInstructions()
 void InstructionWindow::showInstructionLines()
 {
     setFontPoints(instructionText, 14);
-    instructionText->setText(workbench::labInstructionText());
+    instructionText->setText(instructionRows(workbench::labInstructionLines()));
 }
 
 // ---------------------------------------------------------------- ProgramHelpWindow

@@ -173,18 +173,26 @@ TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
     EXPECT_FALSE(about.isVisible());
 }
 
-TEST_F(MainWindowTest, InstructionText)
+TEST_F(MainWindowTest, InstructionShowsEachNumberedLineOnItsOwnRow)
 {
     InstructionWindow& instruction = forms->get<InstructionWindow>();
     auto& instructionButton = named<CommandButton>(instruction, "instructionButton");
     auto& instructionText = named<MultiLineTextBox>(instruction, "instructionText");
     instructionButton.click();
     const QString text = instructionText.text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные "
-                                               "работы.") +
-                                QString(49, QLatin1Char(' ')) + QStringLiteral("2. Выберите")));
-    EXPECT_TRUE(text.endsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!")));
-    EXPECT_EQ(text.size(), 706);  // the eight lines and their 238 leading spaces
+    const QStringList expected{
+        QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."),
+        QStringLiteral("2. Выберите папку с текущей лабораторной работой."),
+        QStringLiteral("3. Выполните работу по описанию учебника."),
+        QStringLiteral("4. Выберите работу в программе 'Волнетика'/ 'Исследование'/ № работы."),
+        QStringLiteral("5. Следуйте указаниям в программе соответствующей лабораторной работы."),
+        QStringLiteral("6. Полученные результаты сохраните в своей папке с данной работой."),
+        QStringLiteral("7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."),
+        QStringLiteral("8. Желаю удачи!"),
+    };
+    // One paragraph per numbered line: each starts a row of its own, whatever the font.
+    EXPECT_EQ(text.split(QLatin1Char('\n')), expected);
+    EXPECT_EQ(instructionText.document()->blockCount(), 8);
     EXPECT_EQ(instructionText.font().pixelSize(), 19);  // 14 pt
     instructionButton.click();
     EXPECT_EQ(instructionText.text(), text);

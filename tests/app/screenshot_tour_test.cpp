@@ -81,6 +81,11 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(250, 200));
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(280, 200));
     shoot<MainWindow>(QStringLiteral("main-colour-code"));
+
+    // The laboratory instruction, one numbered line per row.
+    buttonCaptioned(forms->get<InstructionWindow>(), QStringLiteral("Инструкция для выполнения лабораторных работ"))
+        .click();
+    shoot<InstructionWindow>(QStringLiteral("instruction-lines"));
 }
 
 }  // namespace

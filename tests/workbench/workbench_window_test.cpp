@@ -137,7 +137,11 @@ TEST_F(WorkbenchTest, InstructionAndHelp)
     InstructionWindow& text = forms->get<InstructionWindow>();
     const MultiLineTextBox& instructionText = named<MultiLineTextBox>(text, "instructionText");
     EXPECT_TRUE(text.isVisible());
-    EXPECT_EQ(instructionText.text(), workbench::labInstructionText());
+    // The window shows the instruction lines one per row, without their padding spaces.
+    QStringList rows = workbench::labInstructionLines();
+    for (QString& row : rows)
+        row = row.trimmed();
+    EXPECT_EQ(instructionText.text(), rows.join(QLatin1Char('\n')));
     EXPECT_EQ(instructionText.font().pixelSize(), programFont(14).pixelSize());
     EXPECT_EQ(f.textSlots[1], QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."));
     EXPECT_EQ(f.textSlots[8], QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!"));
