@@ -35,6 +35,16 @@ constexpr Colour kResultColour = rgbColour(255, 0, 0);
 // The answers after which the result button appears.
 constexpr int kAnswersForResult = 5;
 
+// An answer box that takes a click anywhere inside it, not only on its mark and number:
+// a click beside them would otherwise fall through to the window and leave the test.
+class AnswerBox final : public CheckBox {
+public:
+    using CheckBox::CheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 }  // namespace
 
 SlideTests::SlideTests(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
@@ -60,7 +70,7 @@ void SlideTests::createSlides()
 void SlideTests::createAnswerBoxes()
 {
     for (std::size_t i = 0; i < answerBoxes.size(); ++i) {
-        auto* box = new CheckBox(QString::number(i + 1), this);
+        auto* box = new AnswerBox(QString::number(i + 1), this);
         box->setObjectName(QStringLiteral("answerBox%1").arg(i + 1));
         placeTwips(box, kBoxLeft, kBoxTops[i], kBoxWidth, kBoxHeight);
         setFontPoints(box, kBoxPoints);
