@@ -91,13 +91,13 @@ void MainWindow::connectControls()
     connect(exitButton, &CommandButton::Click, this, &MainWindow::exitProgram);
     connect(researchButton, &CommandButton::Click, this, &MainWindow::openResearch);
     connect(filmButton, &CommandButton::Click, this, &MainWindow::showFilmHelp);
-    connect(waveOpticsButton, &CommandButton::Click, this, [this] { askAccess(ProblemSet::WaveOptics); });
+    connect(waveOpticsButton, &CommandButton::Click, this, &MainWindow::openWaveOpticsProblems);
     connect(spectraExamplesButton, &CommandButton::Click, this, &MainWindow::openSpectraExamples);
     connect(helpButton, &CommandButton::Click, this, &MainWindow::showProgramHelp);
     connect(slideTestsButton, &CommandButton::Click, this, &MainWindow::openSlideTests);
     connect(rainbowButton, &CommandButton::Click, this, &MainWindow::showRainbow);
-    connect(quantumButton, &CommandButton::Click, this, [this] { askAccess(ProblemSet::QuantumPhysics); });
-    connect(refractionButton, &CommandButton::Click, this, [this] { askAccess(ProblemSet::Refraction); });
+    connect(quantumButton, &CommandButton::Click, this, &MainWindow::openQuantumProblems);
+    connect(refractionButton, &CommandButton::Click, this, &MainWindow::openRefractionProblems);
     connect(badge, &ImageBox::Click, this, &MainWindow::showAbout);
     connect(slideBar, &HScrollBar::Change, this, &MainWindow::onSlideChanged);
     connect(spectrumPicture, &PictureBox::MouseDown, this, &MainWindow::onSpectrumMouseDown);
@@ -147,6 +147,11 @@ void MainWindow::openResearch()
     navigator().showWorkbench();
     Hide();
 }
+
+// Each problem set opens behind the access prompt.
+void MainWindow::openWaveOpticsProblems() { askAccess(ProblemSet::WaveOptics); }
+void MainWindow::openQuantumProblems() { askAccess(ProblemSet::QuantumPhysics); }
+void MainWindow::openRefractionProblems() { askAccess(ProblemSet::Refraction); }
 
 void MainWindow::openSpectraExamples()
 {

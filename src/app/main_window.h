@@ -26,6 +26,9 @@ private:
 
     void exitProgram();
     void openResearch();
+    void openWaveOpticsProblems();
+    void openQuantumProblems();
+    void openRefractionProblems();
     void openSpectraExamples();
     void showProgramHelp();
     void openSlideTests();

@@ -62,7 +62,7 @@ InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTit
     setFontPoints(instructionButton, 12);
     instructionButton->setBackColor(hexColour(0xC0FFFF));
     badge = badgeImage(this);
-    connect(badge, &ImageBox::Click, this, [this] { navigator().showAbout(); });
+    connect(badge, &ImageBox::Click, this, &InstructionWindow::showAbout);
     connect(instructionButton, &CommandButton::Click, this, &InstructionWindow::showInstructionLines);
     connect(closeHintLabel, &Label::Click, this, &Form::Hide);
     connect(instructionText, &MultiLineTextBox::Click, this, &Form::Hide);
@@ -86,6 +86,8 @@ void InstructionWindow::showInstructionLines()
     instructionText->setText(instructionRows(workbench::labInstructionLines()));
 }
 
+void InstructionWindow::showAbout() { navigator().showAbout(); }
+
 // ---------------------------------------------------------------- ProgramHelpWindow
 
 ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTitle, 8505, 7680)
@@ -93,7 +95,7 @@ ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTit
     helpText = bigText(this, "helpText");
     closeHintLabel = closeHint(this);
     badge = badgeImage(this);
-    connect(badge, &ImageBox::Click, this, [this] { navigator().showAbout(); });
+    connect(badge, &ImageBox::Click, this, &ProgramHelpWindow::showAbout);
     connect(closeHintLabel, &Label::Click, this, &Form::Hide);
     connect(helpText, &MultiLineTextBox::Click, this, &Form::Hide);
 }
@@ -103,6 +105,8 @@ void ProgramHelpWindow::showText(const QString& text)
     Show();
     helpText->setText(text);
 }
+
+void ProgramHelpWindow::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- AboutWindow
 

@@ -17,6 +17,7 @@ protected:
 
 private:
     void showInstructionLines();
+    void showAbout();
 
     MultiLineTextBox* instructionText = nullptr;
     Label* closeHintLabel = nullptr;
@@ -35,6 +36,8 @@ protected:
     void Form_Click() override { Hide(); }
 
 private:
+    void showAbout();
+
     MultiLineTextBox* helpText = nullptr;
     Label* closeHintLabel = nullptr;
     ImageBox* badge = nullptr;

@@ -30,9 +30,9 @@ RainbowWindow::RainbowWindow(Forms& forms)
     };
     setBackColor(rainbow::kBackground);
     createFromTable<CommandButton>(this, kButtons);
-    tickTimer = services().makeTicker([this] { scene.tick(surface()); });
-    connect(firstSentenceButton, &CommandButton::Click, this, [this] { startCycle(false); });
-    connect(secondSentenceButton, &CommandButton::Click, this, [this] { startCycle(true); });
+    tickTimer = services().makeTicker([this] { tick(); });
+    connect(firstSentenceButton, &CommandButton::Click, this, &RainbowWindow::startFirstSentence);
+    connect(secondSentenceButton, &CommandButton::Click, this, &RainbowWindow::startSecondSentence);
     connect(clearButton, &CommandButton::Click, this, &RainbowWindow::clearRainbow);
 }
 
@@ -49,6 +49,8 @@ void RainbowWindow::startCycle(bool secondSentence)
     scene.start(surface(), secondSentence);
     enableTimer();
 }
+
+void RainbowWindow::tick() { scene.tick(surface()); }
 
 void RainbowWindow::enableTimer()
 {

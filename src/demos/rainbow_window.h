@@ -21,7 +21,10 @@ protected:
     void Form_Click() override;
 
 private:
+    void startFirstSentence() { startCycle(false); }
+    void startSecondSentence() { startCycle(true); }
     void startCycle(bool secondSentence);
+    void tick();
     void clearRainbow();
     void enableTimer();
 

@@ -114,7 +114,7 @@ void SlideTests::connectControls()
 {
     // Ticking or unticking a box brings "Ввод ответа" back.
     for (CheckBox* box : answerBoxes)
-        connect(box, &CheckBox::Click, enterButton, [this] { enterButton->setVisible(true); });
+        connect(box, &CheckBox::Click, this, &SlideTests::offerAnswer);
     connect(slideBar, &HScrollBar::Change, this, &SlideTests::onSlideChanged);
     connect(enterButton, &CommandButton::Click, this, &SlideTests::enterAnswer);
     connect(resultButton, &CommandButton::Click, this, &SlideTests::showResult);
@@ -137,6 +137,8 @@ void SlideTests::onSlideChanged()
     for (std::size_t i = 0; i < slideImages.size(); ++i)
         slideImages[i]->setVisible(static_cast<int>(i) + 1 == chosen);
 }
+
+void SlideTests::offerAnswer() { enterButton->setVisible(true); }
 
 void SlideTests::enterAnswer()
 {

@@ -25,6 +25,8 @@ private:
     void connectControls();
 
     void onSlideChanged();
+    // A box was ticked or unticked: "Ввод ответа" is offered again.
+    void offerAnswer();
     void enterAnswer();
     void showResult();
     void showAbout();
