@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and test the program.
 set -euo pipefail
-packages=(build-essential cmake ccache qt6-base-dev libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
+packages=(build-essential cmake ccache qt6-base-dev qt6-translations-l10n libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick)
 missing=()
 for p in "${packages[@]}"; do

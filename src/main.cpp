@@ -2,6 +2,7 @@
 #include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
+#include "platform/translations.h"
 #include "resources/pictures.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Волнетика"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(resources::programIcon(64))));
+    if (!installRussianCatalogue(app))
+        std::fprintf(stderr, "volnetika: Qt's Russian catalogue (qtbase_ru.qm) is missing; install "
+                             "qt6-translations-l10n\n");
 
     QtServices services;
     Forms forms(services);

@@ -37,8 +37,8 @@ inline const QString kSlideTestsHelp =
 // The film button's help, four pieces joined without separators: the third ends with a
 // full stop that the fourth follows directly.
 inline const std::array<QString, 4> kFilmHelp{
-    QStringLiteral("Выберите в диалоговом окне фильм или слайд, кликните правой кнопкой мышки на нём, выберите "
-                   "'открыть с помощью'... "),
+    QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите 'Открыть': он откроется в программе, "
+                   "которая показывает такие файлы. "),
     QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку 'Исследование'"),
     QStringLiteral(" Кликнув по спектру 1 раз, увидите код цвета."),
     QStringLiteral("С помощью скроллбара можно посмотреть разные слайды."),

@@ -69,6 +69,6 @@ void MainWindow::showFilmHelp()
     using main_window_texts::kFilmHelp;
     setFontPoints(titleLabel, kTitlePoints);
     titleLabel->setCaption(kFilmHelp[0] + kFilmHelp[1] + kFilmHelp[2] + kFilmHelp[3]);
-    // The pupil opens the chosen film with another program from the dialog itself.
+    // The chosen file opens in the desktop's program for its kind.
     services().openFileDialog();
 }

@@ -4,9 +4,11 @@
 #include "platform/model/twips.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +46,18 @@ int keyCode(const QKeyEvent* event)
 }
 
 QString colourCss(Colour c) { return toQColor(c).name(); }
+
+// Captions of buttons that end the program or leave their window.
+const QString kLeavingCaptions[] = {QStringLiteral("Выход")};
+
+bool isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Pictures: marker steps in pixels.
+constexpr int kFineStep = 1;
+constexpr int kCoarseStep = 10;
 
 }  // namespace
 
@@ -108,6 +122,23 @@ void CommandButton::setPicture(const QPixmap& picture)
     layoutCaption();
 }
 
+bool CommandButton::leaves() const
+{
+    return leaves_ || std::find(std::begin(kLeavingCaptions), std::end(kLeavingCaptions), caption()) !=
+                          std::end(kLeavingCaptions);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnterKey(event) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void CommandButton::resizeEvent(QResizeEvent* event)
 {
     QPushButton::resizeEvent(event);
@@ -143,6 +174,13 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     applyColours();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    // QLabel tells screen readers of the new name (a readout announces its new text),
+    // unless the label was given an accessible name of its own.
+    setText(caption);
 }
 
 void Label::setForeColor(Colour c)
@@ -219,7 +257,45 @@ MultiLineTextBox::MultiLineTextBox(const QString& text, QWidget* parent) : QPlai
 {
     setFont(programFont(8.25));
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::Change);
+}
+
+void MultiLineTextBox::setTyping(bool typing)
+{
+    typing_ = typing ? Typing::Yes : Typing::No;
+    applyTyping();
+}
+
+bool MultiLineTextBox::takesTyping() const
+{
+    if (typing_ != Typing::ByConnections)
+        return typing_ == Typing::Yes;
+    return isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::KeyDown)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::Change));
+}
+
+void MultiLineTextBox::applyTyping()
+{
+    const bool typing = takesTyping();
+    if (typing == !isReadOnly())
+        return;
+    setReadOnly(!typing);
+    // A text for reading stays selectable, also by keyboard, so it can be read and copied.
+    if (!typing)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void MultiLineTextBox::showEvent(QShowEvent* event)
+{
+    applyTyping();
+    QPlainTextEdit::showEvent(event);
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent* event)
+{
+    applyTyping();
+    QPlainTextEdit::focusInEvent(event);
 }
 
 void MultiLineTextBox::setText(const QString& text)
@@ -244,6 +320,7 @@ void MultiLineTextBox::setBackColor(Colour c)
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
 {
+    applyTyping();
     QPlainTextEdit::keyPressEvent(event);
     emit KeyDown(keyCode(event));
 }
@@ -259,34 +336,71 @@ void MultiLineTextBox::mousePressEvent(QMouseEvent* event)
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
     setFont(programFont(8.25));
-    connect(this, &QCheckBox::clicked, this, &CheckBox::Click);
+    connect(this, &QCheckBox::toggled, this, &CheckBox::Click);
 }
 
-void CheckBox::setValue(int value)
-{
-    const bool checked = value != 0;
-    if (checked == isChecked())
-        return;
-    setChecked(checked);
-    emit Click();
-}
+void CheckBox::setValue(int value) { setChecked(value != 0); }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     setFont(programFont(8.25));
-    connect(this, &QRadioButton::clicked, this, [this] {
-        if (isChecked())
+    connect(this, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
             emit Click();
     });
 }
 
-void OptionButton::setValue(bool value)
+void OptionButton::setValue(bool value) { setChecked(value); }
+
+void OptionButton::focusInEvent(QFocusEvent* event)
 {
-    if (value == isChecked())
+    // Qt keeps only the focused option of a group in the Tab order; here each one stays.
+    QRadioButton::focusInEvent(event);
+    keepSiblingsInTabOrder();
+}
+
+void OptionButton::keepSiblingsInTabOrder()
+{
+    if (!parentWidget())
         return;
-    setChecked(value);
-    if (value)
-        emit Click();
+    for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+        o->setFocusPolicy(Qt::StrongFocus);
+}
+
+OptionButton* OptionButton::neighbour(int direction) const
+{
+    if (!parentWidget())
+        return nullptr;
+    QList<OptionButton*> options;
+    for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+        if (o == this || (o->isVisible() && o->isEnabled()))
+            options << o;
+    std::stable_sort(options.begin(), options.end(), [](const OptionButton* a, const OptionButton* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    if (options.size() < 2)
+        return nullptr;
+    const auto at = static_cast<int>(options.indexOf(const_cast<OptionButton*>(this)));
+    const auto count = static_cast<int>(options.size());
+    return options[((at + direction) % count + count) % count];
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event)
+{
+    int direction = 0;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: direction = 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: direction = -1; break;
+    default: QRadioButton::keyPressEvent(event); return;
+    }
+    event->accept();
+    if (OptionButton* next = neighbour(direction)) {
+        next->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        // Choosing by arrow is choosing: the same click as the mouse's.
+        next->click();
+    }
 }
 
 // ---------------------------------------------------------------- HScrollBar
@@ -297,7 +411,37 @@ HScrollBar::HScrollBar(int min, int max, int value, QWidget* parent) : QScrollBa
     setValue(value);
     setSingleStep(1);
     setPageStep(1);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, &HScrollBar::Change);
+}
+
+void HScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's scroll bars invert their keys (Right would step back); these read left to right.
+    static const std::pair<int, QAbstractSlider::SliderAction> kActions[] = {
+        {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Up, SliderSingleStepSub},
+        {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
+        {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
+    };
+    for (const auto& [key, action] : kActions)
+        if (event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            triggerAction(action);
+            return;
+        }
+    QScrollBar::keyPressEvent(event);
+}
+
+void HScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style draws no focus on a scroll bar; a pupil must see where the keys go.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 // ---------------------------------------------------------------- ImageBox
@@ -357,6 +501,10 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
 PictureBox::PictureBox(QWidget* parent, Colour back) : QWidget(parent), surface_(QSize(1, 1), back)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches a picture; a mouse click does not take the focus from where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Рисунок"));
+    setAccessibleDescription(QStringLiteral("Стрелки двигают метку (с Shift быстрее), Enter или пробел — щелчок в метке"));
     surface_.changed = [this] { update(); };
 }
 
@@ -382,6 +530,76 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.drawImage(event->rect(), surface_.image(), event->rect());
+    if (hasFocus())
+        paintMarker(p);
+}
+
+void PictureBox::paintMarker(QPainter& p) const
+{
+    // A cross in black over white that shows on any picture, and a frame round the picture.
+    constexpr int arm = 7;
+    for (const auto& [colour, width] : {std::pair(Qt::white, 3), std::pair(Qt::black, 1)}) {
+        p.setPen(QPen(colour, width));
+        p.drawLine(marker_.x() - arm, marker_.y(), marker_.x() + arm, marker_.y());
+        p.drawLine(marker_.x(), marker_.y() - arm, marker_.x(), marker_.y() + arm);
+    }
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (!rect().contains(marker_))
+        marker_ = rect().center();
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool PictureBox::moveMarker(const QKeyEvent* event)
+{
+    const int step = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? kCoarseStep : kFineStep;
+    QPoint to = marker_;
+    switch (event->key()) {
+    case Qt::Key_Left: to.rx() -= step; break;
+    case Qt::Key_Right: to.rx() += step; break;
+    case Qt::Key_Up: to.ry() -= step; break;
+    case Qt::Key_Down: to.ry() += step; break;
+    case Qt::Key_PageUp: to.ry() -= kCoarseStep; break;
+    case Qt::Key_PageDown: to.ry() += kCoarseStep; break;
+    case Qt::Key_Home: to.rx() = 0; break;
+    case Qt::Key_End: to.rx() = width() - 1; break;
+    default: return false;
+    }
+    marker_ = QPoint(std::clamp(to.x(), 0, std::max(0, width() - 1)), std::clamp(to.y(), 0, std::max(0, height() - 1)));
+    update();
+    return true;
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!rect().contains(marker_))
+        marker_ = rect().center();
+    if (moveMarker(event)) {
+        event->accept();
+        return;
+    }
+    if (isEnterKey(event) || event->key() == Qt::Key_Space) {
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        // The marker's pixel, as a mouse pointing at it would report it.
+        const QPointF at(marker_);
+        press(1, at);
+        release(1, at);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
@@ -397,23 +615,32 @@ QPointF PictureBox::userPoint(QPointF pixel, const Surface::Rect& rect) const
             rect.y1 + pixel.y() / size.height() * (rect.y2 - rect.y1)};
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
+void PictureBox::press(int button, QPointF pixel)
 {
     syncSize();
     pressRect_ = surface_.scale();
     pressed_ = true;
-    const QPointF at = userPoint(event->position(), pressRect_);
-    emit MouseDown(mouseButtonCode(event->button()), at.x(), at.y());
+    const QPointF at = userPoint(pixel, pressRect_);
+    emit MouseDown(button, at.x(), at.y());
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+void PictureBox::release(int button, QPointF pixel)
 {
     const Surface::Rect rect = pressed_ ? pressRect_ : surface_.scale();
     pressed_ = false;
-    const QPointF at = userPoint(event->position(), rect);
-    emit MouseUp(mouseButtonCode(event->button()), at.x(), at.y());
+    const QPointF at = userPoint(pixel, rect);
+    emit MouseUp(button, at.x(), at.y());
     emit Click();
 }
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    // The keyboard marker follows the mouse, so the keys go on from where the pupil pointed.
+    marker_ = event->position().toPoint();
+    press(mouseButtonCode(event->button()), event->position());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(mouseButtonCode(event->button()), event->position()); }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {

@@ -38,6 +38,10 @@ public:
     void setBackColor(Colour c);
     // A small picture on the face above the caption.
     void setPicture(const QPixmap& picture);
+    // A button that ends the program or leaves the window never gets the first focus of
+    // a window. "Выход" is known to leave; others are marked where they are created.
+    void setLeaves(bool leaves) { leaves_ = leaves; }
+    bool leaves() const;
 
 signals:
     void Click();
@@ -45,11 +49,14 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Enter presses the focused button, like Space.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutCaption();
     QLabel* text_;
     QLabel* picture_ = nullptr;
+    bool leaves_ = false;
 };
 
 class Label : public QLabel {
@@ -57,7 +64,8 @@ class Label : public QLabel {
 public:
     Label(const QString& caption, QWidget* parent);
     QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    // A readout announces its new text to screen readers.
+    void setCaption(const QString& caption);
     void setForeColor(Colour c);
     void setBackColor(Colour c);
     Colour foreColor() const { return fore_; }
@@ -94,6 +102,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// Tab and Shift+Tab always move the focus on. A box takes typed keys only when the
+// window listens to them (KeyDown or Change connected) or says so with setTyping(true);
+// a box the program only writes to shows its text for reading and selecting.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -102,6 +113,8 @@ public:
     void setText(const QString& text);
     void setForeColor(Colour c);
     void setBackColor(Colour c);
+    void setTyping(bool typing);
+    bool takesTyping() const;
 
 signals:
     void Change();
@@ -111,32 +124,53 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void applyTyping();
+    enum class Typing { ByConnections, Yes, No };
+    Typing typing_ = Typing::ByConnections;
 };
 
+// Click is raised once for every change of the value, whatever changed it: the mouse,
+// Space, the program (setValue) or a screen reader's toggle action.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     CheckBox(const QString& caption, QWidget* parent);
     int value() const { return isChecked() ? 1 : 0; }
-    // Raises Click when the value changes.
     void setValue(int value);
 
 signals:
     void Click();
 };
 
+// Click is raised once each time the option becomes selected, whatever selected it.
+// Every visible option stays a Tab stop; the arrow keys select the next or the
+// previous option of the same container in reading order.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     OptionButton(const QString& caption, QWidget* parent);
     bool value() const { return isChecked(); }
-    // Raises Click when it becomes selected.
     void setValue(bool value);
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void keepSiblingsInTabOrder();
+    OptionButton* neighbour(int direction) const;
 };
 
+// Takes the focus and answers the keys with the same Change as a drag: Left and Up a
+// step towards the minimum, Right and Down towards the maximum, Page Up/Down a large
+// step, Home and End the ends.
 class HScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -144,6 +178,10 @@ public:
 
 signals:
     void Change();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class ImageBox : public QLabel {
@@ -185,6 +223,10 @@ public:
 
 // Shows a Surface and reports mouse presses in its user coordinates. Buttons use
 // the codes 1 = left, 2 = right, 4 = middle.
+// By keyboard: Tab focuses the picture and shows a marker; the arrows move it by a
+// pixel (with Shift by ten), Page Up/Down by ten pixels up or down, Home/End to the
+// left or right edge; Enter or Space clicks at the marker (MouseDown, MouseUp and
+// Click with the left button, in user coordinates, exactly as the mouse would).
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -206,11 +248,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPointF userPoint(QPointF pixel, const Surface::Rect& rect) const;
     void syncSize() const;
+    void press(int button, QPointF pixel);
+    void release(int button, QPointF pixel);
+    bool moveMarker(const QKeyEvent* event);
+    void paintMarker(QPainter& painter) const;
     mutable Surface surface_;
     Surface::Rect pressRect_;
     bool pressed_ = false;
+    QPoint marker_{-1, -1};  // pixels; placed at the centre on the first focus
 };

@@ -50,7 +50,24 @@ QString FakeServices::inputBox(const QString& prompt, const QString& title)
 QString FakeServices::openFileDialog()
 {
     ++fileDialogs;
-    return {};
+    if (chosenFiles_.empty())
+        return {};
+    const QString path = chosenFiles_.front();
+    chosenFiles_.pop_front();
+    openDocument(path);
+    return path;
+}
+
+bool FakeServices::openDocument(const QString& path)
+{
+    openedDocuments << path;
+    return true;
+}
+
+void FakeServices::scriptChosenFiles(const QStringList& paths)
+{
+    for (const QString& p : paths)
+        chosenFiles_.push_back(p);
 }
 
 double FakeServices::random()

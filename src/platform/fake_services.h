@@ -19,6 +19,7 @@ public:
     QDate today() override { return today_; }
     QString inputBox(const QString& prompt, const QString& title) override;
     QString openFileDialog() override;
+    bool openDocument(const QString& path) override;
     double random() override;
     void randomize() override { ++randomizeCalls; }
     QChar decimalSeparator() override { return separator_; }
@@ -39,10 +40,13 @@ public:
     // Answers for the next input boxes, in order; an exhausted script answers "" (cancel).
     void scriptInput(const QStringList& answers);
     void scriptRandom(const std::vector<double>& values);
+    // The files the next film dialogs choose, in order; an exhausted script cancels.
+    void scriptChosenFiles(const QStringList& paths);
 
     QStringList prompts;       // every input box prompt shown
     QStringList titles;        // and its title
     int fileDialogs = 0;
+    QStringList openedDocuments;  // every file handed to the desktop to open
     int endProgramCalls = 0;
     int randomizeCalls = 0;
 
@@ -55,6 +59,7 @@ private:
     QDate today_{2026, 12, 9};
     QChar separator_ = QLatin1Char(',');
     std::deque<QString> inputs_;
+    std::deque<QString> chosenFiles_;
     std::deque<double> randoms_;
     std::list<FakeTicker*> tickers_;
 };

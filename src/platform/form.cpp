@@ -1,12 +1,15 @@
 #include "platform/form.h"
 
+#include "platform/control_names.h"
 #include "platform/forms.h"
 #include "platform/model/fonts.h"
+#include "platform/model/reading_order.h"
 #include "platform/model/twips.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -64,6 +67,65 @@ void Form::resizeEvent(QResizeEvent* event)
     if (surface_)
         surface_->resize(size());
     Form_Resize();
+    // The layout rules move controls; the Tab order follows them.
+    if (isVisible())
+        arrangeTabOrder();
+}
+
+QList<QWidget*> Form::tabStops() const
+{
+    QList<QWidget*> controls;
+    std::vector<QRect> places;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->isWindow() || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        controls << w;
+        places.emplace_back(w->mapTo(this, QPoint(0, 0)), w->size());
+    }
+    QList<QWidget*> ordered;
+    for (int k : readingOrder(places))
+        ordered << controls[k];
+    return ordered;
+}
+
+void Form::arrangeTabOrder()
+{
+    const QList<QWidget*> stops = tabStops();
+    for (qsizetype k = 1; k < stops.size(); ++k)
+        setTabOrder(stops[k - 1], stops[k]);
+}
+
+void Form::focusFirstControl()
+{
+    // Never a button that ends or leaves: one Space must not end the lesson.
+    for (QWidget* w : tabStops()) {
+        const auto* button = qobject_cast<const CommandButton*>(w);
+        if (w->isVisibleTo(this) && w->isEnabled() && !(button && button->leaves())) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    arrangeTabOrder();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        nameUnnamedControls(this);
+        focusFirstControl();
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainWindow()) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Form::mousePressEvent(QMouseEvent* event)

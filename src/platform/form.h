@@ -41,6 +41,9 @@ public:
     // Runs once, right after construction, by the registry.
     virtual void Form_Load() {}
 
+    // The controls that Tab visits, in reading order (rows top to bottom, each left to right).
+    QList<QWidget*> tabStops() const;
+
 protected:
     virtual void Form_Resize() {}
     // A click on an empty place of the window.
@@ -56,8 +59,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Esc closes a window like its close box (the home window ignores it).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void arrangeTabOrder();
+    void focusFirstControl();
     Forms& forms_;
     std::unique_ptr<Surface> surface_;
+    bool shownBefore_ = false;
 };

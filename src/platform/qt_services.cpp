@@ -1,10 +1,13 @@
 #include "platform/qt_services.h"
 
+#include "platform/dialogs.h"
 #include "platform/model/conversions.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QUrl>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -47,16 +50,26 @@ QDate QtServices::today() { return QDate::currentDate(); }
 
 QString QtServices::inputBox(const QString& prompt, const QString& title)
 {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("Волнетика") : title);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
+    const auto dialog = makeInputDialog(prompt, title, QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
-QString QtServices::openFileDialog() { return QFileDialog::getOpenFileName(QApplication::activeWindow()); }
+QString QtServices::openFileDialog()
+{
+    const auto dialog = makeFilmDialog(QApplication::activeWindow());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog->selectedFiles().constFirst();
+    openDocument(path);
+    return path;
+}
+
+bool QtServices::openDocument(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 double QtServices::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
 

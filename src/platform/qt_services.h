@@ -13,6 +13,7 @@ public:
     QDate today() override;
     QString inputBox(const QString& prompt, const QString& title) override;
     QString openFileDialog() override;
+    bool openDocument(const QString& path) override;
     double random() override;
     void randomize() override;
     QChar decimalSeparator() override;

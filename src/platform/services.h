@@ -29,8 +29,11 @@ public:
 
     // A modal prompt; the typed text, or an empty text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title = {}) = 0;
-    // The file-open dialog; the chosen path or an empty text.
+    // Lets the pupil choose a film or a slide and has the desktop open it with its
+    // default program; the chosen path, or an empty text when cancelled.
     virtual QString openFileDialog() = 0;
+    // Asks the desktop to open a file with its default program; false when it cannot.
+    virtual bool openDocument(const QString& path) = 0;
 
     // Uniform in [0, 1).
     virtual double random() = 0;

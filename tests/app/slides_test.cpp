@@ -68,7 +68,7 @@ TEST_F(SlidesTest, FilmButtonShowsItsHelpAndTheDialog)
         EXPECT_TRUE(caption.startsWith(QStringLiteral("Выберите в диалоговом окне фильм или слайд")));
         // The pieces are joined as they are: the third ends with a full stop that the
         // fourth follows directly; the second starts with its own space.
-        EXPECT_TRUE(caption.contains(QStringLiteral("'открыть с помощью'...  Затем исследуйте")));
+        EXPECT_TRUE(caption.contains(QStringLiteral("такие файлы.  Затем исследуйте")));
         EXPECT_TRUE(caption.contains(QStringLiteral("увидите код цвета.С помощью скроллбара")));
         EXPECT_TRUE(caption.endsWith(QStringLiteral("можно посмотреть разные слайды.")));
         EXPECT_EQ(named<Label>(main, "titleLabel").font().pixelSize(), 16);  // 12 pt

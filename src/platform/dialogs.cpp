@@ -1,0 +1,77 @@
+#include "platform/dialogs.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QStandardPaths>
+#include <QToolButton>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("Волнетика");
+
+const QStringList kFilmFilters = {
+    QStringLiteral("Фильмы (*.mp4 *.m4v *.avi *.mkv *.webm *.mov *.mpg *.mpeg *.wmv *.ogv *.flv *.3gp)"),
+    QStringLiteral("Рисунки и слайды (*.png *.jpg *.jpeg *.gif *.bmp *.svg *.webp *.tif *.tiff)"),
+    QStringLiteral("Все файлы (*)"),
+};
+
+// Removes every way the dialog has of changing the file system.
+void makeReadOnly(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::ReadOnly, true);
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+    }
+    if (auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
+        newFolder->hide();
+}
+
+}  // namespace
+
+std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, QWidget* parent)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(title.isEmpty() ? kProgramName : title);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setOkButtonText(QStringLiteral("ОК"));
+    dialog->setCancelButtonText(QStringLiteral("Отмена"));
+    return dialog;
+}
+
+QString filmStartFolder()
+{
+    for (auto location : {QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+std::unique_ptr<QFileDialog> makeFilmDialog(QWidget* parent, const QString& startFolder)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Фильм или слайд"), startFolder);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilters(kFilmFilters);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    QList<QUrl> places;
+    for (auto location : {QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists())
+            places << QUrl::fromLocalFile(folder);
+    }
+    dialog->setSidebarUrls(places);
+    makeReadOnly(*dialog);
+    return dialog;
+}

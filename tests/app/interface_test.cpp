@@ -1,0 +1,72 @@
+// The whole interface, window by window: Russian texts only, an accessible name on every
+// control the keyboard reaches, and the film button that opens what the pupil chooses.
+
+#include "support/every_window.h"
+#include "support/interface_words.h"
+#include "support/window_fixture.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+
+namespace {
+
+// Latin letters the lessons write: chemical elements and the names printed on keys.
+const QStringList kAllowedLatin = {"He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Enter", "Shift", "Tab", "Esc"};
+
+// Designer default texts (a window or control still named like "Label1"): English, and
+// left to the windows' owners to replace with Russian titles and empty texts. Listed
+// here so that any other English word fails the test.
+bool isDesignDefault(const QString& text)
+{
+    static const QRegularExpression designDefault(QStringLiteral("^(Form|Label|Text)\\d+\\s*$"));
+    return designDefault.match(text).hasMatch();
+}
+
+class Interface : public WindowTest {};
+
+TEST_F(Interface, NoEnglishWordInAnyWindow)
+{
+    for (Form* window : every_window::create(*forms))
+        for (const auto& t : interface_words::shownTexts(window))
+            EXPECT_TRUE(isDesignDefault(t.text) ||
+                        interface_words::englishWords(t.text, kAllowedLatin).isEmpty())
+                << window->windowTitle().toStdString() << " / " << t.where.toStdString() << ": "
+                << t.text.toStdString();
+}
+
+TEST_F(Interface, EveryControlTheKeyboardReachesHasAName)
+{
+    for (Form* window : every_window::create(*forms)) {
+        // Unnamed boxes take their names from their labels on the first show.
+        window->Show();
+        window->Hide();
+        for (QWidget* control : window->tabStops()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+                << window->windowTitle().toStdString() << " / " << interface_words::describe(control).toStdString()
+                << " at " << control->x() << "," << control->y();
+        }
+    }
+}
+
+TEST_F(Interface, TheFilmButtonOpensTheChosenFileWithTheDesktop)
+{
+    every_window::create(*forms);
+    Form& home = forms->get<every_window::Home>();
+    CommandButton* film = nullptr;
+    for (auto* b : home.findChildren<CommandButton*>())
+        if (b->caption() == QStringLiteral("Фильм и слайды"))
+            film = b;
+    ASSERT_NE(film, nullptr);
+    const QString chosen = QStringLiteral("/home/ученик/Видео/Интерференция.mp4");
+    services.scriptChosenFiles({chosen});
+    film->click();
+    EXPECT_EQ(services.fileDialogs, 1);
+    EXPECT_EQ(services.openedDocuments, QStringList{chosen});
+    film->click();  // cancelled: nothing is opened
+    EXPECT_EQ(services.fileDialogs, 2);
+    EXPECT_EQ(services.openedDocuments.size(), 1);
+}
+
+}  // namespace
