@@ -14,7 +14,7 @@ static void BM_MainWindowFirstPaint(benchmark::State& state)
         FakeServices services;
         Forms forms(services);
         AppNavigator navigator(forms);
-        Form3& main = forms.get<Form3>();
+        MainWindow& main = forms.get<MainWindow>();
         main.Show();
         QPixmap painted = main.grab();
         benchmark::DoNotOptimize(painted.cacheKey());

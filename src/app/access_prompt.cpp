@@ -1,6 +1,7 @@
 // The password in front of the problem sets: the access number opens at once,
-// otherwise today's weekday name, typed exactly as in the table below.
+// otherwise today's weekday name, typed exactly as in the weekday table.
 #include "app/main_window.h"
+#include "app/main_window_texts.h"
 
 #include "platform/model/conversions.h"
 #include "platform/services.h"
@@ -8,15 +9,6 @@
 #include <array>
 
 namespace {
-
-// Monday = 1 ... Sunday = 7, as QDate::dayOfWeek counts.
-constexpr std::array<const char*, 7> kWeekdayNames{
-    "понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье",
-};
-
-const QString kTitle = QStringLiteral("Введите пароль");
-const QString kNumberPrompt = QStringLiteral("№ дня недели?");
-const QString kNamePrompt = QStringLiteral("название дня недели?");
 
 // The teacher's access number lives in the program's settings, so that it can be changed
 // without a new build. 9 is no weekday number: a pupil who types today's number at the
@@ -33,21 +25,23 @@ int accessNumber(Services& services)
 
 }  // namespace
 
-void Form3::askAccess(ProblemSet problemSet)
+void MainWindow::askAccess(ProblemSet problemSet)
 {
-    weekdayNumber = services().today().dayOfWeek();
-    Label1->setCaption(num::toText(weekdayNumber));
-    weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
-    numberAnswer = services().inputBox(kNumberPrompt, kTitle);
+    using namespace main_window_texts;
+    const int weekdayNumber = services().today().dayOfWeek();
+    titleLabel->setCaption(num::toText(weekdayNumber));
+    const QString weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
+    const QString numberAnswer = services().inputBox(kNumberPrompt, kAccessTitle);
     if (num::textEqualsNumber(numberAnswer, accessNumber(services()))) {
         navigator().showProblemSet(problemSet);
         Hide();
         return;
     }
-    nameAnswer = services().inputBox(kNamePrompt, kTitle);
-    shownAnswer = num::Str(weekdayNumber) + nameAnswer;
-    expectedAnswer = num::Str(weekdayNumber) + weekdayName;
-    Label1->setCaption(shownAnswer);
+    const QString nameAnswer = services().inputBox(kNamePrompt, kAccessTitle);
+    // Compared as shown, weekday number with its leading space included.
+    const QString shownAnswer = num::Str(weekdayNumber) + nameAnswer;
+    const QString expectedAnswer = num::Str(weekdayNumber) + weekdayName;
+    titleLabel->setCaption(shownAnswer);
     if (shownAnswer == expectedAnswer) {
         navigator().showProblemSet(problemSet);
         Hide();

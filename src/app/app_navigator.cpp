@@ -14,12 +14,12 @@
 
 AppNavigator::AppNavigator(Forms& forms) : forms_(forms) { forms_.setNavigator(*this); }
 
-void AppNavigator::showMain() { forms_.get<Form3>().Show(); }
-void AppNavigator::hideMain() { forms_.get<Form3>().Hide(); }
-void AppNavigator::showAbout() { forms_.get<Form11>().Show(); }
-void AppNavigator::showProgramHelp(const QString& text) { forms_.get<Form7>().showText(text); }
-void AppNavigator::showInstructions(const QString& text) { forms_.get<Form2>().showText(text); }
-void AppNavigator::showLabInstructions() { forms_.get<Form2>().showLabInstructions(); }
+void AppNavigator::showMain() { forms_.get<MainWindow>().Show(); }
+void AppNavigator::hideMain() { forms_.get<MainWindow>().Hide(); }
+void AppNavigator::showAbout() { forms_.get<AboutWindow>().Show(); }
+void AppNavigator::showProgramHelp(const QString& text) { forms_.get<ProgramHelpWindow>().showText(text); }
+void AppNavigator::showInstructions(const QString& text) { forms_.get<InstructionWindow>().showText(text); }
+void AppNavigator::showLabInstructions() { forms_.get<InstructionWindow>().showLabInstructions(); }
 
 void AppNavigator::showWorkbench() { forms_.get<Workbench>().Show(); }
 void AppNavigator::hideWorkbench() { forms_.get<Workbench>().Hide(); }
@@ -35,8 +35,8 @@ void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<
 void AppNavigator::openRefractionLab(const RefractionLabSetup& setup) { forms_.get<RefractionLab>().openWith(setup); }
 void AppNavigator::openGasSpectra(const QString& title) { forms_.get<GasSpectraWindow>().openWithTitle(title); }
 void AppNavigator::hideGasSpectra() { forms_.get<GasSpectraWindow>().Hide(); }
-void AppNavigator::openSlideTests(const QString& text) { forms_.get<Form8>().openWithText(text); }
-void AppNavigator::showRainbow() { forms_.get<Form12>().Show(); }
+void AppNavigator::openSlideTests(const QString& text) { forms_.get<SlideTests>().openWithText(text); }
+void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().Show(); }
 void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).Show(); }
 void AppNavigator::hideProblemSet(ProblemSet which) { problemSet(which).Hide(); }
 
@@ -44,11 +44,11 @@ Form& AppNavigator::problemSet(ProblemSet which)
 {
     switch (which) {
     case ProblemSet::WaveOptics:
-        return forms_.get<Form4>();
+        return forms_.get<WaveOpticsProblems>();
     case ProblemSet::QuantumPhysics:
-        return forms_.get<Form13>();
+        return forms_.get<QuantumProblems>();
     case ProblemSet::Refraction:
         break;
     }
-    return forms_.get<Form14>();
+    return forms_.get<RefractionProblems>();
 }

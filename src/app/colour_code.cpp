@@ -1,6 +1,8 @@
 // The colour-code readout on the main window's spectrum strip: a left click draws a
 // wavelength ruler and reports the colour number and the wavelength under the mouse.
 #include "app/main_window.h"
+#include "app/main_window_texts.h"
+#include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 
 namespace {
@@ -9,55 +11,76 @@ namespace {
 constexpr double kLeftNm = 380;
 constexpr double kRightNm = 760;
 constexpr double kHeight = 5730;
+// The base line runs on to the load-time right edge, beyond the last tick.
+constexpr double kBaseLineEndNm = 780;
 // The ruler's base line at half height, and the lengths of its three kinds of ticks.
 constexpr double kBaseY = 2865;
 constexpr double kShortTickY = 2915;
 constexpr double kMediumTickY = 2945;
 constexpr double kLongTickY = 2965;
+// Ticks every 2 nm, medium ones every 10 nm, long ones with a number every 50 nm; the
+// number starts 10 nm left of its tick.
+constexpr int kTickStepNm = 2;
+constexpr int kMediumTickNm = 10;
+constexpr int kLongTickNm = 50;
+constexpr int kNumberOffsetNm = 10;
+// The text is meant black over the yellow part of the strip, white elsewhere; where that
+// colour would not read on the picked background it gives way to black or white.
+constexpr double kBlackTextFromNm = 580;
+constexpr double kBlackTextToNm = 630;
 
-const QString kWavelengthWords = QStringLiteral("                  длина волны ");
-const QString kNanometres = QStringLiteral(" нм");
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
 
 }  // namespace
 
-void Form3::Picture1_MouseDown(int button, double x, double y)
+void MainWindow::onSpectrumMouseDown(int button, double x, double y)
 {
-    Surface& strip = Picture1->surface();
+    using namespace main_window_texts;
+    Surface& strip = spectrumPicture->surface();
     // The press arrives in the rectangle in force before this line: the first press after
     // load still measures 380..780 nm across the strip.
     strip.Scale(kLeftNm, 0, kRightNm, kHeight);
     strip.DrawWidth = 1;
-    if (button == 2) {
+    if (button == kRightButton) {
         strip.Cls();
         return;
     }
-    if (button != 1)
+    if (button != kLeftButton)
         return;
     // A slide never covers the strip while the strip takes clicks.
-    Image[1]->setVisible(false);
+    slides[0]->setVisible(false);
+    drawRuler(x, y);
 
+    // Read after the ruler: a click on a ruler line reads black, shown as white.
+    double colourCode = strip.Point(x, y);
+    if (colourCode < 1)
+        colourCode = kWhite;
+    const auto background = static_cast<Colour>(num::roundHalfEven(colourCode));
+    const Colour meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
+    readoutLabel->setBackColor(background);
+    readoutLabel->setForeColor(optics::readableTextColour(meant, background));
+    readoutLabel->setCaption(num::Str(colourCode) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
+}
+
+void MainWindow::drawRuler(double x, double y)
+{
+    Surface& strip = spectrumPicture->surface();
     strip.PSet(kLeftNm, kBaseY, kBlack);
-    strip.LineTo(780, kBaseY, kBlack);
-    for (int i = 380; i <= 760; i += 2) {
+    strip.LineTo(kBaseLineEndNm, kBaseY, kBlack);
+    for (int i = static_cast<int>(kLeftNm); i <= static_cast<int>(kRightNm); i += kTickStepNm) {
         strip.PSet(i, kBaseY, kBlack);
         strip.LineTo(i, kShortTickY, kBlack);
-        if (i % 10 == 0) {
+        if (i % kMediumTickNm == 0) {
             strip.PSet(i, kBaseY, kBlack);
             strip.LineTo(i, kMediumTickY, kBlack);
         }
-        if (i % 50 == 0) {
+        if (i % kLongTickNm == 0) {
             strip.PSet(i, kBaseY, kBlack);
             strip.LineTo(i, kLongTickY, kBlack);
-            strip.PSet(i - 10, kLongTickY, strip.Point(x, y));
+            // The number's dot takes the colour under the mouse, as read at this moment.
+            strip.PSet(i - kNumberOffsetNm, kLongTickY, strip.Point(x, y));
             strip.Print(Surface::item(i));
         }
     }
-
-    // Read after the ruler: a click on a ruler line reads black, shown as white.
-    colourCode = strip.Point(x, y);
-    if (colourCode < 1)
-        colourCode = kWhite;
-    Label3->setBackColor(num::roundHalfEven(colourCode));
-    Label3->setForeColor(x > 580 && x < 630 ? kBlack : kWhite);
-    Label3->setCaption(num::Str(colourCode) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
 }

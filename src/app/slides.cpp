@@ -1,5 +1,6 @@
 // The slides of the main window's picture area and the film button.
 #include "app/main_window.h"
+#include "app/main_window_texts.h"
 #include "platform/services.h"
 #include "resources/slides.h"
 
@@ -11,7 +12,7 @@ struct SlideDesign {
     const char* subject;  // for screen readers
 };
 
-// Image1 to Image13: where each slide stands and what it shows. Each picture is drawn at
+// Slides 1 to 13: where each slide stands and what it shows. Each picture is drawn at
 // the size of its image, as the image shows its picture at its natural size.
 constexpr SlideDesign kSlides[13] = {
     {120, 120, 9840, 7380, resources::slideVisibleSpectrum, "спектр видимого света"},
@@ -31,48 +32,43 @@ constexpr SlideDesign kSlides[13] = {
 
 }  // namespace
 
-void Form3::createSlides()
+void MainWindow::createSlides()
 {
-    for (int k = 1; k <= 13; ++k) {
-        const SlideDesign& d = kSlides[k - 1];
-        Image[k] = new ImageBox(this);
-        placeTwips(Image[k], d.left, d.top, d.width, d.height);
-        Image[k]->setAccessibleName(QStringLiteral("Слайд %1: %2").arg(k).arg(QString::fromUtf8(d.subject)));
-        Image[k]->setVisible(false);
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        const SlideDesign& d = kSlides[i];
+        ImageBox* slide = new ImageBox(this);
+        slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
+        placeTwips(slide, d.left, d.top, d.width, d.height);
+        slide->setAccessibleName(QStringLiteral("Слайд %1: %2").arg(i + 1).arg(QString::fromUtf8(d.subject)));
+        slide->setVisible(false);
+        slides[i] = slide;
     }
 }
 
-void Form3::storeFilmHelp()
+// Position 0 of the slide bar shows the spectrum strip, position k slide k.
+void MainWindow::onSlideChanged()
 {
-    filmHelp = {
-        QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите 'Открыть': он откроется в программе, "
-                       "которая показывает такие файлы. "),
-        QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку 'Исследование'"),
-        QStringLiteral(" Кликнув по спектру 1 раз, увидите код цвета."),
-        QStringLiteral("С помощью скроллбара можно посмотреть разные слайды."),
-    };
-}
-
-void Form3::HScroll1_Change()
-{
-    const int v = HScroll1->value();
+    const int position = slideBar->value();
     // Only the slide on show holds its picture: a slide takes a few milliseconds to draw,
     // and thirteen kept pictures would cost some 17 MB.
-    for (int k = 1; k <= 13; ++k) {
-        if (k == v && Image[k]->pixmap().isNull())
-            Image[k]->setPicture(kSlides[k - 1].draw(Image[k]->size()));
-        else if (k != v && !Image[k]->pixmap().isNull())
-            Image[k]->clear();
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        ImageBox* slide = slides[i];
+        const bool shown = static_cast<int>(i) + 1 == position;
+        if (shown && slide->pixmap().isNull())
+            slide->setPicture(kSlides[i].draw(slide->size()));
+        else if (!shown && !slide->pixmap().isNull())
+            slide->clear();
     }
-    Picture1->setVisible(v == 0);
-    for (int k = 1; k <= 13; ++k)
-        Image[k]->setVisible(v == k);
+    spectrumPicture->setVisible(position == 0);
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        slides[i]->setVisible(static_cast<int>(i) + 1 == position);
 }
 
-void Form3::Command3_Click()
+void MainWindow::showFilmHelp()
 {
-    setFontPoints(Label1, 12);
-    Label1->setCaption(filmHelp[0] + filmHelp[1] + filmHelp[2] + filmHelp[3]);
+    using main_window_texts::kFilmHelp;
+    setFontPoints(titleLabel, kTitlePoints);
+    titleLabel->setCaption(kFilmHelp[0] + kFilmHelp[1] + kFilmHelp[2] + kFilmHelp[3]);
     // The chosen file opens in the desktop's program for its kind.
     services().openFileDialog();
 }

@@ -1,18 +1,19 @@
 #include "app/text_windows.h"
 
+#include "app/text_windows_texts.h"
 #include "platform/navigator.h"
-#include "workbench/model/lab_instruction.h"
 #include "resources/pictures.h"
+#include "workbench/model/lab_instruction.h"
 
-#include <array>
+using namespace text_windows_texts;
 
 namespace {
 
-const QString kCloseHint = QStringLiteral("Для закрытия окна кликните мышкой в любом месте формы");
-
-MultiLineTextBox* bigText(QWidget* parent)
+// The big text box, the close hint and the badge stand alike in the two text windows.
+MultiLineTextBox* bigText(QWidget* parent, const char* name)
 {
-    auto* text = new MultiLineTextBox(QStringLiteral("Text1\n"), parent);
+    auto* text = new MultiLineTextBox(kDesignText, parent);
+    text->setObjectName(QString::fromLatin1(name));
     placeTwips(text, 120, 120, 7935, 5535);
     setFontPoints(text, 18);
     return text;
@@ -21,94 +22,116 @@ MultiLineTextBox* bigText(QWidget* parent)
 Label* closeHint(QWidget* parent)
 {
     auto* label = new Label(kCloseHint, parent);
+    label->setObjectName(QStringLiteral("closeHintLabel"));
     placeTwips(label, 120, 5880, 7815, 495);
     setFontPoints(label, 12);
     return label;
 }
 
-ImageBox* badge(QWidget* parent)
+// The instruction lines carry leading spaces meant to push each onto a new row; how far
+// a space reaches depends on the font, so each line becomes a paragraph of its own instead.
+QString instructionRows(const QStringList& lines)
+{
+    QStringList rows;
+    for (const QString& line : lines)
+        rows << line.trimmed();
+    return rows.join(QLatin1Char('\n'));
+}
+
+ImageBox* badgeImage(QWidget* parent)
 {
     auto* image = new ImageBox(parent);
+    image->setObjectName(QStringLiteral("badge"));
     placeTwips(image, 120, 7200, 1500, 390);
     image->setPicture(resources::badge());
-    image->setAccessibleName(QStringLiteral("Об авторе"));
+    image->setAccessibleName(kBadgeName);
     return image;
 }
 
 }  // namespace
 
-// ---------------------------------------------------------------- Form2
+// ---------------------------------------------------------------- InstructionWindow
 
-Form2::Form2(Forms& forms) : Form(forms, QStringLiteral("Form2"), 8475, 7710)
+InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTitle, 8475, 7710)
 {
-    Text1 = bigText(this);
-    Label1 = closeHint(this);
-    Command1 = new CommandButton(QStringLiteral("Инструкция для выполнения лабораторных работ"), this);
-    placeTwips(Command1, 120, 6480, 6975, 495);
-    setFontPoints(Command1, 12);
-    Command1->setBackColor(hexColour(0xC0FFFF));
-    Image1 = badge(this);
-    connect(Image1, &ImageBox::Click, this, [this] { navigator().showAbout(); });
-    connect(Command1, &CommandButton::Click, this, &Form2::Command1_Click);
-    connect(Label1, &Label::Click, this, &Form::Hide);
-    connect(Text1, &MultiLineTextBox::Click, this, &Form::Hide);
+    instructionText = bigText(this, "instructionText");
+    closeHintLabel = closeHint(this);
+    instructionButton = new CommandButton(kInstructionButton, this);
+    instructionButton->setObjectName(QStringLiteral("instructionButton"));
+    placeTwips(instructionButton, 120, 6480, 6975, 495);
+    setFontPoints(instructionButton, 12);
+    instructionButton->setBackColor(hexColour(0xC0FFFF));
+    badge = badgeImage(this);
+    connect(badge, &ImageBox::Click, this, &InstructionWindow::showAbout);
+    connect(instructionButton, &CommandButton::Click, this, &InstructionWindow::showInstructionLines);
+    connect(closeHintLabel, &Label::Click, this, &Form::Hide);
+    connect(instructionText, &MultiLineTextBox::Click, this, &Form::Hide);
 }
 
-void Form2::showText(const QString& text)
+void InstructionWindow::showText(const QString& text)
 {
     Show();
-    Text1->setText(text);
+    instructionText->setText(text);
 }
 
-void Form2::showLabInstructions()
+void InstructionWindow::showLabInstructions()
 {
     Show();
-    Command1_Click();
+    showInstructionLines();
 }
 
-void Form2::Command1_Click()
+void InstructionWindow::showInstructionLines()
 {
-    setFontPoints(Text1, 14);
-    Text1->setText(workbench::labInstructionText());
+    setFontPoints(instructionText, 14);
+    instructionText->setText(instructionRows(workbench::labInstructionLines()));
 }
 
-// ---------------------------------------------------------------- Form7
+void InstructionWindow::showAbout() { navigator().showAbout(); }
 
-Form7::Form7(Forms& forms) : Form(forms, QStringLiteral("Form7"), 8505, 7680)
+// ---------------------------------------------------------------- ProgramHelpWindow
+
+ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTitle, 8505, 7680)
 {
-    Text1 = bigText(this);
-    Label1 = closeHint(this);
-    Image1 = badge(this);
-    connect(Image1, &ImageBox::Click, this, [this] { navigator().showAbout(); });
-    connect(Label1, &Label::Click, this, &Form::Hide);
-    connect(Text1, &MultiLineTextBox::Click, this, &Form::Hide);
+    helpText = bigText(this, "helpText");
+    closeHintLabel = closeHint(this);
+    badge = badgeImage(this);
+    connect(badge, &ImageBox::Click, this, &ProgramHelpWindow::showAbout);
+    connect(closeHintLabel, &Label::Click, this, &Form::Hide);
+    connect(helpText, &MultiLineTextBox::Click, this, &Form::Hide);
 }
 
-void Form7::showText(const QString& text)
+void ProgramHelpWindow::showText(const QString& text)
 {
     Show();
-    Text1->setText(text);
+    helpText->setText(text);
 }
 
-// ---------------------------------------------------------------- Form11
+void ProgramHelpWindow::showAbout() { navigator().showAbout(); }
 
-Form11::Form11(Forms& forms) : Form(forms, QStringLiteral("Form11"), 6855, 4005)
+// ---------------------------------------------------------------- AboutWindow
+
+AboutWindow::AboutWindow(Forms& forms) : Form(forms, kAboutTitle, 6855, 4005)
 {
-    Label3 = new Label(QStringLiteral("Автор"), this);
-    placeTwips(Label3, 2280, 120, 3015, 495);
-    setFontPoints(Label3, 18);
-    Label2 = new Label(QStringLiteral("Волнетика — уроки оптики, волн и спектров. 9–11 класс."), this);
-    placeTwips(Label2, 2520, 3120, 3975, 735);
-    setFontPoints(Label2, 12);
-    Image1 = new ImageBox(this);
-    placeTwips(Image1, 240, 240, 1725, 2100);
-    Image1->setPicture(resources::aboutPicture());
-    Image1->setAccessibleName(QStringLiteral("Призма и спектр"));
-    Picture1 = new PictureBox(this);
-    placeTwips(Picture1, 2640, 600, 2415, 2415);
-    Picture1->surface().setPicture(resources::aboutEmblem());
-    Picture1->setAccessibleName(QStringLiteral("Эмблема программы"));
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label2)})
-        connect(static_cast<Label*>(w), &Label::Click, this, &Form::Hide);
-    connect(Image1, &ImageBox::Click, this, &Form::Hide);
+    authorLabel = new Label(kAuthorHeading, this);
+    authorLabel->setObjectName(QStringLiteral("authorLabel"));
+    placeTwips(authorLabel, 2280, 120, 3015, 495);
+    setFontPoints(authorLabel, 18);
+    contactLabel = new Label(kAboutText, this);
+    contactLabel->setObjectName(QStringLiteral("contactLabel"));
+    placeTwips(contactLabel, 2520, 3120, 3975, 735);
+    setFontPoints(contactLabel, 12);
+    aboutImage = new ImageBox(this);
+    aboutImage->setObjectName(QStringLiteral("aboutImage"));
+    placeTwips(aboutImage, 240, 240, 1725, 2100);
+    aboutImage->setPicture(resources::aboutPicture());
+    aboutImage->setAccessibleName(kAboutPictureName);
+    emblemPicture = new PictureBox(this);
+    emblemPicture->setObjectName(QStringLiteral("emblemPicture"));
+    placeTwips(emblemPicture, 2640, 600, 2415, 2415);
+    emblemPicture->surface().setPicture(resources::aboutEmblem());
+    emblemPicture->setAccessibleName(kEmblemName);
+    // Every part of the window closes it, except the emblem.
+    connect(authorLabel, &Label::Click, this, &Form::Hide);
+    connect(contactLabel, &Label::Click, this, &Form::Hide);
+    connect(aboutImage, &ImageBox::Click, this, &Form::Hide);
 }

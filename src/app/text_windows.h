@@ -1,50 +1,59 @@
 #pragma once
-// Three small windows that show a text and close on a click: Form2 (the instruction
-// for the laboratory works), Form7 (the program description) and Form11 (About).
+// Three small windows that show a text and close on a click: the instruction for the
+// laboratory works, the program description and About.
 
 #include "platform/form.h"
 
-
-class Form2 final : public Form {
+// The instruction for the laboratory works, or another text the workbench shows in it.
+class InstructionWindow final : public Form {
     Q_OBJECT
 public:
-    explicit Form2(Forms& forms);
-    MultiLineTextBox* Text1;
-    Label* Label1;
-    CommandButton* Command1;
-    ImageBox* Image1;
-
+    explicit InstructionWindow(Forms& forms);
     void showText(const QString& text);
     void showLabInstructions();
-    void Command1_Click();
 
 protected:
     void Form_Click() override { Hide(); }
+
+private:
+    void showInstructionLines();
+    void showAbout();
+
+    MultiLineTextBox* instructionText = nullptr;
+    Label* closeHintLabel = nullptr;
+    CommandButton* instructionButton = nullptr;
+    ImageBox* badge = nullptr;
 };
 
-class Form7 final : public Form {
+// The program description, opened by the main window's help button.
+class ProgramHelpWindow final : public Form {
     Q_OBJECT
 public:
-    explicit Form7(Forms& forms);
-    MultiLineTextBox* Text1;
-    Label* Label1;
-    ImageBox* Image1;
-
+    explicit ProgramHelpWindow(Forms& forms);
     void showText(const QString& text);
 
 protected:
     void Form_Click() override { Hide(); }
+
+private:
+    void showAbout();
+
+    MultiLineTextBox* helpText = nullptr;
+    Label* closeHintLabel = nullptr;
+    ImageBox* badge = nullptr;
 };
 
-class Form11 final : public Form {
+class AboutWindow final : public Form {
     Q_OBJECT
 public:
-    explicit Form11(Forms& forms);
-    Label* Label3;
-    Label* Label2;
-    ImageBox* Image1;
-    PictureBox* Picture1;
+    explicit AboutWindow(Forms& forms);
 
 protected:
     void Form_Click() override { Hide(); }
+
+private:
+    Label* authorLabel = nullptr;
+    Label* contactLabel = nullptr;
+    ImageBox* aboutImage = nullptr;
+    PictureBox* emblemPicture = nullptr;
 };

@@ -34,7 +34,4 @@ double contrastRatio(Colour a, Colour b);
 inline constexpr double kReadableContrast = 3.0;
 Colour readableTextColour(Colour text, Colour background);
 
-// The rainbow's orange differs from the palette's.
-inline constexpr Colour kRainbowOrange = rgbColour(255, 192, 128);
-
 }  // namespace optics

@@ -1,128 +1,124 @@
 #include "problems/problem_set_window.h"
 
+#include "platform/control_table.h"
 #include "platform/navigator.h"
-#include "platform/forms.h"
 #include "platform/services.h"
+#include "problems/problem_set_texts.h"
 #include "resources/pictures.h"
 
 using problems::VariantChoice;
+using namespace problem_set_texts;
 
 namespace {
 
+using ButtonDesign = ControlDesign<ProblemSetWindow, CommandButton>;
+using LabelDesign = ControlDesign<ProblemSetWindow, Label>;
+
 constexpr Colour kRed = rgbColour(255, 0, 0);
 constexpr Colour kConstantsBack = hexColour(0xFFFFE0);
+// Font sizes of the problem text, points: every text but the mark, and the mark.
+constexpr double kTextPoints = 14;
+constexpr double kMarkPoints = 28;
 
-const QString kLoadText = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
-    "единицах без наименования, затем смотрите результат.");
-const QString kStartText = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
-    "требуемых единицах без наименования, затем смотрите результат.");
-const QString kHelpText =
-    QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
-const QString kNamePrompt = QStringLiteral("Ваше имя?");
-const QString kVariantPrompt = QStringLiteral("выберите № варианта (1 или 2) или введите 3");
-const QString kRefusal = QStringLiteral("Вы использовали все попытки для варианта ");
-const QString kDayOver = QStringLiteral("На сегодня всё! Жми 'Выход'");
-// A variant that is no number (a cancelled box included) starts nothing.
-const QString kNotAVariant = QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите '%1' ещё раз.");
-const QString kRight = QStringLiteral("Верно!");
-const QString kWrong = QStringLiteral("Ошибка");
-
-// Geometry in twips: the problem text on the left, the buttons in a column on the
-// right, the result, variant and constants labels under the text.
-struct Place {
-    double left, top, width, height, points;
-};
-constexpr Place kText1{120, 120, 8400, 5280, 14};
-constexpr Place kCommand1{8760, 120, 3060, 600, 12};
-constexpr Place kFrame1{8760, 840, 3060, 1020, 12};
-constexpr Place kCommand2{8760, 2040, 3060, 600, 12};
-constexpr Place kCommand4{8760, 2760, 3060, 600, 12};
-constexpr Place kCommand5{8760, 3480, 3060, 600, 12};
-constexpr Place kCommand3{8760, 7560, 3060, 660, 13.5};
-constexpr Place kLabel1{120, 5520, 3600, 360, 12};
-constexpr Place kLabel2{120, 5880, 5400, 480, 14};
-constexpr Place kVariantLabel{5760, 5520, 2760, 480, 14};
-constexpr Place kConstantsLabel{120, 6480, 8400, 960, 12};
-constexpr Place kImage1{120, 7800, 1500, 390, 0};
+// The window's inner area, twips.
+constexpr double kClientWidth = 12000;
+constexpr double kClientHeight = 8400;
+// Twips geometry: the problem text on the left, the buttons in a column on the right,
+// the result, variant and constants labels under the text.
+constexpr QRectF kTextPlace{120, 120, 8400, 5280};
+constexpr QRectF kStartPlace{8760, 120, 3060, 600};
+constexpr QRectF kFramePlace{8760, 840, 3060, 1020};
+constexpr QRectF kBadgePlace{120, 7800, 1500, 390};
+constexpr double kControlPoints = 12;
 // The options sit in one row inside the frame.
 constexpr double kOptionLeft = 150, kOptionTop = 420, kOptionStep = 570, kOptionWidth = 540, kOptionHeight = 420;
+// Room between the constants label's frame and its text, pixels.
+constexpr int kConstantsMargin = 4;
 
-template <class Control>
-Control* placed(Control* control, const Place& p)
+void place(QWidget* control, const QRectF& twips, double points)
 {
-    placeTwips(control, p.left, p.top, p.width, p.height);
-    if (p.points > 0)
-        setFontPoints(control, p.points);
-    return control;
+    placeTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
+    if (points > 0)
+        setFontPoints(control, points);
 }
 
 }  // namespace
 
-ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& caption, const problems::ProblemBank& bank,
-                                   VariantLabel variantLabel)
-    : Form(forms, caption, 12000, 8400), bank_(bank)
+ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& title, const problems::ProblemBank& bank)
+    : Form(forms, title, kClientWidth, kClientHeight), bank_(bank)
 {
     createControls();
-    const bool label3 = variantLabel == VariantLabel::Label3;
-    variantLabel_ = label3 ? Label3 : Label4;
-    constantsLabel_ = label3 ? Label4 : Label3;
-    placed(variantLabel_, kVariantLabel)->setForeColor(kRed);
-    placed(constantsLabel_, kConstantsLabel)->setBackColor(kConstantsBack);
-    constantsLabel_->setCaption(QString::fromUtf8(bank.constantsCaption));
-    constantsLabel_->setCursor(Qt::PointingHandCursor);
-    constantsLabel_->setMargin(4);
+    variantLabel->setForeColor(kRed);
+    constantsLabel->setCaption(QString::fromUtf8(bank.constantsCaption));
+    constantsLabel->setCursor(Qt::PointingHandCursor);
+    constantsLabel->setMargin(kConstantsMargin);
     connectControls();
 }
 
 void ProblemSetWindow::createControls()
 {
-    Text1 = placed(new MultiLineTextBox(QString(), this), kText1);
-    Command1 = placed(new CommandButton(QString::fromUtf8(bank_.startCaption), this), kCommand1);
+    // Design rows: member, caption, twips geometry, points, colour, role name.
+    static const ButtonDesign kButtons[] = {
+        {&ProblemSetWindow::checkButton, kCheckCaption, 8760, 2040, 3060, 600, 12, kNoColour, "checkButton"},
+        {&ProblemSetWindow::additionalButton, kAdditionalCaption, 8760, 2760, 3060, 600, 12, kNoColour,
+         "additionalButton"},
+        {&ProblemSetWindow::helpButton, kHelpCaption, 8760, 3480, 3060, 600, 12, kNoColour, "helpButton"},
+        {&ProblemSetWindow::exitButton, kExitCaption, 8760, 7560, 3060, 660, 13.5, kRed, "exitButton"},
+    };
+    static const LabelDesign kLabels[] = {
+        {&ProblemSetWindow::resultHeadingLabel, kResultHeading, 120, 5520, 3600, 360, 12, kNoColour,
+         "resultHeadingLabel"},
+        {&ProblemSetWindow::resultLabel, "", 120, 5880, 5400, 480, 14, kNoColour, "resultLabel"},
+        {&ProblemSetWindow::variantLabel, kVariantCaption, 5760, 5520, 2760, 480, 14, kNoColour, "variantLabel"},
+        {&ProblemSetWindow::constantsLabel, kVariantCaption, 120, 6480, 8400, 960, 12, kConstantsBack,
+         "constantsLabel"},
+    };
 
-    Frame1 = placed(new Frame(QStringLiteral("Задачи"), this), kFrame1);
-    for (int k = 1; k <= 5; ++k) {
-        auto* option = new OptionButton(QString::number(k), Frame1);
-        placeTwips(option, kOptionLeft + (k - 1) * kOptionStep, kOptionTop, kOptionWidth, kOptionHeight);
-        setFontPoints(option, 12);
-        options_.at(k - 1) = option;
+    problemText = new MultiLineTextBox(QString(), this);
+    problemText->setObjectName(QStringLiteral("problemText"));
+    place(problemText, kTextPlace, kTextPoints);
+    startButton = new CommandButton(QString::fromUtf8(bank_.startCaption), this);
+    startButton->setObjectName(QStringLiteral("startButton"));
+    place(startButton, kStartPlace, kControlPoints);
+    createOptions();
+    createFromTable<CommandButton>(this, kButtons);
+    createFromTable<Label>(this, kLabels);
+
+    badge = new ImageBox(this);
+    badge->setObjectName(QStringLiteral("badge"));
+    place(badge, kBadgePlace, 0);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(kBadgeName);
+}
+
+void ProblemSetWindow::createOptions()
+{
+    problemsFrame = new Frame(QString::fromUtf8(kProblemsFrame), this);
+    problemsFrame->setObjectName(QStringLiteral("problemsFrame"));
+    place(problemsFrame, kFramePlace, kControlPoints);
+    for (std::size_t i = 0; i < problemOptions.size(); ++i) {
+        auto* option = new OptionButton(QString::number(i + 1), problemsFrame);
+        option->setObjectName(QStringLiteral("problem%1Option").arg(i + 1));
+        placeTwips(option, kOptionLeft + static_cast<double>(i) * kOptionStep, kOptionTop, kOptionWidth,
+                   kOptionHeight);
+        setFontPoints(option, kControlPoints);
+        problemOptions[i] = option;
     }
-    Option1 = options_[0];
-    Option2 = options_[1];
-    Option3 = options_[2];
-    Option4 = options_[3];
-    Option5 = options_[4];
-
-    Command2 = placed(new CommandButton(QStringLiteral("Проверить"), this), kCommand2);
-    Command4 = placed(new CommandButton(QStringLiteral("Дополнительная задача"), this), kCommand4);
-    Command5 = placed(new CommandButton(QStringLiteral("Справка"), this), kCommand5);
-    Command3 = placed(new CommandButton(QStringLiteral("Выход"), this), kCommand3);
-    Command3->setBackColor(kRed);
-
-    Label1 = placed(new Label(QStringLiteral("Результат ответа"), this), kLabel1);
-    Label2 = placed(new Label(QString(), this), kLabel2);
-    Label3 = new Label(QStringLiteral("Вариант"), this);
-    Label4 = new Label(QStringLiteral("Вариант"), this);
-
-    Image1 = placed(new ImageBox(this), kImage1);
-    Image1->setPicture(resources::badge());
-    Image1->setAccessibleName(QStringLiteral("Об авторе"));
 }
 
 void ProblemSetWindow::connectControls()
 {
-    connect(Command1, &CommandButton::Click, this, &ProblemSetWindow::Command1_Click);
-    connect(Option1, &OptionButton::Click, this, &ProblemSetWindow::Option1_Click);
-    connect(Option2, &OptionButton::Click, this, &ProblemSetWindow::Option2_Click);
-    connect(Option3, &OptionButton::Click, this, &ProblemSetWindow::Option3_Click);
-    connect(Option4, &OptionButton::Click, this, &ProblemSetWindow::Option4_Click);
-    connect(Option5, &OptionButton::Click, this, &ProblemSetWindow::Option5_Click);
-    connect(Command2, &CommandButton::Click, this, &ProblemSetWindow::Command2_Click);
-    connect(Command4, &CommandButton::Click, this, &ProblemSetWindow::Command4_Click);
-    connect(Command5, &CommandButton::Click, this, &ProblemSetWindow::Command5_Click);
-    connect(Command3, &CommandButton::Click, this, &ProblemSetWindow::Command3_Click);
-    connect(Image1, &ImageBox::Click, this, &ProblemSetWindow::Image1_Click);
+    connect(startButton, &CommandButton::Click, this, &ProblemSetWindow::startPass);
+    for (std::size_t i = 0; i < problemOptions.size(); ++i) {
+        const int problem = static_cast<int>(i) + 1;
+        connect(problemOptions[i], &OptionButton::Click, this, [this, problem] { chooseProblem(problem); });
+    }
+    connect(checkButton, &CommandButton::Click, this, &ProblemSetWindow::checkAnswers);
+    connect(additionalButton, &CommandButton::Click, this, &ProblemSetWindow::askAdditionalProblem);
+    connect(helpButton, &CommandButton::Click, this, &ProblemSetWindow::showHelp);
+    connect(exitButton, &CommandButton::Click, this, &ProblemSetWindow::exitToMain);
+    connect(constantsLabel, &Label::Click, this, &ProblemSetWindow::showConstants);
+    connect(badge, &ImageBox::Click, this, &ProblemSetWindow::showAbout);
 }
 
 void ProblemSetWindow::Form_Load()
@@ -132,23 +128,23 @@ void ProblemSetWindow::Form_Load()
     state.rightCount = 0;
     state.wrongCount = 0;
     state.answeredCount = 0;
-    Command2->setVisible(false);
-    Command4->setVisible(false);
-    Text1->setText(kLoadText);
+    checkButton->setVisible(false);
+    additionalButton->setVisible(false);
+    problemText->setText(kLoadText);
     if (bank_.constantsLoadCaption)
-        constantsLabel_->setCaption(QString::fromUtf8(bank_.constantsLoadCaption));
+        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsLoadCaption));
 }
 
 void ProblemSetWindow::plainText()
 {
-    setFontPoints(Text1, 14);
-    Text1->setForeColor(kBlack);
+    setFontPoints(problemText, kTextPoints);
+    problemText->setForeColor(kBlack);
 }
 
-void ProblemSetWindow::Command1_Click()
+void ProblemSetWindow::startPass()
 {
     plainText();
-    Text1->setText(kStartText);
+    problemText->setText(kStartText);
     state.wrongCount = 0;
     state.answeredCount = 0;
     state.rightCount = 0;
@@ -157,19 +153,19 @@ void ProblemSetWindow::Command1_Click()
     for (;;) {
         const QString typed = services().inputBox(kVariantPrompt);
         const VariantChoice choice = problems::chooseVariant(state, typed);
-        variantLabel_->setCaption(problems::variantCaption(typed));
+        variantLabel->setCaption(problems::variantCaption(typed));
         switch (choice) {
-        case VariantChoice::Refused: Text1->setText(kRefusal + typed); continue;
+        case VariantChoice::Refused: problemText->setText(kRefusal + typed); continue;
         case VariantChoice::Accepted: showOptions(); return;
-        case VariantChoice::DayOver: Text1->setText(kDayOver); return;
-        case VariantChoice::NotANumber: Text1->setText(kNotAVariant.arg(Command1->caption())); return;
+        case VariantChoice::DayOver: problemText->setText(kDayOver); return;
+        case VariantChoice::NotANumber: problemText->setText(kNotAVariant.arg(startButton->caption())); return;
         }
     }
 }
 
 void ProblemSetWindow::showOptions()
 {
-    for (OptionButton* o : options_) {
+    for (OptionButton* o : problemOptions) {
         // A new pass shows no problem as chosen yet; an exclusive button cannot be
         // cleared while it is exclusive.
         o->setAutoExclusive(false);
@@ -179,7 +175,7 @@ void ProblemSetWindow::showOptions()
     }
 }
 
-void ProblemSetWindow::Option_Click(int problem)
+void ProblemSetWindow::chooseProblem(int problem)
 {
     plainText();
     if (const int variant = problems::askedVariant(state, bank_, problem); variant != 0) {
@@ -187,65 +183,65 @@ void ProblemSetWindow::Option_Click(int problem)
         ask(variant, problem);
     }
     if (state.answeredCount >= 5)
-        Command2->setVisible(true);
-    option(problem)->setVisible(false);
+        checkButton->setVisible(true);
+    problemOptions.at(static_cast<std::size_t>(problem - 1))->setVisible(false);
 }
 
 void ProblemSetWindow::ask(int variant, int problem)
 {
-    Text1->setText(QString::fromUtf8(problems::problemText(bank_, variant, problem)));
-    const QString answer = services().inputBox(QStringLiteral("Ответ к задаче № %1").arg(problem));
+    problemText->setText(QString::fromUtf8(problems::problemText(bank_, variant, problem)));
+    const QString answer = services().inputBox(kAnswerPrompt.arg(problem));
     state.givenAnswers[problem] = answer;
     showJudgement(problems::isRightAnswer(answer, QString::fromUtf8(problems::expectedAnswer(bank_, variant, problem))));
 }
 
 void ProblemSetWindow::showJudgement(bool right)
 {
-    Label2->setForeColor(right ? kRed : kBlack);
-    Label2->setCaption(right ? kRight : kWrong);
+    resultLabel->setForeColor(right ? kRed : kBlack);
+    resultLabel->setCaption(right ? kRight : kWrong);
 }
 
-void ProblemSetWindow::Command2_Click()
+void ProblemSetWindow::checkAnswers()
 {
     problems::countAnswers(state, bank_);
-    Label2->setForeColor(kRed);
-    Label2->setCaption(problems::markCaption(state.rightCount, state.wrongCount));
-    Text1->setForeColor(kRed);
-    setFontPoints(Text1, 28);
-    Text1->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
-    Command4->setVisible(state.rightCount < 5);
+    resultLabel->setForeColor(kRed);
+    resultLabel->setCaption(problems::markCaption(state.rightCount, state.wrongCount));
+    problemText->setForeColor(kRed);
+    setFontPoints(problemText, kMarkPoints);
+    problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
+    additionalButton->setVisible(state.rightCount < 5);
 }
 
-void ProblemSetWindow::Command4_Click()
+void ProblemSetWindow::askAdditionalProblem()
 {
     plainText();
     state.answeredCount = 6;
     ask(problems::checkedVariant(state), 6);
-    Command2->setVisible(true);
-    Command4->setVisible(false);
+    checkButton->setVisible(true);
+    additionalButton->setVisible(false);
 }
 
-void ProblemSetWindow::Command5_Click()
+void ProblemSetWindow::showHelp()
 {
     plainText();
-    Text1->setText(kHelpText);
+    problemText->setText(kHelpText);
 }
 
 void ProblemSetWindow::showConstants()
 {
     if (state.constantsToggle) {
-        constantsLabel_->setCaption(QString::fromUtf8(bank_.constantsText1));
+        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsText1));
         state.constantsToggle = false;
     } else {
         state.constantsToggle = true;
-        constantsLabel_->setCaption(QString::fromUtf8(bank_.constantsText2));
+        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsText2));
     }
 }
 
-void ProblemSetWindow::Command3_Click()
+void ProblemSetWindow::exitToMain()
 {
     Hide();
     navigator().showMain();
 }
 
-void ProblemSetWindow::Image1_Click() { navigator().showAbout(); }
+void ProblemSetWindow::showAbout() { navigator().showAbout(); }

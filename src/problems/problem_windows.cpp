@@ -1,19 +1,16 @@
 #include "problems/problem_windows.h"
 
-Form4::Form4(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Form4"), problems::waveOpticsBank(), VariantLabel::Label3)
+WaveOpticsProblems::WaveOpticsProblems(Forms& forms)
+    : ProblemSetWindow(forms, QStringLiteral("Form4"), problems::waveOpticsBank())
 {
-    connect(Label4, &Label::Click, this, &Form4::Label4_Click);
 }
 
-Form13::Form13(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Form13"), problems::quantumBank(), VariantLabel::Label4)
+QuantumProblems::QuantumProblems(Forms& forms)
+    : ProblemSetWindow(forms, QStringLiteral("Form13"), problems::quantumBank())
 {
-    connect(Label3, &Label::Click, this, &Form13::Label3_Click);
 }
 
-Form14::Form14(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Form14"), problems::refractionBank(), VariantLabel::Label4)
+RefractionProblems::RefractionProblems(Forms& forms)
+    : ProblemSetWindow(forms, QStringLiteral("Form14"), problems::refractionBank())
 {
-    connect(Label3, &Label::Click, this, &Form14::Label3_Click);
 }

@@ -1,163 +1,191 @@
 #include "problems/slide_tests_window.h"
 
+#include "platform/control_table.h"
 #include "platform/navigator.h"
-#include "platform/forms.h"
-#include "problems/model/slide_tests.h"
+#include "problems/slide_tests_texts.h"
 #include "resources/pictures.h"
 #include "resources/test_slides.h"
 
+using namespace slide_tests_texts;
+
 namespace {
 
-struct Place {
-    double left, top, width, height;
-};
+using ButtonDesign = ControlDesign<SlideTests, CommandButton>;
 
-// Slides 1 to 5, all from the top-left corner.
-constexpr std::array<Place, 5> kSlidePlaces{{
-    {0, 0, 8175, 6135},
-    {0, 0, 8220, 6165},
-    {0, 0, 8640, 6480},
-    {0, 0, 8400, 6300},
-    {0, 0, 8400, 6300},
+// The window's inner area, twips.
+constexpr double kClientWidth = 12735;
+constexpr double kClientHeight = 9030;
+// Slides 1 to 5, all from the top-left corner: width and height in twips.
+constexpr std::array<QSizeF, slidetests::kSlides> kSlideSizes{{
+    {8175, 6135},
+    {8220, 6165},
+    {8640, 6480},
+    {8400, 6300},
+    {8400, 6300},
 }};
-// Check boxes "1" to "4" in a column right of the slides.
-constexpr std::array<double, 4> kCheckTops{240, 1080, 1920, 2760};
+// Check boxes "1" to "4" in a column right of the slides, twips.
+constexpr double kBoxLeft = 10800;
+constexpr std::array<double, 4> kBoxTops{240, 1080, 1920, 2760};
+constexpr double kBoxWidth = 1335, kBoxHeight = 735, kBoxPoints = 14;
+// A box a pupil can hit at once, in step with the large number beside it.
+const QString kBoxStyle = QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }");
+constexpr double kTextPoints = 14;
+// The result is written in red, every verdict in black.
+constexpr Colour kResultColour = rgbColour(255, 0, 0);
+// The answers after which the result button appears.
+constexpr int kAnswersForResult = 5;
 
-const QString kWrong = QStringLiteral("Ошибка!");
-const QString kRight = QStringLiteral("Верно!");
+// An answer box that takes a click anywhere inside it, not only on its mark and number:
+// a click beside them would otherwise fall through to the window and leave the test.
+class AnswerBox final : public CheckBox {
+public:
+    using CheckBox::CheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
 }  // namespace
 
-Form8::Form8(Forms& forms) : Form(forms, QStringLiteral("Form8"), 12735, 9030)
+SlideTests::SlideTests(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
 {
-    std::array<ImageBox*, 5> images{};
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        images[i] = new ImageBox(this);
-        const Place& at = kSlidePlaces[i];
-        placeTwips(images[i], at.left, at.top, at.width, at.height);
-        images[i]->setPicture(resources::testSlide(static_cast<int>(i) + 1));
-        images[i]->setAccessibleName(QStringLiteral("Тест %1").arg(i + 1));
-    }
-    Image1 = images[0];
-    Image2 = images[1];
-    Image3 = images[2];
-    Image4 = images[3];
-    Image5 = images[4];
-
-    std::array<CheckBox*, 4> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i] = new CheckBox(QString::number(i + 1), this);
-        placeTwips(boxes[i], 10800, kCheckTops[i], 1335, 735);
-        setFontPoints(boxes[i], 14);
-        // A box a pupil can hit at once, in step with the large number beside it.
-        boxes[i]->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }"));
-        connect(boxes[i], &CheckBox::Click, this, &Form8::Check_Click);
-    }
-    Check1 = boxes[0];
-    Check2 = boxes[1];
-    Check3 = boxes[2];
-    Check4 = boxes[3];
-
-    Command1 = new CommandButton(QStringLiteral("Ввод ответа"), this);
-    placeTwips(Command1, 10200, 3600, 2175, 615);
-    Command1->setBackColor(hexColour(0xFFFF80));
-    setFontPoints(Command1, 12);
-    HScroll1 = new HScrollBar(1, 5, 1, this);
-    placeTwips(HScroll1, 9840, 4320, 2655, 495);
-    HScroll1->setAccessibleName(QStringLiteral("Выбор теста"));
-    Image6 = new ImageBox(this);
-    placeTwips(Image6, 9840, 4800, 2640, 495);
-    Image6->setPicture(resources::slideArrows());
-    Image6->setAccessibleName(QStringLiteral("Стрелки: предыдущий и следующий тест"));
-    Command2 = new CommandButton(QStringLiteral("Результат"), this);
-    placeTwips(Command2, 10320, 5760, 2175, 615);
-    Command2->setBackColor(hexColour(0xFF8080));
-    setFontPoints(Command2, 12);
-    Text1 = new MultiLineTextBox(QString(), this);
-    placeTwips(Text1, 120, 6960, 8295, 1215);
-    setFontPoints(Text1, 14);
-    Image7 = new ImageBox(this);
-    placeTwips(Image7, 120, 8400, 1500, 390);
-    Image7->setPicture(resources::badge());
-    Image7->setAccessibleName(QStringLiteral("Об авторе"));
-
-    connect(HScroll1, &HScrollBar::Change, this, &Form8::HScroll1_Change);
-    connect(Command1, &CommandButton::Click, this, &Form8::Command1_Click);
-    connect(Command2, &CommandButton::Click, this, &Form8::Command2_Click);
-    connect(Image7, &ImageBox::Click, this, &Form8::Image7_Click);
+    createSlides();
+    createAnswerBoxes();
+    createControls();
+    connectControls();
 }
 
-void Form8::Form_Load()
+void SlideTests::createSlides()
 {
-    for (ImageBox* slide : slides())
+    for (std::size_t i = 0; i < slideImages.size(); ++i) {
+        auto* image = new ImageBox(this);
+        image->setObjectName(QStringLiteral("slide%1Image").arg(i + 1));
+        placeTwips(image, 0, 0, kSlideSizes[i].width(), kSlideSizes[i].height());
+        image->setPicture(resources::testSlide(static_cast<int>(i) + 1));
+        image->setAccessibleName(kSlideName.arg(i + 1));
+        slideImages[i] = image;
+    }
+}
+
+void SlideTests::createAnswerBoxes()
+{
+    for (std::size_t i = 0; i < answerBoxes.size(); ++i) {
+        auto* box = new AnswerBox(QString::number(i + 1), this);
+        box->setObjectName(QStringLiteral("answerBox%1").arg(i + 1));
+        placeTwips(box, kBoxLeft, kBoxTops[i], kBoxWidth, kBoxHeight);
+        setFontPoints(box, kBoxPoints);
+        box->setStyleSheet(kBoxStyle);
+        answerBoxes[i] = box;
+    }
+}
+
+void SlideTests::createControls()
+{
+    // Design rows: member, caption, twips geometry, points, colour, role name.
+    static const ButtonDesign kEnter[] = {
+        {&SlideTests::enterButton, kEnterCaption, 10200, 3600, 2175, 615, 12, hexColour(0xFFFF80), "enterButton"},
+    };
+    static const ButtonDesign kResult[] = {
+        {&SlideTests::resultButton, kResultCaption, 10320, 5760, 2175, 615, 12, hexColour(0xFF8080), "resultButton"},
+    };
+    createFromTable<CommandButton>(this, kEnter);
+    slideBar = new HScrollBar(1, slidetests::kSlides, 1, this);
+    slideBar->setObjectName(QStringLiteral("slideBar"));
+    placeTwips(slideBar, 9840, 4320, 2655, 495);
+    slideBar->setAccessibleName(kSlideBarName);
+    arrowsImage = new ImageBox(this);
+    arrowsImage->setObjectName(QStringLiteral("arrowsImage"));
+    placeTwips(arrowsImage, 9840, 4800, 2640, 495);
+    arrowsImage->setPicture(resources::slideArrows());
+    arrowsImage->setAccessibleName(kArrowsName);
+    createFromTable<CommandButton>(this, kResult);
+    messageText = new MultiLineTextBox(QString(), this);
+    messageText->setObjectName(QStringLiteral("messageText"));
+    placeTwips(messageText, 120, 6960, 8295, 1215);
+    setFontPoints(messageText, kTextPoints);
+    badge = new ImageBox(this);
+    badge->setObjectName(QStringLiteral("badge"));
+    placeTwips(badge, 120, 8400, 1500, 390);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(kBadgeName);
+}
+
+void SlideTests::connectControls()
+{
+    // Ticking or unticking a box brings "Ввод ответа" back.
+    for (CheckBox* box : answerBoxes)
+        connect(box, &CheckBox::Click, this, &SlideTests::offerAnswer);
+    connect(slideBar, &HScrollBar::Change, this, &SlideTests::onSlideChanged);
+    connect(enterButton, &CommandButton::Click, this, &SlideTests::enterAnswer);
+    connect(resultButton, &CommandButton::Click, this, &SlideTests::showResult);
+    connect(badge, &ImageBox::Click, this, &SlideTests::showAbout);
+}
+
+void SlideTests::Form_Load()
+{
+    for (ImageBox* slide : slideImages)
         slide->setVisible(false);
-    Command2->setVisible(false);
-    slideNumber = 1;
-    testErrors = 5;
-    HScroll1->setVisible(true);
+    resultButton->setVisible(false);
+    tally.reset();
+    slideBar->setVisible(true);
 }
 
-void Form8::HScroll1_Change()
+void SlideTests::onSlideChanged()
 {
-    Text1->setText(QString());
-    slideNumber = HScroll1->value();
-    const auto images = slides();
-    for (int n = 1; n <= static_cast<int>(images.size()); ++n)
-        images[n - 1]->setVisible(n == slideNumber);
+    messageText->setText(QString());
+    const int chosen = slideBar->value();
+    for (std::size_t i = 0; i < slideImages.size(); ++i)
+        slideImages[i]->setVisible(static_cast<int>(i) + 1 == chosen);
 }
 
-void Form8::Check_Click() { Command1->setVisible(true); }
+void SlideTests::offerAnswer() { enterButton->setVisible(true); }
 
-void Form8::Command1_Click()
+void SlideTests::enterAnswer()
 {
-    Text1->setForeColor(kBlack);
-    Text1->setText(kWrong);
+    messageText->setForeColor(kBlack);
+    messageText->setText(kWrong);
     slidetests::Ticks ticks{};
-    const auto boxes = checks();
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        ticks[i] = boxes[i]->value();
+    for (std::size_t i = 0; i < answerBoxes.size(); ++i)
+        ticks[i] = answerBoxes[i]->value();
     // Every visible slide whose key the ticks match counts: after a return to the
     // main window slide 1 is shown together with the last one chosen.
-    const auto images = slides();
+    int matched = 0;
     for (int n = slidetests::kSlides; n >= 1; --n) {
-        if (!images[n - 1]->isVisibleTo(this) || !slidetests::matches(n, ticks))
-            continue;
-        Text1->setText(kRight);
-        ++testRight;
-        --testErrors;
+        if (slideImages[static_cast<std::size_t>(n - 1)]->isVisibleTo(this) && slidetests::matches(n, ticks))
+            ++matched;
     }
-    ++testAnswers;
-    for (CheckBox* box : boxes)
+    if (matched > 0)
+        messageText->setText(kRight);
+    tally.record(matched);
+    for (CheckBox* box : answerBoxes)
         box->setValue(0);
-    Command1->setVisible(false);
-    if (testAnswers == 5)
-        Command2->setVisible(true);
+    enterButton->setVisible(false);
+    if (tally.answers() == kAnswersForResult)
+        resultButton->setVisible(true);
 }
 
-void Form8::Command2_Click()
+void SlideTests::showResult()
 {
-    Text1->setForeColor(rgbColour(255, 0, 0));
-    Text1->setText(slidetests::resultText(testRight, testErrors));
-    testRight = 0;
-    testErrors = 5;
-    testAnswers = 0;
-    Command2->setVisible(false);
-    HScroll1->setVisible(false);
+    messageText->setForeColor(kResultColour);
+    messageText->setText(tally.resultText());
+    tally.reset();
+    resultButton->setVisible(false);
+    slideBar->setVisible(false);
 }
 
-void Form8::Form_Click()
+void SlideTests::Form_Click()
 {
     Hide();
     navigator().showMain();
-    Image1->setVisible(true);
+    slideImages[0]->setVisible(true);
 }
 
-void Form8::Image7_Click() { navigator().showAbout(); }
+void SlideTests::showAbout() { navigator().showAbout(); }
 
-void Form8::openWithText(const QString& text)
+void SlideTests::openWithText(const QString& text)
 {
     Show();
-    Image1->setVisible(true);
-    HScroll1->setVisible(true);
-    Text1->setText(text);
+    slideImages[0]->setVisible(true);
+    slideBar->setVisible(true);
+    messageText->setText(text);
 }

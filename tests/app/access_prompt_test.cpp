@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/model/conversions.h"
 #include "problems/problem_windows.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
 // Readable failure messages for texts.
@@ -23,12 +24,14 @@ protected:
 
     void setAccessNumber(const QString& value) { services.setSetting(QStringLiteral("access/number"), value); }
 
-    Form3& mainWindow()
+    MainWindow& mainWindow()
     {
-        Form3& main = forms->get<Form3>();
+        MainWindow& main = forms->get<MainWindow>();
         main.Show();
         return main;
     }
+
+    static QString title(const MainWindow& main) { return named<Label>(main, "titleLabel").caption(); }
 };
 
 }  // namespace
@@ -64,10 +67,10 @@ TEST_F(AccessPromptTest, WeekdayNameOrAccessNumber)
         services.titles.clear();
         services.setToday(c.day);
         services.scriptInput(c.typed);
-        Form3& main = mainWindow();
-        main.Command4->click();
-        EXPECT_EQ(main.Label1->caption(), QString::fromUtf8(c.label));
-        EXPECT_EQ(forms->get<Form4>().isVisible(), c.opens);
+        MainWindow& main = mainWindow();
+        buttonCaptioned(main, QStringLiteral("Задачи волновая оптика")).click();
+        EXPECT_EQ(title(main), QString::fromUtf8(c.label));
+        EXPECT_EQ(forms->get<WaveOpticsProblems>().isVisible(), c.opens);
         EXPECT_EQ(main.isVisible(), !c.opens);
         const QStringList prompts{QStringLiteral("№ дня недели?"), QStringLiteral("название дня недели?")};
         EXPECT_EQ(services.prompts, prompts.mid(0, c.prompts));
@@ -80,19 +83,19 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
     for (const QStringList& typed : {QStringList{QStringLiteral("9")},
                                      QStringList{QStringLiteral("1"), QStringLiteral("среда")}}) {
         struct Button {
-            CommandButton* Form3::*button;
+            const char* caption;
             bool (Forms::*opened)() const;
         };
         const Button buttons[] = {
-            {&Form3::Command4, &Forms::exists<Form4>},
-            {&Form3::Command9, &Forms::exists<Form13>},
-            {&Form3::Command10, &Forms::exists<Form14>},
+            {"Задачи волновая оптика", &Forms::exists<WaveOpticsProblems>},
+            {"Задачи квантовая физика", &Forms::exists<QuantumProblems>},
+            {"Задачи преломление света", &Forms::exists<RefractionProblems>},
         };
         for (const Button& b : buttons) {
             restartWindows();
             services.scriptInput(typed);
-            Form3& main = mainWindow();
-            (main.*b.button)->click();
+            MainWindow& main = mainWindow();
+            buttonCaptioned(main, QString::fromUtf8(b.caption)).click();
             EXPECT_FALSE(main.isVisible());
             // Only the button's own problem set was created, and it is the one in front.
             EXPECT_TRUE(((*forms).*b.opened)());
@@ -104,16 +107,18 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
 
 TEST_F(AccessPromptTest, RefusedAttemptLeavesTheProblemSetHidden)
 {
-    Form3& main = mainWindow();
+    MainWindow& main = mainWindow();
+    CommandButton& quantum = buttonCaptioned(main, QStringLiteral("Задачи квантовая физика"));
     services.scriptInput({QStringLiteral("9")});
-    main.Command9->click();
-    ASSERT_TRUE(forms->get<Form13>().isVisible());
-    forms->get<Form13>().Command3->click();  // back to the main window
+    quantum.click();
+    QuantumProblems& problems = forms->get<QuantumProblems>();
+    ASSERT_TRUE(problems.isVisible());
+    buttonCaptioned(problems, QStringLiteral("Выход")).click();  // back to the main window
     ASSERT_TRUE(main.isVisible());
 
     services.scriptInput({QStringLiteral("1"), QStringLiteral("Среда")});
-    main.Command9->click();
-    EXPECT_FALSE(forms->get<Form13>().isVisible());
+    quantum.click();
+    EXPECT_FALSE(problems.isVisible());
     EXPECT_TRUE(main.isVisible());
 }
 
@@ -133,11 +138,11 @@ TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
         restartWindows();
         services.prompts.clear();
         services.scriptInput({QString::fromUtf8(c.typed)});  // the name box, if asked, is cancelled
-        Form3& main = mainWindow();
-        main.Command10->click();
+        MainWindow& main = mainWindow();
+        buttonCaptioned(main, QStringLiteral("Задачи преломление света")).click();
         EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
-        EXPECT_EQ(forms->get<Form14>().isVisible(), c.opensAtOnce);
+        EXPECT_EQ(forms->get<RefractionProblems>().isVisible(), c.opensAtOnce);
         // The access number is never written anywhere the pupil could read it.
-        EXPECT_EQ(main.Label1->caption(), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral(" 3"));
+        EXPECT_EQ(title(main), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral(" 3"));
     }
 }

@@ -1,8 +1,11 @@
 // The colour-code readout on the main window's spectrum strip.
 #include "app/main_window.h"
+#include "optics/colour_model.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -16,7 +19,12 @@ protected:
         main.show();
     }
 
-    Surface& strip() { return main.Picture1->surface(); }
+    PictureBox& picture() { return named<PictureBox>(main, "spectrumPicture"); }
+    Surface& strip() { return picture().surface(); }
+    Label& readout() { return named<Label>(main, "readoutLabel"); }
+    // The caption as a pupil reads it: the no-break space that keeps "длина волны" on one
+    // row reads as a space.
+    QString readoutText() { return readout().caption().replace(QChar(0x00A0), QLatin1Char(' ')); }
 
     // Three pure colours side by side across the strip (577 pixels wide).
     void paintTestPicture()
@@ -29,9 +37,18 @@ protected:
         strip().setPicture(picture);
     }
 
-    void leftClick(double x, double y) { main.Picture1_MouseDown(1, x, y); }
+    // A press as the picture reports it, at a point of its user rectangle.
+    void press(int button, double x, double y) { emit picture().MouseDown(button, x, y); }
+    void paintUniformPicture(QRgb colour)
+    {
+        QImage picture(577, 382, QImage::Format_RGB32);
+        picture.fill(colour);
+        strip().setPicture(picture);
+    }
 
-    Form3& main = forms->get<Form3>();
+    void leftClick(double x, double y) { press(1, x, y); }
+
+    MainWindow& main = forms->get<MainWindow>();
 };
 
 TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
@@ -49,9 +66,8 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     };
     for (const auto& c : cases) {
         leftClick(c.x, 1000);
-        EXPECT_EQ(main.colourCode, c.code) << c.x;
-        EXPECT_EQ(main.Label3->backColor(), c.code) << c.x;
-        EXPECT_EQ(main.Label3->caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(readout().backColor(), c.code) << c.x;
+        EXPECT_EQ(readoutText(), QString::fromUtf8(c.caption));
     }
 }
 
@@ -59,23 +75,24 @@ TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
 {
     // The same place near the right edge, pressed twice with the mouse.
     const QPoint nearRight(570, 50);
-    QTest::mousePress(main.Picture1, Qt::LeftButton, {}, nearRight);
-    QTest::mouseRelease(main.Picture1, Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(main.Label3->caption().endsWith(QStringLiteral(" 775 нм"))) << main.Label3->caption().toStdString();
+    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
+    QTest::mouseRelease(&picture(), Qt::LeftButton, {}, nearRight);
+    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 775 нм"))) << readout().caption().toStdString();
     // 775 nm lies beyond the ruler's 760: no pixel there, shown as white.
-    EXPECT_EQ(main.colourCode, kWhite);
-    QTest::mousePress(main.Picture1, Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(main.Label3->caption().endsWith(QStringLiteral(" 755 нм"))) << main.Label3->caption().toStdString();
-    EXPECT_NE(main.colourCode, kWhite);
-    EXPECT_EQ(main.colourCode, strip().Point(755.39, 50 * 5730.0 / 382));
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_TRUE(readout().caption().startsWith(QStringLiteral(" 16777215 ")));
+    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
+    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 755 нм"))) << readout().caption().toStdString();
+    const Colour under = strip().Point(755.39, 50 * 5730.0 / 382);
+    EXPECT_NE(under, kWhite);
+    EXPECT_EQ(readout().backColor(), under);
 }
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
     leftClick(600, 2865);
-    EXPECT_EQ(main.colourCode, kWhite);
-    EXPECT_EQ(main.Label3->backColor(), kWhite);
-    EXPECT_EQ(main.Label3->caption(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
     EXPECT_EQ(strip().Point(381, 2865), kBlack);
     EXPECT_EQ(strip().Point(759, 2865), kBlack);
@@ -83,31 +100,111 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
     EXPECT_NE(strip().Point(451, 2960), kBlack);
 }
 
-TEST_F(ColourCodeTest, TextIsBlackOnlyBetween580And630)
+TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
 {
+    // A mid grey on which both black and white read (contrast above 3 : 1), so the
+    // picked text colour is kept everywhere.
+    paintUniformPicture(qRgb(128, 128, 128));
     leftClick(500, 500);
     const std::pair<double, Colour> cases[] = {
         {450, kWhite}, {580, kWhite}, {580.5, kBlack}, {605, kBlack}, {629.9, kBlack}, {630, kWhite}, {700, kWhite},
     };
     for (auto [x, fore] : cases) {
         leftClick(x, 1000);
-        EXPECT_EQ(main.Label3->foreColor(), fore) << x;
+        EXPECT_EQ(readout().foreColor(), fore) << x;
+    }
+}
+
+TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
+{
+    paintTestPicture();  // yellow up to about 506 nm, red to 633 nm, blue beyond
+    leftClick(400, 500);
+    const struct {
+        double x;
+        Colour fore;
+    } cases[] = {
+        {450, kBlack},  // white on yellow (1.1 : 1) would not read
+        {520, kWhite},  // white on red (4 : 1) reads and stays
+        {605, kBlack},  // black on red (5.3 : 1) reads and stays
+        {700, kWhite},  // white on blue stays
+    };
+    for (const auto& c : cases) {
+        leftClick(c.x, 1000);
+        EXPECT_EQ(readout().foreColor(), c.fore) << c.x;
+    }
+    // A click on the ruler reads white: white text would vanish on it.
+    leftClick(450, 2865);
+    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().foreColor(), kBlack);
+}
+
+TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
+{
+    leftClick(500, 500);
+    for (double nm = 380; nm < 760; nm += 2) {
+        leftClick(nm, 1000);
+        EXPECT_GE(optics::contrastRatio(readout().foreColor(), readout().backColor()), optics::kReadableContrast)
+            << nm << " nm: text " << readout().foreColor() << " on " << readout().backColor();
     }
 }
 
 TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
 {
     const QImage untouched = strip().image();
-    main.Picture1_MouseDown(2, 500, 500);
+    press(2, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
-    EXPECT_EQ(main.Label3->caption(), QString());
+    EXPECT_EQ(readoutText(), QString());
 
     leftClick(500, 500);
-    const QString reading = main.Label3->caption();
+    const QString reading = readoutText();
     EXPECT_NE(strip().image(), untouched);
-    main.Picture1_MouseDown(2, 500, 500);
+    press(2, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
-    EXPECT_EQ(main.Label3->caption(), reading);
+    EXPECT_EQ(readoutText(), reading);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows the readout's caption falls into when wrapped to the label's width.
+QStringList wrappedRows(const Label& label)
+{
+    QTextLayout layout(label.caption(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList rows;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        rows << label.caption().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return rows;
+}
+
+class ReadoutFitTest : public WindowTest {};
+
+TEST_F(ReadoutFitTest, WordsOfTheReadoutStayTogetherAndFit)
+{
+    MainWindow& main = forms->get<MainWindow>();
+    main.show();
+    PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
+    const Label& readout = named<Label>(main, "readoutLabel");
+    for (const double nm : {400.0, 555.0, 700.0, 759.0}) {
+        emit strip.MouseDown(1, nm, 1000);
+        const QStringList rows = wrappedRows(readout);
+        ASSERT_EQ(rows.size(), 2) << rows.join(QLatin1Char('|')).toStdString();
+        // The code on the first row, the wavelength with its words on the second.
+        EXPECT_TRUE(rows[1].trimmed().startsWith(QStringLiteral("длина")) && rows[1].contains(QStringLiteral("волны")))
+            << rows.join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(QFontMetrics(readout.font()).lineSpacing() * rows.size(), readout.contentsRect().height());
+        // The caption reads as written: the words joined by a space that does not break.
+        QString shown = readout.caption();
+        shown.replace(QChar(0x00A0), QLatin1Char(' '));
+        EXPECT_TRUE(shown.contains(QStringLiteral("                  длина волны "))) << shown.toStdString();
+    }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
 #include "labs/gas_spectra_window.h"
-#include "support/controls_by_name.h"
-#include "problems/slide_tests_window.h"
 #include "platform/model/twips.h"
+#include "problems/slide_tests_window.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 #include "workbench/workbench.h"
 
@@ -12,27 +12,44 @@
 #include <QCoreApplication>
 #include <QTest>
 
+namespace {
+
+// Whether some label of the window shows this caption.
+bool showsLabel(const QWidget& window, const QString& caption)
+{
+    for (const Label* label : window.findChildren<Label*>())
+        if (label->caption() == caption)
+            return true;
+    return false;
+}
+
+ImageBox& slide(const QWidget& main, int k)
+{
+    return named<ImageBox>(main, QStringLiteral("slide%1").arg(k).toLatin1().constData());
+}
+
+}  // namespace
+
 class MainWindowTest : public WindowTest {
 protected:
-    MainWindowTest()
-    {
-        main().Show();
-    }
-    Form3& main() { return forms->get<Form3>(); }
+    MainWindowTest() { main().Show(); }
+    MainWindow& main() { return forms->get<MainWindow>(); }
+    CommandButton& button(const char* name) { return named<CommandButton>(main(), name); }
+    Label& label(const char* name) { return named<Label>(main(), name); }
 };
 
 TEST_F(MainWindowTest, LoadStep)
 {
-    EXPECT_EQ(main().Label3->caption(), QString());
-    EXPECT_EQ(main().Label3->height(), 52);  // 780 twips
-    EXPECT_EQ(main().HScroll1->value(), 0);
-    EXPECT_TRUE(main().Picture1->isVisible());
+    EXPECT_EQ(label("readoutLabel").caption(), QString());
+    EXPECT_EQ(label("readoutLabel").height(), 52);  // 780 twips
+    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").value(), 0);
+    EXPECT_TRUE(named<PictureBox>(main(), "spectrumPicture").isVisible());
     for (int k = 1; k <= 13; ++k)
-        EXPECT_FALSE(main().Image[k]->isVisible()) << k;
-    EXPECT_EQ(main().Label1->caption(),
+        EXPECT_FALSE(slide(main(), k).isVisible()) << k;
+    EXPECT_EQ(label("titleLabel").caption(),
               QStringLiteral("Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'"));
-    EXPECT_EQ(main().Label1->font().pixelSize(), 16);  // 12 pt
-    EXPECT_EQ(main().Picture1->surface().scale(), (Surface::Rect{380, 0, 780, 5730}));
+    EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
+    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().scale(), (Surface::Rect{380, 0, 780, 5730}));
     // Only the main window exists after start.
     EXPECT_EQ(forms->created().size(), 1u);
 }
@@ -41,23 +58,25 @@ TEST_F(MainWindowTest, LayoutFollowsTheWindowSize)
 {
     main().resize(1000, 600);  // 15000 x 9000 twips
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(main().Command1->pos(), QPoint(twipsToPixels(15000 - 2200), twipsToPixels(9000 - 800)));
-    EXPECT_EQ(main().Label1->pos(), QPoint(twipsToPixels(15000 - 4600), twipsToPixels(9000 - 7200)));
-    EXPECT_EQ(main().Label2->pos(), QPoint(twipsToPixels(1000), twipsToPixels(6600)));
+    EXPECT_EQ(button("exitButton").pos(), QPoint(twipsToPixels(15000 - 2200), twipsToPixels(9000 - 800)));
+    EXPECT_EQ(label("titleLabel").pos(), QPoint(twipsToPixels(15000 - 4600), twipsToPixels(9000 - 7200)));
+    EXPECT_EQ(label("colourCaptionLabel").pos(), QPoint(twipsToPixels(1000), twipsToPixels(6600)));
+    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").pos(),
+              QPoint(twipsToPixels(15000 - 4800), twipsToPixels(9000 - 800)));
     main().resize(600, 400);  // narrower than 14000 twips: a negative left, no error
     QCoreApplication::sendPostedEvents();
-    EXPECT_LT(main().Label2->x(), 0);
-    EXPECT_EQ(main().Command8->pos(), QPoint(twipsToPixels(4680), twipsToPixels(7800)));
+    EXPECT_LT(label("colourCaptionLabel").x(), 0);
+    EXPECT_EQ(button("rainbowButton").pos(), QPoint(twipsToPixels(4680), twipsToPixels(7800)));
 }
 
 TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
 {
-    main().Command2->click();
+    buttonCaptioned(main(), QStringLiteral("Исследование")).click();
     EXPECT_TRUE(forms->get<Workbench>().isVisible());
     EXPECT_FALSE(main().isVisible());
 
     main().Show();
-    main().Command5->click();
+    buttonCaptioned(main(), QStringLiteral("Примеры спектров")).click();
     EXPECT_FALSE(forms->get<Workbench>().isVisible());
     EXPECT_TRUE(forms->get<GasSpectraWindow>().isVisible());
     EXPECT_EQ(named<Label>(forms->get<GasSpectraWindow>(), "modeLabel").caption(),
@@ -65,27 +84,28 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     EXPECT_FALSE(main().isVisible());
 
     main().Show();
-    main().Command7->click();
-    EXPECT_TRUE(forms->get<Form8>().isVisible());
+    buttonCaptioned(main(), QStringLiteral("Тесты - спектры")).click();
+    SlideTests& tests = forms->get<SlideTests>();
+    EXPECT_TRUE(tests.isVisible());
     EXPECT_FALSE(main().isVisible());
-    EXPECT_TRUE(forms->get<Form8>().Image1->isVisibleTo(&forms->get<Form8>()));
-    EXPECT_EQ(forms->get<Form8>().Text1->text(),
+    EXPECT_TRUE(named<ImageBox>(tests, "slide1Image").isVisibleTo(&tests));
+    EXPECT_EQ(named<MultiLineTextBox>(tests, "messageText").text(),
               QStringLiteral("С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте "
                              "проверку"));
 
     main().Show();
-    main().Command8->click();
-    EXPECT_TRUE(forms->get<Form12>().isVisible());
+    buttonCaptioned(main(), QStringLiteral("Радуга")).click();
+    EXPECT_TRUE(forms->get<RainbowWindow>().isVisible());
     EXPECT_TRUE(main().isVisible());
-    QTest::mouseClick(main().Image[14], Qt::LeftButton);
-    EXPECT_TRUE(forms->get<Form11>().isVisible());
+    QTest::mouseClick(&named<ImageBox>(main(), "badge"), Qt::LeftButton);
+    EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     EXPECT_TRUE(main().isVisible());
 }
 
 TEST_F(MainWindowTest, SpectraExamplesCreateTheWorkbenchHidden)
 {
     EXPECT_FALSE(forms->exists<Workbench>());
-    main().Command5->click();
+    button("spectraExamplesButton").click();
     ASSERT_TRUE(forms->exists<Workbench>());
     EXPECT_FALSE(forms->get<Workbench>().isVisible());
     // The workbench was created (and loaded) before the spectra window.
@@ -94,23 +114,24 @@ TEST_F(MainWindowTest, SpectraExamplesCreateTheWorkbenchHidden)
 
 TEST_F(MainWindowTest, HelpTwiceLeavesOneWindowWithTheText)
 {
-    main().Command6->click();
-    forms->get<Form7>().Text1->setText(QStringLiteral("x"));
-    main().Command6->click();
-    const QString text = forms->get<Form7>().Text1->text();
+    button("helpButton").click();
+    auto& helpText = named<MultiLineTextBox>(forms->get<ProgramHelpWindow>(), "helpText");
+    helpText.setText(QStringLiteral("x"));
+    button("helpButton").click();
+    const QString text = helpText.text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Программа предназначена для изучения тем 9 - 11 класса")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("'Наблюдение сплошного и линейчатого спектров'.")));
     int helpWindows = 0;
     for (Form* f : forms->created())
-        helpWindows += qobject_cast<Form7*>(f) != nullptr;
+        helpWindows += qobject_cast<ProgramHelpWindow*>(f) != nullptr;
     EXPECT_EQ(helpWindows, 1);
     EXPECT_TRUE(main().isVisible());
 }
 
 TEST_F(MainWindowTest, ExitEndsTheProgram)
 {
-    main().Command5->click();
-    main().Command1->click();
+    button("spectraExamplesButton").click();
+    button("exitButton").click();
     EXPECT_EQ(services.endProgramCalls, 1);
     main().close();  // the close box of the main window ends the program too
     EXPECT_EQ(services.endProgramCalls, 2);
@@ -118,51 +139,62 @@ TEST_F(MainWindowTest, ExitEndsTheProgram)
 
 TEST_F(MainWindowTest, CloseBoxNeverLeavesTheProgramInvisible)
 {
-    main().Command2->click();  // workbench shown, main hidden
+    button("researchButton").click();  // workbench shown, main hidden
     forms->get<Workbench>().close();
     EXPECT_FALSE(forms->get<Workbench>().isVisible());
     EXPECT_TRUE(main().isVisible());
-    main().Command8->click();  // the rainbow over the main window
-    forms->get<Form12>().close();
-    EXPECT_FALSE(forms->get<Form12>().isVisible());
+    button("rainbowButton").click();  // the rainbow over the main window
+    forms->get<RainbowWindow>().close();
+    EXPECT_FALSE(forms->get<RainbowWindow>().isVisible());
     EXPECT_TRUE(main().isVisible());
     EXPECT_EQ(services.endProgramCalls, 0);
 }
 
 TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
 {
-    main().Command6->click();
-    Form7& help = forms->get<Form7>();
-    QTest::mouseClick(help.Label1, Qt::LeftButton);
+    button("helpButton").click();
+    ProgramHelpWindow& help = forms->get<ProgramHelpWindow>();
+    QTest::mouseClick(&named<Label>(help, "closeHintLabel"), Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
-    main().Command6->click();
-    QTest::mouseClick(help.Text1->viewport(), Qt::LeftButton);
+    button("helpButton").click();
+    QTest::mouseClick(named<MultiLineTextBox>(help, "helpText").viewport(), Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
-    main().Command6->click();
+    button("helpButton").click();
     QTest::mouseClick(&help, Qt::LeftButton, {}, QPoint(5, help.height() - 5));
     EXPECT_FALSE(help.isVisible());
     EXPECT_TRUE(main().isVisible());
 
     // The About window opened from a text window leaves the text window open.
-    main().Command6->click();
-    QTest::mouseClick(help.Image1, Qt::LeftButton);
-    EXPECT_TRUE(forms->get<Form11>().isVisible());
+    button("helpButton").click();
+    QTest::mouseClick(&named<ImageBox>(help, "badge"), Qt::LeftButton);
+    AboutWindow& about = forms->get<AboutWindow>();
+    EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(help.isVisible());
-    QTest::mouseClick(forms->get<Form11>().Label3, Qt::LeftButton);
-    EXPECT_FALSE(forms->get<Form11>().isVisible());
+    QTest::mouseClick(&named<Label>(about, "authorLabel"), Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
 }
 
-TEST_F(MainWindowTest, InstructionText)
+TEST_F(MainWindowTest, InstructionShowsEachNumberedLineOnItsOwnRow)
 {
-    Form2& instruction = forms->get<Form2>();
-    instruction.Command1->click();
-    const QString text = instruction.Text1->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные "
-                                               "работы.") +
-                                QString(49, QLatin1Char(' ')) + QStringLiteral("2. Выберите")));
-    EXPECT_TRUE(text.endsWith(QString(12, QLatin1Char(' ')) + QStringLiteral("8. Желаю удачи!")));
-    EXPECT_EQ(text.size(), 706);  // the eight lines and their 238 leading spaces
-    EXPECT_EQ(instruction.Text1->font().pixelSize(), 19);  // 14 pt
-    instruction.Command1->click();
-    EXPECT_EQ(instruction.Text1->text(), text);
+    InstructionWindow& instruction = forms->get<InstructionWindow>();
+    auto& instructionButton = named<CommandButton>(instruction, "instructionButton");
+    auto& instructionText = named<MultiLineTextBox>(instruction, "instructionText");
+    instructionButton.click();
+    const QString text = instructionText.text();
+    const QStringList expected{
+        QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."),
+        QStringLiteral("2. Выберите папку с текущей лабораторной работой."),
+        QStringLiteral("3. Выполните работу по описанию учебника."),
+        QStringLiteral("4. Выберите работу в программе 'Волнетика'/ 'Исследование'/ № работы."),
+        QStringLiteral("5. Следуйте указаниям в программе соответствующей лабораторной работы."),
+        QStringLiteral("6. Полученные результаты сохраните в своей папке с данной работой."),
+        QStringLiteral("7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."),
+        QStringLiteral("8. Желаю удачи!"),
+    };
+    // One paragraph per numbered line: each starts a row of its own, whatever the font.
+    EXPECT_EQ(text.split(QLatin1Char('\n')), expected);
+    EXPECT_EQ(instructionText.document()->blockCount(), 8);
+    EXPECT_EQ(instructionText.font().pixelSize(), 19);  // 14 pt
+    instructionButton.click();
+    EXPECT_EQ(instructionText.text(), text);
 }

@@ -11,12 +11,14 @@
 #include "labs/gas_spectra_window.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 #include "workbench/grating_calculator.h"
 #include "workbench/workbench.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -38,34 +40,52 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_TRUE(window.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
+    // Moves a window's slide bar as the pupil would drag it.
+    template <class W>
+    void moveSlideBar(int value)
+    {
+        named<HScrollBar>(forms->get<W>(), "slideBar").setValue(value);
+    }
     QString dir;
 };
 
 TEST_F(ScreenshotTour, EveryWindowAndSlide)
 {
-    shoot<Form3>(QStringLiteral("main"));
+    shoot<MainWindow>(QStringLiteral("main"));
     for (int slide = 1; slide <= 13; ++slide) {
-        forms->get<Form3>().HScroll1->setValue(slide);
-        shoot<Form3>(QStringLiteral("main-slide%1").arg(slide, 2, 10, QLatin1Char('0')));
+        moveSlideBar<MainWindow>(slide);
+        shoot<MainWindow>(QStringLiteral("main-slide%1").arg(slide, 2, 10, QLatin1Char('0')));
     }
-    forms->get<Form3>().HScroll1->setValue(0);
+    moveSlideBar<MainWindow>(0);
     shoot<Workbench>(QStringLiteral("workbench"));
-    shoot<Form2>(QStringLiteral("instruction"));
-    shoot<Form4>(QStringLiteral("problems-wave-optics"));
+    shoot<InstructionWindow>(QStringLiteral("instruction"));
+    shoot<WaveOpticsProblems>(QStringLiteral("problems-wave-optics"));
     shoot<GasSpectraWindow>(QStringLiteral("gas-spectra"));
     shoot<GratingCalculator>(QStringLiteral("calculator"));
-    shoot<Form7>(QStringLiteral("program-help"));
-    shoot<Form8>(QStringLiteral("slide-tests"));
+    shoot<ProgramHelpWindow>(QStringLiteral("program-help"));
+    shoot<SlideTests>(QStringLiteral("slide-tests"));
     for (int test = 2; test <= 5; ++test) {
-        forms->get<Form8>().HScroll1->setValue(test);
-        shoot<Form8>(QStringLiteral("slide-tests-%1").arg(test));
+        moveSlideBar<SlideTests>(test);
+        shoot<SlideTests>(QStringLiteral("slide-tests-%1").arg(test));
     }
     shoot<GratingLab>(QStringLiteral("grating-lab"));
     shoot<RefractionLab>(QStringLiteral("refraction-lab"));
-    shoot<Form11>(QStringLiteral("about"));
-    shoot<Form12>(QStringLiteral("rainbow"));
-    shoot<Form13>(QStringLiteral("problems-quantum"));
-    shoot<Form14>(QStringLiteral("problems-refraction"));
+    shoot<AboutWindow>(QStringLiteral("about"));
+    shoot<RainbowWindow>(QStringLiteral("rainbow"));
+    shoot<QuantumProblems>(QStringLiteral("problems-quantum"));
+    shoot<RefractionProblems>(QStringLiteral("problems-refraction"));
+
+    // The colour-code readout after a click on the yellow-green of the strip.
+    moveSlideBar<MainWindow>(0);
+    PictureBox& strip = named<PictureBox>(forms->get<MainWindow>(), "spectrumPicture");
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(250, 200));
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(280, 200));
+    shoot<MainWindow>(QStringLiteral("main-colour-code"));
+
+    // The laboratory instruction, one numbered line per row.
+    buttonCaptioned(forms->get<InstructionWindow>(), QStringLiteral("Инструкция для выполнения лабораторных работ"))
+        .click();
+    shoot<InstructionWindow>(QStringLiteral("instruction-lines"));
 }
 
 }  // namespace

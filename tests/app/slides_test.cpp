@@ -1,6 +1,7 @@
 // The main window's picture area: the scroll bar shows exactly one of the spectrum strip
 // and the thirteen slides; the film button's help text and dialog.
 #include "app/main_window.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
 #include <QSet>
@@ -9,43 +10,46 @@ namespace {
 
 class SlidesTest : public WindowTest {
 protected:
-    Form3& main = forms->get<Form3>();
+    MainWindow& main = forms->get<MainWindow>();
+    HScrollBar& slideBar = named<HScrollBar>(main, "slideBar");
+
+    ImageBox& slide(int k) const { return named<ImageBox>(main, QStringLiteral("slide%1").arg(k).toLatin1().constData()); }
 
     // The controls of the picture area that are switched on, by name.
     QStringList shown() const
     {
         QStringList names;
-        if (!main.Picture1->isHidden())
-            names << QStringLiteral("Picture1");
+        if (!named<PictureBox>(main, "spectrumPicture").isHidden())
+            names << QStringLiteral("strip");
         for (int k = 1; k <= 13; ++k)
-            if (!main.Image[k]->isHidden())
-                names << QStringLiteral("Image%1").arg(k);
+            if (!slide(k).isHidden())
+                names << QStringLiteral("slide%1").arg(k);
         return names;
     }
 };
 
 TEST_F(SlidesTest, EveryPositionShowsExactlyOnePicture)
 {
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Picture1")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("strip")});
     // Up through every slide, back down, and jumps that skip positions.
     const int positions[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 12, 0, 13, 1, 0, 7, 3, 0};
     for (int v : positions) {
-        main.HScroll1->setValue(v);
-        const QString expected = v == 0 ? QStringLiteral("Picture1") : QStringLiteral("Image%1").arg(v);
+        slideBar.setValue(v);
+        const QString expected = v == 0 ? QStringLiteral("strip") : QStringLiteral("slide%1").arg(v);
         EXPECT_EQ(shown(), QStringList{expected}) << "position " << v;
-        EXPECT_FALSE(main.Image[14]->isHidden()) << "the badge is never touched";
+        EXPECT_FALSE(named<ImageBox>(main, "badge").isHidden()) << "the badge is never touched";
         for (int k = 1; k <= 13; ++k)
-            EXPECT_EQ(main.Image[k]->pixmap().isNull(), k != v) << "only the slide on show keeps a picture";
+            EXPECT_EQ(slide(k).pixmap().isNull(), k != v) << "only the slide on show keeps a picture";
     }
 }
 
 TEST_F(SlidesTest, EachSlideIsAPictureOfItsImageSize)
 {
     for (int k = 1; k <= 13; ++k) {
-        main.HScroll1->setValue(k);
-        const QPixmap picture = main.Image[k]->pixmap();
+        slideBar.setValue(k);
+        const QPixmap picture = slide(k).pixmap();
         ASSERT_FALSE(picture.isNull()) << "slide " << k;
-        EXPECT_EQ(picture.size(), main.Image[k]->size()) << "slide " << k;
+        EXPECT_EQ(picture.size(), slide(k).size()) << "slide " << k;
         // A teaching picture, not an empty page: text, spectra and drawings give many colours.
         const QImage image = picture.toImage();
         QSet<QRgb> colours;
@@ -59,16 +63,46 @@ TEST_F(SlidesTest, EachSlideIsAPictureOfItsImageSize)
 TEST_F(SlidesTest, FilmButtonShowsItsHelpAndTheDialog)
 {
     for (int press = 1; press <= 2; ++press) {
-        main.Command3_Click();
-        const QString caption = main.Label1->caption();
+        buttonCaptioned(main, QStringLiteral("Фильм и слайды")).click();
+        const QString caption = named<Label>(main, "titleLabel").caption();
         EXPECT_TRUE(caption.startsWith(QStringLiteral("Выберите в диалоговом окне фильм или слайд")));
         // The pieces are joined as they are: the third ends with a full stop that the
         // fourth follows directly; the second starts with its own space.
         EXPECT_TRUE(caption.contains(QStringLiteral("такие файлы.  Затем исследуйте")));
         EXPECT_TRUE(caption.contains(QStringLiteral("увидите код цвета.С помощью скроллбара")));
         EXPECT_TRUE(caption.endsWith(QStringLiteral("можно посмотреть разные слайды.")));
-        EXPECT_EQ(main.Label1->font().pixelSize(), 16);  // 12 pt
+        EXPECT_EQ(named<Label>(main, "titleLabel").font().pixelSize(), 16);  // 12 pt
         EXPECT_EQ(services.fileDialogs, press);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class SlideBarUncoveredTest : public WindowTest {
+protected:
+    MainWindow& main = forms->get<MainWindow>();
+};
+
+// The slide bar and its caption stay on top of every slide: the pupil must be able to
+// read "Смена слайда" and reach the bar whatever slide is on show.
+TEST_F(SlideBarUncoveredTest, NoSlideCoversTheBarOrItsCaption)
+{
+    main.Show();
+    HScrollBar& bar = named<HScrollBar>(main, "slideBar");
+    const Label& caption = named<Label>(main, "slideCaptionLabel");
+    for (int k = 0; k <= 13; ++k) {
+        bar.setValue(k);
+        for (const QWidget* control : {static_cast<const QWidget*>(&caption), static_cast<const QWidget*>(&bar)}) {
+            const QRect r = control->geometry();
+            for (const QPoint p : {r.topLeft(), r.topRight(), r.center(), r.bottomLeft()}) {
+                const QWidget* top = main.childAt(p);
+                EXPECT_TRUE(top == control || control->isAncestorOf(top))
+                    << "slide " << k << ", " << control->objectName().toStdString() << " at " << p.x() << ","
+                    << p.y();
+            }
+        }
     }
 }
 

@@ -404,14 +404,14 @@ TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
 TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
 {
     GratingLab& form = open();
-    forms->get<Form3>().Show();
+    forms->get<MainWindow>().Show();
     form.Show();
     QTest::mouseClick(&named<ImageBox>(form, "badge"), Qt::LeftButton);
-    EXPECT_TRUE(forms->get<Form11>().isVisible());
+    EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     EXPECT_TRUE(form.isVisible());
 
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(990, 500));
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(forms->get<Workbench>().isVisible());
-    EXPECT_FALSE(forms->get<Form3>().isVisible());
+    EXPECT_FALSE(forms->get<MainWindow>().isVisible());
 }

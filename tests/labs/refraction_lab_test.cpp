@@ -317,7 +317,7 @@ TEST_F(Lab4Window, NavigationHelpAndBadge)
 
     lab.Show();
     QTest::mouseClick(&named<ImageBox>(lab, "badge"), Qt::LeftButton);
-    EXPECT_TRUE(forms->get<Form11>().isVisible());
+    EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     QTest::mouseClick(&lab, Qt::LeftButton, {}, QPoint(733, 560));  // below "Справка"
     EXPECT_FALSE(lab.isVisible());
     EXPECT_TRUE(forms->get<Workbench>().isVisible());

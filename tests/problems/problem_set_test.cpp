@@ -145,12 +145,13 @@ TEST(ProblemStart, AskedVariantPerProblem)
     struct Case {
         const char* variantText;
         int problem;
-        int waveOptics;  // Form4
-        int quantum;     // Form13 (Form14 the same)
+        int waveOptics;
+        int quantum;  // the refraction set asks the same
     };
     const Case cases[] = {
         {"1", 1, 1, 1}, {"1", 5, 1, 1},  {" 2", 1, 2, 2}, {"2", 4, 2, 2}, {"0", 1, 2, 0}, {"0", 2, 0, 0},
-        {"-1", 1, 2, 0}, {"0,5", 3, 0, 0}, {"3", 1, 0, 0}, {"", 1, 0, 0}, {"abc", 1, 0, 0},
+        {"-1", 1, 2, 0}, {"0,5", 3, 0, 0}, {"3", 1, 2, 0}, {"3", 2, 0, 0}, {"", 1, 2, 0}, {"", 5, 0, 0},
+        {"abc", 1, 2, 0}, {"1,0", 1, 1, 1},
     };
     for (const Case& c : cases) {
         ProblemSetState state;

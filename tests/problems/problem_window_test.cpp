@@ -4,6 +4,7 @@
 #include "platform/model/conversions.h"
 #include "platform/model/fonts.h"
 #include "problems/problem_windows.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
@@ -26,49 +27,89 @@ QString answer(const problems::ProblemBank& bank, int variant, int problem)
     return QString::fromUtf8(problems::expectedAnswer(bank, variant, problem));
 }
 
+// The controls of a problem-set window, found by their role names.
+struct ProblemControls {
+    explicit ProblemControls(ProblemSetWindow& w)
+        : window(&w),
+          text(&named<MultiLineTextBox>(w, "problemText")),
+          start(&named<CommandButton>(w, "startButton")),
+          check(&named<CommandButton>(w, "checkButton")),
+          additional(&named<CommandButton>(w, "additionalButton")),
+          help(&named<CommandButton>(w, "helpButton")),
+          exit(&named<CommandButton>(w, "exitButton")),
+          resultHeading(&named<Label>(w, "resultHeadingLabel")),
+          result(&named<Label>(w, "resultLabel")),
+          variant(&named<Label>(w, "variantLabel")),
+          constants(&named<Label>(w, "constantsLabel")),
+          frame(&named<Frame>(w, "problemsFrame")),
+          badge(&named<ImageBox>(w, "badge"))
+    {
+        for (int k = 1; k <= 5; ++k)
+            options.push_back(&named<OptionButton>(w, QStringLiteral("problem%1Option").arg(k).toLatin1().constData()));
+    }
+    ProblemSetWindow* window;
+    MultiLineTextBox* text;
+    CommandButton* start;
+    CommandButton* check;
+    CommandButton* additional;
+    CommandButton* help;
+    CommandButton* exit;
+    Label* resultHeading;
+    Label* result;
+    Label* variant;
+    Label* constants;
+    Frame* frame;
+    ImageBox* badge;
+    std::vector<OptionButton*> options;
+};
+
+// A problem-set window with the bank it runs.
+struct OpenSet {
+    ProblemSetWindow* window;
+    const problems::ProblemBank* bank;
+};
+
 class ProblemWindowTest : public WindowTest {
 protected:
     ProblemWindowTest() { num::setDecimalSeparator(QLatin1Char(',')); }
 
     template <class W>
-    W& open()
+    ProblemControls open()
     {
         W& w = forms->get<W>();
         w.Show();
-        return w;
+        return ProblemControls(w);
     }
 
-    // Every problem-set window, for tests that hold for all three.
-    std::vector<ProblemSetWindow*> all()
+    // Every problem-set window with its bank, for tests that hold for all three.
+    std::vector<std::pair<ProblemControls, const problems::ProblemBank*>> all()
     {
-        return {&open<Form4>(), &open<Form13>(), &open<Form14>()};
+        return {{open<WaveOpticsProblems>(), &problems::waveOpticsBank()},
+                {open<QuantumProblems>(), &problems::quantumBank()},
+                {open<RefractionProblems>(), &problems::refractionBank()}};
     }
 
-    void start(ProblemSetWindow& w, const QStringList& nameAndVariants)
+    void start(const ProblemControls& w, const QStringList& nameAndVariants)
     {
         services.scriptInput(nameAndVariants);
-        w.Command1->click();
+        w.start->click();
     }
 
     // Chooses a problem through its option.
-    static void choose(ProblemSetWindow& w, int problem)
-    {
-        OptionButton* options[] = {w.Option1, w.Option2, w.Option3, w.Option4, w.Option5};
-        options[problem - 1]->click();
-    }
+    static void choose(const ProblemControls& w, int problem) { w.options[problem - 1]->click(); }
 
     // Chooses a problem and answers its input box.
-    void solve(ProblemSetWindow& w, int problem, const QString& typed)
+    void solve(const ProblemControls& w, int problem, const QString& typed)
     {
         services.scriptInput({typed});
         choose(w, problem);
     }
 
-    // Every text Text1 showed, in order.
-    void recordTexts(ProblemSetWindow& w)
+    // Every text the problem text box showed, in order.
+    void recordTexts(const ProblemControls& w)
     {
         auto texts = std::make_shared<QStringList>();
-        QObject::connect(w.Text1, &MultiLineTextBox::Change, w.Text1, [texts, box = w.Text1] {
+        QObject::connect(w.text, &MultiLineTextBox::Change, w.text, [texts, box = w.text] {
             texts->append(box->text());
         });
         recorded_ = texts;
@@ -79,85 +120,87 @@ private:
     std::shared_ptr<QStringList> recorded_;
 };
 
+std::string titleOf(const ProblemControls& w) { return w.window->caption().toStdString(); }
+
 }  // namespace
 
 TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
 {
     struct Expected {
-        ProblemSetWindow* window;
         const char* title;
-        Label* variantLabel;
         const char* start;
         const char* constantsAfterLoad;
     };
-    Form4& f4 = open<Form4>();
-    Form13& f13 = open<Form13>();
-    Form14& f14 = open<Form14>();
-    const Expected cases[] = {
-        {&f4, "Form4", f4.Label3, "Начать", "Константы, кликай мышкой"},
-        {&f13, "Form13", f13.Label4, "Начало", "Константы, кликай мышкой"},
-        {&f14, "Form14", f14.Label4, "Начало", " Константы, кликай мышкой"},
+    const Expected expected[] = {
+        {"Form4", "Начать", "Константы, кликай мышкой"},
+        {"Form13", "Начало", "Константы, кликай мышкой"},
+        {"Form14", "Начало", " Константы, кликай мышкой"},
     };
-    for (const Expected& c : cases) {
-        ProblemSetWindow& w = *c.window;
+    const auto sets = all();
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const ProblemControls& w = sets[i].first;
+        const Expected& c = expected[i];
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(w.caption(), QString::fromUtf8(c.title));
-        EXPECT_EQ(w.variantLabel(), c.variantLabel);
-        EXPECT_EQ(w.Command1->caption(), QString::fromUtf8(c.start));
-        EXPECT_EQ(w.constantsLabel()->caption(), QString::fromUtf8(c.constantsAfterLoad));
-        EXPECT_EQ(w.variantLabel()->caption(), QStringLiteral("Вариант"));
-        EXPECT_EQ(w.variantLabel()->foreColor(), rgbColour(255, 0, 0));
-        EXPECT_TRUE(w.Command2->isHidden());
-        EXPECT_TRUE(w.Command4->isHidden());
-        EXPECT_FALSE(w.Option1->isHidden());
-        EXPECT_EQ(w.Text1->text(),
+        EXPECT_EQ(w.window->caption(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.start->caption(), QString::fromUtf8(c.start));
+        EXPECT_EQ(w.constants->caption(), QString::fromUtf8(c.constantsAfterLoad));
+        EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));
+        EXPECT_EQ(w.variant->foreColor(), rgbColour(255, 0, 0));
+        EXPECT_EQ(w.exit->caption(), QStringLiteral("Выход"));
+        EXPECT_EQ(w.check->caption(), QStringLiteral("Проверить"));
+        EXPECT_EQ(w.additional->caption(), QStringLiteral("Дополнительная задача"));
+        EXPECT_EQ(w.help->caption(), QStringLiteral("Справка"));
+        EXPECT_TRUE(w.check->isHidden());
+        EXPECT_TRUE(w.additional->isHidden());
+        EXPECT_FALSE(w.options[0]->isHidden());
+        EXPECT_EQ(w.text->text(),
                   QStringLiteral("При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, "
                                  "введите ответ в требуемых единицах без наименования, затем смотрите результат."));
-        EXPECT_EQ(textPixels(w.Text1), programFont(14).pixelSize());
-        EXPECT_EQ(w.Label1->caption(), QStringLiteral("Результат ответа"));
-        EXPECT_EQ(w.Frame1->title(), QStringLiteral("Задачи"));
+        EXPECT_EQ(textPixels(w.text), programFont(14).pixelSize());
+        EXPECT_EQ(w.resultHeading->caption(), QStringLiteral("Результат ответа"));
+        EXPECT_EQ(w.frame->title(), QStringLiteral("Задачи"));
     }
 }
 
 TEST_F(ProblemWindowTest, ConstantsLabelAlternatesItsTwoTexts)
 {
-    for (ProblemSetWindow* w : all()) {
-        const QString first = QString::fromUtf8(w->bank().constantsText1);
-        const QString second = QString::fromUtf8(w->bank().constantsText2);
+    for (const auto& [w, bank] : all()) {
+        const QString first = QString::fromUtf8(bank->constantsText1);
+        const QString second = QString::fromUtf8(bank->constantsText2);
         for (const QString& expected : {first, second, first}) {
-            QTest::mouseClick(w->constantsLabel(), Qt::LeftButton);
-            EXPECT_EQ(w->constantsLabel()->caption(), expected) << w->caption().toStdString();
+            QTest::mouseClick(w.constants, Qt::LeftButton);
+            EXPECT_EQ(w.constants->caption(), expected) << titleOf(w);
         }
         // The variant label is no constants label.
-        QTest::mouseClick(w->variantLabel(), Qt::LeftButton);
-        EXPECT_EQ(w->constantsLabel()->caption(), first);
+        QTest::mouseClick(w.variant, Qt::LeftButton);
+        EXPECT_EQ(w.constants->caption(), first);
     }
-    EXPECT_EQ(open<Form4>().Label4->caption(),
+    EXPECT_EQ(open<WaveOpticsProblems>().constants->caption(),
               QStringLiteral("Модуль заряда электрона=1.6*Е-19 Кл. Константы, кликай мышкой"));
-    EXPECT_TRUE(open<Form13>().Label3->caption().startsWith(QStringLiteral("Постоянная Планка")));
+    EXPECT_TRUE(open<QuantumProblems>().constants->caption().startsWith(QStringLiteral("Постоянная Планка")));
 }
 
 TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
 {
-    for (ProblemSetWindow* w : all()) {
-        SCOPED_TRACE(w->caption().toStdString());
-        const problems::ProblemBank& bank = w->bank();
+    for (const auto& [w, bankPointer] : all()) {
+        SCOPED_TRACE(titleOf(w));
+        const problems::ProblemBank& bank = *bankPointer;
         services.prompts.clear();
-        start(*w, {QStringLiteral("Аня"), QStringLiteral("1")});
-        EXPECT_EQ(w->variantLabel()->caption(), QStringLiteral("Вариант 1"));
-        EXPECT_EQ(w->Text1->text(), kStartText);
+        start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
+        EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 1"));
+        EXPECT_EQ(w.text->text(), kStartText);
         for (int k = 1; k <= 4; ++k) {
-            solve(*w, k, answer(bank, 1, k));
-            EXPECT_EQ(w->Text1->text(), QString::fromUtf8(problems::problemText(bank, 1, k)));
-            EXPECT_EQ(w->Label2->caption(), QStringLiteral("Верно!"));
-            EXPECT_EQ(w->Label2->foreColor(), rgbColour(255, 0, 0));
-            EXPECT_TRUE(w->Command2->isHidden()) << k;
+            solve(w, k, answer(bank, 1, k));
+            EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, k)));
+            EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
+            EXPECT_EQ(w.result->foreColor(), rgbColour(255, 0, 0));
+            EXPECT_TRUE(w.check->isHidden()) << k;
         }
-        solve(*w, 5, answer(bank, 1, 5) + QLatin1Char(' '));
-        EXPECT_EQ(w->Label2->caption(), QStringLiteral("Ошибка"));
-        EXPECT_EQ(w->Label2->foreColor(), kBlack);
-        EXPECT_FALSE(w->Command2->isHidden());
-        for (OptionButton* o : {w->Option1, w->Option2, w->Option3, w->Option4, w->Option5})
+        solve(w, 5, answer(bank, 1, 5) + QLatin1Char(' '));
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Ошибка"));
+        EXPECT_EQ(w.result->foreColor(), kBlack);
+        EXPECT_FALSE(w.check->isHidden());
+        for (OptionButton* o : w.options)
             EXPECT_TRUE(o->isHidden());
         EXPECT_EQ(services.prompts,
                   QStringList({QStringLiteral("Ваше имя?"), QStringLiteral("выберите № варианта (1 или 2) или введите 3"),
@@ -165,52 +208,52 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
                                QStringLiteral("Ответ к задаче № 3"), QStringLiteral("Ответ к задаче № 4"),
                                QStringLiteral("Ответ к задаче № 5")}));
 
-        w->Command2->click();
-        EXPECT_EQ(w->Label2->caption(), QStringLiteral("Оценка    4; ошибок -  1"));
-        EXPECT_EQ(w->Label2->foreColor(), rgbColour(255, 0, 0));
-        EXPECT_EQ(w->Text1->text(), QStringLiteral("Аня Оценка    4; ошибок -  1"));
-        EXPECT_EQ(textColour(w->Text1), kRedText);
-        EXPECT_EQ(textPixels(w->Text1), programFont(28).pixelSize());
-        EXPECT_FALSE(w->Command4->isHidden());
+        w.check->click();
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  1"));
+        EXPECT_EQ(w.result->foreColor(), rgbColour(255, 0, 0));
+        EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    4; ошибок -  1"));
+        EXPECT_EQ(textColour(w.text), kRedText);
+        EXPECT_EQ(textPixels(w.text), programFont(28).pixelSize());
+        EXPECT_FALSE(w.additional->isHidden());
 
         services.scriptInput({answer(bank, 1, 6)});
-        w->Command4->click();
+        w.additional->click();
         EXPECT_EQ(services.prompts.last(), QStringLiteral("Ответ к задаче № 6"));
-        EXPECT_EQ(w->Text1->text(), QString::fromUtf8(problems::problemText(bank, 1, 6)));
-        EXPECT_EQ(textColour(w->Text1), kBlackText);
-        EXPECT_EQ(textPixels(w->Text1), programFont(14).pixelSize());
-        EXPECT_EQ(w->Label2->caption(), QStringLiteral("Верно!"));
-        EXPECT_TRUE(w->Command4->isHidden());
+        EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, 6)));
+        EXPECT_EQ(textColour(w.text), kBlackText);
+        EXPECT_EQ(textPixels(w.text), programFont(14).pixelSize());
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
+        EXPECT_TRUE(w.additional->isHidden());
 
-        w->Command2->click();
-        EXPECT_EQ(w->Label2->caption(), QStringLiteral("Оценка    5; ошибок -  1"));
-        EXPECT_TRUE(w->Command4->isHidden());
+        w.check->click();
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    5; ошибок -  1"));
+        EXPECT_TRUE(w.additional->isHidden());
     }
 }
 
 TEST_F(ProblemWindowTest, AdditionalProblemCanBeAnsweredAgainWhileTheMarkIsBelowFive)
 {
-    Form14& w = open<Form14>();
+    const ProblemControls w = open<RefractionProblems>();
     start(w, {QStringLiteral("Петя"), QStringLiteral("2")});
     const QString answers[] = {QStringLiteral("123967"), QStringLiteral("50,6"), QStringLiteral("25.5"),
                                QStringLiteral("Увеличивается"), QStringLiteral("1.6")};
     for (int k = 1; k <= 5; ++k)
         solve(w, k, answers[k - 1]);
-    w.Command2->click();
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    3; ошибок -  2"));
+    w.check->click();
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    3; ошибок -  2"));
     for (const char* additional : {"40", "39"}) {
         services.scriptInput({QString::fromUtf8(additional)});
-        w.Command4->click();
-        w.Command2->click();
+        w.additional->click();
+        w.check->click();
     }
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    4; ошибок -  2"));
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Петя Оценка    4; ошибок -  2"));
-    EXPECT_FALSE(w.Command4->isHidden());
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  2"));
+    EXPECT_EQ(w.text->text(), QStringLiteral("Петя Оценка    4; ошибок -  2"));
+    EXPECT_FALSE(w.additional->isHidden());
 }
 
 TEST_F(ProblemWindowTest, ThirdStartOfAVariantIsRefusedAndAskedAgain)
 {
-    Form13& w = open<Form13>();
+    const ProblemControls w = open<QuantumProblems>();
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
     recordTexts(w);
@@ -220,52 +263,57 @@ TEST_F(ProblemWindowTest, ThirdStartOfAVariantIsRefusedAndAskedAgain)
                                              QStringLiteral("выберите № варианта (1 или 2) или введите 3"),
                                              QStringLiteral("выберите № варианта (1 или 2) или введите 3")}));
     EXPECT_TRUE(recorded().contains(QStringLiteral("Вы использовали все попытки для варианта 1")));
-    EXPECT_EQ(w.variantLabel()->caption(), QStringLiteral("Вариант 2"));
-    EXPECT_FALSE(w.Option3->isHidden());
+    EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 2"));
+    EXPECT_FALSE(w.options[2]->isHidden());
     solve(w, 2, QStringLiteral("965 7*\u0415-36"));
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Верно!"));
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
 
     // Variant 2 typed with a leading space counts as variant 2; the refusal quotes it as typed.
     start(w, {QStringLiteral("Аня"), QStringLiteral(" 2")});
     start(w, {QStringLiteral("Аня"), QStringLiteral(" 2"), QStringLiteral("3")});
     EXPECT_TRUE(recorded().contains(QStringLiteral("Вы использовали все попытки для варианта  2")));
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("На сегодня всё! Жми 'Выход'"));
-    EXPECT_EQ(w.state.variant1Starts, 3);
-    EXPECT_EQ(w.state.variant2Starts, 3);
+    EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми 'Выход'"));
+    // Both variants stay refused for the rest of the run.
+    services.prompts.clear();
+    start(w, {QStringLiteral("Аня"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    EXPECT_EQ(services.prompts.size(), 4);
+    EXPECT_EQ(recorded().mid(recorded().size() - 3),
+              QStringList({QStringLiteral("Вы использовали все попытки для варианта 1"),
+                           QStringLiteral("Вы использовали все попытки для варианта 2"),
+                           QStringLiteral("На сегодня всё! Жми 'Выход'")}));
 }
 
 TEST_F(ProblemWindowTest, CancellingTheVariantAlwaysLetsThePupilOut)
 {
-    for (ProblemSetWindow* w : all()) {
-        SCOPED_TRACE(w->caption().toStdString());
-        const QString notAVariant = QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите '%1' ещё раз.")
-                                        .arg(w->Command1->caption());
-        start(*w, {QStringLiteral("Аня"), QStringLiteral("1")});
-        solve(*w, 1, QStringLiteral("0"));
+    for (const auto& [w, bank] : all()) {
+        SCOPED_TRACE(titleOf(w));
+        const QString notAVariant =
+            QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите '%1' ещё раз.").arg(w.start->caption());
+        start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
+        solve(w, 1, QStringLiteral("0"));
         // A cancelled variant box: nothing starts, the options stay as they are.
-        start(*w, {QStringLiteral("Аня")});
-        EXPECT_EQ(w->Text1->text(), notAVariant);
-        EXPECT_EQ(w->variantLabel()->caption(), QStringLiteral("Вариант"));
-        EXPECT_TRUE(w->Option1->isHidden());
-        EXPECT_FALSE(w->Option2->isHidden());
+        start(w, {QStringLiteral("Аня")});
+        EXPECT_EQ(w.text->text(), notAVariant);
+        EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));
+        EXPECT_TRUE(w.options[0]->isHidden());
+        EXPECT_FALSE(w.options[1]->isHidden());
         // ... and the remaining problems ask nothing until a variant is started.
         services.prompts.clear();
-        choose(*w, 2);
+        choose(w, 2);
         EXPECT_TRUE(services.prompts.isEmpty());
-        EXPECT_TRUE(w->Option2->isHidden());
-        EXPECT_EQ(w->Text1->text(), notAVariant);
+        EXPECT_TRUE(w.options[1]->isHidden());
+        EXPECT_EQ(w.text->text(), notAVariant);
 
         // Cancelling inside the refusal loop ends the start too.
-        start(*w, {QStringLiteral("Аня"), QStringLiteral("1")});
+        start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
         services.prompts.clear();
-        start(*w, {QStringLiteral("Аня"), QStringLiteral("1"), QStringLiteral("1"), QString()});
+        start(w, {QStringLiteral("Аня"), QStringLiteral("1"), QStringLiteral("1"), QString()});
         EXPECT_EQ(services.prompts.size(), 4);
-        EXPECT_EQ(w->Text1->text(), notAVariant);
-        EXPECT_EQ(w->state.answeredCount, 0);
+        EXPECT_EQ(w.text->text(), notAVariant);
     }
 }
 
-TEST_F(ProblemWindowTest, ProblemsAskNothingWithoutAnAcceptedVariant)
+TEST_F(ProblemWindowTest, WithoutAnAcceptedVariantOnlyWaveOpticsProblemOneAsks)
 {
     struct Case {
         const char* window;
@@ -274,12 +322,17 @@ TEST_F(ProblemWindowTest, ProblemsAskNothingWithoutAnAcceptedVariant)
         bool asks;
     };
     const Case cases[] = {
-        {"Form4", {}, 1, false},
+        // The wave-optics problem 1 is variant 2's whenever the variant is not 1, also
+        // before any start and after variant 3; every other problem asks nothing then.
+        {"Form4", {}, 1, true},
         {"Form4", {}, 3, false},
         {"Form13", {}, 1, false},
-        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, false},
+        {"Form14", {}, 1, false},
+        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, true},
+        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 2, false},
+        {"Form13", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, false},
         {"Form14", {QStringLiteral("Аня"), QStringLiteral("3")}, 4, false},
-        // Numbers below 3 other than 1 and 2 start a pass; only Form4's problem 1 asks then.
+        // Numbers below 3 other than 1 and 2 start a pass; only the wave-optics problem 1 asks then.
         {"Form4", {QStringLiteral("Аня"), QStringLiteral("0")}, 1, true},
         {"Form4", {QStringLiteral("Аня"), QStringLiteral("0")}, 2, false},
         {"Form13", {QStringLiteral("Аня"), QStringLiteral("0")}, 1, false},
@@ -289,83 +342,92 @@ TEST_F(ProblemWindowTest, ProblemsAskNothingWithoutAnAcceptedVariant)
         SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.problem));
         restartWindows();
         const QString which = QString::fromUtf8(c.window);
-        ProblemSetWindow& w = which == QStringLiteral("Form4")    ? static_cast<ProblemSetWindow&>(open<Form4>())
-                              : which == QStringLiteral("Form13") ? static_cast<ProblemSetWindow&>(open<Form13>())
-                                                                  : static_cast<ProblemSetWindow&>(open<Form14>());
+        const ProblemControls w = which == QStringLiteral("Form4")    ? open<WaveOpticsProblems>()
+                                  : which == QStringLiteral("Form13") ? open<QuantumProblems>()
+                                                                      : open<RefractionProblems>();
+        const problems::ProblemBank& bank = which == QStringLiteral("Form4")    ? problems::waveOpticsBank()
+                                            : which == QStringLiteral("Form13") ? problems::quantumBank()
+                                                                                : problems::refractionBank();
         if (!c.start.isEmpty())
             start(w, c.start);
-        const QString before = w.Text1->text();
+        const QString before = w.text->text();
         services.prompts.clear();
         if (c.asks)
-            solve(w, c.problem, answer(w.bank(), 2, c.problem));
+            solve(w, c.problem, answer(bank, 2, c.problem));
         else
             choose(w, c.problem);
         EXPECT_EQ(services.prompts.size(), c.asks ? 1 : 0);
-        EXPECT_EQ(w.state.answeredCount, c.asks ? 1 : 0);
-        EXPECT_EQ(w.Label2->caption(), c.asks ? QStringLiteral("Верно!") : QString());
-        EXPECT_EQ(w.Text1->text(), c.asks ? QString::fromUtf8(problems::problemText(w.bank(), 2, 1)) : before);
-        EXPECT_TRUE(w.Option1->isHidden() || c.problem != 1);
-        EXPECT_TRUE(w.Command2->isHidden());
+        EXPECT_EQ(w.result->caption(), c.asks ? QStringLiteral("Верно!") : QString());
+        EXPECT_EQ(w.text->text(), c.asks ? QString::fromUtf8(problems::problemText(bank, 2, 1)) : before);
+        EXPECT_TRUE(w.options[0]->isHidden() || c.problem != 1);
+        EXPECT_TRUE(w.check->isHidden());
     }
 }
 
 TEST_F(ProblemWindowTest, VariantThreeAtTheFirstStartKeepsTheOptions)
 {
-    Form4& w = open<Form4>();
+    const ProblemControls w = open<WaveOpticsProblems>();
     start(w, {QStringLiteral("Аня"), QStringLiteral("3")});
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("На сегодня всё! Жми 'Выход'"));
-    EXPECT_EQ(w.variantLabel()->caption(), QStringLiteral("Вариант 3"));
-    for (OptionButton* o : {w.Option1, w.Option2, w.Option3, w.Option4, w.Option5})
+    EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми 'Выход'"));
+    EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 3"));
+    for (OptionButton* o : w.options)
         EXPECT_FALSE(o->isHidden());
 }
 
 TEST_F(ProblemWindowTest, SecondPassKeepsTheCheckButtonAndCountsBySlot)
 {
-    Form4& w = open<Form4>();
+    const ProblemControls w = open<WaveOpticsProblems>();
+    const problems::ProblemBank& bank = problems::waveOpticsBank();
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
     for (int k = 1; k <= 5; ++k)
-        solve(w, k, answer(w.bank(), 1, k));
-    w.Command2->click();
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    5; ошибок -  0"));
-    EXPECT_TRUE(w.Command4->isHidden());
+        solve(w, k, answer(bank, 1, k));
+    w.check->click();
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    5; ошибок -  0"));
+    EXPECT_TRUE(w.additional->isHidden());
 
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
-    for (OptionButton* o : {w.Option1, w.Option2, w.Option3, w.Option4, w.Option5})
+    for (OptionButton* o : w.options)
         EXPECT_FALSE(o->isHidden() || o->isChecked());
-    EXPECT_FALSE(w.Command2->isHidden());
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    5; ошибок -  0"));  // the start leaves it
-    w.Command2->click();
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    0; ошибок -  0"));
-    solve(w, 3, answer(w.bank(), 1, 3));
-    solve(w, 5, answer(w.bank(), 1, 5));
-    w.Command2->click();
-    EXPECT_EQ(w.Label2->caption(), QStringLiteral("Оценка    0; ошибок -  2"));
+    EXPECT_FALSE(w.check->isHidden());
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    5; ошибок -  0"));  // the start leaves it
+    w.check->click();
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    0; ошибок -  0"));
+    solve(w, 3, answer(bank, 1, 3));
+    solve(w, 5, answer(bank, 1, 5));
+    w.check->click();
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    0; ошибок -  2"));
 }
 
 TEST_F(ProblemWindowTest, ExitHelpAndAbout)
 {
-    Form13& w = open<Form13>();
+    const ProblemControls w = open<QuantumProblems>();
+    const problems::ProblemBank& bank = problems::quantumBank();
     start(w, {QStringLiteral("Аня"), QStringLiteral("2")});
     solve(w, 1, QStringLiteral("0.6"));
 
-    w.Command5->click();
-    EXPECT_EQ(w.Text1->text(),
+    w.help->click();
+    EXPECT_EQ(w.text->text(),
               QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!"));
 
-    QTest::mouseClick(w.Image1, Qt::LeftButton);
-    EXPECT_TRUE(forms->get<Form11>().isVisible());
-    EXPECT_TRUE(w.isVisible());
+    QTest::mouseClick(w.badge, Qt::LeftButton);
+    EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
+    EXPECT_TRUE(w.window->isVisible());
 
-    w.Command3->click();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(forms->get<Form3>().isVisible());
+    w.exit->click();
+    EXPECT_FALSE(w.window->isVisible());
+    EXPECT_TRUE(forms->get<MainWindow>().isVisible());
 
-    // Back again: nothing was reset.
-    Form13& again = open<Form13>();
-    EXPECT_EQ(&again, &w);
-    EXPECT_EQ(w.state.pupilName, QStringLiteral("Аня"));
-    EXPECT_EQ(w.state.answeredCount, 1);
-    EXPECT_EQ(w.state.givenAnswers[1], QStringLiteral("0.6"));
-    EXPECT_TRUE(w.Option1->isHidden());
-    EXPECT_EQ(w.variantLabel()->caption(), QStringLiteral("Вариант 2"));
+    // Back again: nothing was reset. The pass goes on from its first answer, under the
+    // same name, and the check appears with the fifth answer of the pass.
+    const ProblemControls again = open<QuantumProblems>();
+    EXPECT_EQ(again.window, w.window);
+    EXPECT_TRUE(w.options[0]->isHidden());
+    EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 2"));
+    for (int k = 2; k <= 5; ++k) {
+        EXPECT_TRUE(w.check->isHidden()) << k;
+        solve(w, k, answer(bank, 2, k));
+    }
+    EXPECT_FALSE(w.check->isHidden());
+    w.check->click();
+    EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    5; ошибок -  0"));
 }

@@ -39,6 +39,20 @@ TEST(SlideTests, ResultText)
         EXPECT_EQ(slidetests::resultText(right, errors), QString::fromUtf8(text));
 }
 
+TEST(SlideTests, TallyCountsEachMatchedSlide)
+{
+    slidetests::Tally tally;
+    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
+    tally.record(1);
+    tally.record(0);
+    tally.record(2);  // two visible slides, both matched
+    EXPECT_EQ(tally.answers(), 3);
+    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  3 ошибок -  2"));
+    tally.reset();
+    EXPECT_EQ(tally.answers(), 0);
+    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
+}
+
 namespace {
 
 bool holds(const resources::TestSpectrum& s, const QString& gas) { return s.gases.contains(gas); }

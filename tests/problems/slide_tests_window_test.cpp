@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "problems/slide_tests_window.h"
+#include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
@@ -9,37 +10,53 @@ namespace {
 class SlideTestsWindow : public WindowTest {
 protected:
     // As the main window's "Тесты - спектры" opens the test.
-    Form8& open()
+    SlideTests& open()
     {
-        forms->get<Form3>().Command7_Click();
-        return forms->get<Form8>();
+        MainWindow& main = forms->get<MainWindow>();
+        main.Show();
+        buttonCaptioned(main, QStringLiteral("Тесты - спектры")).click();
+        return forms->get<SlideTests>();
     }
 
-    static void choose(Form8& t, int slide)
+    static HScrollBar& slideBar(const SlideTests& t) { return named<HScrollBar>(t, "slideBar"); }
+    static CheckBox& box(const SlideTests& t, int k)
     {
-        if (t.HScroll1->value() == slide)
-            t.HScroll1_Change();
-        else
-            t.HScroll1->setValue(slide);
+        return named<CheckBox>(t, QStringLiteral("answerBox%1").arg(k).toLatin1().constData());
+    }
+    static ImageBox& slide(const SlideTests& t, int n)
+    {
+        return named<ImageBox>(t, QStringLiteral("slide%1Image").arg(n).toLatin1().constData());
+    }
+    static CommandButton& enter(const SlideTests& t) { return buttonCaptioned(t, QStringLiteral("Ввод ответа")); }
+    static CommandButton& result(const SlideTests& t) { return buttonCaptioned(t, QStringLiteral("Результат")); }
+    static MultiLineTextBox& message(const SlideTests& t) { return named<MultiLineTextBox>(t, "messageText"); }
+
+    // Chooses a slide with the scroll bar; the slide already chosen is chosen again by
+    // moving away and back.
+    static void choose(SlideTests& t, int slide)
+    {
+        HScrollBar& bar = slideBar(t);
+        if (bar.value() == slide)
+            bar.setValue(slide == bar.maximum() ? slide - 1 : slide + 1);
+        bar.setValue(slide);
     }
 
-    static void answer(Form8& t, const std::array<int, 4>& ticks)
+    // Clicks the boxes whose state differs from the wanted ticks, then enters the answer.
+    static void answer(SlideTests& t, const std::array<int, 4>& ticks)
     {
-        t.Check1->setValue(ticks[0]);
-        t.Check2->setValue(ticks[1]);
-        t.Check3->setValue(ticks[2]);
-        t.Check4->setValue(ticks[3]);
-        t.Command1_Click();
+        for (int k = 1; k <= 4; ++k)
+            if (box(t, k).value() != ticks[static_cast<std::size_t>(k - 1)])
+                box(t, k).click();
+        enter(t).click();
     }
 
-    static bool shown(const QWidget* w) { return w->isVisibleTo(w->parentWidget()); }
+    static bool shown(const QWidget& w) { return w.isVisibleTo(w.parentWidget()); }
 
-    static std::vector<int> visibleSlides(const Form8& t)
+    static std::vector<int> visibleSlides(const SlideTests& t)
     {
         std::vector<int> visible;
-        const QWidget* images[] = {t.Image1, t.Image2, t.Image3, t.Image4, t.Image5};
         for (int n = 1; n <= 5; ++n)
-            if (shown(images[n - 1]))
+            if (shown(slide(t, n)))
                 visible.push_back(n);
         return visible;
     }
@@ -49,24 +66,24 @@ protected:
 
 TEST_F(SlideTestsWindow, OpensOnSlideOneAndChoosesSlides)
 {
-    Form8& t = open();
+    SlideTests& t = open();
     EXPECT_EQ(visibleSlides(t), std::vector<int>{1});
-    EXPECT_TRUE(shown(t.HScroll1));
-    EXPECT_TRUE(shown(t.Command1));
-    EXPECT_FALSE(shown(t.Command2));
-    EXPECT_EQ(t.testErrors, 5);
+    EXPECT_TRUE(shown(slideBar(t)));
+    EXPECT_TRUE(shown(enter(t)));
+    EXPECT_FALSE(shown(result(t)));
     choose(t, 4);
     EXPECT_EQ(visibleSlides(t), std::vector<int>{4});
-    EXPECT_EQ(t.slideNumber, 4);
-    EXPECT_EQ(t.Text1->text(), QString());
+    EXPECT_EQ(message(t).text(), QString());
     // The pictures have the sizes of their image boxes.
-    for (ImageBox* image : {t.Image1, t.Image2, t.Image3, t.Image4, t.Image5, t.Image6})
-        EXPECT_EQ(image->pixmap().size(), image->size());
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(slide(t, n).pixmap().size(), slide(t, n).size());
+    const ImageBox& arrows = named<ImageBox>(t, "arrowsImage");
+    EXPECT_EQ(arrows.pixmap().size(), arrows.size());
 }
 
 TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
 {
-    Form8& t = open();
+    SlideTests& t = open();
     struct Step {
         int slide;
         std::array<int, 4> ticks;
@@ -81,68 +98,90 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
         choose(t, s.slide);
         answer(t, s.ticks);
         ++answers;
-        EXPECT_EQ(t.Text1->text(), QString::fromUtf8(s.verdict)) << "answer " << answers;
-        EXPECT_EQ(t.testAnswers, answers);
-        EXPECT_FALSE(shown(t.Command1));
-        EXPECT_EQ(t.Check1->value() + t.Check2->value() + t.Check3->value() + t.Check4->value(), 0);
-        EXPECT_EQ(shown(t.Command2), answers == 5) << "answer " << answers;
+        EXPECT_EQ(message(t).text(), QString::fromUtf8(s.verdict)) << "answer " << answers;
+        EXPECT_FALSE(shown(enter(t)));
+        EXPECT_EQ(box(t, 1).value() + box(t, 2).value() + box(t, 3).value() + box(t, 4).value(), 0);
+        EXPECT_EQ(shown(result(t)), answers == 5) << "answer " << answers;
     }
-    EXPECT_EQ(t.testRight, 3);
-    EXPECT_EQ(t.testErrors, 2);
 
-    t.Check2->setValue(1);  // ticking a box brings "Ввод ответа" back
-    EXPECT_TRUE(shown(t.Command1));
-    t.Check2->setValue(0);
+    box(t, 2).click();  // ticking a box brings "Ввод ответа" back
+    EXPECT_TRUE(shown(enter(t)));
+    box(t, 2).click();
 
-    t.Command2_Click();
-    EXPECT_EQ(t.Text1->text(), QStringLiteral("Оценка  3 ошибок -  2"));
-    EXPECT_EQ(t.Text1->palette().color(QPalette::Text), QColor(255, 0, 0));
-    EXPECT_EQ(t.testRight, 0);
-    EXPECT_EQ(t.testErrors, 5);
-    EXPECT_EQ(t.testAnswers, 0);
-    EXPECT_FALSE(shown(t.Command2));
-    EXPECT_FALSE(shown(t.HScroll1));
+    result(t).click();
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  3 ошибок -  2"));
+    EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_FALSE(shown(result(t)));
+    EXPECT_FALSE(shown(slideBar(t)));
     EXPECT_EQ(visibleSlides(t), std::vector<int>{5});
 
-    // Answers for the slide on show still count; the verdict is black again.
+    // Answers for the slide on show still count, from a fresh count; the verdict is black again.
     answer(t, {0, 0, 0, 1});
-    EXPECT_EQ(t.Text1->text(), QStringLiteral("Верно!"));
-    EXPECT_EQ(t.Text1->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(t.testRight, 1);
+    EXPECT_EQ(message(t).text(), QStringLiteral("Верно!"));
+    EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(0, 0, 0));
+    for (int i = 0; i < 4; ++i)
+        answer(t, {1, 0, 0, 0});
+    ASSERT_TRUE(shown(result(t)));
+    result(t).click();
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  1 ошибок -  4"));
 }
 
 TEST_F(SlideTestsWindow, SixRightAnswersGoBelowZeroErrors)
 {
-    Form8& t = open();
+    SlideTests& t = open();
     choose(t, 4);
     for (int i = 0; i < 6; ++i)
         answer(t, {0, 0, 0, 1});
-    EXPECT_TRUE(shown(t.Command2));
-    t.Command2_Click();
-    EXPECT_EQ(t.Text1->text(), QStringLiteral("Оценка  6 ошибок - -1"));
+    EXPECT_TRUE(shown(result(t)));
+    result(t).click();
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  6 ошибок - -1"));
 }
 
 TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
 {
-    Form8& t = open();
+    SlideTests& t = open();
     choose(t, 3);
     answer(t, {0, 1, 1, 0});  // slide 2's key: wrong on slide 3
-    EXPECT_EQ(t.Text1->text(), QStringLiteral("Ошибка!"));
-    t.Check1->setValue(1);
+    EXPECT_EQ(message(t).text(), QStringLiteral("Ошибка!"));
+    box(t, 1).click();
     QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(700, 580));  // an empty place
     EXPECT_FALSE(t.isVisible());
-    EXPECT_TRUE(forms->get<Form3>().isVisible());
+    EXPECT_TRUE(forms->get<MainWindow>().isVisible());
     EXPECT_EQ(visibleSlides(t), (std::vector<int>{1, 3}));
-    EXPECT_EQ(t.Check1->value(), 1);
-    EXPECT_EQ(t.HScroll1->value(), 3);
-    EXPECT_EQ(t.testAnswers, 1);
+    EXPECT_EQ(box(t, 1).value(), 1);
+    EXPECT_EQ(slideBar(t).value(), 3);
 
     open();
     EXPECT_EQ(visibleSlides(t), (std::vector<int>{1, 3}));
     answer(t, {0, 1, 0, 0});  // slide 1's key
-    EXPECT_EQ(t.Text1->text(), QStringLiteral("Верно!"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Верно!"));
     answer(t, {1, 1, 1, 0});  // slide 3's key
-    EXPECT_EQ(t.Text1->text(), QStringLiteral("Верно!"));
-    EXPECT_EQ(t.testRight, 2);
-    EXPECT_EQ(t.testErrors, 3);
+    EXPECT_EQ(message(t).text(), QStringLiteral("Верно!"));
+    // The answer given before leaving still counts: two more make five.
+    EXPECT_FALSE(shown(result(t)));
+    answer(t, {0, 0, 0, 0});
+    answer(t, {0, 0, 0, 0});
+    ASSERT_TRUE(shown(result(t)));
+    result(t).click();
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  2 ошибок -  3"));
+}
+
+// The whole 1335 x 735 twips box is the check box: a click beside its small mark and
+// number ticks it and never counts as a click on the empty window.
+TEST_F(SlideTestsWindow, TheWholeBoxTakesTheClick)
+{
+    SlideTests& t = open();
+    for (int k = 1; k <= 4; ++k) {
+        CheckBox& b = box(t, k);
+        EXPECT_EQ(b.size(), QSize(89, 49)) << k;  // 1335 x 735 twips at 96 dpi
+        for (const QPoint p : {QPoint(b.width() - 3, b.height() - 3), QPoint(b.width() - 3, 2), QPoint(2, b.height() - 2)}) {
+            const int before = b.value();
+            QTest::mouseClick(&b, Qt::LeftButton, {}, p);
+            EXPECT_TRUE(t.isVisible()) << "box " << k << " at " << p.x() << "," << p.y();
+            EXPECT_NE(b.value(), before) << "box " << k << " at " << p.x() << "," << p.y();
+            if (!t.isVisible())
+                open();
+        }
+    }
+    EXPECT_TRUE(shown(enter(t)));
 }

@@ -16,25 +16,25 @@
 
 namespace every_window {
 
-using Home = Form3;
+using Home = MainWindow;
 
 // Creates every window (hidden) and returns them in creation order, the home window first.
 inline std::vector<Form*> create(Forms& forms)
 {
     forms.get<Home>();
     forms.get<Workbench>();
-    forms.get<Form2>();
-    forms.get<Form4>();
+    forms.get<InstructionWindow>();
+    forms.get<WaveOpticsProblems>();
     forms.get<GasSpectraWindow>();
     forms.get<GratingCalculator>();
-    forms.get<Form7>();
-    forms.get<Form8>();
+    forms.get<ProgramHelpWindow>();
+    forms.get<SlideTests>();
     forms.get<GratingLab>();
     forms.get<RefractionLab>();
-    forms.get<Form11>();
-    forms.get<Form12>();
-    forms.get<Form13>();
-    forms.get<Form14>();
+    forms.get<AboutWindow>();
+    forms.get<RainbowWindow>();
+    forms.get<QuantumProblems>();
+    forms.get<RefractionProblems>();
     return forms.created();
 }
 

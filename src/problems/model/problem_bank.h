@@ -23,13 +23,14 @@ struct ProblemBank {
     const char* constantsLoadCaption;
     // The start button's caption.
     const char* startCaption;
-    // The wave-optics set asks its problem 1 of variant 2 for any accepted variant
-    // other than 1 (0, a fraction, a negative number); the other sets ask nothing then.
+    // The wave-optics set asks its problem 1 of variant 2 whenever the variant is not 1:
+    // before any start, after variant 3, for 0, a fraction or a text that is no number.
+    // The other sets ask nothing then.
     bool problem1FallsBackToVariant2;
 };
 
-const ProblemBank& waveOpticsBank();  // Form4
-const ProblemBank& quantumBank();     // Form13
-const ProblemBank& refractionBank();  // Form14
+const ProblemBank& waveOpticsBank();
+const ProblemBank& quantumBank();
+const ProblemBank& refractionBank();
 
 }  // namespace problems

@@ -43,13 +43,12 @@ VariantChoice chooseVariant(ProblemSetState& state, const QString& typed)
 int askedVariant(const ProblemSetState& state, const ProblemBank& bank, int problem)
 {
     const std::optional<double> variant = num::regionalNumber(state.variantText);
-    if (!variant || *variant >= 3)
-        return 0;
-    if (*variant == 1)
+    if (variant && *variant == 1)
         return 1;
-    if (*variant == 2)
+    // Whatever else was typed, or before any start, such a problem is variant 2's.
+    if (problem == 1 && bank.problem1FallsBackToVariant2)
         return 2;
-    return problem == 1 && bank.problem1FallsBackToVariant2 ? 2 : 0;
+    return variant && *variant == 2 ? 2 : 0;
 }
 
 int checkedVariant(const ProblemSetState& state) { return num::textEqualsNumber(state.variantText, 1) ? 1 : 2; }

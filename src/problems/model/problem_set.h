@@ -46,7 +46,8 @@ VariantChoice chooseVariant(ProblemSetState& state, const QString& typed);
 
 // The variant whose tables problem k (1..5) is asked from: 1 or 2, or 0 when the
 // problem asks nothing (no pass started, variant 3, a variant that is no number, or
-// another accepted number where the bank has no fallback for this problem).
+// another accepted number). A bank whose problem 1 falls back to variant 2 asks it
+// from variant 2 for anything but variant 1, also before any start.
 int askedVariant(const ProblemSetState& state, const ProblemBank& bank, int problem);
 
 // The check and the additional problem use variant 1's tables for variant 1 and

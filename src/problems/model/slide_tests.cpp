@@ -40,4 +40,13 @@ QString resultText(int right, int errors)
     return QStringLiteral("Оценка ") + num::Str(right) + QStringLiteral(" ошибок - ") + num::Str(errors);
 }
 
+void Tally::record(int matchedSlides)
+{
+    right_ += matchedSlides;
+    errors_ -= matchedSlides;
+    ++answers_;
+}
+
+QString Tally::resultText() const { return slidetests::resultText(right_, errors_); }
+
 }  // namespace slidetests

@@ -22,6 +22,25 @@ const Key& key(int slide);
 // Whether the ticks answer the slide (false for a slide number outside 1..5).
 bool matches(int slide, const Ticks& ticks);
 
+// The count since the last result. Errors start at five and every right answer takes one
+// off, so a sixth right answer shows -1 errors.
+class Tally {
+public:
+    // One answer that matched the keys of this many visible slides (0: wrong). After a
+    // return to the main window two slides can be visible, and each match counts.
+    void record(int matchedSlides);
+    int answers() const { return answers_; }
+    // "Оценка  3 ошибок -  2": the mark is the number of right answers.
+    QString resultText() const;
+    void reset() { *this = Tally(); }
+
+private:
+    static constexpr int kStartErrors = 5;
+    int right_ = 0;
+    int errors_ = kStartErrors;
+    int answers_ = 0;
+};
+
 // "Оценка  3 ошибок -  2": the mark is the number of right answers.
 QString resultText(int right, int errors);
 

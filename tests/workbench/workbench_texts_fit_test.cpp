@@ -42,11 +42,11 @@ void expectAllFit(const QWidget& window)
     }
 }
 
-class TextsFit : public WindowTest {};
+class WorkbenchTextsFit : public WindowTest {};
 
 }  // namespace
 
-TEST_F(TextsFit, WorkbenchAndCalculator)
+TEST_F(WorkbenchTextsFit, WorkbenchAndCalculator)
 {
     Workbench& bench = forms->get<Workbench>();
     bench.Show();

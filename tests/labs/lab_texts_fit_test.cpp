@@ -52,9 +52,9 @@ void saveShot(QWidget& window, const char* name)
         window.grab().save(dir + QStringLiteral("/texts-") + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-class TextsFit : public WindowTest {};
+class LabTextsFit : public WindowTest {};
 
-TEST_F(TextsFit, RefractionLab)
+TEST_F(LabTextsFit, RefractionLab)
 {
     navigator->openRefractionLab(
         {QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"),
@@ -75,7 +75,7 @@ TEST_F(TextsFit, RefractionLab)
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
 }
 
-TEST_F(TextsFit, GratingLab)
+TEST_F(LabTextsFit, GratingLab)
 {
     navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"),
                                QStringLiteral("1")});
@@ -88,7 +88,7 @@ TEST_F(TextsFit, GratingLab)
     }
 }
 
-TEST_F(TextsFit, GasSpectraWindow)
+TEST_F(LabTextsFit, GasSpectraWindow)
 {
     for (const QString& mode : {QStringLiteral("Демонстрация спектров"), QStringLiteral("Лабораторная работа №7")}) {
         navigator->openGasSpectra(mode);

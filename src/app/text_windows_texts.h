@@ -1,0 +1,25 @@
+#pragma once
+// The texts of the instruction, program-help and About windows.
+
+#include <QString>
+
+namespace text_windows_texts {
+
+inline const QString kInstructionTitle = QStringLiteral("Form2");
+inline const QString kProgramHelpTitle = QStringLiteral("Form7");
+inline const QString kAboutTitle = QStringLiteral("Form11");
+
+// The big text box's design text, until a text is put into it.
+inline const QString kDesignText = QStringLiteral("Text1\n");
+inline const QString kCloseHint = QStringLiteral("Для закрытия окна кликните мышкой в любом месте формы");
+inline const QString kInstructionButton = QStringLiteral("Инструкция для выполнения лабораторных работ");
+
+inline const QString kAuthorHeading = QStringLiteral("Автор");
+inline const QString kAboutText = QStringLiteral("Волнетика — уроки оптики, волн и спектров. 9–11 класс.");
+
+// Names for screen readers.
+inline const QString kBadgeName = QStringLiteral("Об авторе");
+inline const QString kAboutPictureName = QStringLiteral("Призма и спектр");
+inline const QString kEmblemName = QStringLiteral("Эмблема программы");
+
+}  // namespace text_windows_texts

@@ -1,0 +1,65 @@
+#pragma once
+// The rainbow picture: at each tick the next word of a mnemonic sentence, its first
+// letter in the colour it stands for, and a stripe of that colour beside it; the eighth
+// tick wipes the words and the left half of the stripes, and the cycle starts again.
+// Coordinates are pixels of the surface it draws on.
+
+#include "platform/model/colour.h"
+#include "platform/model/surface.h"
+
+#include <array>
+
+namespace rainbow {
+
+inline constexpr int kColours = 7;
+// The rainbow's colours from red to violet; its orange is lighter than the palette's.
+inline constexpr std::array<Colour, kColours> kStripeColours{
+    hexColour(0xFF0000), hexColour(0xFFC080), hexColour(0xFFFF00), hexColour(0x00FF00),
+    hexColour(0x00FFFF), hexColour(0x0000FF), hexColour(0xFF00FF),
+};
+// The system colour of an application's workspace behind child windows.
+inline constexpr Colour kBackground = hexColour(0xABABAB);
+// Text size of the words, points.
+inline constexpr double kTextPoints = 14;
+
+// Row k (1..7) of the picture: the word starts at x = 100, y = k * 20; the stripe runs
+// from x = 200 to 400 and from y = k * 20 + 5 to k * 20 + 25.
+inline constexpr double kWordLeft = 100;
+inline constexpr double kRowHeight = 20;
+inline constexpr double kStripeLeft = 200;
+inline constexpr double kStripeRight = 400;
+inline constexpr double kStripeTopOffset = 5;
+// The wipe covers the words and the stripes' left halves.
+inline constexpr double kWipeLeft = 100;
+inline constexpr double kWipeTop = 5;
+inline constexpr double kWipeRight = 300;
+inline constexpr double kWipeBottom = 165;
+// Where the pen stands after the window has loaded.
+inline constexpr double kLoadPenY = 40;
+
+class RainbowScene {
+public:
+    // Sets the surface up for the scene: pixels, the text size, the pen at its start.
+    static void prepare(Surface& surface);
+
+    // A new cycle of the chosen sentence on a cleared surface.
+    void start(Surface& surface, bool secondSentence);
+    // A cleared surface; the next cycle starts at the first word.
+    void clear(Surface& surface);
+    // One tick: the next word and stripe, or the wipe after the seventh.
+    void tick(Surface& surface);
+
+    // The tick of the current cycle: 0 after the wipe, 1 to 7 while words are written.
+    int step() const { return step_; }
+    bool secondSentence() const { return secondSentence_; }
+
+private:
+    void drawWord(Surface& surface, int k) const;
+    static void wipe(Surface& surface);
+
+    // The tick of the current cycle, 0 to 8 (a byte).
+    unsigned char step_ = 0;
+    bool secondSentence_ = false;
+};
+
+}  // namespace rainbow

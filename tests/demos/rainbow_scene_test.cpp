@@ -1,0 +1,124 @@
+// The rainbow scene on its own surface: seven words and stripes in seven ticks, the
+// wipe in the eighth.
+#include "demos/model/rainbow_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using rainbow::kStripeColours;
+
+class RainbowSceneTest : public ::testing::Test {
+protected:
+    RainbowSceneTest() { rainbow::RainbowScene::prepare(surface); }
+
+    // The colour in the middle of stripe k, left half (x < 300) or right half.
+    Colour stripe(int k, bool rightHalf) const { return surface.pixel(rightHalf ? 350 : 250, k * 20 + 15); }
+    bool blank() const
+    {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 420; ++x)
+                if (surface.pixel(x, y) != surface.BackColor())
+                    return false;
+        return true;
+    }
+    // The right end of the black part of the word on row k: a measure of which word it is.
+    int wordEnd(int k) const
+    {
+        int end = -1;
+        for (int y = k * 20; y < k * 20 + 20; ++y)
+            for (int x = 100; x < 200; ++x)
+                if (surface.pixel(x, y) == kBlack)
+                    end = std::max(end, x);
+        return end;
+    }
+    bool hasColour(int k, Colour c) const
+    {
+        for (int y = k * 20; y < k * 20 + 20; ++y)
+            for (int x = 100; x < 200; ++x)
+                if (surface.pixel(x, y) == c)
+                    return true;
+        return false;
+    }
+
+    Surface surface{QSize(460, 460), rainbow::kBackground};
+    rainbow::RainbowScene scene;
+};
+
+TEST_F(RainbowSceneTest, EightTickCycle)
+{
+    scene.start(surface, false);
+    EXPECT_TRUE(blank());
+    for (int k = 1; k <= 7; ++k) {
+        scene.tick(surface);
+        EXPECT_EQ(scene.step(), k);
+        EXPECT_EQ(stripe(k, false), kStripeColours[k - 1]) << k;
+        EXPECT_EQ(stripe(k, true), kStripeColours[k - 1]) << k;
+        EXPECT_TRUE(hasColour(k, kStripeColours[k - 1])) << "first letter of word " << k;
+        EXPECT_GT(wordEnd(k), 100) << "rest of word " << k;
+        if (k < 7) {
+            EXPECT_EQ(stripe(k + 1, true), surface.BackColor()) << k;
+        }
+    }
+    scene.tick(surface);  // the eighth: words and left halves go, right halves stay
+    EXPECT_EQ(scene.step(), 0);
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(stripe(k, false), surface.BackColor()) << k;
+        EXPECT_EQ(stripe(k, true), kStripeColours[k - 1]) << k;
+        EXPECT_EQ(wordEnd(k), -1) << k;
+    }
+    scene.tick(surface);  // and the cycle starts again with the first word
+    EXPECT_EQ(scene.step(), 1);
+    EXPECT_TRUE(hasColour(1, kStripeColours[0]));
+    EXPECT_EQ(stripe(1, false), kStripeColours[0]);
+}
+
+TEST_F(RainbowSceneTest, StripesTouchAndFormOneBand)
+{
+    scene.start(surface, false);
+    for (int k = 1; k <= 7; ++k)
+        scene.tick(surface);
+    // From y = 25 to 165 between x = 200 and 400, with no gap between stripes.
+    for (int y = 25; y < 165; ++y) {
+        const Colour expected = kStripeColours[static_cast<std::size_t>((y - 25) / 20)];
+        EXPECT_EQ(surface.pixel(210, y), expected) << y;
+        EXPECT_EQ(surface.pixel(395, y), expected) << y;
+    }
+    EXPECT_EQ(surface.pixel(210, 23), surface.BackColor());
+    EXPECT_EQ(surface.pixel(405, 100), surface.BackColor());
+}
+
+TEST_F(RainbowSceneTest, SecondSentenceStartsAtItsFirstWord)
+{
+    scene.start(surface, false);
+    for (int i = 0; i < 3; ++i)
+        scene.tick(surface);
+    const int firstSentenceEnd = wordEnd(1);  // "Каждый"
+    scene.start(surface, true);
+    EXPECT_TRUE(blank());
+    EXPECT_EQ(scene.step(), 0);
+    EXPECT_TRUE(scene.secondSentence());
+    scene.tick(surface);
+    EXPECT_EQ(scene.step(), 1);
+    const int secondSentenceEnd = wordEnd(1);  // "Как"
+    EXPECT_NEAR(secondSentenceEnd, 100 + surface.TextWidth(QStringLiteral("Как")), 3);
+    EXPECT_LT(secondSentenceEnd + 20, firstSentenceEnd);
+    EXPECT_EQ(stripe(2, true), surface.BackColor());
+}
+
+TEST_F(RainbowSceneTest, ClearEmptiesTheSurfaceAndRestartsTheCycle)
+{
+    scene.start(surface, false);
+    scene.tick(surface);
+    scene.tick(surface);
+    scene.clear(surface);
+    EXPECT_TRUE(blank());
+    EXPECT_EQ(scene.step(), 0);
+    scene.tick(surface);
+    EXPECT_EQ(scene.step(), 1);
+    EXPECT_EQ(stripe(1, true), kStripeColours[0]);
+}
+
+}  // namespace
