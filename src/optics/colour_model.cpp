@@ -90,7 +90,6 @@ QString bandName(double nm, NameTable table, const QString& previous)
 
 Colour stripColour(const Surface& strip, double x, double value) { return strip.Point(x, value); }
 
-Colour legibleColour(Colour c) { return c < 1 ? kWhite : c; }
 
 double contrastRatio(Colour a, Colour b)
 {

@@ -21,8 +21,6 @@ Colour bandColour(double nm, Colour previous);
 QString bandName(double nm, NameTable table, const QString& previous);
 // The colour shown at (x, value) of a strip under its current user rectangle; -1 outside.
 Colour stripColour(const Surface& strip, double x, double value);
-// The colour itself, or white for black and for no colour (numbers below 1).
-Colour legibleColour(Colour c);
 
 // The contrast ratio of two colours by the WCAG 2 formula, (L1 + 0.05) / (L2 + 0.05) with
 // L the relative luminance of the lighter (L1) and the darker (L2) colour: 1 to 21.

@@ -73,8 +73,6 @@ void moveTwips(QWidget* control, double left, double top)
 
 double leftTwips(const QWidget* control) { return pixelsToTwips(control->x()); }
 double topTwips(const QWidget* control) { return pixelsToTwips(control->y()); }
-double widthTwips(const QWidget* control) { return pixelsToTwips(control->width()); }
-double heightTwips(const QWidget* control) { return pixelsToTwips(control->height()); }
 
 void setFontPoints(QWidget* control, double points, bool bold) { control->setFont(programFont(points, bold)); }
 

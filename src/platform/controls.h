@@ -23,8 +23,6 @@ void placeTwips(QWidget* control, double left, double top, double width, double 
 void moveTwips(QWidget* control, double left, double top);
 double leftTwips(const QWidget* control);
 double topTwips(const QWidget* control);
-double widthTwips(const QWidget* control);
-double heightTwips(const QWidget* control);
 // The bold program font at a size in points.
 void setFontPoints(QWidget* control, double points, bool bold = true);
 

@@ -1,12 +1,13 @@
 #include "workbench/workbench.h"
 
+#include "optics/colour_model.h"
+
 #include "platform/control_table.h"
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
 #include "workbench/model/lab_instruction.h"
-#include "workbench/model/legible_colour.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
 #include "workbench/scenes/scene_pen.h"
@@ -315,7 +316,7 @@ void Workbench::showReadout(const workbench::Readout& readout)
 {
     // The text takes the picked colour where it reads well on the label. Restyling a
     // label is costly and the readout is written every frame.
-    const Colour colour = workbench::legibleOn(readoutLabel->backColor(), readout.colour);
+    const Colour colour = optics::readableTextColour(readout.colour, readoutLabel->backColor());
     if (readoutLabel->foreColor() != colour)
         readoutLabel->setForeColor(colour);
     readoutLabel->setCaption(readout.text);

@@ -48,14 +48,6 @@ TEST(ColourModel, BandBoundaries)
     }
 }
 
-TEST(ColourModel, LegibleColour)
-{
-    EXPECT_EQ(legibleColour(kNoColour), kWhite);
-    EXPECT_EQ(legibleColour(kBlack), kWhite);
-    EXPECT_EQ(legibleColour(1), 1);
-    EXPECT_EQ(legibleColour(kYellow), kYellow);
-}
-
 TEST(ColourModel, UpperStripReadsTableColours)
 {
     Surface strip(QSize(33, 109));

@@ -124,18 +124,6 @@ void FakeServices::advance(double seconds)
     }
 }
 
-bool FakeServices::fireNext()
-{
-    double earliest = std::numeric_limits<double>::infinity();
-    for (FakeTicker* t : tickers_)
-        if (t->armed)
-            earliest = std::min(earliest, t->deadline);
-    if (earliest == std::numeric_limits<double>::infinity())
-        return false;
-    advance(std::max(0.0, earliest - clock_));
-    return true;
-}
-
 std::unique_ptr<Ticker> FakeServices::makeTicker(std::function<void()> onFire)
 {
     return std::make_unique<FakeTicker>(*this, std::move(onFire));

@@ -5,7 +5,7 @@
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
 #include "workbench/model/lab_instruction.h"
-#include "workbench/model/legible_colour.h"
+#include "optics/colour_model.h"
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
@@ -168,7 +168,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     EXPECT_TRUE(near(450, (20 + 151.5) / 2, lowerPicked));
     EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
     // Yellow-green reads at about 2 : 1 on the white label: the text is black.
-    EXPECT_LT(workbench::contrastRatio(lowerPicked, kWhite), 3.0);
+    EXPECT_LT(optics::contrastRatio(lowerPicked, kWhite), 3.0);
     EXPECT_EQ(readout().foreColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
@@ -240,7 +240,7 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     pressAt("drawing", 750, 125);
     EXPECT_EQ(readoutText(), QStringLiteral(" .5 мкм"));
     // Light blue is too faint on the white label.
-    EXPECT_LT(workbench::contrastRatio(picked, kWhite), 3.0);
+    EXPECT_LT(optics::contrastRatio(picked, kWhite), 3.0);
     EXPECT_EQ(readout().foreColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 25"));
     EXPECT_EQ(at(750, 125), picked);  // the rays end at the picked height, in its colour
@@ -392,8 +392,8 @@ TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
         pressAt("lowerStrip", 510, nm);
         const Colour picked = stripAt("lowerStrip", 510, nm);
         const Colour shown = readout().foreColor();
-        EXPECT_GE(workbench::contrastRatio(shown, readout().backColor()), 3.0) << nm;
-        if (workbench::contrastRatio(picked, readout().backColor()) >= 3.0) {
+        EXPECT_GE(optics::contrastRatio(shown, readout().backColor()), 3.0) << nm;
+        if (optics::contrastRatio(picked, readout().backColor()) >= 3.0) {
             EXPECT_EQ(shown, picked) << nm;
             ++kept;
         }

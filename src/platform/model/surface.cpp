@@ -211,11 +211,6 @@ double Surface::TextWidth(const QString& text) const
     return QFontMetricsF(font_).horizontalAdvance(text) / pixelsPerUnitX();
 }
 
-double Surface::TextHeight(const QString&) const
-{
-    return QFontMetricsF(font_).height() / image_.height() * std::abs(rect_.y2 - rect_.y1);
-}
-
 void Surface::drawText(const QString& text)
 {
     const QPoint at = pixelOf(CurrentX, CurrentY);

@@ -79,7 +79,6 @@ public:
     static QString item(float number);
     static QString item(int number);
     double TextWidth(const QString& text) const;
-    double TextHeight(const QString& text = QStringLiteral("0")) const;
 
     // --- reading
     Colour Point(double x, double y) const;

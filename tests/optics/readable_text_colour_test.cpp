@@ -1,10 +1,10 @@
-#include "workbench/model/legible_colour.h"
+#include "optics/colour_model.h"
 
 #include <gtest/gtest.h>
 
-using namespace workbench;
+using namespace optics;
 
-TEST(LegibleColour, ContrastFollowsTheWcagFormula)
+TEST(ReadableTextColour, ContrastFollowsTheWcagFormula)
 {
     EXPECT_NEAR(contrastRatio(kBlack, kWhite), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(kWhite, kBlack), 21.0, 1e-9);
@@ -15,7 +15,7 @@ TEST(LegibleColour, ContrastFollowsTheWcagFormula)
     EXPECT_NEAR(contrastRatio(rgbColour(0x77, 0x77, 0x77), kWhite), 4.48, 0.01);
 }
 
-TEST(LegibleColour, KeepsWhatReadsAndReplacesWhatDoesNot)
+TEST(ReadableTextColour, KeepsWhatReadsAndReplacesWhatDoesNot)
 {
     constexpr Colour kYellow = rgbColour(255, 255, 0);
     constexpr Colour kDarkBlue = rgbColour(0x26, 0x3A, 0x9D);
@@ -37,7 +37,7 @@ TEST(LegibleColour, KeepsWhatReadsAndReplacesWhatDoesNot)
         {kLightGrey, kLightGrey, kBlack},
     };
     for (const Case& c : cases) {
-        const Colour shown = legibleOn(c.background, c.colour);
+        const Colour shown = readableTextColour(c.colour, c.background);
         EXPECT_EQ(shown, c.shown) << std::hex << c.background << " " << c.colour;
         EXPECT_GE(contrastRatio(shown, c.background), 3.0) << std::hex << c.colour;
     }
