@@ -75,6 +75,10 @@ private:
     Colour back_ = kNoColour;  // transparent
 };
 
+// Every single-line box of the program holds a number: 32 characters are plenty and keep
+// a pasted or held-down key from filling a label that shows the field.
+inline constexpr int kNumberFieldMaxLength = 32;
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -94,12 +98,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// A multi-line box either shows the program's texts or holds a number the pupil types;
+// typing and pastes never make it longer than its maximum (the program's own texts may be).
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     MultiLineTextBox(const QString& text, QWidget* parent);
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
     void setForeColor(Colour c);
     void setBackColor(Colour c);
 
@@ -111,6 +119,15 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Pastes (Ctrl+V, Shift+Insert, the middle button, drops) take plain text only.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // How many characters an edit may still add in place of the selection.
+    qsizetype roomForInsert() const;
+    bool keyWouldOverflow(const QKeyEvent* event) const;
+    int maxLength_ = kNumberFieldMaxLength;
 };
 
 class CheckBox : public QCheckBox {
