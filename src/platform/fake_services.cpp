@@ -43,7 +43,8 @@ QString FakeServices::inputBox(const QString& prompt, const QString& title)
     titles << title;
     if (inputs_.empty())
         return {};
-    QString answer = inputs_.front();
+    // Cut as the real input box cuts what is typed or pasted.
+    QString answer = inputs_.front().left(kInputBoxMaxLength);
     inputs_.pop_front();
     return answer;
 }

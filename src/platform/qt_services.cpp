@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
@@ -51,9 +52,11 @@ QString QtServices::inputBox(const QString& prompt, const QString& title)
     dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("Волнетика") : title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* line = dialog.findChild<QLineEdit*>())
+        line->setMaxLength(kInputBoxMaxLength);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.textValue();
+    return dialog.textValue().left(kInputBoxMaxLength);
 }
 
 QString QtServices::openFileDialog() { return QFileDialog::getOpenFileName(QApplication::activeWindow()); }

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -299,9 +300,20 @@ protected:
         services.advance(below(100) / 1000.0);
     }
 
+    // Texts the pupil has put into boxes: a window that copies one box into another
+    // (the workbench's values into the calculator and Lab 6) carries them as typed.
+    void rememberPupilTexts()
+    {
+        for (Form* window : forms->created())
+            for (const QWidget* w : window->findChildren<QWidget*>())
+                if (editedByPupil(w))
+                    pupilTexts.insert(shownText(w));
+    }
+
     // Every visible text of every visible window.
     void expectNothingGarbled(int stepNumber)
     {
+        rememberPupilTexts();
         for (Form* window : forms->created()) {
             if (!window->isVisible())
                 continue;
@@ -309,7 +321,7 @@ protected:
                 if (!w->isVisible())
                     continue;
                 const QString text = shownText(w);
-                const QString problem = garbageIn(text, editedByPupil(w));
+                const QString problem = garbageIn(text, editedByPupil(w) || pupilTexts.contains(text));
                 if (!problem.isEmpty()) {
                     ADD_FAILURE() << "step " << stepNumber << " (seed " << seed << "): " << problem.toStdString()
                                   << " in " << window->windowTitle().toStdString() << " / "
@@ -325,6 +337,7 @@ protected:
     int events = kDefaultEvents;
     std::mt19937 rng;
     qsizetype scripted = 0;
+    QSet<QString> pupilTexts;
     int failures = 0;
 };
 
