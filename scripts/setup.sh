@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build and test the program, and to build
 # and check its Debian package (pandoc: the guide as HTML; librsvg2-bin, icoutils: the icons;
-# lintian, appstream, desktop-file-utils: the checks).
+# lintian, appstream, desktop-file-utils: the checks). With --fuzz also clang and its
+# libFuzzer runtime (scripts/fuzz.sh).
 set -euo pipefail
 packages=(build-essential cmake ccache qt6-base-dev qt6-translations-l10n libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
           dpkg-dev file pandoc librsvg2-bin icoutils lintian appstream desktop-file-utils)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

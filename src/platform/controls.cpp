@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -58,6 +59,23 @@ bool isEnterKey(const QKeyEvent* event)
 // Pictures: marker steps in pixels.
 constexpr int kFineStep = 1;
 constexpr int kCoarseStep = 10;
+
+// At most `room` characters of clipboard text as a box can take them: line breaks and
+// tabs stay; carriage returns and other control characters (NUL, escape, bell) go.
+QString pastableText(const QString& text, qsizetype room)
+{
+    QString clean;
+    for (QChar c : text) {
+        if (clean.size() >= room)
+            break;
+        if (c == QLatin1Char('\r'))
+            continue;
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            continue;
+        clean.append(c);
+    }
+    return clean;
+}
 
 }  // namespace
 
@@ -213,6 +231,7 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
+    setMaxLength(kNumberFieldMaxLength);
     setFont(programFont(8.25));
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
@@ -316,10 +335,34 @@ void MultiLineTextBox::setBackColor(Colour c)
     setPalette(p);
 }
 
+qsizetype MultiLineTextBox::roomForInsert() const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept = toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart());
+    return std::max<qsizetype>(0, maxLength_ - kept);
+}
+
+bool MultiLineTextBox::keyWouldOverflow(const QKeyEvent* event) const
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = event->text();
+    if (typed.isEmpty())
+        return false;
+    const QChar first = typed.front();
+    const bool inserts = first.isPrint() || first == QLatin1Char('\r') || first == QLatin1Char('\n') ||
+                         (first == QLatin1Char('\t') && !tabChangesFocus());
+    return inserts && roomForInsert() < typed.size();
+}
+
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
 {
     applyTyping();
-    QPlainTextEdit::keyPressEvent(event);
+    // A key that would overflow the box is taken without effect; the window still hears it.
+    if (keyWouldOverflow(event))
+        event->accept();
+    else
+        QPlainTextEdit::keyPressEvent(event);
     emit KeyDown(keyCode(event));
 }
 
@@ -327,6 +370,23 @@ void MultiLineTextBox::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);
     emit Click();
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && source->hasText() && !isReadOnly();
+}
+
+// Qt 6.4's own insertion reads the first format of the data without checking that
+// there is one, so an empty clipboard (Ctrl+V after nothing was copied, or a middle
+// click) crashed the program. Only plain text is ever inserted here.
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!canInsertFromMimeData(source))
+        return;
+    const QString text = pastableText(source->text(), roomForInsert());
+    if (!text.isEmpty())
+        insertPlainText(text);
 }
 
 // ---------------------------------------------------------------- CheckBox, OptionButton

@@ -81,6 +81,10 @@ private:
     Colour back_ = kNoColour;  // transparent
 };
 
+// Every single-line box of the program holds a number: 32 characters are plenty and keep
+// a pasted or held-down key from filling a label that shows the field.
+inline constexpr int kNumberFieldMaxLength = 32;
+
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -103,12 +107,16 @@ protected:
 // Tab and Shift+Tab always move the focus on. A box takes typed keys only when the
 // window listens to them (KeyDown or Change connected) or says so with setTyping(true);
 // a box the program only writes to shows its text for reading and selecting.
+// It either shows the program's texts or holds a number the pupil types;
+// typing and pastes never make it longer than its maximum (the program's own texts may be).
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     MultiLineTextBox(const QString& text, QWidget* parent);
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }
     void setForeColor(Colour c);
     void setBackColor(Colour c);
     void setTyping(bool typing);
@@ -124,11 +132,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Pastes (Ctrl+V, Shift+Insert, the middle button, drops) take plain text only.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void applyTyping();
     enum class Typing { ByConnections, Yes, No };
     Typing typing_ = Typing::ByConnections;
+    // How many characters an edit may still add in place of the selection.
+    qsizetype roomForInsert() const;
+    bool keyWouldOverflow(const QKeyEvent* event) const;
+    int maxLength_ = kNumberFieldMaxLength;
 };
 
 // Click is raised once for every change of the value, whatever changed it: the mouse,

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QUrl>
 #include <QTime>
@@ -52,9 +53,11 @@ QDate QtServices::today() { return QDate::currentDate(); }
 QString QtServices::inputBox(const QString& prompt, const QString& title)
 {
     const auto dialog = makeInputDialog(prompt, title, QApplication::activeWindow());
+    if (auto* line = dialog->findChild<QLineEdit*>())
+        line->setMaxLength(kInputBoxMaxLength);
     if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog->textValue();
+    return dialog->textValue().left(kInputBoxMaxLength);
 }
 
 QString QtServices::openFileDialog()

@@ -17,6 +17,10 @@ public:
     virtual bool active() const = 0;
 };
 
+// The prompts ask for a weekday, a variant or a pupil's name, which the windows echo in
+// labels and boxes: a longer answer is cut, so that no paste can fill a window.
+inline constexpr int kInputBoxMaxLength = 64;
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -27,7 +31,8 @@ public:
     virtual double monotonicSeconds() = 0;
     virtual QDate today() = 0;
 
-    // A modal prompt; the typed text, or an empty text when cancelled.
+    // A modal prompt; the typed text (at most kInputBoxMaxLength characters), or an empty
+    // text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title = {}) = 0;
     // Lets the pupil choose a film or a slide and has the desktop open it with its
     // default program; the chosen path, or an empty text when cancelled.

@@ -3,7 +3,9 @@
 #include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using lab6::ScaleCase;
 
@@ -109,6 +111,18 @@ TEST(Lab6Model, ReadingBComparesTextsAndCutsToATenth)
             EXPECT_EQ(num::Str(*b), *c.written);
         }
     }
+}
+
+// Found by fuzzing: a position no number of the scale can hold read as nan or inf.
+TEST(Lab6Model, ReadingOfAPositionOffEveryScaleIsNothing)
+{
+    const double positions[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), 1e300, -1e39, 3.4e38};
+    for (ScaleCase c : {ScaleCase::A, ScaleCase::B, ScaleCase::C, ScaleCase::D})
+        for (double x : positions)
+            EXPECT_FALSE(lab6::readingB(c, x).has_value()) << x;
+    for (ScaleCase c : {ScaleCase::A, ScaleCase::B})
+        EXPECT_TRUE(std::isfinite(*lab6::readingB(c, 1e30)));
 }
 
 TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)

@@ -42,7 +42,8 @@ QString FakeServices::inputBox(const QString& prompt, const QString& title)
     titles << title;
     if (inputs_.empty())
         return {};
-    QString answer = inputs_.front();
+    // Cut as the real input box cuts what is typed or pasted.
+    QString answer = inputs_.front().left(kInputBoxMaxLength);
     inputs_.pop_front();
     return answer;
 }
@@ -122,6 +123,18 @@ void FakeServices::advance(double seconds)
             t->armed = false;
         t->onFire();
     }
+}
+
+bool FakeServices::fireNext()
+{
+    double earliest = std::numeric_limits<double>::infinity();
+    for (FakeTicker* t : tickers_)
+        if (t->armed)
+            earliest = std::min(earliest, t->deadline);
+    if (earliest == std::numeric_limits<double>::infinity())
+        return false;
+    advance(std::max(0.0, earliest - clock_));
+    return true;
 }
 
 std::unique_ptr<Ticker> FakeServices::makeTicker(std::function<void()> onFire)

@@ -31,6 +31,8 @@ public:
     // Moves both clocks and fires every ticker that falls due, in deadline order,
     // each at most once per call (a frame loop then draws one frame).
     void advance(double seconds);
+    // Advances to the earliest deadline and fires what is due then; false when nothing is armed.
+    bool fireNext();
     int armedTickers() const;
 
     void setToday(QDate date) { today_ = date; }

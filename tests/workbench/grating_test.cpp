@@ -160,3 +160,30 @@ TEST(GratingModel, StripLegGivesTheWavelengthBackInTheCalculator)
     EXPECT_FALSE(legForWavelength(523, 0.01, 500, 0));
     EXPECT_EQ(legForWavelength(0, 0.01, 500, 1), 0.0);
 }
+
+// The order in the task is the number the program reads from the box, so that no typed
+// text fills the label: 500 digits once made a 699-character task.
+TEST(ResearchTask, ShowsTheOrderAsRead)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("2"), QStringLiteral("2")},
+        {QStringLiteral(" 2 "), QStringLiteral("2")},
+        {QStringLiteral("2abc"), QStringLiteral("2")},
+        {QStringLiteral("NaN"), QStringLiteral("0")},
+        {QStringLiteral("inf"), QStringLiteral("0")},
+        {QStringLiteral("1e308"), QStringLiteral("1E+308")},
+        {QString(500, QLatin1Char('9')), QStringLiteral("0")},
+        {QStringLiteral("1") + QString(200, QLatin1Char('0')), QStringLiteral("1E+200")},
+    };
+    const QString bare = researchTaskText(QString(), 0.01);
+    for (const Case& c : cases) {
+        const QString task = researchTaskText(c.typed, 0.01);
+        EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре") + c.shown + QStringLiteral("-го")))
+            << task.toStdString();
+        EXPECT_LE(task.size(), bare.size() + 10);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace lab6 {
 namespace {
@@ -127,7 +128,8 @@ void drawScale(Surface& scale, ScaleCase c)
 
 std::optional<float> readingB(ScaleCase c, double x)
 {
-    if (c == ScaleCase::None)
+    // A click lies on the scale; anything a single-precision number cannot hold reads nothing.
+    if (c == ScaleCase::None || !(std::fabs(x) <= std::numeric_limits<float>::max() / 100))
         return std::nullopt;
     const float b = cutToTenth(cutToTenth(static_cast<float>(x)));
     return c == ScaleCase::B ? 2.0f * b : b;

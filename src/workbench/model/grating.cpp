@@ -91,7 +91,7 @@ QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 
 QString researchTaskText(const QString& order, double periodMm)
 {
-    return text::researchTaskStart + order + text::researchTaskOrder + num::Str(periodMm) + text::researchTaskEnd;
+    return text::researchTaskStart + num::toText(num::Val(order)) + text::researchTaskOrder + num::Str(periodMm) + text::researchTaskEnd;
 }
 
 

@@ -96,7 +96,8 @@ QString surfaceReadoutText(int measuredNm);
 QString legReadoutText(double legMm);
 // The leg Y in mm for the text box: pickHeight / unitsPerMm, doubled for the second order.
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);
-// The task of the research scene, with the order k as typed and the period d.
+// The task of the research scene, with the order k as the program reads the typed text
+// (so that no typed text can fill the label) and the period d.
 QString researchTaskText(const QString& order, double periodMm);
 
 }  // namespace workbench

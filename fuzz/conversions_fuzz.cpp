@@ -1,0 +1,72 @@
+// Fuzzes text to number (Val, the regional reading) and number to text (Str, the
+// implicit form): readings are finite, texts never show nan or inf, stay short and read
+// back as the number they were made from.
+
+#include "fuzz_checks.h"
+#include "platform/model/conversions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace fuzzcheck;
+
+// Whether a number read back from its text is the number, to the digits printed.
+bool readsBack(double original, double read, double relative)
+{
+    if (original == 0.0)
+        return read == 0.0;
+    const double smallest = std::numeric_limits<double>::denorm_min() * 4;
+    return std::fabs(read - original) <= std::max(std::fabs(original) * relative, smallest);
+}
+
+void checkDouble(double value)
+{
+    const QString str = num::Str(value);
+    const QString implicit = num::toText(value);
+    shownNumber(str, 24);
+    shownNumber(implicit, 24);
+    if (!std::isfinite(value))
+        return;
+    require(readsBack(value, num::Val(str), 1e-14), "Str does not read back", str);
+    const auto regional = num::regionalNumber(implicit);
+    require(regional.has_value(), "implicit text is not a regional number", implicit);
+    require(readsBack(value, *regional, 1e-14), "implicit text does not read back", implicit);
+
+    const auto single = static_cast<float>(value);
+    if (std::isfinite(single)) {
+        const QString singleStr = num::Str(single);
+        shownNumber(singleStr, 16);
+        shownNumber(num::toText(single), 16);
+        require(readsBack(single, num::Val(singleStr), 1e-6), "single Str does not read back", singleStr);
+    }
+    const int rounded = num::roundHalfEven(value);
+    require(std::fabs(rounded - value) <= 0.5 || std::fabs(value) >= std::numeric_limits<int>::max(),
+            "rounding off by more than a half", num::Str(value));
+    shownNumber(num::toText(rounded), 12);
+}
+
+void checkText(const QString& text)
+{
+    const double val = num::Val(text);
+    require(std::isfinite(val), "Val not finite", text);
+    checkDouble(val);
+    if (const auto regional = num::regionalNumber(text)) {
+        require(std::isfinite(*regional), "regional number not finite", text);
+        require(num::textEqualsNumber(text, *regional), "text unequal to its own number", text);
+        checkDouble(*regional);
+    }
+    require(std::isfinite(num::regionalValue(text)), "regional value not finite", text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Input input(data, size);
+    num::setDecimalSeparator(input.byte() & 1 ? QLatin1Char('.') : QLatin1Char(','));
+    checkDouble(input.rawDouble());
+    checkText(input.rest());
+    return 0;
+}
