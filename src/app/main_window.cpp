@@ -57,7 +57,7 @@ void MainWindow::createControls()
     static const LabelDesign kLabels[] = {
         {&MainWindow::titleLabel, kTitleLabel, 10200, 1320, 4575, 3735, 13.5, kWhite, "titleLabel"},
         {&MainWindow::colourCaptionLabel, kColourCaption, 4320, 6600, 1695, 495, 13.5, kNoColour, "colourCaptionLabel"},
-        {&MainWindow::readoutLabel, kReadoutDesignCaption, 6240, 6600, 3495, 615, 13.5, kNoColour, "readoutLabel"},
+        {&MainWindow::readoutLabel, "", 6240, 6600, 3495, 615, 13.5, kNoColour, "readoutLabel"},
         {&MainWindow::slideCaptionLabel, kSlideCaption, 8040, 7800, 2175, 375, 13.5, kNoColour, "slideCaptionLabel"},
     };
     createFromTable<CommandButton>(this, kButtons);

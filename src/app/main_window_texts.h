@@ -21,8 +21,6 @@ inline constexpr const char* kQuantumCaption = "Задачи квантовая 
 inline constexpr const char* kRefractionCaption = "Задачи преломление света";
 inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'";
 inline constexpr const char* kColourCaption = "Код цвета";
-// The readout's design caption; the load step empties it.
-inline constexpr const char* kReadoutDesignCaption = "Label3";
 inline constexpr const char* kSlideCaption = "Смена слайда";
 inline const QString kDemonstrationTitle = QStringLiteral("Демонстрация спектров");
 

@@ -12,7 +12,7 @@ namespace {
 // The big text box, the close hint and the badge stand alike in the two text windows.
 MultiLineTextBox* bigText(QWidget* parent, const char* name)
 {
-    auto* text = new MultiLineTextBox(kDesignText, parent);
+    auto* text = new MultiLineTextBox(QString(), parent);
     text->setObjectName(QString::fromLatin1(name));
     placeTwips(text, 120, 120, 7935, 5535);
     setFontPoints(text, 18);

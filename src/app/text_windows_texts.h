@@ -5,12 +5,10 @@
 
 namespace text_windows_texts {
 
-inline const QString kInstructionTitle = QStringLiteral("Form2");
-inline const QString kProgramHelpTitle = QStringLiteral("Form7");
-inline const QString kAboutTitle = QStringLiteral("Form11");
+inline const QString kInstructionTitle = QStringLiteral("Инструкция");
+inline const QString kProgramHelpTitle = QStringLiteral("Справка");
+inline const QString kAboutTitle = QStringLiteral("О программе");
 
-// The big text box's design text, until a text is put into it.
-inline const QString kDesignText = QStringLiteral("Text1\n");
 inline const QString kCloseHint = QStringLiteral("Для закрытия окна кликните мышкой в любом месте формы");
 inline const QString kInstructionButton = QStringLiteral("Инструкция для выполнения лабораторных работ");
 

@@ -7,7 +7,7 @@
 
 namespace lab6::text {
 
-inline const QString kWindowTitle = QStringLiteral("Form9");
+inline const QString kWindowTitle = QStringLiteral("Лабораторная работа № 6");
 inline const QString kSlitLabel = QStringLiteral("Ширина щели коллиматора");
 inline const QString kOrderLabel = QStringLiteral("k=");
 inline const QString kSignPlaceholder = QStringLiteral("<>");

@@ -62,7 +62,7 @@ void RefractionLab::createControls()
     constructionPicture =
         pictureBox(this, "constructionPicture", 120, 960, 7455, 7455, QStringLiteral("Построение"));
 
-    titleLabel = new Label(lab4::text::kTitlePlaceholder, this);
+    titleLabel = new Label(QString(), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     placeTwips(titleLabel, 7680, 0, 3855, 1335);
     setFontPoints(titleLabel, 12);

@@ -7,8 +7,7 @@ namespace lab4::text {
 
 inline const QString kTitle =
     QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'");
-inline const QString kWindowTitle = QStringLiteral("Form10");
-inline const QString kTitlePlaceholder = QStringLiteral("Label1");
+inline const QString kWindowTitle = QStringLiteral("Лабораторная работа № 4");
 inline const QString kAir = QStringLiteral("Воздух");
 inline const QString kGlass = QStringLiteral("Стекло");
 inline const QString kExample = QStringLiteral("Введите данные в миллиметрах. Эти данные в качестве примера");

@@ -1,16 +1,16 @@
 #include "problems/problem_windows.h"
 
 WaveOpticsProblems::WaveOpticsProblems(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Form4"), problems::waveOpticsBank())
+    : ProblemSetWindow(forms, QStringLiteral("Задачи: волновая оптика"), problems::waveOpticsBank())
 {
 }
 
 QuantumProblems::QuantumProblems(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Form13"), problems::quantumBank())
+    : ProblemSetWindow(forms, QStringLiteral("Задачи: квантовая физика"), problems::quantumBank())
 {
 }
 
 RefractionProblems::RefractionProblems(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Form14"), problems::refractionBank())
+    : ProblemSetWindow(forms, QStringLiteral("Задачи: преломление света"), problems::refractionBank())
 {
 }

@@ -5,7 +5,7 @@
 
 namespace slide_tests_texts {
 
-inline const QString kTitle = QStringLiteral("Form8");
+inline const QString kTitle = QStringLiteral("Тесты — спектры");
 inline const QString kWrong = QStringLiteral("Ошибка!");
 inline const QString kRight = QStringLiteral("Верно!");
 inline constexpr const char* kEnterCaption = "Ввод ответа";

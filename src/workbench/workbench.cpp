@@ -65,11 +65,11 @@ struct WorkbenchDesign {
     using Row = ControlDesign<Workbench, Control>;
 
     static inline const Row<Label> cornerLabels[] = {
-        {&Workbench::taskLabel, "Label1", kW - 14000, kH - 1400, 7335, 1575, 12, kWhite, "taskLabel"},
-        {&Workbench::wavelengthLabel, "Label2", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
-        {&Workbench::wavelengthUnitLabel, "Label3", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
+        {&Workbench::taskLabel, "", kW - 14000, kH - 1400, 7335, 1575, 12, kWhite, "taskLabel"},
+        {&Workbench::wavelengthLabel, "", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
+        {&Workbench::wavelengthUnitLabel, "", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
          "wavelengthUnitLabel"},
-        {&Workbench::readoutLabel, "Label4", kW - 2300, kH - 7000, 2175, 735, 12, kWhite, "readoutLabel"},
+        {&Workbench::readoutLabel, "", kW - 2300, kH - 7000, 2175, 735, 12, kWhite, "readoutLabel"},
         {&Workbench::legYLabel, "Y=", kW - kLegLabelLeft, kH - 4150, kLegLabelWidth, 495, 13.5, kWhite, "legYLabel"},
         {&Workbench::readoutHeading, "Длина волны/Цвет", kW - 2200, kH - 7650, 1695, 615, 12, kNoColour,
          "readoutHeading"},

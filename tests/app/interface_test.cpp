@@ -6,21 +6,11 @@
 #include "support/window_fixture.h"
 
 #include <QAccessible>
-#include <QRegularExpression>
 
 namespace {
 
 // Latin letters the lessons write: chemical elements and the names printed on keys.
 const QStringList kAllowedLatin = {"He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Enter", "Shift", "Tab", "Esc"};
-
-// Designer default texts (a window or control still named like "Label1"): English, and
-// left to the windows' owners to replace with Russian titles and empty texts. Listed
-// here so that any other English word fails the test.
-bool isDesignDefault(const QString& text)
-{
-    static const QRegularExpression designDefault(QStringLiteral("^(Form|Label|Text)\\d+\\s*$"));
-    return designDefault.match(text).hasMatch();
-}
 
 class Interface : public WindowTest {};
 
@@ -28,8 +18,7 @@ TEST_F(Interface, NoEnglishWordInAnyWindow)
 {
     for (Form* window : every_window::create(*forms))
         for (const auto& t : interface_words::shownTexts(window))
-            EXPECT_TRUE(isDesignDefault(t.text) ||
-                        interface_words::englishWords(t.text, kAllowedLatin).isEmpty())
+            EXPECT_TRUE(interface_words::englishWords(t.text, kAllowedLatin).isEmpty())
                 << window->windowTitle().toStdString() << " / " << t.where.toStdString() << ": "
                 << t.text.toStdString();
 }

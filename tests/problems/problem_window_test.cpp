@@ -132,9 +132,9 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         const char* constantsAfterLoad;
     };
     const Expected expected[] = {
-        {"Form4", "Начать", "Константы, кликай мышкой"},
-        {"Form13", "Начало", "Константы, кликай мышкой"},
-        {"Form14", "Начало", " Константы, кликай мышкой"},
+        {"Задачи: волновая оптика", "Начать", "Константы, кликай мышкой"},
+        {"Задачи: квантовая физика", "Начало", "Константы, кликай мышкой"},
+        {"Задачи: преломление света", "Начало", " Константы, кликай мышкой"},
     };
     const auto sets = all();
     for (std::size_t i = 0; i < sets.size(); ++i) {
@@ -315,8 +315,9 @@ TEST_F(ProblemWindowTest, CancellingTheVariantAlwaysLetsThePupilOut)
 
 TEST_F(ProblemWindowTest, WithoutAnAcceptedVariantOnlyWaveOpticsProblemOneAsks)
 {
+    enum class Set { WaveOptics, Quantum, Refraction };
     struct Case {
-        const char* window;
+        Set set;
         QStringList start;  // empty: no start at all
         int problem;
         bool asks;
@@ -324,30 +325,29 @@ TEST_F(ProblemWindowTest, WithoutAnAcceptedVariantOnlyWaveOpticsProblemOneAsks)
     const Case cases[] = {
         // The wave-optics problem 1 is variant 2's whenever the variant is not 1, also
         // before any start and after variant 3; every other problem asks nothing then.
-        {"Form4", {}, 1, true},
-        {"Form4", {}, 3, false},
-        {"Form13", {}, 1, false},
-        {"Form14", {}, 1, false},
-        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, true},
-        {"Form4", {QStringLiteral("Аня"), QStringLiteral("3")}, 2, false},
-        {"Form13", {QStringLiteral("Аня"), QStringLiteral("3")}, 1, false},
-        {"Form14", {QStringLiteral("Аня"), QStringLiteral("3")}, 4, false},
+        {Set::WaveOptics, {}, 1, true},
+        {Set::WaveOptics, {}, 3, false},
+        {Set::Quantum, {}, 1, false},
+        {Set::Refraction, {}, 1, false},
+        {Set::WaveOptics, {QStringLiteral("Аня"), QStringLiteral("3")}, 1, true},
+        {Set::WaveOptics, {QStringLiteral("Аня"), QStringLiteral("3")}, 2, false},
+        {Set::Quantum, {QStringLiteral("Аня"), QStringLiteral("3")}, 1, false},
+        {Set::Refraction, {QStringLiteral("Аня"), QStringLiteral("3")}, 4, false},
         // Numbers below 3 other than 1 and 2 start a pass; only the wave-optics problem 1 asks then.
-        {"Form4", {QStringLiteral("Аня"), QStringLiteral("0")}, 1, true},
-        {"Form4", {QStringLiteral("Аня"), QStringLiteral("0")}, 2, false},
-        {"Form13", {QStringLiteral("Аня"), QStringLiteral("0")}, 1, false},
-        {"Form14", {QStringLiteral("Аня"), QStringLiteral("-1")}, 1, false},
+        {Set::WaveOptics, {QStringLiteral("Аня"), QStringLiteral("0")}, 1, true},
+        {Set::WaveOptics, {QStringLiteral("Аня"), QStringLiteral("0")}, 2, false},
+        {Set::Quantum, {QStringLiteral("Аня"), QStringLiteral("0")}, 1, false},
+        {Set::Refraction, {QStringLiteral("Аня"), QStringLiteral("-1")}, 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.problem));
         restartWindows();
-        const QString which = QString::fromUtf8(c.window);
-        const ProblemControls w = which == QStringLiteral("Form4")    ? open<WaveOpticsProblems>()
-                                  : which == QStringLiteral("Form13") ? open<QuantumProblems>()
-                                                                      : open<RefractionProblems>();
-        const problems::ProblemBank& bank = which == QStringLiteral("Form4")    ? problems::waveOpticsBank()
-                                            : which == QStringLiteral("Form13") ? problems::quantumBank()
-                                                                                : problems::refractionBank();
+        const ProblemControls w = c.set == Set::WaveOptics ? open<WaveOpticsProblems>()
+                                  : c.set == Set::Quantum  ? open<QuantumProblems>()
+                                                           : open<RefractionProblems>();
+        const problems::ProblemBank& bank = c.set == Set::WaveOptics ? problems::waveOpticsBank()
+                                            : c.set == Set::Quantum  ? problems::quantumBank()
+                                                                     : problems::refractionBank();
+        SCOPED_TRACE(titleOf(w) + " " + std::to_string(c.problem));
         if (!c.start.isEmpty())
             start(w, c.start);
         const QString before = w.text->text();

@@ -172,7 +172,8 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         text("orderText").setText(QStringLiteral("1"));
         text("countText").setText(QStringLiteral("1"));
         press("computeButton");
-        named<Label>(bench, "taskLabel").setCaption(QStringLiteral("Label1"));
+        // A marker the restart would overwrite with the count " 1".
+        named<Label>(bench, "taskLabel").setCaption(QStringLiteral("Задание"));
         text("countText").setText(QString::fromUtf8(c.text6));
         text("legYText").setText(QString::fromUtf8(c.text1));
         QTest::mouseClick(&calc, Qt::LeftButton, {}, QPoint(20, 450));  // an empty place
@@ -181,6 +182,6 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         // The list shows line 1 only while the count read by "=" stands.
         press("showAllButton");
         EXPECT_EQ(inkOnLine(1) > 0, !c.restarts) << c.text6;
-        EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral(" 1") : QStringLiteral("Label1")) << c.text6;
+        EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral(" 1") : QStringLiteral("Задание")) << c.text6;
     }
 }

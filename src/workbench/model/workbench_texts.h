@@ -6,7 +6,7 @@
 
 namespace workbench::text {
 
-inline const QString windowTitle = QStringLiteral("Form1");
+inline const QString windowTitle = QStringLiteral("Исследование");
 inline const QString spectrumCheck = QStringLiteral("Спектр");
 inline const QString instruction = QStringLiteral("Инструкция");
 // Names that screen readers give the pictures and the scroll bar.
