@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark entry with a QApplication on the offscreen platform, so that
 // windows can be measured without a display.
 #include <QApplication>

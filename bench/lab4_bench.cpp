@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab 4: the cost of one prism frame and of the full construction ("Пуск").
 #include "app/app_navigator.h"
 #include "labs/refraction_lab.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: the three longest-running animations left alone with real timers, each for
 // VOLNETIKA_SOAK_SECONDS (600 by default when the variable is empty), reporting the
 // resident memory after a short warm-up and at the end. Registered only when the

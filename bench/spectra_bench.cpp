@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas spectra display as a pupil leaves it running, with real timers: ten seconds
 // of passes. Reports the process CPU time as a share of one core
 // (the target is under 10 %) and the passes drawn per second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, loading and painting the main window once: the program's start as the
 // pupil sees it, without the process and display start-up that Qt itself needs.
 #include "app/main_window.h"

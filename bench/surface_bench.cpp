@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One interference-like frame on a drawing surface: 40 arcs drawn with pen 3, then
 // drawn again with pen 6 in the background colour (the erase).
 #include "platform/model/surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench's scenes on the real window's surface: the cost of one frame (the
 // erase of the last frame and the drawing of the next), and the share of a core that
 // a running scene takes when nothing is touched.

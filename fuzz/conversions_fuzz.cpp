@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes text to number (Val, the regional reading) and number to text (Str, the
 // implicit form): readings are finite, texts never show nan or inf, stay short and read
 // back as the number they were made from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the judging of answers from typed texts: the problem sets' variant choice and
 // answer count, Lab 6's check of the pupil's wavelength, the grating calculator and the
 // refraction lab's index. Whatever is typed, every count stays in range, every result

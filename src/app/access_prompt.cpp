@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password in front of the problem sets: the access number opens at once,
 // otherwise today's weekday name, typed exactly as in the weekday table.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-code readout on the main window's spectrum strip: a left click draws a
 // wavelength ruler and reports the colour number and the wavelength under the mouse.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's home window: the title label, the buttons that open every other part of
 // the program, the picture area with the spectrum strip or a slide, and "Выход".

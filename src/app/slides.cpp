@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slides of the main window's picture area and the film button.
 #include "app/main_window.h"
 #include "app/main_window_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/text_windows.h"
 
 #include "app/text_windows_texts.h"

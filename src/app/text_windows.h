@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Three small windows that show a text and close on a click: the instruction for the
 // laboratory works, the program description and About.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rainbow window: two buttons start the rainbow scene with one of two mnemonic
 // sentences, a third stops and clears; the scene ticks once a second, also while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text that the gas spectra window shows, in one place. Spaces inside and at the
 // ends belong to the texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas spectra window: controls and their layout, start, stop and clear, the display
 // loop, the gas-mixture quiz, the slit, the readout and the laboratory marks.
 

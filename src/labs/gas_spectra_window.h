@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas spectra: the emission and absorption lines of nine gases over a continuous
 // spectrum, with an adjustable collimator slit and a wavelength readout on a click. It

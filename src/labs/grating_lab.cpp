@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grating lab: controls, loading, navigation, the white scale, the reading of b,
 // the slit width and the clicks on the spectrum.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lab 6, the wavelength of light with a diffraction grating. The pupil draws the white
 // scale for d and k, clicks on it under a colour to read b, works out λ = d·b/(k·a) by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grating lab's working half: the check of the pupil's wavelength, clearing, the
 // help and task texts and the control questions.
 

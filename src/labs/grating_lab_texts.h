@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text that Lab 6 shows, in one place. Spaces inside and at the ends belong
 // to the texts: they shape the line breaks in the labels.

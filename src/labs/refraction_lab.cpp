@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refraction lab: controls, loading, navigation, help, clearing, the construction
 // step by step with Enter or at once, the mouse ray, the prism and the chart.
 

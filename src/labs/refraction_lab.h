@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lab 4, the refractive index of glass relative to air from a construction. The pupil
 // types the radius of a circle around the point of incidence and the two legs (the

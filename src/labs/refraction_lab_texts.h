@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts Lab 4 (the refraction lab) shows, in one place so that the window and its tests agree.
 

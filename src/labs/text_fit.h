@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts that must fit their control: the font is made smaller, half a point at a
 // time, until the text fits its room (wrapped where the label wraps).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spectral colour model: the seven-band palette, the colour names of the two
 // band tables and the rule that makes a read colour usable as a text colour.

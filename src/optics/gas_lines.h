@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line spectra of the nine gases of the spectra window, the slides and the slide
 // tests: one table, so that every picture of a gas shows the same lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen readers announce a control by its accessible name. Buttons, check boxes and
 // options carry their caption; a text box or a scroll bar has no caption of its own, so

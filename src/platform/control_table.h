@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creating a window's controls from a table of designs. A design row names the member
 // that receives the control, its caption, its twips geometry (left, top, width, height),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard controls of the windows, with the behaviour the window logic expects:
 // clicks on labels and images, Change raised by programmatic changes of a value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two dialogs of the program, built in one place so that tests see exactly what a
 // pupil sees: the input box and the dialog that chooses a film or a slide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every window. A window exists at most once: the registry (Forms)
 // creates it on first use, runs Form_Load once, and hands out the same object

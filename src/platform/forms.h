@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of windows: each window class is created once, lazily, with its load
 // step run right after construction. Asking for a window that does not exist yet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/frame_loop.h"
 
 #include "platform/services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way between windows. A window that opens, hides or reads another window asks
 // the navigator; it never includes another window's header or writes its controls. The

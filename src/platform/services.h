@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the windows need from the outside world, behind one interface, so that
 // tests can fix the date and the clock, script input boxes and run frames one by one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program speaks Russian whatever the system locale: Qt's own texts (dialog buttons,
 // the file dialog, context menus) come from Qt's Russian catalogue.

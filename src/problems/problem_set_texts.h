@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts every problem-set window shares; each bank holds its own problems, answers,
 // constants and start caption.

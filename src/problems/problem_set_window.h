@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window every problem set runs in: a start with name and variant, five problems
 // chosen through the options, the check with the mark, an additional problem while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "problems/slide_tests_window.h"
 
 #include "platform/control_table.h"

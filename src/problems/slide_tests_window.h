@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spectra slide tests: five picture slides, each a question about four numbered
 // spectra, answered with the check boxes "1" to "4" and judged at once.

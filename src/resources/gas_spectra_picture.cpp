@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/gas_spectra_picture.h"
 
 #include "platform/model/fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background of the gas spectra window, in the coordinates its picture box uses:
 // x is the wavelength, 378 nm at the left edge to 770 nm at the right edge; y runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures drawn from data on first use. Every picture the windows show comes from
 // here; nothing is loaded from files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirteen slides of the main window's picture area, each drawn from data at the
 // size of its image control. Texts in Russian for the lesson.

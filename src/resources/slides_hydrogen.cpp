@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 9 and 10: the hydrogen atom — its energy levels and series, and the rule
 // hν = Eₖ − Eₙ for emission and absorption.
 #include "optics/gas_lines.h"

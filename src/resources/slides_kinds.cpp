@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 4 to 6: the three kinds of emission spectra, the continuous spectrum and the
 // band spectra of molecules.
 #include "optics/gas_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing kit shared by the slides: the slide background and title, wrapped
 // texts and formulas, spectrum strips on a wavelength scale, and plots.

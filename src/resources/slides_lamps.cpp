@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 12 and 13: two lamps and their spectra; spectral analysis of a sample with
 // two elements.
 #include "optics/gas_lines.h"

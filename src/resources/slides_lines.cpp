@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 7, 8 and 11: line spectra of elements on one wavelength scale. The gases of
 // the spectra window come from its line table, so that slide and lab show the same lines.
 #include "optics/gas_lines.h"

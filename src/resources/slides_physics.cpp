@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/slides_physics.h"
 
 #include "resources/spectrum_colours.h"

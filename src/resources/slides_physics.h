@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physics behind the slides' curves and labels, kept apart from the drawing so
 // that it can be checked against reference values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 1 to 3: the visible spectrum, its colour bands and the eye's sensitivity.
 #include "platform/model/fonts.h"
 #include "resources/slides.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours of spectral light for the pictures, and the CIE 1931 standard observer for the
 // slides that compute with the eye's response.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/test_slides.h"
 
 #include "optics/gas_lines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five slides of the spectra test and the arrow picture under its scroll bar.
 // Each slide asks a question in Russian about four numbered spectra. The line

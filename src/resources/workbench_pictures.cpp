@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/workbench_pictures.h"
 
 #include "resources/pictures.h"

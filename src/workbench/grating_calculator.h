@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grating calculator: λ from d, Y, X and k, and a numbered list of the wavelengths
 // measured so far, printed on the window.

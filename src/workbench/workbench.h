@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The research workbench: the drawing area on which the interference, diffraction and
 // research scenes run, the wavelength scroll bar, the two spectrum strips that the pupil

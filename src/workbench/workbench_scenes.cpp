@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench's frame loops: thin adapters that run the scenes' frames and erases and
 // show what the research scene reads out.
 

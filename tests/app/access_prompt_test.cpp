@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-step password in front of the problem sets, with a fixed date and scripted
 // input boxes and a scripted access-number setting.
 #include "app/main_window.h"

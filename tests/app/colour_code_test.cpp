@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-code readout on the main window's spectrum strip.
 #include "app/main_window.h"
 #include "optics/colour_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label and button caption of the home window, the text windows, the problem sets,
 // the slide tests and the rainbow fits its control at 96 dpi: wrapped to the control's
 // width, its rows fit the control's height and no word is wider than the control.

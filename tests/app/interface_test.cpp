@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole interface, window by window: Russian texts only, an accessible name on every
 // control the keyboard reaches, and the film button that opens what the pupil chooses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
@@ -13,15 +14,6 @@
 #include <QTest>
 
 namespace {
-
-// Whether some label of the window shows this caption.
-bool showsLabel(const QWidget& window, const QString& caption)
-{
-    for (const Label* label : window.findChildren<Label*>())
-        if (label->caption() == caption)
-            return true;
-    return false;
-}
 
 ImageBox& slide(const QWidget& main, int k)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tour of every window that saves what each one shows, for comparing the look of the
 // program before and after a change: set VOLNETIKA_SCREENSHOT_DIR to a folder and run
 //   volnetika_tests --gtest_filter='ScreenshotTour.*'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The physics and drawing helpers behind the slides: the numbers a pupil reads on
 // them must be right, and lines must stand where the scale says.
 #include "resources/slides_kit.h"

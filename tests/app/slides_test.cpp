@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's picture area: the scroll bar shows exactly one of the spectrum strip
 // and the thirteen slides; the film button's help text and dialog.
 #include "app/main_window.h"

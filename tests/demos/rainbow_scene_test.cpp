@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rainbow scene on its own surface: seven words and stripes in seven ticks, the
 // wipe in the eighth.
 #include "demos/model/rainbow_scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rainbow window: its buttons and its once-a-second timer drive the scene.
 #include "demos/model/rainbow_scene.h"
 #include "demos/rainbow_window.h"

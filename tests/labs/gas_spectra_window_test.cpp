@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/gas_spectra_window.h"
 
 #include "labs/model/spectra.h"

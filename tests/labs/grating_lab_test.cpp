@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grating lab driven as a pupil does: typed fields, buttons, keys and clicks on the
 // white scale and the spectrum; what it shows is read from texts, colours and pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the laboratory windows fits its control at 96 dpi: nothing is cut off
 // at an edge or runs out of its box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refraction lab driven as a pupil does: typed values, Enter, buttons and clicks on
 // the picture; what it shows is read from the texts and the picture's pixels.
 

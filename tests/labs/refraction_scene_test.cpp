@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refraction lab's scenes without their window: the construction with its stored
 // results, and the prism that reads its colours from the rainbow strip.
 

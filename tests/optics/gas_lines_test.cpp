@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas line table against the reference wavelengths a textbook gives (NIST Atomic
 // Spectra Database, air wavelengths), at the 1 nm resolution of the pictures.
 #include "labs/model/spectra.h"

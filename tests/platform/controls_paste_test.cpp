@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pastes into the text boxes: whatever the clipboard holds (nothing, a picture, a
 // megabyte, control characters), the box stays usable and the program keeps running.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box and the film dialog: Russian, and nothing in the film dialog changes files.
 
 #include "platform/dialogs.h"

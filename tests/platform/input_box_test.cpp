@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's input box cuts a pasted answer, so that no window echoes a page of digits.
 
 #include "platform/qt_services.h"

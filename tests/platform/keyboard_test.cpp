@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls and windows by keyboard: Tab never trapped, reading order, first focus,
 // Enter on buttons, display-only text boxes, scroll bars and pictures by key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way of changing a control's value raises the program's event exactly once per
 // change: the mouse, the keyboard, the program and a screen reader's action.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging, the start rules and the marks of the problem sets, on the banks themselves.
 #include "platform/model/conversions.h"
 #include "problems/model/problem_set.h"

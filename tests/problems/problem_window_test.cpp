@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem-set windows driven through their controls, every input box scripted.
 #include "app/main_window.h"
 #include "app/text_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/gas_lines.h"
 #include "problems/model/slide_tests.h"
 #include "resources/test_slides.h"

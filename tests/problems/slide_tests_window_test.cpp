@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 #include "problems/slide_tests_window.h"
 #include "support/controls_by_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spectrum pictures must look like the colour names the windows give their
 // wavelengths: sodium's 589 nm yellow, orange before red, both ends still visible.
 #include "resources/gas_spectra_picture.h"

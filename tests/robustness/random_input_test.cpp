@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restless pupil: a seeded stream of random clicks, keys, pastes, scroll-bar moves and
 // hostile texts over every window, with the test clock running so that animations are
 // interrupted at random. After every step no visible text may show nan, inf or an endless

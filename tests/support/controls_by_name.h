@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests reach a window's controls as a user sees them: by the role name each control
 // carries (its objectName, the same as the member that holds it) or by its caption.

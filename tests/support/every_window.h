@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window of the program, created through the registry. This is the one list to
 // change when a window class is renamed or added; the interface-wide tests use it.

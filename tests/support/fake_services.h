@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Services for tests and benchmarks: a clock that moves only when told, scripted
 // input boxes, a fixed date, a scripted random sequence and a chosen separator.

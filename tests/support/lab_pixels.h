@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a picture's pixels in its user coordinates, for the laboratory windows' tests.
 

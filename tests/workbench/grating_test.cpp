@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench's geometry and arithmetic, checked against the worked numbers of the
 // lesson: slit widths, mark positions, ray ends, the spectrum pass and the readouts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A navigator that only writes down what a window asked of it, so that a test sees
 // what the workbench hands to the other windows without opening them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench's scenes on bare surfaces, without their window: what each draws and
 // erases, and what the research scene reads out from a pick.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workbench opened as the pupil opens it, with frames stepped one at a time; its
 // controls reached by their role names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenes of the workbench, stepped frame by frame and read pixel by pixel.
 
 #include "app/text_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the workbench and the calculator fits its control at 96 dpi: no caption
 // is cut at an edge, no word runs past the side of its label or button.
 

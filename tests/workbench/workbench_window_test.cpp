@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench window: what it shows when it opens, the scroll bar, the buttons that
 // only clear, pause or open other windows.
 

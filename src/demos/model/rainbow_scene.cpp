@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "demos/model/rainbow_scene.h"
 
 #include "demos/model/rainbow_texts.h"

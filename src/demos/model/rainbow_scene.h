@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rainbow picture: at each tick the next word of a mnemonic sentence, its first
 // letter in the colour it stands for, and a stripe of that colour beside it; the eighth

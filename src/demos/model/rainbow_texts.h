@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rainbow window's texts: its title, the button captions and the two mnemonic
 // sentences, one word per colour from red to violet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the gas spectra window: emission lines on the black lower half and
 // absorption lines cut into the continuous spectrum above, each as wide as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lab 4: the relative refractive index of glass from a ray construction in a circle.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/lab6.h"
 
 #include "platform/model/conversions.h"

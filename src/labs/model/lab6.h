@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lab 6, the wavelength of light from a diffraction-grating spectrum: the white
 // measuring scale, the reading of b, the program's own wavelength and the judging

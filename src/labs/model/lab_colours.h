@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours the laboratory windows (Lab 6 and the gas spectra) give a clicked
 // wavelength: its name by the laboratory bands of the shared colour model, and the

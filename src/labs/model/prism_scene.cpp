@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/prism_scene.h"
 
 #include "labs/model/lab4.h"

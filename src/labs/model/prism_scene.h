@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prism of Lab 4: white light falls on a glass prism and leaves it split into the
 // colours of the rainbow strip. Every frame draws one more colour, each bent a little

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/refraction_scene.h"
 
 #include "labs/refraction_lab_texts.h"

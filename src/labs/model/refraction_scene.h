@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of Lab 4: the construction that measures n of glass relative to air, the
 // rays a click draws, and the chart that compares the stored measurements. The scene

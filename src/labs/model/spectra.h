@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas spectra window's look-ups and texts that depend on numbers: the mixtures
 // of the gas quiz, the slit caption and the wavelength readout.

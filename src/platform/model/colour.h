@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour stored as one number, R + 256*G + 65536*B (red in the lowest byte);
 // -1 stands for "no colour" (a point read outside a picture).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number and text conversions shared by every window. One module, so that a
 // readout, an answer check and an input field all see numbers the same way.

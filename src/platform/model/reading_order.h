@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order in which a pupil reads a window: rows from top to bottom, each row from
 // left to right. A control starts a new row when its top lies at or below the bottom

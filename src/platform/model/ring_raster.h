@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fast, exact rasteriser for thick circles and arcs on a raster. A pixel belongs to the
 // figure when its centre lies in the ring r - w/2 <= distance < r + w/2 around the centre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window geometry is written in twips: 1/1440 inch, 15 twips to a pixel at 96 dpi.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data of one problem set: two variants of five problems and an additional
 // sixth, the exact answers a pupil must type, the two texts of the constants

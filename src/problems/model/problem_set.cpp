@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "problems/model/problem_set.h"
 
 #include "platform/model/conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of one problem-set window and the rules of a pass: which variant a start
 // accepts, which tables a problem is asked from, how answers are judged and counted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quantum physics: photon energy, the photo-effect, the red limit, the stopping
 // voltage, numbers of photons. Powers of ten are written with the Russian letter Е.
 #include "problems/model/problem_bank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Refraction of light: indices, speeds in a medium, limiting angles.
 #include "problems/model/problem_bank.h"
 

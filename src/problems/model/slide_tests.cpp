@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "problems/model/slide_tests.h"
 
 #include "platform/model/conversions.h"

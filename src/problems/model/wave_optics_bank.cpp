@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wave optics: interference, the frequency of light, the grating, total internal
 // reflection, the plane mirror; the additional problem is the grating lab on paper.
 #include "problems/model/problem_bank.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grating calculator: the wavelength from one measurement with a diffraction
 // grating, and the numbered list of results the pupil collects colour after colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry and the arithmetic of the workbench scenes: where the slits, wave
 // fronts, rays and marks go for a wavelength, and the wavelength a pick stands for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instruction for the laboratory works, shown by the instruction window and also
 // remembered by the workbench (its first line is the workbench's fallback colour name).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things stand on the workbench's drawing area, and its colours. The scenes draw
 // under the user rectangle Scale (0, -200)-(1000, 200): x to the right, y downwards, the

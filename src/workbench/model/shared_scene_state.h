@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the workbench's scenes hand on to one another: the drawing colour, the colour of
 // the readout text (also of the lower rays of some scenes), the divisor of the rays drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the workbench shows, in one place, word for word: the spaces count
 // (two before "при" in the scene titles, the leading spaces of the instruction lines).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Дифракция": white light falls on a grating at x = 200; the first-order rays of the
 // wavelength pass a lens at x = 500 and meet on a screen at x = 700 with a millimetre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/scenes/interference_scene.h"
 
 #include "workbench/model/grating.h"

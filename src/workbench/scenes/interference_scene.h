@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Интерференция": a plane wave meets a barrier with two slits at x = 200, circular
 // wave fronts spread from both slits to a screen at 700 + λ/10, where the central and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/scenes/research_scene.h"
 
 #include "optics/colour_model.h"

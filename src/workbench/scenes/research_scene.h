@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Исследование", the workbench's default scene, with its measurement: a grating spaced
 // by the period d, white light falling on it, a screen with a millimetre ruler, the white

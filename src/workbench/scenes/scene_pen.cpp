@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/scenes/scene_pen.h"
 
 #include "workbench/model/scene_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing steps the workbench's scenes share, on the drawing area's surface.
 
