@@ -560,11 +560,20 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
 PictureBox::PictureBox(QWidget* parent, Colour back) : QWidget(parent), surface_(QSize(1, 1), back)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Tab reaches a picture; a mouse click does not take the focus from where it was.
-    setFocusPolicy(Qt::TabFocus);
+    // Tab reaches a picture that takes clicks (see connectNotify); a mouse click does not
+    // take the focus from where it was.
+    setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Рисунок"));
     setAccessibleDescription(QStringLiteral("Стрелки двигают метку (с Shift быстрее), Enter или пробел — щелчок в метке"));
     surface_.changed = [this] { update(); };
+}
+
+void PictureBox::connectNotify(const QMetaMethod& signal)
+{
+    QWidget::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&PictureBox::MouseDown) ||
+        signal == QMetaMethod::fromSignal(&PictureBox::MouseUp) || signal == QMetaMethod::fromSignal(&PictureBox::Click))
+        setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureBox::syncSize() const

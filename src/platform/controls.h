@@ -257,6 +257,8 @@ signals:
     void Click();
 
 protected:
+    // A picture takes the keyboard focus only when the window listens to its clicks.
+    void connectNotify(const QMetaMethod& signal) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

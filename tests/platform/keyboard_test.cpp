@@ -38,6 +38,10 @@ public:
         picture = new PictureBox(this);
         placeTwips(picture, 0, 3600, 3000, 1500);
         picture->surface().Scale(-100, 100, 100, -100);
+        connect(picture, &PictureBox::MouseDown, this, [this] { ++pictureClicks; });
+        // A picture that only shows something stays out of the Tab order.
+        emblem = new PictureBox(this);
+        placeTwips(emblem, 3600, 3600, 1500, 1500);
     }
     CommandButton* leave;
     CommandButton* start;
@@ -48,6 +52,8 @@ public:
     CheckBox* check;
     OptionButton* options[3];
     PictureBox* picture;
+    PictureBox* emblem;
+    int pictureClicks = 0;
     int typedKeys = 0;
 };
 
