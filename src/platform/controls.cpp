@@ -100,7 +100,8 @@ void setFontPoints(QWidget* control, double points, bool bold) { control->setFon
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
     : QPushButton(parent), text_(new QLabel(caption, this))
 {
-    // Captions wrap onto several lines when the button is narrow, as on the classroom original.
+    // Captions wrap onto several lines when the button is narrow, so that long Russian
+    // captions fit the designed button sizes.
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignCenter);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);

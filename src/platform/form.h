@@ -21,7 +21,7 @@ public:
     Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips);
     ~Form() override;
 
-    // VB-style visibility.
+    // Showing brings the window to the front; hiding keeps its controls, drawings and values.
     void Show();
     void Hide();
     QString caption() const { return windowTitle(); }
