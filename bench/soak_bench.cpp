@@ -6,11 +6,12 @@
 //   VOLNETIKA_SOAK_SECONDS=600 ./build-bench/volnetika_bench --benchmark_filter=Soak
 // (scripts/soak.sh does this).
 
-#include "labs/lab4_window.h"
-#include "labs/spectra_window.h"
+#include "app/app_navigator.h"
+#include "labs/gas_spectra_window.h"
+#include "labs/refraction_lab.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
-#include "workbench/workbench_window.h"
+#include "workbench/workbench.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -48,6 +49,12 @@ void runFor(double seconds)
     loop.exec();
 }
 
+template <class T>
+T& named(const QWidget& window, const char* name)
+{
+    return *window.findChild<T*>(QString::fromLatin1(name));
+}
+
 // Starts the animation on a shown window of the registry; returns how to stop it.
 using Start = std::function<std::function<void()>(Forms&)>;
 
@@ -58,6 +65,7 @@ void soak(benchmark::State& state, const Start& start)
     for (auto _ : state) {
         QtServices services;
         Forms forms(services);
+        AppNavigator navigator(forms);
         const std::function<void()> stop = start(forms);
         runFor(kWarmUpSeconds);
         const double startMb = residentMegabytes();
@@ -75,9 +83,9 @@ void soak(benchmark::State& state, const Start& start)
 void SoakInterference(benchmark::State& state)
 {
     soak(state, [](Forms& forms) -> std::function<void()> {
-        Form1& bench = forms.get<Form1>();
+        Workbench& bench = forms.get<Workbench>();
         bench.Show();
-        bench.Command3_Click();
+        named<CommandButton>(bench, "interferenceButton").click();
         return [&bench] { bench.Hide(); };
     });
 }
@@ -85,25 +93,25 @@ void SoakInterference(benchmark::State& state)
 void SoakPrism(benchmark::State& state)
 {
     soak(state, [](Forms& forms) -> std::function<void()> {
-        Form10& lab = forms.get<Form10>();
+        RefractionLab& lab = forms.get<RefractionLab>();
         lab.Show();
-        lab.HScroll1->setValue(10);
-        lab.Command4_Click();
-        return [&lab] { lab.Command2_Click(); };
+        named<HScrollBar>(lab, "prismSpeedBar").setValue(10);
+        named<CommandButton>(lab, "prismButton").click();
+        return [&lab] { named<CommandButton>(lab, "clearButton").click(); };
     });
 }
 
 void SoakGasDisplay(benchmark::State& state)
 {
     soak(state, [](Forms& forms) -> std::function<void()> {
-        Form5& spectra = forms.get<Form5>();
+        GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
         spectra.Show();
-        // Check box 4 is the mixture quiz's; the other nine are the gases.
-        for (int n = 1; n <= 10; ++n)
-            if (n != 4)
-                spectra.check(n)->setValue(1);
-        spectra.Command3_Click();
-        return [&spectra] { spectra.Command3_Click(); };
+        for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
+                                "calciumBox", "magnesiumBox", "kryptonBox"})
+            named<CheckBox>(spectra, gas).setValue(1);
+        CommandButton& start = named<CommandButton>(spectra, "startButton");
+        start.click();
+        return [&start] { start.click(); };
     });
 }
 
