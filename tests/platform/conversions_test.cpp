@@ -2,6 +2,7 @@
 #include "platform/model/conversions.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace num;
 
@@ -41,6 +42,21 @@ TEST(Conversions, Val)
     };
     for (auto [text, value] : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(text)), value) << text;
+}
+
+// The largest doubles are written with 15 digits as ±1.79769313486232E+308, just beyond
+// the double range: what the program writes must read back, and larger texts stay no number.
+TEST(Conversions, TheLargestDoublesReadBack)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    constexpr double largest = std::numeric_limits<double>::max();
+    for (double value : {largest, -largest}) {
+        EXPECT_EQ(Val(Str(value)), value) << Str(value).toStdString();
+        EXPECT_EQ(regionalNumber(toText(value)), value) << toText(value).toStdString();
+    }
+    EXPECT_EQ(Val(QStringLiteral("1.79769313486233E+308")), 0.0);
+    EXPECT_EQ(Val(QStringLiteral("1e309")), 0.0);
+    EXPECT_EQ(regionalNumber(QStringLiteral("-1e400")), std::nullopt);
 }
 
 TEST(Conversions, TextAgainstNumber)

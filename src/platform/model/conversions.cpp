@@ -2,6 +2,7 @@
 #include "platform/model/conversions.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -56,6 +57,35 @@ QString implicitForm(double value, int significantDigits)
     QString digits = plainDigits(value, significantDigits);
     digits.replace(QLatin1Char('.'), decimalSeparator());
     return digits;
+}
+
+// Str and the implicit form write 15 significant digits, so the largest doubles come out as
+// ±1.79769313486232E+308, a little beyond the double range. Such a text reads back as the
+// largest double; anything larger still is no number the program wrote. `number` is plain
+// ASCII ("-1.79769313486232e308").
+constexpr long double kLargestWritten = 1.79769313486232e308L;
+
+std::optional<double> largestWritten(const QString& number)
+{
+    const QByteArray ascii = number.toLatin1();
+    const char* first = ascii.constData();
+    if (*first == '+')
+        ++first;
+    long double wide = 0;
+    const auto [end, error] = std::from_chars(first, ascii.constData() + ascii.size(), wide);
+    if (error != std::errc() || !std::isfinite(wide) || std::fabs(wide) > kLargestWritten)
+        return std::nullopt;
+    return std::copysign(std::numeric_limits<double>::max(), static_cast<double>(wide));
+}
+
+// The value of a plain ASCII number, or nothing when it lies beyond what the program writes.
+std::optional<double> plainNumber(const QString& number)
+{
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (ok && std::isfinite(value))
+        return value;
+    return largestWritten(number);
 }
 
 bool isBlank(QChar c)
@@ -138,9 +168,7 @@ double Val(const QString& text)
         if (expDigits)
             number += QLatin1Char('e') + exponent;
     }
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return plainNumber(number).value_or(0.0);
 }
 
 std::optional<double> regionalNumber(const QString& text)
@@ -182,11 +210,7 @@ std::optional<double> regionalNumber(const QString& text)
     }
     if (!seenDigit)
         return std::nullopt;
-    bool ok = false;
-    const double value = normal.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return plainNumber(normal);
 }
 
 double regionalValue(const QString& text) { return regionalNumber(text).value_or(0.0); }
