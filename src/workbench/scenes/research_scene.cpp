@@ -195,12 +195,7 @@ void ResearchScene::pickOnUpperStrip(double x, double y)
     upperStripPick = true;
     picturePick = false;
     lowerStripPick = false;
-    // The pick's point came in the strip's old rectangle; the colour is read under the new one.
-    strips.upper.Scale(500, 761, 550, 381);
-    upperPickColour = strips.upper.Point(x, y);
-    shared.readOutIn(upperPickColour);
-    pickY = std::abs(y);
-    unitsPerMm = 20;
+    upperPickColour = pickOnStrip(strips.upper, 761, 381, x, y);
 }
 
 void ResearchScene::pickOnLowerStrip(double x, double y)
@@ -208,11 +203,18 @@ void ResearchScene::pickOnLowerStrip(double x, double y)
     lowerStripPick = true;
     picturePick = false;
     upperStripPick = false;
-    strips.lower.Scale(500, 381, 550, 761);
-    lowerPickColour = strips.lower.Point(x, y);
-    shared.readOutIn(lowerPickColour);
+    lowerPickColour = pickOnStrip(strips.lower, 381, 761, x, y);
+}
+
+Colour ResearchScene::pickOnStrip(Surface& strip, double top, double bottom, double x, double y)
+{
+    // The pick's point came in the strip's old rectangle; the colour is read under the new one.
+    strip.Scale(500, top, 550, bottom);
+    const Colour picked = strip.Point(x, y);
+    shared.readOutIn(picked);
     pickY = std::abs(y);
     unitsPerMm = 20;
+    return picked;
 }
 
 std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields) const

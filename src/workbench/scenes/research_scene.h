@@ -82,6 +82,8 @@ public:
 
 private:
     void computeWavelength();
+    // A pick on one strip: its colour read under the strip's own rectangle becomes the readout colour.
+    Colour pickOnStrip(Surface& strip, double top, double bottom, double x, double y);
     Readout stripReadout();
     // The leg Y of the drawing's pick, doubled for the second order.
     QString surfaceLeg(bool secondOrder) const;
