@@ -41,10 +41,10 @@ void MainWindow::onSpectrumMouseDown(int button, double x, double y)
     Surface& strip = spectrumPicture->surface();
     // The press arrives in the rectangle in force before this line: the first press after
     // load still measures 380..780 nm across the strip.
-    strip.Scale(kLeftNm, 0, kRightNm, kHeight);
-    strip.DrawWidth = 1;
+    strip.setUserRect(kLeftNm, 0, kRightNm, kHeight);
+    strip.setPenWidth(1);
     if (button == kRightButton) {
-        strip.Cls();
+        strip.clear();
         return;
     }
     if (button != kLeftButton)
@@ -54,34 +54,33 @@ void MainWindow::onSpectrumMouseDown(int button, double x, double y)
     drawRuler(x, y);
 
     // Read after the ruler: a click on a ruler line reads black, shown as white.
-    double colourCode = strip.Point(x, y);
-    if (colourCode < 1)
-        colourCode = kWhite;
-    const auto background = static_cast<Colour>(num::roundHalfEven(colourCode));
-    const Colour meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
+    QRgb background = strip.colourAt(x, y);
+    if (!isColour(background) || colourCode(background) == 0)
+        background = kWhite;
+    const QRgb meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
     readoutLabel->setBackColor(background);
     readoutLabel->setForeColor(optics::readableTextColour(meant, background));
-    readoutLabel->setCaption(num::Str(colourCode) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
+    readoutLabel->setCaption(num::Str(colourCode(background)) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
 }
 
 void MainWindow::drawRuler(double x, double y)
 {
     Surface& strip = spectrumPicture->surface();
-    strip.PSet(kLeftNm, kBaseY, kBlack);
-    strip.LineTo(kBaseLineEndNm, kBaseY, kBlack);
+    strip.drawPoint(kLeftNm, kBaseY, kBlack);
+    strip.lineTo(kBaseLineEndNm, kBaseY, kBlack);
     for (int i = static_cast<int>(kLeftNm); i <= static_cast<int>(kRightNm); i += kTickStepNm) {
-        strip.PSet(i, kBaseY, kBlack);
-        strip.LineTo(i, kShortTickY, kBlack);
+        strip.drawPoint(i, kBaseY, kBlack);
+        strip.lineTo(i, kShortTickY, kBlack);
         if (i % kMediumTickNm == 0) {
-            strip.PSet(i, kBaseY, kBlack);
-            strip.LineTo(i, kMediumTickY, kBlack);
+            strip.drawPoint(i, kBaseY, kBlack);
+            strip.lineTo(i, kMediumTickY, kBlack);
         }
         if (i % kLongTickNm == 0) {
-            strip.PSet(i, kBaseY, kBlack);
-            strip.LineTo(i, kLongTickY, kBlack);
+            strip.drawPoint(i, kBaseY, kBlack);
+            strip.lineTo(i, kLongTickY, kBlack);
             // The number's dot takes the colour under the mouse, as read at this moment.
-            strip.PSet(i - kNumberOffsetNm, kLongTickY, strip.Point(x, y));
-            strip.Print(Surface::item(i));
+            strip.drawPoint(i - kNumberOffsetNm, kLongTickY, strip.colourAt(x, y));
+            strip.drawTextLine(Surface::item(i));
         }
     }
 }

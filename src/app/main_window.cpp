@@ -113,7 +113,7 @@ void MainWindow::Form_Load()
         slide->setVisible(false);
     badge->setVisible(true);
     spectrumPicture->setVisible(true);
-    spectrumPicture->surface().Scale(kStripLeftNm, 0, kStripLoadRightNm, kStripHeight);
+    spectrumPicture->surface().setUserRect(kStripLeftNm, 0, kStripLoadRightNm, kStripHeight);
 }
 
 void MainWindow::Form_Resize()

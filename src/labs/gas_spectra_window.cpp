@@ -303,7 +303,7 @@ void GasSpectraWindow::onPictureMouseDown(int /*button*/, double x, double y)
 {
     const float wavelength = spectra::clickedWavelength(x);
     colourName_ = lab_colours::colourName(wavelength, colourName_);
-    const Colour clicked = display_->colourAt(x, y);
+    const QRgb clicked = display_->colourAt(x, y);
     messageLabel->setBackColor(clicked);
     messageLabel->setForeColor(lab_colours::readoutTextColour(wavelength, clicked));
     messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));

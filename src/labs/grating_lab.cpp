@@ -21,8 +21,8 @@
 namespace {
 
 constexpr int kEnterKey = 13;
-constexpr Colour kLilac = hexColour(0xC0C0FF);
-constexpr Colour kPaleCyan = hexColour(0xC0FFFF);
+constexpr QRgb kLilac = hexColour(0xC0C0FF);
+constexpr QRgb kPaleCyan = hexColour(0xC0FFFF);
 
 struct TwipsRect {
     double left, top, width, height;
@@ -167,8 +167,8 @@ void GratingLab::createPictures()
     whiteScale->setGeometry(QRect(0, twipsToPixels(kScaleTopTwips), spectrumPicture->width(),
                                   twipsToPixels(kScaleHeightTwips)));
     Surface& scale = whiteScale->surface();
-    scale.ForeColor = kBlack;
-    scale.setFontSize(kScaleFontPoints);
+    scale.setPenColor(kBlack);
+    scale.setFontPointSize(kScaleFontPoints);
     scale.setFontBold(false);
     whiteScale->setAccessibleName(QStringLiteral("Шкала"));
 }
@@ -204,7 +204,7 @@ void GratingLab::Form_Load()
     spectrumPicture->setVisible(true);
     slitWidth_ = slitBar->value();
     showSlitWidth();
-    spectrumPicture->surface().Scale(resources::kGratingNmLeft, lab6::kSpectrumTop, resources::kGratingNmRight,
+    spectrumPicture->surface().setUserRect(resources::kGratingNmLeft, lab6::kSpectrumTop, resources::kGratingNmRight,
                                      lab6::kSpectrumBottom);
     readoutOn_ = false;
     messagePanel->setCaption(lab6::text::kLoadMessage);
@@ -229,7 +229,7 @@ void GratingLab::openWith(const GratingReadings& readings)
 
 void GratingLab::drawWhiteScale()
 {
-    whiteScale->surface().Cls();
+    whiteScale->surface().clear();
     readoutOn_ = false;
     const double d = num::Val(periodBox->text());
     lab6::drawScale(whiteScale->surface(), lab6::drawnCase(d, orderBox->text()));
@@ -247,7 +247,7 @@ void GratingLab::onScaleMouseDown(int /*button*/, double x, double /*y*/)
     if (reading == lab6::ScaleCase::None)
         return;
     const Surface::Rect r = lab6::scaleRect(reading);
-    whiteScale->surface().Scale(r.x1, r.y1, r.x2, r.y2);
+    whiteScale->surface().setUserRect(r.x1, r.y1, r.x2, r.y2);
     coordinateBBox->setText(num::Str(*lab6::readingB(reading, x)));
 }
 
@@ -255,7 +255,7 @@ void GratingLab::onSpectrumMouseDown(int /*button*/, double x, double y)
 {
     const float clickedNm = std::floor(std::abs(static_cast<float>(x)));
     colourName_ = lab_colours::colourName(clickedNm, colourName_);
-    const Colour clicked = spectrumPicture->surface().Point(x, y);
+    const QRgb clicked = spectrumPicture->surface().colourAt(x, y);
     messagePanel->setBackColor(clicked);
     if (!readoutOn_)
         return;

@@ -70,24 +70,24 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
 void GratingLab::drawCheckLines(double nm, bool accepted)
 {
     Surface& spectrum = spectrumPicture->surface();
-    const Colour lineColour = lab6::spectrumColour(spectrum, pupilNm_);
-    spectrum.DrawWidth = slitWidth_;
+    const QRgb lineColour = lab6::spectrumColour(spectrum, pupilNm_);
+    spectrum.setPenWidth(slitWidth_);
     if (accepted) {
-        spectrum.PSet(nm, lab6::kAbsorptionFromY, kBlack);
-        spectrum.LineStep(0, 0, 0, lab6::kSpectrumTop - lab6::kAbsorptionFromY, kBlack);
+        spectrum.drawPoint(nm, lab6::kAbsorptionFromY, kBlack);
+        spectrum.lineBy(0, lab6::kSpectrumTop - lab6::kAbsorptionFromY, kBlack);
     }
     // A value off the spectrum has no colour to show.
     const bool onSpectrum = pupilNm_ >= resources::kGratingNmLeft && pupilNm_ <= resources::kGratingNmRight;
     if (onSpectrum && lineColour != kNoColour) {
-        spectrum.PSet(pupilNm_, lab6::kEmissionFromY, lineColour);
-        spectrum.LineStep(0, 0, 0, lab6::kSpectrumBottom - lab6::kEmissionFromY, lineColour);
+        spectrum.drawPoint(pupilNm_, lab6::kEmissionFromY, lineColour);
+        spectrum.lineBy(0, lab6::kSpectrumBottom - lab6::kEmissionFromY, lineColour);
     }
-    spectrum.DrawWidth = 1;
+    spectrum.setPenWidth(1);
 }
 
 void GratingLab::clear()
 {
-    spectrumPicture->surface().Cls();
+    spectrumPicture->surface().clear();
     readoutOn_ = false;
     computedBox->setText(QString());
     wavelengthBox->setText(QString());

@@ -32,14 +32,14 @@ T lookUp(const std::array<Band<T>, N>& bands, double value, T previous)
     return result;
 }
 
-constexpr std::array<Band<Colour>, 7> kPalette{{
-    {700, 760, rgbColour(255, 0, 0)},
-    {650, 700, rgbColour(255, 128, 0)},
-    {590, 650, rgbColour(255, 255, 0)},
-    {540, 590, rgbColour(0, 255, 0)},
-    {490, 540, rgbColour(0, 255, 255)},
-    {440, 490, rgbColour(0, 0, 255)},
-    {380, 440, rgbColour(255, 0, 255)},
+constexpr std::array<Band<QRgb>, 7> kPalette{{
+    {700, 760, qRgb(255, 0, 0)},
+    {650, 700, qRgb(255, 128, 0)},
+    {590, 650, qRgb(255, 255, 0)},
+    {540, 590, qRgb(0, 255, 0)},
+    {490, 540, qRgb(0, 255, 255)},
+    {440, 490, qRgb(0, 0, 255)},
+    {380, 440, qRgb(255, 0, 255)},
 }};
 
 const std::array<Band<QString>, 7>& workbenchNames()
@@ -71,37 +71,37 @@ const std::array<Band<QString>, 7>& laboratoryNames()
 }
 
 // Relative luminance of a colour (WCAG 2, sRGB channels linearised).
-double relativeLuminance(Colour c)
+double relativeLuminance(QRgb c)
 {
     auto linear = [](int channel) {
         const double v = channel / 255.0;
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(redOf(c)) + 0.7152 * linear(greenOf(c)) + 0.0722 * linear(blueOf(c));
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
 }  // namespace
 
-Colour bandColour(double nm, Colour previous) { return lookUp(kPalette, nm, previous); }
+QRgb bandColour(double nm, QRgb previous) { return lookUp(kPalette, nm, previous); }
 
 QString bandName(double nm, NameTable table, const QString& previous)
 {
     return lookUp(table == NameTable::Workbench ? workbenchNames() : laboratoryNames(), nm, previous);
 }
 
-Colour stripColour(const Surface& strip, double x, double value) { return strip.Point(x, value); }
+QRgb stripColour(const Surface& strip, double x, double value) { return strip.colourAt(x, value); }
 
 
-double contrastRatio(Colour a, Colour b)
+double contrastRatio(QRgb a, QRgb b)
 {
     const double la = relativeLuminance(a);
     const double lb = relativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-Colour readableTextColour(Colour text, Colour background)
+QRgb readableTextColour(QRgb text, QRgb background)
 {
-    if (text >= 0 && contrastRatio(text, background) >= kReadableContrast)
+    if (isColour(text) && contrastRatio(text, background) >= kReadableContrast)
         return text;
     return contrastRatio(kBlack, background) >= contrastRatio(kWhite, background) ? kBlack : kWhite;
 }

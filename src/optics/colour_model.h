@@ -17,20 +17,20 @@ namespace optics {
 enum class NameTable { Workbench, Laboratory };
 
 // The palette colour of the band holding the wavelength (nm), or `previous` when none does.
-Colour bandColour(double nm, Colour previous);
+QRgb bandColour(double nm, QRgb previous);
 // " красный" ... " фиолетовый" by the chosen table, or `previous` when no band holds it.
 QString bandName(double nm, NameTable table, const QString& previous);
 // The colour shown at (x, value) of a strip under its current user rectangle; -1 outside.
-Colour stripColour(const Surface& strip, double x, double value);
+QRgb stripColour(const Surface& strip, double x, double value);
 
 // The contrast ratio of two colours by the WCAG 2 formula, (L1 + 0.05) / (L2 + 0.05) with
 // L the relative luminance of the lighter (L1) and the darker (L2) colour: 1 to 21.
-double contrastRatio(Colour a, Colour b);
+double contrastRatio(QRgb a, QRgb b);
 // The text colour for a picked colour written on the given background: the picked colour
 // itself where its contrast with the background is at least kReadableContrast, otherwise
 // black or white, whichever contrasts more with the background (black on a tie). No colour
 // (-1) as text is never kept; as background it counts as white.
 inline constexpr double kReadableContrast = 3.0;
-Colour readableTextColour(Colour text, Colour background);
+QRgb readableTextColour(QRgb text, QRgb background);
 
 }  // namespace optics

@@ -15,7 +15,7 @@ struct ControlDesign {
     Control* Window::*member;
     const char* caption;
     double left, top, width, height, points;
-    Colour background = kNoColour;
+    QRgb background = kNoColour;
     const char* name = nullptr;
 };
 
@@ -27,7 +27,7 @@ void createFromTable(Window* window, const Design (&table)[N])
         placeTwips(control, d.left, d.top, d.width, d.height);
         setFontPoints(control, d.points);
         if constexpr (requires { d.background; }) {
-            if (d.background >= 0)
+            if (isColour(d.background))
                 control->setBackColor(d.background);
         }
         if constexpr (requires { d.name; }) {

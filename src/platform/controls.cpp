@@ -47,7 +47,7 @@ int keyCode(const QKeyEvent* event)
     }
 }
 
-QString colourCss(Colour c) { return toQColor(c).name(); }
+QString colourCss(QRgb c) { return QColor(c).name(); }
 
 // Captions of buttons that end the program or leave their window.
 const QString kLeavingCaptions[] = {QStringLiteral("Выход")};
@@ -118,9 +118,9 @@ void CommandButton::setCaption(const QString& caption)
     setAccessibleName(caption);
 }
 
-void CommandButton::setBackColor(Colour c)
+void CommandButton::setBackColor(QRgb c)
 {
-    if (c < 0)
+    if (!isColour(c))
         setStyleSheet({});
     else
         setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }"
@@ -201,13 +201,13 @@ void Label::setCaption(const QString& caption)
     setText(caption);
 }
 
-void Label::setForeColor(Colour c)
+void Label::setForeColor(QRgb c)
 {
     fore_ = c;
     applyColours();
 }
 
-void Label::setBackColor(Colour c)
+void Label::setBackColor(QRgb c)
 {
     back_ = c;
     applyColours();
@@ -216,7 +216,7 @@ void Label::setBackColor(Colour c)
 void Label::applyColours()
 {
     QString css = QStringLiteral("QLabel { color: %1; ").arg(colourCss(fore_));
-    css += back_ < 0 ? QStringLiteral("background: transparent; }")
+    css += !isColour(back_) ? QStringLiteral("background: transparent; }")
                      : QStringLiteral("background-color: %1; }").arg(colourCss(back_));
     setStyleSheet(css);
 }
@@ -244,17 +244,17 @@ void TextBox::setText(const QString& text)
         QLineEdit::setText(text);
 }
 
-void TextBox::setForeColor(Colour c)
+void TextBox::setForeColor(QRgb c)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Text, toQColor(c));
+    p.setColor(QPalette::Text, QColor(c));
     setPalette(p);
 }
 
-void TextBox::setBackColor(Colour c)
+void TextBox::setBackColor(QRgb c)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(c));
+    p.setColor(QPalette::Base, QColor(c));
     setPalette(p);
 }
 
@@ -323,17 +323,17 @@ void MultiLineTextBox::setText(const QString& text)
         setPlainText(text);
 }
 
-void MultiLineTextBox::setForeColor(Colour c)
+void MultiLineTextBox::setForeColor(QRgb c)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Text, toQColor(c));
+    p.setColor(QPalette::Text, QColor(c));
     setPalette(p);
 }
 
-void MultiLineTextBox::setBackColor(Colour c)
+void MultiLineTextBox::setBackColor(QRgb c)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(c));
+    p.setColor(QPalette::Base, QColor(c));
     setPalette(p);
 }
 
@@ -525,14 +525,14 @@ Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setBorder(Colour c, int width)
+void Shape::setBorder(QRgb c, int width)
 {
     border_ = c;
     borderWidth_ = width;
     update();
 }
 
-void Shape::setFill(Colour c)
+void Shape::setFill(QRgb c)
 {
     fill_ = c;
     update();
@@ -543,10 +543,10 @@ void Shape::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int half = borderWidth_ / 2;
     const QRect r = rect().adjusted(half, half, -half - 1, -half - 1);
-    QPen pen(toQColor(border_));
+    QPen pen(QColor(border_));
     pen.setWidth(borderWidth_);
-    p.setPen(border_ < 0 ? QPen(Qt::NoPen) : pen);
-    p.setBrush(fill_ < 0 ? QBrush(Qt::NoBrush) : QBrush(toQColor(fill_)));
+    p.setPen(!isColour(border_) ? QPen(Qt::NoPen) : pen);
+    p.setBrush(!isColour(fill_) ? QBrush(Qt::NoBrush) : QBrush(QColor(fill_)));
     switch (kind_) {
     case Kind::Rectangle: p.drawRect(r); break;
     case Kind::RoundedRectangle: p.drawRoundedRect(r, 8, 8); break;
@@ -558,7 +558,7 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
 
 // ---------------------------------------------------------------- PictureBox
 
-PictureBox::PictureBox(QWidget* parent, Colour back) : QWidget(parent), surface_(QSize(1, 1), back)
+PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), surface_(QSize(1, 1), back)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches a picture that takes clicks (see connectNotify); a mouse click does not
@@ -687,7 +687,7 @@ QPointF PictureBox::userPoint(QPointF pixel, const Surface::Rect& rect) const
 void PictureBox::press(int button, QPointF pixel)
 {
     syncSize();
-    pressRect_ = surface_.scale();
+    pressRect_ = surface_.userRect();
     pressed_ = true;
     const QPointF at = userPoint(pixel, pressRect_);
     emit MouseDown(button, at.x(), at.y());
@@ -695,7 +695,7 @@ void PictureBox::press(int button, QPointF pixel)
 
 void PictureBox::release(int button, QPointF pixel)
 {
-    const Surface::Rect rect = pressed_ ? pressRect_ : surface_.scale();
+    const Surface::Rect rect = pressed_ ? pressRect_ : surface_.userRect();
     pressed_ = false;
     const QPointF at = userPoint(pixel, rect);
     emit MouseUp(button, at.x(), at.y());
@@ -713,6 +713,6 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(mouseButtonCode
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = userPoint(event->position(), pressed_ ? pressRect_ : surface_.scale());
+    const QPointF at = userPoint(event->position(), pressed_ ? pressRect_ : surface_.userRect());
     emit MouseMove(mouseButtonsCode(event->buttons()), at.x(), at.y());
 }

@@ -34,7 +34,7 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     // A coloured face (the graphical style); -1 returns to the plain style.
-    void setBackColor(Colour c);
+    void setBackColor(QRgb c);
     // A small picture on the face above the caption.
     void setPicture(const QPixmap& picture);
     // A button that ends the program or leaves the window never gets the first focus of
@@ -65,10 +65,10 @@ public:
     QString caption() const { return text(); }
     // A readout announces its new text to screen readers.
     void setCaption(const QString& caption);
-    void setForeColor(Colour c);
-    void setBackColor(Colour c);
-    Colour foreColor() const { return fore_; }
-    Colour backColor() const { return back_; }
+    void setForeColor(QRgb c);
+    void setBackColor(QRgb c);
+    QRgb foreColor() const { return fore_; }
+    QRgb backColor() const { return back_; }
 
 signals:
     void Click();
@@ -78,8 +78,8 @@ protected:
 
 private:
     void applyColours();
-    Colour fore_ = kBlack;
-    Colour back_ = kNoColour;  // transparent
+    QRgb fore_ = kBlack;
+    QRgb back_ = kNoColour;  // transparent
 };
 
 // Every single-line box of the program holds a number: 32 characters are plenty and keep
@@ -92,8 +92,8 @@ public:
     TextBox(const QString& text, QWidget* parent);
     // Raises Change only when the text really changes.
     void setText(const QString& text);
-    void setForeColor(Colour c);
-    void setBackColor(Colour c);
+    void setForeColor(QRgb c);
+    void setBackColor(QRgb c);
 
 signals:
     void Change();
@@ -118,8 +118,8 @@ public:
     void setText(const QString& text);
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
-    void setForeColor(Colour c);
-    void setBackColor(Colour c);
+    void setForeColor(QRgb c);
+    void setBackColor(QRgb c);
     void setTyping(bool typing);
     bool takesTyping() const;
 
@@ -216,8 +216,8 @@ class Shape : public QWidget {
 public:
     enum class Kind { Rectangle, RoundedRectangle, Circle };
     explicit Shape(QWidget* parent, Kind kind = Kind::Rectangle);
-    void setBorder(Colour c, int width = 1);
-    void setFill(Colour c);  // -1: transparent
+    void setBorder(QRgb c, int width = 1);
+    void setFill(QRgb c);  // -1: transparent
     Kind kind() const { return kind_; }
 
 protected:
@@ -225,9 +225,9 @@ protected:
 
 private:
     Kind kind_;
-    Colour border_ = kBlack;
+    QRgb border_ = kBlack;
     int borderWidth_ = 1;
-    Colour fill_ = kNoColour;
+    QRgb fill_ = kNoColour;
 };
 
 class Frame : public QGroupBox {
@@ -244,7 +244,7 @@ public:
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent, Colour back = kWhite);
+    explicit PictureBox(QWidget* parent, QRgb back = kWhite);
     // The raster always has the box's size, also before a hidden window was ever shown
     // (Qt delivers resize events to hidden widgets only at their first show).
     Surface& surface();

@@ -39,10 +39,10 @@ void Form::Show()
 
 void Form::Hide() { hide(); }
 
-void Form::setBackColor(Colour c)
+void Form::setBackColor(QRgb c)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Window, toQColor(c));
+    p.setColor(QPalette::Window, QColor(c));
     setPalette(p);
     if (surface_)
         surface_->setBackColor(c);
@@ -54,7 +54,7 @@ double Form::ScaleHeight() const { return pixelsToTwips(height()); }
 Surface& Form::surface()
 {
     if (!surface_) {
-        surface_ = std::make_unique<Surface>(size(), fromQColor(palette().color(QPalette::Window)));
+        surface_ = std::make_unique<Surface>(size(), palette().color(QPalette::Window).rgb());
         surface_->changed = [this] { update(); };
     }
     if (surface_->pixelSize() != size())

@@ -31,7 +31,7 @@ public:
     double ScaleHeight() const;
 
     // The window's background; it also clears the window's drawings.
-    void setBackColor(Colour c);
+    void setBackColor(QRgb c);
 
     // The window itself as a drawing surface (created on first use, sized to the window).
     Surface& surface();

@@ -15,8 +15,8 @@ namespace {
 using ButtonDesign = ControlDesign<ProblemSetWindow, CommandButton>;
 using LabelDesign = ControlDesign<ProblemSetWindow, Label>;
 
-constexpr Colour kRed = rgbColour(255, 0, 0);
-constexpr Colour kConstantsBack = hexColour(0xFFFFE0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kConstantsBack = hexColour(0xFFFFE0);
 // Font sizes of the problem text, points: every text but the mark, and the mark.
 constexpr double kTextPoints = 14;
 constexpr double kMarkPoints = 28;

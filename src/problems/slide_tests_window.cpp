@@ -32,7 +32,7 @@ constexpr double kBoxWidth = 1335, kBoxHeight = 735, kBoxPoints = 14;
 const QString kBoxStyle = QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }");
 constexpr double kTextPoints = 14;
 // The result is written in red, every verdict in black.
-constexpr Colour kResultColour = rgbColour(255, 0, 0);
+constexpr QRgb kResultColour = qRgb(255, 0, 0);
 // The answers after which the result button appears.
 constexpr int kAnswersForResult = 5;
 

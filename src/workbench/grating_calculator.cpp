@@ -87,8 +87,8 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
 void GratingCalculator::Form_Load()
 {
     Surface& s = surface();
-    s.Scale(0, 0, 50, 30);
-    s.setFontSize(12);
+    s.setUserRect(0, 0, 50, 30);
+    s.setFontPointSize(12);
     s.setFontBold(true);
     instructionLabel->setCaption(calc::text::instruction);
     const GratingReadings workbench = navigator().workbenchReadings();
@@ -127,9 +127,8 @@ void GratingCalculator::showAll()
 {
     Surface& s = surface();
     for (int i = 1; i <= calc::ResultList::positionsCovered(resultCount); ++i) {
-        s.CurrentX = 0;
-        s.CurrentY = i + kListTop;
-        s.Print(calc::listLine(i, results.at(i)));
+        s.moveTo(0, i + kListTop);
+        s.drawTextLine(calc::listLine(i, results.at(i)));
     }
 }
 
@@ -140,7 +139,7 @@ void GratingCalculator::clearResults()
     results.clear(resultCount);
     resultCount = 0;
     countText->setText(num::Str(resultCount));
-    surface().Cls();
+    surface().clear();
 }
 
 void GratingCalculator::Form_Click()

@@ -28,8 +28,8 @@ constexpr double kH = 8505;
 constexpr double kLegLabelLeft = 2300;
 constexpr double kLegLabelWidth = 780;
 
-constexpr Colour kLabButton = hexColour(0x00FFFF);
-constexpr Colour kInstructionArea = hexColour(0xC0FFFF);
+constexpr QRgb kLabButton = hexColour(0x00FFFF);
+constexpr QRgb kInstructionArea = hexColour(0xC0FFFF);
 
 struct Place {
     double left, top, width, height;
@@ -148,7 +148,7 @@ void Workbench::createControls()
     using D = WorkbenchDesign;
     drawing = new PictureBox(this, workbench::scene::kBackground);
     placeAt(drawing, kDrawing);
-    drawing->surface().setFontSize(12);
+    drawing->surface().setFontPointSize(12);
     drawing->setObjectName(QStringLiteral("drawing"));
     drawing->setAccessibleName(workbench::text::drawingName);
 
@@ -240,11 +240,11 @@ void Workbench::Form_Load()
     setStripsVisible(false);
     paused = false;
 
-    drawing->surface().Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
+    drawing->surface().setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
                              workbench::scene::kBottom);
-    scrollSpectrum->surface().Scale(381, 0, 759, 50);
-    upperStrip->surface().Scale(500, 381, 550, 761);
-    lowerStrip->surface().Scale(500, 761, 550, 381);
+    scrollSpectrum->surface().setUserRect(381, 0, 759, 50);
+    upperStrip->surface().setUserRect(500, 381, 550, 761);
+    lowerStrip->surface().setUserRect(500, 761, 550, 381);
 
     takeScrollBarWavelength();
     sceneRunning = false;
@@ -293,7 +293,7 @@ void Workbench::onWavelengthChanged()
     wavelengthLabel->setCaption(num::toText(value / 1000.0));
     research->forgetPicks();
     // The strips are read in pixel column 1 under their rectangles of the moment.
-    shared.takeStripColours(upperStrip->surface().Point(502, value), lowerStrip->surface().Point(502, value));
+    shared.takeStripColours(upperStrip->surface().colourAt(502, value), lowerStrip->surface().colourAt(502, value));
 }
 
 void Workbench::onScrollSpectrumPressed(int, double x, double)
@@ -301,7 +301,7 @@ void Workbench::onScrollSpectrumPressed(int, double x, double)
     wavelengthBar->setValue(num::roundHalfEven(x));
 }
 
-void Workbench::onScrollSpectrumClicked() { scrollSpectrum->surface().Scale(381, 0, 759, 50); }
+void Workbench::onScrollSpectrumClicked() { scrollSpectrum->surface().setUserRect(381, 0, 759, 50); }
 
 void Workbench::onSpectrumChecked() { setStripsVisible(true); }
 
@@ -317,7 +317,7 @@ void Workbench::showReadout(const workbench::Readout& readout)
 {
     // The text takes the picked colour where it reads well on the label. Restyling a
     // label is costly and the readout is written every frame.
-    const Colour colour = optics::readableTextColour(readout.colour, readoutLabel->backColor());
+    const QRgb colour = optics::readableTextColour(readout.colour, readoutLabel->backColor());
     if (readoutLabel->foreColor() != colour)
         readoutLabel->setForeColor(colour);
     readoutLabel->setCaption(readout.text);
@@ -339,8 +339,8 @@ void Workbench::clearPicture()
     calculatorButton->setCaption(workbench::text::helpCaption);
 
     Surface& s = drawing->surface();
-    s.Cls();
-    s.Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
+    s.clear();
+    s.setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
     spectrumPassButton->setEnabled(true);
     workbench::ScenePen(s).coordinateFrame();
     takeScrollBarWavelength();
@@ -351,7 +351,7 @@ void Workbench::togglePause()
     paused = !paused;
     pauseButton->setCaption(paused ? workbench::text::resume : workbench::text::pause);
     calculatorButton->setCaption(workbench::text::helpCaption);
-    drawing->surface().Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
+    drawing->surface().setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
                              workbench::scene::kBottom);
 }
 

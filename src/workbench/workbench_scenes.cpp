@@ -111,7 +111,7 @@ void Workbench::startDiffraction()
 void Workbench::startResearch()
 {
     sceneRunning = false;
-    drawing->surface().Cls();
+    drawing->surface().clear();
     research->restart();
     spectrumPassButton->setEnabled(true);
     calculatorButton->setCaption(workbench::text::helpCaption);

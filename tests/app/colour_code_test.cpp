@@ -58,7 +58,7 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     leftClick(400, 500);  // the first click sets the ruler's rectangle for the ones below
     const struct {
         double x;
-        Colour code;
+        QRgb code;
         const char* caption;
     } cases[] = {
         {420, 65535, " 65535                  длина волны  420 нм"},
@@ -84,7 +84,7 @@ TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
     EXPECT_TRUE(readout().caption().startsWith(QStringLiteral(" 16777215 ")));
     QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
     EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 755 нм"))) << readout().caption().toStdString();
-    const Colour under = strip().Point(755.39, 50 * 5730.0 / 382);
+    const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backColor(), under);
 }
@@ -95,10 +95,10 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
     EXPECT_EQ(readout().backColor(), kWhite);
     EXPECT_EQ(readoutText(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
-    EXPECT_EQ(strip().Point(381, 2865), kBlack);
-    EXPECT_EQ(strip().Point(759, 2865), kBlack);
-    EXPECT_EQ(strip().Point(450, 2960), kBlack);
-    EXPECT_NE(strip().Point(451, 2960), kBlack);
+    EXPECT_EQ(strip().colourAt(381, 2865), kBlack);
+    EXPECT_EQ(strip().colourAt(759, 2865), kBlack);
+    EXPECT_EQ(strip().colourAt(450, 2960), kBlack);
+    EXPECT_NE(strip().colourAt(451, 2960), kBlack);
 }
 
 TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
@@ -107,7 +107,7 @@ TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
     // picked text colour is kept everywhere.
     paintUniformPicture(qRgb(128, 128, 128));
     leftClick(500, 500);
-    const std::pair<double, Colour> cases[] = {
+    const std::pair<double, QRgb> cases[] = {
         {450, kWhite}, {580, kWhite}, {580.5, kBlack}, {605, kBlack}, {629.9, kBlack}, {630, kWhite}, {700, kWhite},
     };
     for (auto [x, fore] : cases) {
@@ -122,7 +122,7 @@ TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
     leftClick(400, 500);
     const struct {
         double x;
-        Colour fore;
+        QRgb fore;
     } cases[] = {
         {450, kBlack},  // white on yellow (1.1 : 1) would not read
         {520, kWhite},  // white on red (4 : 1) reads and stays

@@ -16,12 +16,12 @@ protected:
     RainbowSceneTest() { rainbow::RainbowScene::prepare(surface); }
 
     // The colour in the middle of stripe k, left half (x < 300) or right half.
-    Colour stripe(int k, bool rightHalf) const { return surface.pixel(rightHalf ? 350 : 250, k * 20 + 15); }
+    QRgb stripe(int k, bool rightHalf) const { return surface.pixel(rightHalf ? 350 : 250, k * 20 + 15); }
     bool blank() const
     {
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 420; ++x)
-                if (surface.pixel(x, y) != surface.BackColor())
+                if (surface.pixel(x, y) != surface.background())
                     return false;
         return true;
     }
@@ -35,7 +35,7 @@ protected:
                     end = std::max(end, x);
         return end;
     }
-    bool hasColour(int k, Colour c) const
+    bool hasColour(int k, QRgb c) const
     {
         for (int y = k * 20; y < k * 20 + 20; ++y)
             for (int x = 100; x < 200; ++x)
@@ -60,13 +60,13 @@ TEST_F(RainbowSceneTest, EightTickCycle)
         EXPECT_TRUE(hasColour(k, kStripeColours[k - 1])) << "first letter of word " << k;
         EXPECT_GT(wordEnd(k), 100) << "rest of word " << k;
         if (k < 7) {
-            EXPECT_EQ(stripe(k + 1, true), surface.BackColor()) << k;
+            EXPECT_EQ(stripe(k + 1, true), surface.background()) << k;
         }
     }
     scene.tick(surface);  // the eighth: words and left halves go, right halves stay
     EXPECT_EQ(scene.step(), 0);
     for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(stripe(k, false), surface.BackColor()) << k;
+        EXPECT_EQ(stripe(k, false), surface.background()) << k;
         EXPECT_EQ(stripe(k, true), kStripeColours[k - 1]) << k;
         EXPECT_EQ(wordEnd(k), -1) << k;
     }
@@ -83,12 +83,12 @@ TEST_F(RainbowSceneTest, StripesTouchAndFormOneBand)
         scene.tick(surface);
     // From y = 25 to 165 between x = 200 and 400, with no gap between stripes.
     for (int y = 25; y < 165; ++y) {
-        const Colour expected = kStripeColours[static_cast<std::size_t>((y - 25) / 20)];
+        const QRgb expected = kStripeColours[static_cast<std::size_t>((y - 25) / 20)];
         EXPECT_EQ(surface.pixel(210, y), expected) << y;
         EXPECT_EQ(surface.pixel(395, y), expected) << y;
     }
-    EXPECT_EQ(surface.pixel(210, 23), surface.BackColor());
-    EXPECT_EQ(surface.pixel(405, 100), surface.BackColor());
+    EXPECT_EQ(surface.pixel(210, 23), surface.background());
+    EXPECT_EQ(surface.pixel(405, 100), surface.background());
 }
 
 TEST_F(RainbowSceneTest, SecondSentenceStartsAtItsFirstWord)
@@ -104,9 +104,9 @@ TEST_F(RainbowSceneTest, SecondSentenceStartsAtItsFirstWord)
     scene.tick(surface);
     EXPECT_EQ(scene.step(), 1);
     const int secondSentenceEnd = wordEnd(1);  // "Как"
-    EXPECT_NEAR(secondSentenceEnd, 100 + surface.TextWidth(QStringLiteral("Как")), 3);
+    EXPECT_NEAR(secondSentenceEnd, 100 + surface.textWidth(QStringLiteral("Как")), 3);
     EXPECT_LT(secondSentenceEnd + 20, firstSentenceEnd);
-    EXPECT_EQ(stripe(2, true), surface.BackColor());
+    EXPECT_EQ(stripe(2, true), surface.background());
 }
 
 TEST_F(RainbowSceneTest, ClearEmptiesTheSurfaceAndRestartsTheCycle)

@@ -17,12 +17,12 @@ protected:
     void press(const char* caption) { buttonCaptioned(rainbow, QString::fromUtf8(caption)).click(); }
     void tick() { services.advance(1.0); }
     // The colour in the middle of stripe k, right half.
-    Colour stripe(int k) const { return s.pixel(350, k * 20 + 15); }
+    QRgb stripe(int k) const { return s.pixel(350, k * 20 + 15); }
     bool blank() const
     {
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 420; ++x)
-                if (s.pixel(x, y) != s.BackColor())
+                if (s.pixel(x, y) != s.background())
                     return false;
         return true;
     }
@@ -30,14 +30,14 @@ protected:
 
 TEST_F(RainbowTest, OneStepEverySecondAfterTheStart)
 {
-    EXPECT_EQ(s.BackColor(), rainbow::kBackground);
+    EXPECT_EQ(s.background(), rainbow::kBackground);
     EXPECT_EQ(services.armedTickers(), 0);
     press("Радуга1");
     services.advance(0.999);
     EXPECT_TRUE(blank()) << "the timer fires after 1000 ms";
     services.advance(0.001);
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.BackColor());
+    EXPECT_EQ(stripe(2), s.background());
     tick();
     EXPECT_EQ(stripe(2), kStripeColours[1]);
 }
@@ -51,7 +51,7 @@ TEST_F(RainbowTest, SecondSentenceMidCycleClearsAndStartsAgain)
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.BackColor());
+    EXPECT_EQ(stripe(2), s.background());
 }
 
 TEST_F(RainbowTest, ClearingStopsTheTicks)
@@ -67,7 +67,7 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
     press("Радуга1");
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.BackColor());
+    EXPECT_EQ(stripe(2), s.background());
 }
 
 TEST_F(RainbowTest, HidingKeepsTheAnimationRunning)

@@ -49,7 +49,7 @@ protected:
         return forms->get<GasSpectraWindow>();
     }
     Surface& surface(GasSpectraWindow& f) { return named<PictureBox>(f, "spectrumPicture").surface(); }
-    Colour at(GasSpectraWindow& f, double nm, double y) { return surface(f).Point(nm, y); }
+    QRgb at(GasSpectraWindow& f, double nm, double y) { return surface(f).colourAt(nm, y); }
     QImage picture(GasSpectraWindow& f) { return surface(f).image(); }
     CheckBox& box(GasSpectraWindow& f, int number) { return named<CheckBox>(f, kBoxNames[number]); }
     Label& label(GasSpectraWindow& f, const char* name) { return named<Label>(f, name); }
@@ -100,7 +100,7 @@ TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 {
     GasSpectraWindow& f = open(kDemonstration);
     for (double nm : {378.0, 450.0, 589.0, 700.0, 769.9}) {
-        const Colour band = at(f, nm, kAbsorptionY);
+        const QRgb band = at(f, nm, kAbsorptionY);
         EXPECT_NE(band, kBlack) << nm;
         EXPECT_NE(band, kWhite) << nm;
         EXPECT_EQ(at(f, nm, kEmissionY), kBlack) << nm;
@@ -113,9 +113,9 @@ TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    const Colour band589 = at(f, 589, kAbsorptionY);
-    const Colour band590 = at(f, 590, kAbsorptionY);
-    const Colour bandBetween = at(f, 589.5, kAbsorptionY);
+    const QRgb band589 = at(f, 589, kAbsorptionY);
+    const QRgb band590 = at(f, 590, kAbsorptionY);
+    const QRgb bandBetween = at(f, 589.5, kAbsorptionY);
     box(f, 3).setValue(1);
 
     named<HScrollBar>(f, "slitBar").setValue(1);
@@ -137,7 +137,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     EXPECT_EQ(at(f, 590, kEmissionY), kBlack);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
-    EXPECT_EQ(surface(f).DrawWidth, 1);
+    EXPECT_EQ(surface(f).penWidth(), 1);
 }
 
 // Lines are exactly as wide as the slit, in pixels, on both halves of the picture.
@@ -161,14 +161,14 @@ TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
         }
         EXPECT_EQ(lit, slit) << "slit " << slit;
         EXPECT_EQ(dark, slit) << "slit " << slit;
-        EXPECT_EQ(s.pixel(centre, row150), fromQRgb(band.pixel(centre, row100))) << "slit " << slit;
+        EXPECT_EQ(s.pixel(centre, row150), band.pixel(centre, row100)) << "slit " << slit;
     }
 }
 
 TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    const Colour band486 = at(f, 486, kAbsorptionY);
+    const QRgb band486 = at(f, 486, kAbsorptionY);
     box(f, 1).setValue(1);
     button(f, "startButton").click();
     EXPECT_EQ(at(f, 486, kEmissionY), band486);
@@ -190,7 +190,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    const Colour band656 = at(f, 656, kAbsorptionY);
+    const QRgb band656 = at(f, 656, kAbsorptionY);
     box(f, 1).setValue(1);
     button(f, "startButton").click();
     button(f, "startButton").click();
@@ -213,7 +213,7 @@ TEST_F(SpectraTest, ClickReadout)
     const struct {
         double x;
         QString tail;
-        Colour text;
+        QRgb text;
     } cases[] = {
         {589.6, QStringLiteral("      589 нм    .589 мкм.  Цвет  жёлтый"), kBlack},
         {650.9, QStringLiteral("      650 нм    .65 мкм.  Цвет  оранжевый"), kWhite},
@@ -226,7 +226,7 @@ TEST_F(SpectraTest, ClickReadout)
         click(f, c.x, -150);
         EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask + c.tail) << c.x;
         // The usual text colour of the wavelength where it reads on the clicked colour.
-        const Colour fore = label(f, "messageLabel").foreColor();
+        const QRgb fore = label(f, "messageLabel").foreColor();
         EXPECT_GE(optics::contrastRatio(fore, at(f, c.x, -150)), 3.0) << c.x;
         if (optics::contrastRatio(c.text, at(f, c.x, -150)) >= 3.0) {
             EXPECT_EQ(fore, c.text) << c.x;
@@ -383,7 +383,7 @@ TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
 TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    const Colour band589 = at(f, 589, kAbsorptionY);
+    const QRgb band589 = at(f, 589, kAbsorptionY);
     click(f, 700, -150);  // white text on red: the quiz brings back black on white
     services.scriptRandom({0.65});
     button(f, "quizButton").click();

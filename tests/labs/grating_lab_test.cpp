@@ -27,8 +27,8 @@ const Surface& whiteScale(const GratingLab& form) { return named<PictureBox>(for
 QImage expectedScale(const GratingLab& form, ScaleCase c)
 {
     Surface reference(whiteScale(form).pixelSize(), kWhite);
-    reference.ForeColor = kBlack;
-    reference.setFontSize(8.25);
+    reference.setPenColor(kBlack);
+    reference.setFontPointSize(8.25);
     reference.setFontBold(false);
     lab6::drawScale(reference, c);
     return reference.image();
@@ -49,10 +49,10 @@ std::vector<int> changedColumns(const GratingLab& form, double y)
 int columnOf(const GratingLab& form, double nm) { return static_cast<int>(spectrum(form).toPixel(nm, 0).x()); }
 
 // The bare picture's colour at a wavelength, in the colour band above the white scale.
-Colour pictureColour(const GratingLab& form, double nm)
+QRgb pictureColour(const GratingLab& form, double nm)
 {
     const QPointF at = spectrum(form).toPixel(nm, -100);
-    return fromQRgb(resources::gratingSpectrum().pixel(static_cast<int>(at.x()), static_cast<int>(at.y())));
+    return resources::gratingSpectrum().pixel(static_cast<int>(at.x()), static_cast<int>(at.y()));
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
     EXPECT_EQ(spectrum(form).pixelSize(), QSize(757, 232));
-    EXPECT_EQ(spectrum(form).scale(), (Surface::Rect{378, -200, 772, 200}));
+    EXPECT_EQ(spectrum(form).userRect(), (Surface::Rect{378, -200, 772, 200}));
     EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
 
     const QImage scaleA = expectedScale(form, ScaleCase::A);
@@ -187,14 +187,14 @@ TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
         EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageA);
 
         const Surface& s = spectrum(form);
-        EXPECT_EQ(s.Point(546, -150) == kBlack, c.absorption);
+        EXPECT_EQ(s.colourAt(546, -150) == kBlack, c.absorption);
         EXPECT_EQ(changedColumns(form, -150).empty(), !c.absorption);
         const auto emission = changedColumns(form, 100);
         if (c.emissionNm > 0) {
             ASSERT_FALSE(emission.empty());
             EXPECT_NEAR(emission.front(), columnOf(form, c.emissionNm), 2);
             // The emission line takes the colour of the spectrum at that wavelength.
-            EXPECT_EQ(s.Point(c.emissionNm, 100), pictureColour(form, c.emissionNm));
+            EXPECT_EQ(s.colourAt(c.emissionNm, 100), pictureColour(form, c.emissionNm));
         } else {
             EXPECT_TRUE(emission.empty());
         }
@@ -207,12 +207,12 @@ TEST_F(Lab6Window, LineColourComesFromTheSpectrumNotFromLinesDrawnOverIt)
 {
     GratingLab& form = open();
     runCheck(form, QStringLiteral("0.546"));
-    ASSERT_EQ(spectrum(form).Point(546, -100), kBlack);
+    ASSERT_EQ(spectrum(form).colourAt(546, -100), kBlack);
     button(form, "startButton").click();  // resets the fields
     runCheck(form, QStringLiteral("0.546"));
     EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
-    EXPECT_EQ(spectrum(form).Point(546, 100), pictureColour(form, 546));
-    EXPECT_NE(spectrum(form).Point(546, 100), kBlack);
+    EXPECT_EQ(spectrum(form).colourAt(546, 100), pictureColour(form, 546));
+    EXPECT_NE(spectrum(form).colourAt(546, 100), kBlack);
 }
 
 TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
@@ -228,7 +228,7 @@ TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
     EXPECT_EQ(absorption.back() - absorption.front(), 6);
     ASSERT_EQ(emission.size(), 7u);
     EXPECT_EQ(emission.back() - emission.front(), 6);
-    EXPECT_EQ(spectrum(form).DrawWidth, 1);
+    EXPECT_EQ(spectrum(form).penWidth(), 1);
 }
 
 TEST_F(Lab6Window, SecondStartOrEnterResetsTheFields)
@@ -277,7 +277,7 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
 {
     GratingLab& form = open();
     clickSpectrum(form, 600);
-    EXPECT_EQ(panel(form).backColor(), spectrum(form).Point(600, -150));
+    EXPECT_EQ(panel(form).backColor(), spectrum(form).colourAt(600, -150));
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
 
     named<HScrollBar>(form, "slitBar").setValue(4);
@@ -285,7 +285,7 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
     struct Case {
         double x;
         const char* readout;
-        Colour fore;
+        QRgb fore;
     };
     const Case cases[] = {
         {490.7, " 490 нм    .49 мкм.  Цвет  голубой", kWhite},
@@ -297,19 +297,19 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
         clickSpectrum(form, c.x);
         EXPECT_EQ(panel(form).caption(), QString::fromUtf8(c.readout));
         // The usual text colour of the wavelength where it reads on the clicked colour.
-        const Colour back = panel(form).backColor();
+        const QRgb back = panel(form).backColor();
         EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), back), 3.0) << c.x;
         if (optics::contrastRatio(c.fore, back) >= 3.0) {
             EXPECT_EQ(panel(form).foreColor(), c.fore) << c.x;
         }
-        EXPECT_EQ(back, spectrum(form).Point(c.x, -150));
+        EXPECT_EQ(back, spectrum(form).colourAt(c.x, -150));
         EXPECT_NE(panel(form).backColor(), kBlack);
     }
 
     button(form, "clearButton").click();
     clickSpectrum(form, 650);
     EXPECT_EQ(panel(form).caption(), lab6::text::kClearMessage);
-    EXPECT_EQ(panel(form).backColor(), spectrum(form).Point(650, -150));
+    EXPECT_EQ(panel(form).backColor(), spectrum(form).colourAt(650, -150));
 }
 
 // The program's line is black: a click on it paints the panel black, and the readout

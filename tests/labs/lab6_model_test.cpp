@@ -210,13 +210,13 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
 
 TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
 {
-    const Colour yellow = rgbColour(255, 230, 0);
-    const Colour darkRed = rgbColour(150, 0, 0);
-    const Colour violet = rgbColour(60, 0, 110);
+    const QRgb yellow = qRgb(255, 230, 0);
+    const QRgb darkRed = qRgb(150, 0, 0);
+    const QRgb violet = qRgb(60, 0, 110);
     const struct {
         double nm;
-        Colour background;
-        Colour text;
+        QRgb background;
+        QRgb text;
     } cases[] = {
         {589, yellow, kBlack},   // the usual black on the bright middle
         {700, darkRed, kWhite},  // the usual white on the dark red end
@@ -226,7 +226,7 @@ TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
         {700, kWhite, kBlack},   // white on white no more
     };
     for (const auto& c : cases) {
-        const Colour text = lab_colours::readoutTextColour(c.nm, c.background);
+        const QRgb text = lab_colours::readoutTextColour(c.nm, c.background);
         EXPECT_EQ(text, c.text) << c.nm;
         EXPECT_GE(optics::contrastRatio(text, c.background), 3.0) << c.nm;
     }

@@ -15,10 +15,10 @@
 
 namespace {
 
-const Colour kCyan = hexColour(0x00FFFF);
-const Colour kRed = hexColour(0xFF0000);
-const Colour kGreen = hexColour(0x00FF00);
-const Colour kGrey = hexColour(0xE0E0E0);
+const QRgb kCyan = hexColour(0x00FFFF);
+const QRgb kRed = hexColour(0xFF0000);
+const QRgb kGreen = hexColour(0x00FF00);
+const QRgb kGrey = hexColour(0xE0E0E0);
 
 class Lab4Window : public WindowTest {
 protected:
@@ -61,13 +61,13 @@ TEST_F(Lab4Window, LoadsWithTheExampleAndABlankPicture)
     EXPECT_EQ(result.text(), QString());  // no placeholder in the result box
     PictureBox& strip = named<PictureBox>(lab, "rainbowStrip");
     EXPECT_TRUE(strip.isVisibleTo(&lab));
-    EXPECT_EQ(picture.scale(), (Surface::Rect{-100, -100, 100, 100}));
+    EXPECT_EQ(picture.userRect(), (Surface::Rect{-100, -100, 100, 100}));
     EXPECT_FALSE(colourIn(picture, -100, -100, 99, 99, kBlack));
     // The strip fills the box and runs from violet to red.
     const Surface& s = strip.surface();
     EXPECT_EQ(s.pixelSize(), strip.size());
-    const QColor left = toQColor(s.pixel(2, 5));
-    const QColor right = toQColor(s.pixel(s.pixelSize().width() - 2, 5));
+    const QColor left = QColor(s.pixel(2, 5));
+    const QColor right = QColor(s.pixel(s.pixelSize().width() - 2, 5));
     EXPECT_GT(left.blue(), left.green());
     EXPECT_GT(right.red(), 200);
     EXPECT_LT(right.green(), 60);
@@ -82,7 +82,7 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     enter(radius);
     EXPECT_EQ(radius.text(), QStringLiteral(" 60"));
     EXPECT_TRUE(colourNear(picture, 60 * std::cos(0.8), -60 * std::sin(0.8), kBlack));  // the circle
-    EXPECT_EQ(picture.Point(-50, 80), kGrey);                                            // the glass
+    EXPECT_EQ(picture.colourAt(-50, 80), kGrey);                                            // the glass
     EXPECT_TRUE(colourIn(picture, -90, -90, -70, -85, kBlack));                          // "Воздух"
     EXPECT_EQ(result.text(), lab4::text::kEnterData);
 
@@ -104,8 +104,8 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
     start();
     chart();
-    EXPECT_EQ(picture.Point(1.45, 4.5), kGreen);
-    EXPECT_NE(picture.Point(1.45, 8.5), kGreen);
+    EXPECT_EQ(picture.colourAt(1.45, 4.5), kGreen);
+    EXPECT_NE(picture.colourAt(1.45, 8.5), kGreen);
 }
 
 TEST_F(Lab4Window, NegativeLegsMirrorTheConstruction)
@@ -156,7 +156,7 @@ TEST_F(Lab4Window, LegsLongerThanTheRadiusWarnAndDrawNothing)
         EXPECT_FALSE(result.text().contains(QStringLiteral("nan")) || result.text().contains(QStringLiteral("inf")));
         // Nothing stored: a chart has no row to draw.
         chart();
-        EXPECT_NE(picture.Point(0.1, 4.5), kGreen);
+        EXPECT_NE(picture.colourAt(0.1, 4.5), kGreen);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
     clear();
     start();
     EXPECT_FALSE(named<PictureBox>(lab, "rainbowStrip").isVisibleTo(&lab));
-    EXPECT_EQ(picture.BackColor(), kWhite);
+    EXPECT_EQ(picture.background(), kWhite);
     EXPECT_EQ(result.text(), lab4::text::kEnterData);  // clearing emptied the boxes
 
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
@@ -218,9 +218,9 @@ TEST_F(Lab4Window, ClearingLeavesTheBareAxes)
     clear();
     for (const QString& text : {radius.text(), upper.text(), lower.text(), result.text()})
         EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(picture.Point(-50, 50), kWhite);                    // no glass
+    EXPECT_EQ(picture.colourAt(-50, 50), kWhite);                    // no glass
     EXPECT_FALSE(colourIn(picture, -90, -90, -70, -85, kBlack));  // no words
-    EXPECT_EQ(picture.Point(-55, 0), kBlack);                     // the surface
+    EXPECT_EQ(picture.colourAt(-55, 0), kBlack);                     // the surface
     EXPECT_TRUE(colourIn(picture, 1, -51, 3, -49, kBlack));       // a tick on the normal
 
     const QImage before = picture.image();
@@ -235,7 +235,7 @@ TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
     prism();
     EXPECT_EQ(named<CommandButton>(lab, "clearButton").caption(), lab4::text::kStop);
     EXPECT_TRUE(named<PictureBox>(lab, "rainbowStrip").isVisibleTo(&lab));
-    EXPECT_EQ(picture.Point(-290, 290), kGrey);
+    EXPECT_EQ(picture.colourAt(-290, 290), kGrey);
     EXPECT_TRUE(colourIn(picture, -100, -5, 100, 0, kBlack));  // the first frame is drawn at once
 
     const QImage first = picture.image();
@@ -259,7 +259,7 @@ TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
 
     // "Пуск" after the prism writes row 2.
     chart();
-    EXPECT_EQ(picture.Point(1.40, 8.5), kGreen);
+    EXPECT_EQ(picture.colourAt(1.40, 8.5), kGreen);
 
     clear();
     EXPECT_EQ(named<CommandButton>(lab, "clearButton").caption(), lab4::text::kStop);  // clearing keeps it
@@ -272,13 +272,13 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
 
     start();  // n = 1.48, Δn = 0.13
     chart();
-    EXPECT_EQ(picture.scale(), (Surface::Rect{0, 0, 5, 40}));
+    EXPECT_EQ(picture.userRect(), (Surface::Rect{0, 0, 5, 40}));
     // The green box runs from n − Δn to n, the red one from n to n + Δn.
-    EXPECT_EQ(picture.Point(1.40, 4.5), kGreen);
-    EXPECT_EQ(picture.Point(1.55, 4.5), kRed);
+    EXPECT_EQ(picture.colourAt(1.40, 4.5), kGreen);
+    EXPECT_EQ(picture.colourAt(1.55, 4.5), kRed);
     for (double outside : {1.0, 1.3, 1.65, 2.5})
-        EXPECT_EQ(picture.Point(outside, 4.5), kWhite) << outside;
-    EXPECT_EQ(picture.Point(1.40, 23.5), kGreen);  // the mean
+        EXPECT_EQ(picture.colourAt(outside, 4.5), kWhite) << outside;
+    EXPECT_EQ(picture.colourAt(1.40, 23.5), kGreen);  // the mean
     EXPECT_TRUE(colourIn(picture, 0.9, 5.1, 1.34, 6, kBlack));   // " 1.35 " ending at the green box's end
     EXPECT_FALSE(colourIn(picture, 1.36, 5.2, 1.44, 6, kBlack));  // and clear of the marker
     EXPECT_TRUE(colourIn(picture, 1.62, 5.1, 2.1, 6, kBlack));   // " 1.61 " at the red box's end
@@ -292,8 +292,8 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     inputs(QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"));
     start();
     chart();
-    EXPECT_EQ(picture.Point(1.45, 8.5), kGreen);   // the second row, 1.5 − 0.13 to 1.5
-    EXPECT_EQ(picture.Point(1.45, 26.5), kGreen);  // the mean 1.49 moved down
+    EXPECT_EQ(picture.colourAt(1.45, 8.5), kGreen);   // the second row, 1.5 − 0.13 to 1.5
+    EXPECT_EQ(picture.colourAt(1.45, 26.5), kGreen);  // the mean 1.49 moved down
 }
 
 // The row the prism leaves empty is no measurement: the mean of one measurement of
@@ -305,9 +305,9 @@ TEST_F(Lab4Window, MeanAfterThePrismCountsMeasurementsOnly)
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
     start();
     chart();
-    EXPECT_EQ(picture.Point(1.40, 8.5), kGreen);   // the measurement, in row 2
-    EXPECT_EQ(picture.Point(1.40, 26.5), kGreen);  // the mean, 1.35 to 1.48
-    EXPECT_EQ(picture.Point(0.70, 26.5), kWhite);  // not around 0.74
+    EXPECT_EQ(picture.colourAt(1.40, 8.5), kGreen);   // the measurement, in row 2
+    EXPECT_EQ(picture.colourAt(1.40, 26.5), kGreen);  // the mean, 1.35 to 1.48
+    EXPECT_EQ(picture.colourAt(0.70, 26.5), kWhite);  // not around 0.74
 }
 
 TEST_F(Lab4Window, NavigationHelpAndBadge)

@@ -123,24 +123,24 @@ TEST(PrismScene, ColoursRunFromRedToVioletAndRepeat)
     PrismScene prism(picture, strip);
     prism.prepare();
     prism.startPen();
-    EXPECT_EQ(picture.BackColor(), lab4::kGlass);
+    EXPECT_EQ(picture.background(), lab4::kGlass);
     prism.drawFrame();
     EXPECT_EQ(prism.frameCounter(), 2);
-    const QColor first = toQColor(prism.rayColour());
+    const QColor first = QColor(prism.rayColour());
     EXPECT_GT(first.red(), 200);
     EXPECT_LT(first.green(), 100);
     while (prism.frameCounter() < 349)
         prism.drawFrame();
-    const QColor last = toQColor(prism.rayColour());
+    const QColor last = QColor(prism.rayColour());
     EXPECT_GT(last.blue(), last.green());  // the violet end of the strip
     // The fan on the screen: red bent least, violet most.
-    const QColor top = toQColor(picture.Point(220, -49.5));
+    const QColor top = QColor(picture.colourAt(220, -49.5));
     EXPECT_GT(top.red(), 200);
     EXPECT_LT(top.green(), 100);
-    EXPECT_TRUE(colourIn(picture, 200, 41, 240, 45, fromQColor(last)));
+    EXPECT_TRUE(colourIn(picture, 200, 41, 240, 45, last.rgb()));
     prism.drawFrame();
     EXPECT_EQ(prism.frameCounter(), 2);
-    EXPECT_EQ(prism.rayColour(), fromQColor(first));
+    EXPECT_EQ(prism.rayColour(), first.rgb());
 }
 
 }  // namespace

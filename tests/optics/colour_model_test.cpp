@@ -8,19 +8,19 @@
 using namespace optics;
 
 namespace {
-constexpr Colour kOrange = rgbColour(255, 128, 0);
-constexpr Colour kYellow = rgbColour(255, 255, 0);
-constexpr Colour kRedC = rgbColour(255, 0, 0);
-constexpr Colour kLightBlue = rgbColour(0, 255, 255);
-constexpr Colour kViolet = rgbColour(255, 0, 255);
-constexpr Colour kPrevious = 12345;
+constexpr QRgb kOrange = qRgb(255, 128, 0);
+constexpr QRgb kYellow = qRgb(255, 255, 0);
+constexpr QRgb kRedC = qRgb(255, 0, 0);
+constexpr QRgb kLightBlue = qRgb(0, 255, 255);
+constexpr QRgb kViolet = qRgb(255, 0, 255);
+constexpr QRgb kPrevious = 12345;
 }  // namespace
 
 TEST(ColourModel, BandBoundaries)
 {
     struct Case {
         double nm;
-        Colour palette;
+        QRgb palette;
         const char* workbench;
         const char* laboratory;
     };
@@ -30,7 +30,7 @@ TEST(ColourModel, BandBoundaries)
         {650, kYellow, " оранжевый", " оранжевый"}, {651, kOrange, " оранжевый", " красный"},
         {530, kLightBlue, " голубой", " зелёный"}, {531, kLightBlue, " зелёный", " зелёный"},
         {760, kRedC, " красный", " красный"},      {380, kViolet, " фиолетовый", " фиолетовый"},
-        {440, kViolet, " синий", " фиолетовый"},   {490, rgbColour(0, 0, 255), " голубой", " голубой"},
+        {440, kViolet, " синий", " фиолетовый"},   {490, qRgb(0, 0, 255), " голубой", " голубой"},
         {772, kPrevious, "prev", " красный"},      {378, kPrevious, "prev", " фиолетовый"},
         {761, kPrevious, "prev", " красный"},      {379, kPrevious, "prev", " фиолетовый"},
         {377, kPrevious, "prev", "prev"},
@@ -53,36 +53,36 @@ TEST(ColourModel, UpperStripReadsTableColours)
 {
     Surface strip(QSize(33, 109));
     strip.setPicture(resources::upperStrip());
-    strip.Scale(500, 761, 550, 381);
+    strip.setUserRect(500, 761, 550, 381);
     const std::pair<int, unsigned> table[] = {
         {400, 0x992094}, {440, 0x3E2B94}, {480, 0x0183CE}, {520, 0x02ABC8}, {560, 0x00A553},
         {600, 0x7EC440}, {640, 0xFEE902}, {680, 0xF7982A}, {720, 0xE82931}, {760, 0xE61B2F},
     };
     for (auto [nm, rgb] : table) {
-        const Colour c = stripColour(strip, 510, nm);
-        const Colour want = hexColour(rgb);
-        EXPECT_NEAR(redOf(c), redOf(want), 12) << nm;
-        EXPECT_NEAR(greenOf(c), greenOf(want), 12) << nm;
-        EXPECT_NEAR(blueOf(c), blueOf(want), 12) << nm;
+        const QRgb c = stripColour(strip, 510, nm);
+        const QRgb want = hexColour(rgb);
+        EXPECT_NEAR(qRed(c), qRed(want), 12) << nm;
+        EXPECT_NEAR(qGreen(c), qGreen(want), 12) << nm;
+        EXPECT_NEAR(qBlue(c), qBlue(want), 12) << nm;
     }
     EXPECT_EQ(stripColour(strip, 510, 380), kNoColour);  // beyond the bottom edge
     EXPECT_EQ(stripColour(strip, 560, 500), kNoColour);
     // The lower strip is the same spectrum upside down.
     Surface lower(QSize(31, 109));
     lower.setPicture(resources::lowerStrip());
-    lower.Scale(500, 381, 550, 761);
+    lower.setUserRect(500, 381, 550, 761);
     EXPECT_EQ(stripColour(lower, 510, 600), stripColour(strip, 510, 600));
 }
 
 TEST(ColourModel, ContrastRatioFollowsTheWcagFormula)
 {
     const struct {
-        Colour a, b;
+        QRgb a, b;
         double ratio;
     } cases[] = {
         {kBlack, kWhite, 21.0},         {kWhite, kBlack, 21.0},         {kYellow, kYellow, 1.0},
         {kWhite, kYellow, 1.074},       {kRedC, kWhite, 3.998},         {kBlack, kRedC, 5.252},
-        {rgbColour(0, 0, 255), kBlack, 2.444},
+        {qRgb(0, 0, 255), kBlack, 2.444},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.001) << c.a << " on " << c.b;
@@ -90,11 +90,11 @@ TEST(ColourModel, ContrastRatioFollowsTheWcagFormula)
 
 TEST(ColourModel, ReadableTextColourKeepsThePickOnlyWhereItReads)
 {
-    const Colour kLime = rgbColour(0, 255, 0);
-    const Colour kBlue = rgbColour(0, 0, 255);
+    const QRgb kLime = qRgb(0, 255, 0);
+    const QRgb kBlue = qRgb(0, 0, 255);
     const struct {
         const char* what;
-        Colour text, background, shown;
+        QRgb text, background, shown;
     } cases[] = {
         {"white on white", kWhite, kWhite, kBlack},
         {"black on black", kBlack, kBlack, kWhite},
@@ -102,8 +102,8 @@ TEST(ColourModel, ReadableTextColourKeepsThePickOnlyWhereItReads)
         {"white on lime (1.37:1)", kWhite, kLime, kBlack},
         {"red on white (4.0:1) stays", kRedC, kWhite, kRedC},
         {"yellow on black stays", kYellow, kBlack, kYellow},
-        {"grey 148 on white (3.03:1) stays", rgbColour(148, 148, 148), kWhite, rgbColour(148, 148, 148)},
-        {"grey 149 on white (2.99:1)", rgbColour(149, 149, 149), kWhite, kBlack},
+        {"grey 148 on white (3.03:1) stays", qRgb(148, 148, 148), kWhite, qRgb(148, 148, 148)},
+        {"grey 149 on white (2.99:1)", qRgb(149, 149, 149), kWhite, kBlack},
         {"blue on black (2.4:1)", kBlue, kBlack, kWhite},
         {"red on blue (2.1:1): white reads better", kRedC, kBlue, kWhite},
         {"white on red (4.0:1) stays", kWhite, kRedC, kWhite},

@@ -11,25 +11,25 @@ TEST(ReadableTextColour, ContrastFollowsTheWcagFormula)
     EXPECT_NEAR(contrastRatio(kWhite, kBlack), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(kWhite, kWhite), 1.0, 1e-9);
     // Pure red on white: (1.05) / (0.2126 + 0.05).
-    EXPECT_NEAR(contrastRatio(rgbColour(255, 0, 0), kWhite), 3.998, 1e-3);
+    EXPECT_NEAR(contrastRatio(qRgb(255, 0, 0), kWhite), 3.998, 1e-3);
     // Mid grey #777777 on white is about 4.48.
-    EXPECT_NEAR(contrastRatio(rgbColour(0x77, 0x77, 0x77), kWhite), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(qRgb(0x77, 0x77, 0x77), kWhite), 4.48, 0.01);
 }
 
 TEST(ReadableTextColour, KeepsWhatReadsAndReplacesWhatDoesNot)
 {
-    constexpr Colour kYellow = rgbColour(255, 255, 0);
-    constexpr Colour kDarkBlue = rgbColour(0x26, 0x3A, 0x9D);
-    constexpr Colour kLightGrey = rgbColour(0xE0, 0xE0, 0xE0);
+    constexpr QRgb kYellow = qRgb(255, 255, 0);
+    constexpr QRgb kDarkBlue = qRgb(0x26, 0x3A, 0x9D);
+    constexpr QRgb kLightGrey = qRgb(0xE0, 0xE0, 0xE0);
     struct Case {
-        Colour background, colour, shown;
+        QRgb background, colour, shown;
     };
     const Case cases[] = {
         {kWhite, kWhite, kBlack},                         // white on white
         {kWhite, kYellow, kBlack},                        // 1.07 : 1
-        {kWhite, rgbColour(0x7E, 0xC4, 0x40), kBlack},    // yellow-green, 2.1 : 1
+        {kWhite, qRgb(0x7E, 0xC4, 0x40), kBlack},    // yellow-green, 2.1 : 1
         {kWhite, kDarkBlue, kDarkBlue},
-        {kWhite, rgbColour(255, 0, 0), rgbColour(255, 0, 0)},  // just above 3 : 1
+        {kWhite, qRgb(255, 0, 0), qRgb(255, 0, 0)},  // just above 3 : 1
         {kWhite, kBlack, kBlack},
         {kWhite, kNoColour, kBlack},
         {kBlack, kBlack, kWhite},
@@ -38,7 +38,7 @@ TEST(ReadableTextColour, KeepsWhatReadsAndReplacesWhatDoesNot)
         {kLightGrey, kLightGrey, kBlack},
     };
     for (const Case& c : cases) {
-        const Colour shown = readableTextColour(c.colour, c.background);
+        const QRgb shown = readableTextColour(c.colour, c.background);
         EXPECT_EQ(shown, c.shown) << std::hex << c.background << " " << c.colour;
         EXPECT_GE(contrastRatio(shown, c.background), 3.0) << std::hex << c.colour;
     }

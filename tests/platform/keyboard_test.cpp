@@ -37,7 +37,7 @@ public:
         }
         picture = new PictureBox(this);
         placeTwips(picture, 0, 3600, 3000, 1500);
-        picture->surface().Scale(-100, 100, 100, -100);
+        picture->surface().setUserRect(-100, 100, 100, -100);
         connect(picture, &PictureBox::MouseDown, this, [this] { ++pictureClicks; });
         // A picture that only shows something stays out of the Tab order.
         emblem = new PictureBox(this);

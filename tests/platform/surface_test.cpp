@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr Colour kGrey = hexColour(0xE0E0E0);
-constexpr Colour kRed = rgbColour(255, 0, 0);
+constexpr QRgb kGrey = hexColour(0xE0E0E0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
 
-int countColour(const Surface& s, Colour c)
+int countColour(const Surface& s, QRgb c)
 {
     int n = 0;
     for (int y = 0; y < s.pixelSize().height(); ++y)
@@ -24,53 +24,51 @@ int countColour(const Surface& s, Colour c)
 TEST(Surface, ScaleEitherWayRoundMapsCorners)
 {
     Surface s(QSize(100, 50));
-    s.Scale(0, 200, 1000, -200);  // y runs up
-    s.PSet(0, 200, kRed);
+    s.setUserRect(0, 200, 1000, -200);  // y runs up
+    s.drawPoint(0, 200, kRed);
     EXPECT_EQ(s.pixel(0, 0), kRed);
-    s.Scale(1000, -200, 0, 200);  // x runs right to left
-    s.PSet(10, 199, kRed);
+    s.setUserRect(1000, -200, 0, 200);  // x runs right to left
+    s.drawPoint(10, 199, kRed);
     EXPECT_EQ(s.pixel(99, 49), kRed);
-    EXPECT_EQ(s.Point(10, 199), kRed);
-    EXPECT_EQ(s.Point(-1, 0), kNoColour);
-    EXPECT_EQ(s.Point(500, 201), kNoColour);
+    EXPECT_EQ(s.colourAt(10, 199), kRed);
+    EXPECT_EQ(s.colourAt(-1, 0), kNoColour);
+    EXPECT_EQ(s.colourAt(500, 201), kNoColour);
 }
 
 TEST(Surface, LineFilledBoxAndCurrentPosition)
 {
     Surface s(QSize(200, 200), kWhite);
-    s.Scale(0, 0, 100, 100);
-    s.Line(10, 10, 20, 20, kRed, Surface::Box::Filled);
-    EXPECT_EQ(s.Point(15, 15), kRed);
-    EXPECT_EQ(s.Point(25, 15), kWhite);
-    EXPECT_DOUBLE_EQ(s.CurrentX, 20);
-    s.LineTo(20, 80, kBlack);
-    EXPECT_EQ(s.Point(20, 50), kBlack);
-    s.LineStep(5, 0, 10, 0, kBlack);  // from (25, 80) to (35, 80)
-    EXPECT_EQ(s.Point(30, 80), kBlack);
-    EXPECT_DOUBLE_EQ(s.CurrentX, 35);
+    s.setUserRect(0, 0, 100, 100);
+    s.drawLine(10, 10, 20, 20, kRed, Surface::Box::Filled);
+    EXPECT_EQ(s.colourAt(15, 15), kRed);
+    EXPECT_EQ(s.colourAt(25, 15), kWhite);
+    EXPECT_DOUBLE_EQ(s.currentX(), 20);
+    s.lineTo(20, 80, kBlack);
+    EXPECT_EQ(s.colourAt(20, 50), kBlack);
+    s.lineBy(10, 0, kBlack);  // from (20, 80) to (30, 80)
+    EXPECT_EQ(s.colourAt(25, 80), kBlack);
+    EXPECT_DOUBLE_EQ(s.currentX(), 30);
 }
 
 TEST(Surface, RedrawingInBackgroundErasesCompletely)
 {
     Surface s(QSize(400, 300), kGrey);
-    s.Scale(0, -200, 1000, 200);
-    s.DrawWidth = 3;
+    s.setUserRect(0, -200, 1000, 200);
+    s.setPenWidth(3);
     for (int i = 1; i <= 20; ++i)
-        s.Circle(200, -20, i * 27.5, kRed, 5.4976, 1.0134);
-    s.Line(750, -200, 750, 200, kBlack);
-    s.CurrentX = 100;
-    s.CurrentY = 100;
-    s.Print(QStringLiteral("Текст"));
+        s.drawArc(200, -20, i * 27.5, kRed, 5.4976, 1.0134);
+    s.drawLine(750, -200, 750, 200, kBlack);
+    s.moveTo(100, 100);
+    s.drawTextLine(QStringLiteral("Текст"));
     ASSERT_GT(countColour(s, kRed), 0);
     ASSERT_GT(countColour(s, kBlack), 0);
-    s.DrawWidth = 6;
+    s.setPenWidth(6);
     for (int i = 1; i <= 20; ++i)
-        s.Circle(200, -20, i * 27.5, kGrey, 1.6 * 3.1415, 3.1415 / 2.8);
-    s.Line(750, -200, 750, 200, kGrey);
-    s.ForeColor = kGrey;
-    s.CurrentX = 100;
-    s.CurrentY = 100;
-    s.Print(QStringLiteral("Текст"));
+        s.drawArc(200, -20, i * 27.5, kGrey, 1.6 * 3.1415, 3.1415 / 2.8);
+    s.drawLine(750, -200, 750, 200, kGrey);
+    s.setPenColor(kGrey);
+    s.moveTo(100, 100);
+    s.drawTextLine(QStringLiteral("Текст"));
     EXPECT_EQ(countColour(s, kRed), 0);
     EXPECT_EQ(countColour(s, kBlack), 0);
 }
@@ -78,14 +76,14 @@ TEST(Surface, RedrawingInBackgroundErasesCompletely)
 TEST(Surface, ArcWithStartAboveEndPassesAngleZero)
 {
     Surface s(QSize(201, 201), kWhite);
-    s.Scale(-100, -100, 100, 100);
-    s.Circle(0, 0, 50, kRed, 1.5 * std::numbers::pi, 0.5 * std::numbers::pi);
-    EXPECT_EQ(s.Point(50, 0), kRed);       // angle 0, on the right
-    EXPECT_EQ(s.Point(-50, 0), kWhite);    // angle pi is not on this arc
+    s.setUserRect(-100, -100, 100, 100);
+    s.drawArc(0, 0, 50, kRed, 1.5 * std::numbers::pi, 0.5 * std::numbers::pi);
+    EXPECT_EQ(s.colourAt(50, 0), kRed);       // angle 0, on the right
+    EXPECT_EQ(s.colourAt(-50, 0), kWhite);    // angle pi is not on this arc
     // Radius in x units: with y squeezed the circle is still round on screen.
     Surface wide(QSize(200, 100), kWhite);
-    wide.Scale(0, 0, 100, 1000);
-    wide.Circle(50, 500, 20, kRed);
+    wide.setUserRect(0, 0, 100, 1000);
+    wide.drawArc(50, 500, 20, kRed);
     EXPECT_EQ(wide.pixel(100 + 40, 50), kRed);
     EXPECT_EQ(wide.pixel(100, 50 - 40), kRed);
 }
@@ -95,14 +93,14 @@ TEST(Surface, PrintJoinsItemsAndFormatsNumbers)
     EXPECT_EQ(Surface::item(20) + QStringLiteral("мм"), QStringLiteral(" 20 мм"));
     EXPECT_EQ(Surface::item(-1.5), QStringLiteral("-1.5 "));
     Surface s(QSize(300, 100), kWhite);
-    s.ScalePixels();
-    s.PrintJoined(Surface::item(20));
-    const double afterNumber = s.CurrentX;
+    s.resetUserRect();
+    s.drawText(Surface::item(20));
+    const double afterNumber = s.currentX();
     EXPECT_GT(afterNumber, 0);
-    EXPECT_DOUBLE_EQ(s.CurrentY, 0);
-    s.Print(QStringLiteral("мм"));
-    EXPECT_DOUBLE_EQ(s.CurrentX, 0);
-    EXPECT_GT(s.CurrentY, 0);
+    EXPECT_DOUBLE_EQ(s.currentY(), 0);
+    s.drawTextLine(QStringLiteral("мм"));
+    EXPECT_DOUBLE_EQ(s.currentX(), 0);
+    EXPECT_GT(s.currentY(), 0);
     EXPECT_GT(countColour(s, kBlack), 0);
 }
 
@@ -112,35 +110,35 @@ TEST(Surface, ClsKeepsStoredPictureAndBackColorClears)
     picture.fill(QColor(0, 0, 255));
     Surface s(QSize(20, 20), kWhite);
     s.setPicture(picture);
-    s.Line(0, 0, 19, 19, kRed, Surface::Box::Filled);
+    s.drawLine(0, 0, 19, 19, kRed, Surface::Box::Filled);
     EXPECT_EQ(s.pixel(5, 5), kRed);
-    s.Cls();
-    EXPECT_EQ(s.pixel(5, 5), rgbColour(0, 0, 255));
+    s.clear();
+    EXPECT_EQ(s.pixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(s.pixel(15, 15), kWhite);
-    s.Line(0, 0, 19, 19, kRed, Surface::Box::Filled);
-    s.setBackColor(kGrey);
+    s.drawLine(0, 0, 19, 19, kRed, Surface::Box::Filled);
+    s.setBackground(kGrey);
     EXPECT_EQ(s.pixel(15, 15), kGrey);
-    EXPECT_EQ(s.pixel(5, 5), rgbColour(0, 0, 255));
+    EXPECT_EQ(s.pixel(5, 5), qRgb(0, 0, 255));
     // A bigger surface shows the picture and keeps what was drawn.
-    s.PSet(12, 12, kRed);
+    s.drawPoint(12, 12, kRed);
     s.resize(QSize(30, 30));
     EXPECT_EQ(s.pixel(12, 12), kRed);
     EXPECT_EQ(s.pixel(25, 25), kGrey);
 }
 
-TEST(Surface, PSetDrawWidthAndNoColour)
+TEST(Surface, PointPenWidthAndNoColour)
 {
     Surface s(QSize(50, 50), kWhite);
-    s.ScalePixels();
-    s.DrawWidth = 5;
-    s.PSet(25, 25, kRed);
+    s.resetUserRect();
+    s.setPenWidth(5);
+    s.drawPoint(25, 25, kRed);
     EXPECT_EQ(s.pixel(25, 25), kRed);
     EXPECT_EQ(s.pixel(26, 25), kRed);
     EXPECT_EQ(s.pixel(24, 24), kRed);
     EXPECT_EQ(s.pixel(31, 25), kWhite);
-    s.Line(0, 0, 49, 49, kNoColour);  // no colour draws nothing but moves the position
+    s.drawLine(0, 0, 49, 49, kNoColour);  // no colour draws nothing but moves the position
     EXPECT_EQ(s.pixel(10, 10), kWhite);
-    EXPECT_DOUBLE_EQ(s.CurrentX, 49);
+    EXPECT_DOUBLE_EQ(s.currentX(), 49);
 }
 
 TEST(PictureBox, HiddenBoxDrawsAtItsPlacedSize)
@@ -148,10 +146,10 @@ TEST(PictureBox, HiddenBoxDrawsAtItsPlacedSize)
     QWidget window;  // never shown: Qt holds its resize events back
     PictureBox box(&window);
     box.setGeometry(0, 0, 120, 80);
-    box.surface().Scale(0, 0, 12, 8);
-    box.surface().Line(6, 4, 11, 7, rgbColour(255, 0, 0), Surface::Box::Filled);
+    box.surface().setUserRect(0, 0, 12, 8);
+    box.surface().drawLine(6, 4, 11, 7, qRgb(255, 0, 0), Surface::Box::Filled);
     EXPECT_EQ(box.surface().pixelSize(), QSize(120, 80));
-    EXPECT_EQ(box.surface().pixel(100, 60), rgbColour(255, 0, 0));
+    EXPECT_EQ(box.surface().pixel(100, 60), qRgb(255, 0, 0));
     window.show();  // the late resize keeps the drawing
-    EXPECT_EQ(box.surface().pixel(100, 60), rgbColour(255, 0, 0));
+    EXPECT_EQ(box.surface().pixel(100, 60), qRgb(255, 0, 0));
 }

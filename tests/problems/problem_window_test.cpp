@@ -146,7 +146,7 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         EXPECT_EQ(w.start->caption(), QString::fromUtf8(c.start));
         EXPECT_EQ(w.constants->caption(), QString::fromUtf8(c.constantsAfterLoad));
         EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));
-        EXPECT_EQ(w.variant->foreColor(), rgbColour(255, 0, 0));
+        EXPECT_EQ(w.variant->foreColor(), qRgb(255, 0, 0));
         EXPECT_EQ(w.exit->caption(), QStringLiteral("Выход"));
         EXPECT_EQ(w.check->caption(), QStringLiteral("Проверить"));
         EXPECT_EQ(w.additional->caption(), QStringLiteral("Дополнительная задача"));
@@ -194,7 +194,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
             solve(w, k, answer(bank, 1, k));
             EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, k)));
             EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
-            EXPECT_EQ(w.result->foreColor(), rgbColour(255, 0, 0));
+            EXPECT_EQ(w.result->foreColor(), qRgb(255, 0, 0));
             EXPECT_TRUE(w.check->isHidden()) << k;
         }
         solve(w, 5, answer(bank, 1, 5) + QLatin1Char(' '));
@@ -211,7 +211,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
 
         w.check->click();
         EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  1"));
-        EXPECT_EQ(w.result->foreColor(), rgbColour(255, 0, 0));
+        EXPECT_EQ(w.result->foreColor(), qRgb(255, 0, 0));
         EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    4; ошибок -  1"));
         EXPECT_EQ(textColour(w.text), kRedText);
         EXPECT_EQ(textPixels(w.text), programFont(28).pixelSize());

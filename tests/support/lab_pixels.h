@@ -7,7 +7,7 @@
 #include <QRect>
 
 // Whether a pixel within `reach` pixels of the point shows the colour.
-inline bool colourNear(const Surface& s, double x, double y, Colour c, int reach = 1)
+inline bool colourNear(const Surface& s, double x, double y, QRgb c, int reach = 1)
 {
     const QPointF p = s.toPixel(x, y);
     for (int dy = -reach; dy <= reach; ++dy)
@@ -18,7 +18,7 @@ inline bool colourNear(const Surface& s, double x, double y, Colour c, int reach
 }
 
 // Whether the rectangle between two user points holds a pixel of the colour.
-inline bool colourIn(const Surface& s, double x1, double y1, double x2, double y2, Colour c)
+inline bool colourIn(const Surface& s, double x1, double y1, double x2, double y2, QRgb c)
 {
     const QRect r = QRect(s.toPixel(x1, y1).toPoint(), s.toPixel(x2, y2).toPoint()).normalized();
     for (int py = r.top(); py <= r.bottom(); ++py)

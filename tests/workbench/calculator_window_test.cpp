@@ -30,7 +30,7 @@ protected:
         int ink = 0;
         for (int y = std::max(0, top); y < std::min(bottom, s.pixelSize().height()); ++y)
             for (int x = 0; x < s.pixelSize().width(); ++x)
-                ink += s.pixel(x, y) != s.BackColor();
+                ink += s.pixel(x, y) != s.background();
         return ink;
     }
 
@@ -40,7 +40,7 @@ protected:
         int ink = 0;
         for (int y = 0; y < s.pixelSize().height(); ++y)
             for (int x = 0; x < s.pixelSize().width(); ++x)
-                ink += s.pixel(x, y) != s.BackColor();
+                ink += s.pixel(x, y) != s.background();
         return ink;
     }
 

@@ -22,10 +22,10 @@ protected:
         upper.setPicture(resources::upperStrip());
         lower.setPicture(resources::lowerStrip());
         // As the workbench loads them.
-        upper.Scale(500, 381, 550, 761);
-        lower.Scale(500, 761, 550, 381);
+        upper.setUserRect(500, 381, 550, 761);
+        lower.setUserRect(500, 761, 550, 381);
     }
-    int count(Colour c) const
+    int count(QRgb c) const
     {
         int n = 0;
         for (int y = 0; y < drawing.pixelSize().height(); ++y)
@@ -33,7 +33,7 @@ protected:
                 n += drawing.pixel(x, y) == c;
         return n;
     }
-    Colour at(double x, double y) const { return drawing.Point(x, y); }
+    QRgb at(double x, double y) const { return drawing.colourAt(x, y); }
 
     Surface drawing{QSize(745, 457), scene::kBackground};
     Surface upper{QSize(33, 109)};
@@ -41,7 +41,7 @@ protected:
     SharedSceneState shared;
 };
 
-constexpr Colour kLightBlue = rgbColour(0, 255, 255);
+constexpr QRgb kLightBlue = qRgb(0, 255, 255);
 // d = 0.01 mm, X = 500 mm, k = 1 as typed; and the same in the second order.
 const MeasurementFields kFirstOrder{0.01, 500, 1, false};
 const MeasurementFields kSecondOrder{0.01, 500, 2, true};
@@ -74,7 +74,7 @@ TEST_F(SceneTest, DiffractionMarksTakeTheStripColourAndCanStay)
     DiffractionScene scene(drawing, upper, shared);
     scene.start();
     scene.drawFrame(600);
-    const Colour colour = upper.Point(510, 602);
+    const QRgb colour = upper.colourAt(510, 602);
     ASSERT_NE(colour, kNoColour);
     EXPECT_EQ(shared.drawColour(), colour);
     EXPECT_EQ(shared.readoutColour(), colour);
@@ -95,7 +95,7 @@ TEST_F(SceneTest, ResearchStripPickReadsOutAndDrawsItsRays)
     scene.setGratingPeriod(0.01);
     scene.start();
     scene.pickOnLowerStrip(510, 600);
-    const Colour picked = lower.Point(510, 600);  // read under the pick's rectangle
+    const QRgb picked = lower.colourAt(510, 600);  // read under the pick's rectangle
     const ResearchReadouts shown = scene.drawFrame(kFirstOrder);
     ASSERT_TRUE(shown.measurement && shown.leg);
     EXPECT_EQ(shown.measurement->text, QStringLiteral(" 600нм жёлтый"));
@@ -118,7 +118,7 @@ TEST_F(SceneTest, ResearchDrawingPickCountsAfterThePass)
     shared.takeWavelength(759);
     scene.drawSpectrumPass();
     EXPECT_EQ(shared.wavelength(), 758);
-    const Colour colour = at(750, 125);
+    const QRgb colour = at(750, 125);
     ASSERT_NE(colour, scene::kBackground);
 
     const Readout first = scene.pickOnDrawing(750, 125);

@@ -12,7 +12,7 @@
 
 class WorkbenchTest : public WindowTest {
 protected:
-    static constexpr Colour kBack = workbench::scene::kBackground;
+    static constexpr QRgb kBack = workbench::scene::kBackground;
 
     // Shown: the load step, the layout step and the research scene's first frame.
     Workbench& open()
@@ -47,21 +47,21 @@ protected:
         emit p.Click();
     }
     // The colour a strip shows at a value under its rectangle of the moment.
-    Colour stripAt(const char* name, double x, double y) { return picture(name).surface().Point(x, y); }
+    QRgb stripAt(const char* name, double x, double y) { return picture(name).surface().colourAt(x, y); }
 
     Surface& scene() { return picture("drawing").surface(); }
-    Colour at(double x, double y) { return scene().Point(x, y); }
-    int count(Colour c)
+    QRgb at(double x, double y) { return scene().colourAt(x, y); }
+    int count(QRgb c)
     {
         const QImage& image = scene().image();
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                n += fromQRgb(image.pixel(x, y)) == c;
+                n += image.pixel(x, y) == c;
         return n;
     }
     // A thin line may fall a pixel off the point its equation gives.
-    bool near(double x, double y, Colour c)
+    bool near(double x, double y, QRgb c)
     {
         const QPointF p = scene().toPixel(x, y);
         for (int dy = -1; dy <= 1; ++dy)

@@ -14,13 +14,13 @@
 #include <QTest>
 
 namespace {
-constexpr Colour kOrange = rgbColour(255, 128, 0);
-constexpr Colour kRed = rgbColour(255, 0, 0);
-constexpr Colour kLightBlue = rgbColour(0, 255, 255);
-constexpr Colour kYellow = rgbColour(255, 255, 0);
+constexpr QRgb kOrange = qRgb(255, 128, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kLightBlue = qRgb(0, 255, 255);
+constexpr QRgb kYellow = qRgb(255, 255, 0);
 
-bool reddish(Colour c) { return redOf(c) > 200 && blueOf(c) < 80; }
-bool violet(Colour c) { return blueOf(c) > 100 && greenOf(c) < 60; }
+bool reddish(QRgb c) { return qRed(c) > 200 && qBlue(c) < 80; }
+bool violet(QRgb c) { return qBlue(c) > 100 && qGreen(c) < 60; }
 }  // namespace
 
 // ---------------------------------------------------------------- interference
@@ -30,7 +30,7 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
     open();
     struct Case {
         int nm;
-        Colour colour;
+        QRgb colour;
     };
     for (const Case c : {Case{700, kOrange}, Case{701, kRed}, Case{500, kLightBlue}}) {
         setWavelength(c.nm);
@@ -103,7 +103,7 @@ TEST_F(WorkbenchTest, DiffractionMarksLieAtTheGratingAngle)
     for (int nm : {381, 500, 759}) {
         setWavelength(nm);
         frames();
-        const Colour expected = stripAt("upperStrip", 510, nm + 2);
+        const QRgb expected = stripAt("upperStrip", 510, nm + 2);
         ASSERT_NE(expected, kNoColour);
         const double mark = workbench::diffractionMarkY(nm);
         EXPECT_EQ(at(750, -mark), expected) << nm;
@@ -125,7 +125,7 @@ TEST_F(WorkbenchTest, DiffractionBuildsTheSpectrumOnlyWithTheBoxTicked)
 
     setWavelength(500);
     frames();
-    const Colour colour500 = at(750, -mark500);
+    const QRgb colour500 = at(750, -mark500);
     ASSERT_NE(colour500, kBack);
     setWavelength(600);
     frames(2);
@@ -160,7 +160,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
 
     pressAt("lowerStrip", 510, 600);
     // The pick turned the strip round (381 at the top); the colour is read there.
-    const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
+    const QRgb lowerPicked = stripAt("lowerStrip", 510, 600);
     ASSERT_TRUE(lowerPicked != kBlack && lowerPicked != kNoColour);
     EXPECT_EQ(at(750, -151.5), lowerPicked);
     EXPECT_EQ(at(750, 151.5), lowerPicked);
@@ -174,7 +174,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
     pressAt("upperStrip", 510, 523.6);
-    const Colour upperPicked = stripAt("upperStrip", 510, 523.6);
+    const QRgb upperPicked = stripAt("upperStrip", 510, 523.6);
     EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
     EXPECT_EQ(at(750, -(523 / 3.96 - 2)), upperPicked);
@@ -202,8 +202,8 @@ TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
     open();
     // The load step gave the strip 381 at its (red) top; the pick turns it round.
     pressAt("upperStrip", 510, 382);
-    const Colour firstPick = stripAt("upperStrip", 510, 382);
-    EXPECT_EQ(firstPick, fromQRgb(resources::upperStrip().pixel(6, 108)));
+    const QRgb firstPick = stripAt("upperStrip", 510, 382);
+    EXPECT_EQ(firstPick, resources::upperStrip().pixel(6, 108));
     EXPECT_TRUE(violet(firstPick));
     EXPECT_EQ(readout().foreColor(), firstPick);
     // Later picks read the row clicked: near the top is red now.
@@ -217,7 +217,7 @@ TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
     open();
     press("researchButton");
     pressAt("lowerStrip", 510, 600);
-    const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
+    const QRgb lowerPicked = stripAt("lowerStrip", 510, 600);
     frames(2);
     setWavelength(500);
     text("legYText").setText(QString());
@@ -236,7 +236,7 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
                              "катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от "
                              "спектра. Сравните с числом вверху."));
 
-    const Colour picked = at(750, 125);
+    const QRgb picked = at(750, 125);
     ASSERT_NE(picked, kBack);
     pressAt("drawing", 750, 125);
     EXPECT_EQ(readoutText(), QStringLiteral(" .5 мкм"));
@@ -391,8 +391,8 @@ TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
     int kept = 0;
     for (int nm = 390; nm <= 750; nm += 20) {
         pressAt("lowerStrip", 510, nm);
-        const Colour picked = stripAt("lowerStrip", 510, nm);
-        const Colour shown = readout().foreColor();
+        const QRgb picked = stripAt("lowerStrip", 510, nm);
+        const QRgb shown = readout().foreColor();
         EXPECT_GE(optics::contrastRatio(shown, readout().backColor()), 3.0) << nm;
         if (optics::contrastRatio(picked, readout().backColor()) >= 3.0) {
             EXPECT_EQ(shown, picked) << nm;

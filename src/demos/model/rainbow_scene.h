@@ -14,12 +14,12 @@ namespace rainbow {
 
 inline constexpr int kColours = 7;
 // The rainbow's colours from red to violet; its orange is lighter than the palette's.
-inline constexpr std::array<Colour, kColours> kStripeColours{
+inline constexpr std::array<QRgb, kColours> kStripeColours{
     hexColour(0xFF0000), hexColour(0xFFC080), hexColour(0xFFFF00), hexColour(0x00FF00),
     hexColour(0x00FFFF), hexColour(0x0000FF), hexColour(0xFF00FF),
 };
 // The system colour of an application's workspace behind child windows.
-inline constexpr Colour kBackground = hexColour(0xABABAB);
+inline constexpr QRgb kBackground = hexColour(0xABABAB);
 // Text size of the words, points.
 inline constexpr double kTextPoints = 14;
 

@@ -26,36 +26,36 @@ constexpr double kOffPictureX = 0;
 
 void GasDisplayScene::load()
 {
-    s_.Scale(resources::kGasSpectraLeftNm, kPictureTop, resources::kGasSpectraRightNm, kPictureBottom);
+    s_.setUserRect(resources::kGasSpectraLeftNm, kPictureTop, resources::kGasSpectraRightNm, kPictureBottom);
 }
 
 void GasDisplayScene::drawElement(const std::vector<int>& wavelengths, bool withAbsorption)
 {
-    s_.PSet(kOffPictureX, 0, kBlack);
+    s_.drawPoint(kOffPictureX, 0, kBlack);
     for (int nm : wavelengths) {
         // The colour under the line at this moment: the band, or a line drawn there before.
-        const Colour colour = s_.Point(nm, kProbeY);
-        s_.DrawWidth = slitWidth_;
+        const QRgb colour = s_.colourAt(nm, kProbeY);
+        s_.setPenWidth(slitWidth_);
         verticalLine(nm, kEmissionTop, kPictureBottom, colour);
         if (withAbsorption)
             verticalLine(nm, kAbsorptionTop, kPictureTop, kBlack);
     }
-    s_.DrawWidth = 1;
+    s_.setPenWidth(1);
 }
 
 void GasDisplayScene::redrawMarks()
 {
-    s_.DrawWidth = kMarkRedrawWidth;
+    s_.setPenWidth(kMarkRedrawWidth);
     for (int i = 0; i < markCount_; ++i)
         verticalLine(markX_[i], kMarkRedrawTop, kPictureBottom, num::roundHalfEven(markColour_[i]));
 }
 
-bool GasDisplayScene::addMark(double x, Colour colour)
+bool GasDisplayScene::addMark(double x, QRgb colour)
 {
     if (markCount_ >= spectra::kMaxMarks)
         return false;
     ++markCount_;
-    s_.DrawWidth = kMarkWidth;
+    s_.setPenWidth(kMarkWidth);
     verticalLine(x, kMarkTop, kPictureBottom, colour);
     markColour_[markCount_ - 1] = colour;
     markX_[markCount_ - 1] = static_cast<float>(x);
@@ -65,12 +65,12 @@ bool GasDisplayScene::addMark(double x, Colour colour)
 // Drawn as a filled box: the same columns a wide pen covers, without its round ends,
 // and a fraction of the cost (a display pass draws up to 186 lines and 150 marks, 200
 // times a second).
-void GasDisplayScene::verticalLine(double x, double y1, double y2, Colour c)
+void GasDisplayScene::verticalLine(double x, double y1, double y2, QRgb c)
 {
-    const int width = std::max(1, s_.DrawWidth);
+    const int width = std::max(1, s_.penWidth());
     const int first = static_cast<int>(std::floor(s_.toPixel(x, 0).x())) - width / 2;
     // Pixel-centre abscissae of the first and last column: the box covers exactly `width` columns.
     const double left = s_.toUser(QPointF(first + 0.5, 0)).x();
     const double right = s_.toUser(QPointF(first + width - 0.5, 0)).x();
-    s_.Line(left, y1, right, y2, c, Surface::Box::Filled);
+    s_.drawLine(left, y1, right, y2, c, Surface::Box::Filled);
 }

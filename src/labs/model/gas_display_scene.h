@@ -27,18 +27,18 @@ public:
     // Every stored laboratory mark again, narrower than a fresh one.
     void redrawMarks();
     // The colour under a click.
-    Colour colourAt(double x, double y) const { return s_.Point(x, y); }
+    QRgb colourAt(double x, double y) const { return s_.colourAt(x, y); }
     // A laboratory mark at x in the given colour; false (nothing drawn) at the limit.
-    bool addMark(double x, Colour colour);
+    bool addMark(double x, QRgb colour);
     void clearMarks() { markCount_ = 0; }
     // Erases every line and mark; the background picture stays.
-    void erase() { s_.Cls(); }
+    void erase() { s_.clear(); }
 
     int markCount() const { return markCount_; }
 
 private:
-    // A vertical line DrawWidth pixels wide centred on the column of x.
-    void verticalLine(double x, double y1, double y2, Colour c);
+    // A vertical line pen-width pixels wide centred on the column of x.
+    void verticalLine(double x, double y1, double y2, QRgb c);
 
     Surface& s_;
     int slitWidth_ = 3;

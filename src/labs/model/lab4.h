@@ -18,13 +18,13 @@
 namespace lab4 {
 
 // Colours of the pictures.
-inline constexpr Colour kGlass = hexColour(0xE0E0E0);     // the glass, light grey
-inline constexpr Colour kRay = hexColour(0x00FFFF);       // rays of the construction, cyan
-inline constexpr Colour kLeg = hexColour(0xFF0000);       // the legs, red
-inline constexpr Colour kRightRay = hexColour(0xFF0000);  // a mouse ray right of the normal
-inline constexpr Colour kLeftRay = hexColour(0x00FFFF);   // and left of it
-inline constexpr Colour kChartLow = hexColour(0x00FF00);  // chart box from n − Δn to n
-inline constexpr Colour kChartHigh = hexColour(0xFF0000); // chart box from n to n + Δn
+inline constexpr QRgb kGlass = hexColour(0xE0E0E0);     // the glass, light grey
+inline constexpr QRgb kRay = hexColour(0x00FFFF);       // rays of the construction, cyan
+inline constexpr QRgb kLeg = hexColour(0xFF0000);       // the legs, red
+inline constexpr QRgb kRightRay = hexColour(0xFF0000);  // a mouse ray right of the normal
+inline constexpr QRgb kLeftRay = hexColour(0x00FFFF);   // and left of it
+inline constexpr QRgb kChartLow = hexColour(0x00FF00);  // chart box from n − Δn to n
+inline constexpr QRgb kChartHigh = hexColour(0xFF0000); // chart box from n to n + Δn
 
 // The index assumed before any measurement, and after clearing.
 inline constexpr double kDefaultIndex = 1.5;

@@ -50,8 +50,8 @@ const QString kMillimetres = QStringLiteral("мм");
 // A tick: a point at its top, then a line down by its length.
 void drawTick(Surface& s, double x, double y1, double y2)
 {
-    s.PSet(x, y1, kBlack);
-    s.LineStep(0, 0, 0, y2 - y1, kBlack);
+    s.drawPoint(x, y1, kBlack);
+    s.lineBy(0, y2 - y1, kBlack);
 }
 
 float cutToTenth(float x) { return std::floor(10.0f * x) / 10.0f; }
@@ -114,14 +114,14 @@ void drawScale(Surface& scale, ScaleCase c)
     const ScaleDesign* d = designOf(c);
     if (!d)
         return;
-    scale.Scale(d->coords.x1, d->coords.y1, d->coords.x2, d->coords.y2);
-    scale.Line(d->baseX, d->baseY, d->baseX + d->baseLength, d->baseY, kBlack);
+    scale.setUserRect(d->coords.x1, d->coords.y1, d->coords.x2, d->coords.y2);
+    scale.drawLine(d->baseX, d->baseY, d->baseX + d->baseLength, d->baseY, kBlack);
     for (const ScaleLabel& label : scaleLabels(c)) {
         if (label.majorTick)
             drawTick(scale, label.x, 2, 7);
         // The point that starts a label also becomes the print position.
-        scale.PSet(label.x - 0.3, 8, kBlack);
-        scale.Print(label.text);
+        scale.drawPoint(label.x - 0.3, 8, kBlack);
+        scale.drawTextLine(label.text);
     }
     for (const Tick& t : minorTicks(c))
         drawTick(scale, t.x, t.y1, t.y2);
@@ -136,13 +136,13 @@ std::optional<float> readingB(ScaleCase c, double x)
     return c == ScaleCase::B ? 2.0f * b : b;
 }
 
-Colour spectrumColour(const Surface& spectrum, double nm)
+QRgb spectrumColour(const Surface& spectrum, double nm)
 {
     const QPointF p = spectrum.toPixel(nm, kColourRowY);
     const QImage& picture = spectrum.picture();
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() < picture.width() && p.y() < picture.height()))
         return kNoColour;
-    return fromQRgb(picture.pixel(static_cast<int>(p.x()), static_cast<int>(p.y())));
+    return picture.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)

@@ -58,7 +58,7 @@ std::optional<float> readingB(ScaleCase c, double x);
 
 // The colour of the spectrum picture itself at a wavelength, in the colour band: what
 // lines drawn over it show does not count. No colour (−1) off the picture.
-Colour spectrumColour(const Surface& spectrum, double nm);
+QRgb spectrumColour(const Surface& spectrum, double nm);
 
 // The program's wavelength, whole nanometres cut down, from d·b/(k·a) evaluated in this
 // order. Nothing when k or a is 0 or the result is not a finite number.

@@ -10,9 +10,9 @@ QString colourName(double nm, const QString& previous)
     return optics::bandName(nm, optics::NameTable::Laboratory, previous);
 }
 
-Colour readoutTextColour(double nm) { return nm <= 490 || nm >= 635 ? kWhite : kBlack; }
+QRgb readoutTextColour(double nm) { return nm <= 490 || nm >= 635 ? kWhite : kBlack; }
 
-Colour readoutTextColour(double nm, Colour background)
+QRgb readoutTextColour(double nm, QRgb background)
 {
     return optics::readableTextColour(readoutTextColour(nm), background);
 }

@@ -13,10 +13,10 @@ namespace lab_colours {
 // " красный" ... " фиолетовый" by the laboratory bands, or `previous` outside them.
 QString colourName(double nm, const QString& previous);
 // White text at 490 nm and below and at 635 nm and above, black in between.
-Colour readoutTextColour(double nm);
+QRgb readoutTextColour(double nm);
 // That colour on the given background where it reads well (WCAG contrast at least
 // 3 : 1), otherwise black or white, whichever reads better: a click on a dark line
 // paints the readout's background black.
-Colour readoutTextColour(double nm, Colour background);
+QRgb readoutTextColour(double nm, QRgb background);
 
 }  // namespace lab_colours

@@ -23,35 +23,35 @@ constexpr double kEntryY = -70;
 
 void PrismScene::prepare()
 {
-    strip_.Scale(kStripReading.x1, kStripReading.y1, kStripReading.x2, kStripReading.y2);
-    s_.Scale(kPrismPicture.x1, kPrismPicture.y1, kPrismPicture.x2, kPrismPicture.y2);
-    s_.Cls();
-    s_.setBackColor(lab4::kGlass);
+    strip_.setUserRect(kStripReading.x1, kStripReading.y1, kStripReading.x2, kStripReading.y2);
+    s_.setUserRect(kPrismPicture.x1, kPrismPicture.y1, kPrismPicture.x2, kPrismPicture.y2);
+    s_.clear();
+    s_.setBackground(lab4::kGlass);
     frameCounter_ = 1;
 }
 
 void PrismScene::drawFrame()
 {
-    s_.PSet(kPrismLeft, 0, kBlack);
-    s_.LineStep(0, 0, kPrismHeight, -kPrismHeight, kBlack);
-    s_.LineStep(0, 0, kPrismHeight, kPrismHeight, kBlack);
-    s_.LineStep(0, 0, -2 * kPrismHeight, 0, kBlack);
+    s_.drawPoint(kPrismLeft, 0, kBlack);
+    s_.lineBy(kPrismHeight, -kPrismHeight, kBlack);
+    s_.lineBy(kPrismHeight, kPrismHeight, kBlack);
+    s_.lineBy(-2 * kPrismHeight, 0, kBlack);
 
     frameCounter_ = lab4::nextFrameCounter(frameCounter_);
     const double c = frameCounter_;
     // From the red part of the strip towards its violet end as c grows.
-    rayColour_ = strip_.Point(kStripStart - c, kStripRow);
+    rayColour_ = strip_.colourAt(kStripStart - c, kStripRow);
 
-    s_.PSet(kLightFromX, kLightFromY, kWhite);
-    s_.LineStep(0, 0, kEntryX - kLightFromX, kEntryY - kLightFromY, kWhite);
+    s_.drawPoint(kLightFromX, kLightFromY, kWhite);
+    s_.lineBy(kEntryX - kLightFromX, kEntryY - kLightFromY, kWhite);
 
-    s_.PSet(kEntryX, kEntryY, rayColour_);
-    s_.LineStep(0, 0, 56 + c / 15, c / 15, rayColour_);       // inside the glass
-    s_.LineStep(0, 0, 170 - c / 15, 20 + c / 5, rayColour_);  // to the screen at x = 196
-    s_.LineStep(0, 0, 50, 0, rayColour_);
+    s_.drawPoint(kEntryX, kEntryY, rayColour_);
+    s_.lineBy(56 + c / 15, c / 15, rayColour_);       // inside the glass
+    s_.lineBy(170 - c / 15, 20 + c / 5, rayColour_);  // to the screen at x = 196
+    s_.lineBy(50, 0, rayColour_);
 
     // The screen at x = 196.
-    s_.PSet(s_.CurrentX - 50, s_.CurrentY, kBlack);
-    s_.LineStep(0, 0, 0, 100, kBlack);
-    s_.LineStep(0, 0, 0, -200, kBlack);
+    s_.drawPoint(s_.currentX() - 50, s_.currentY(), kBlack);
+    s_.lineBy(0, 100, kBlack);
+    s_.lineBy(0, -200, kBlack);
 }

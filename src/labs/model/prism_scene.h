@@ -15,17 +15,17 @@ public:
     // A grey picture for the prism, the strip's coordinates, the counter at its start.
     void prepare();
     // The pen of the animation; set when it starts.
-    void startPen() { s_.DrawWidth = kPenWidth; }
+    void startPen() { s_.setPenWidth(kPenWidth); }
     // One frame: the prism, the white light, the next colour through it, the screen.
     void drawFrame();
 
     int frameCounter() const { return frameCounter_; }
-    Colour rayColour() const { return rayColour_; }
+    QRgb rayColour() const { return rayColour_; }
 
 private:
     static constexpr int kPenWidth = 3;
     Surface& s_;
     Surface& strip_;
     int frameCounter_ = 0;
-    Colour rayColour_ = kBlack;
+    QRgb rayColour_ = kBlack;
 };

@@ -18,13 +18,11 @@ constexpr double kLongTick = 4;
 // The ray drawn on beyond the circle, as a multiple of its length up to the circle.
 constexpr double kBeyondCircle = 1.5;
 
-void setScale(Surface& s, const Surface::Rect& r) { s.Scale(r.x1, r.y1, r.x2, r.y2); }
-
 }  // namespace
 
 void RefractionScene::load()
 {
-    setScale(s_, kConstruction);
+    s_.setUserRect(kConstruction);
     measureCount_ = 0;
     for (lab4::Measurement& row : results_) {
         row.n = 0;
@@ -36,9 +34,9 @@ void RefractionScene::load()
 
 void RefractionScene::drawBackground(bool withGlass)
 {
-    s_.Cls();
-    s_.DrawWidth = 1;
-    setScale(s_, kConstruction);
+    s_.clear();
+    s_.setPenWidth(1);
+    s_.setUserRect(kConstruction);
     drawAxes();
     if (withGlass)
         drawGlassAndWords();
@@ -47,20 +45,20 @@ void RefractionScene::drawBackground(bool withGlass)
 
 void RefractionScene::drawAxes()
 {
-    s_.PSet(kConstruction.x1, 0, kBlack);
-    s_.LineStep(0, 0, kConstruction.x2 - kConstruction.x1, 0, kBlack);
-    s_.PSet(0, kConstruction.y1, kBlack);
-    s_.LineStep(0, 0, 0, kConstruction.y2 - kConstruction.y1, kBlack);
+    s_.drawPoint(kConstruction.x1, 0, kBlack);
+    s_.lineBy(kConstruction.x2 - kConstruction.x1, 0, kBlack);
+    s_.drawPoint(0, kConstruction.y1, kBlack);
+    s_.lineBy(0, kConstruction.y2 - kConstruction.y1, kBlack);
 }
 
 void RefractionScene::drawGlassAndWords()
 {
-    s_.PSet(kConstruction.x1, 0);
-    s_.LineStep(0, 0, kConstruction.x2 - kConstruction.x1, kConstruction.y2, lab4::kGlass, Surface::Box::Filled);
-    s_.PSet(-90, -90, kWhite);
-    s_.Print(lab4::text::kAir);
-    s_.PSet(-90, 90, kWhite);
-    s_.Print(lab4::text::kGlass);
+    s_.drawPoint(kConstruction.x1, 0);
+    s_.lineBy(kConstruction.x2 - kConstruction.x1, kConstruction.y2, lab4::kGlass, Surface::Box::Filled);
+    s_.drawPoint(-90, -90, kWhite);
+    s_.drawTextLine(lab4::text::kAir);
+    s_.drawPoint(-90, 90, kWhite);
+    s_.drawTextLine(lab4::text::kGlass);
 }
 
 void RefractionScene::drawTicks()
@@ -68,36 +66,36 @@ void RefractionScene::drawTicks()
     // On the surface upwards; on the normal to the right, the depth counted upwards
     // (air positive).
     for (int i = -100; i <= 100; i += kTickStep) {
-        s_.PSet(i, 0, kBlack);
+        s_.drawPoint(i, 0, kBlack);
         if (i % kNumberedEvery == 0) {
-            s_.LineStep(0, 0, 0, -kLongTick, kBlack);
-            s_.PSet(i - 4, 2, kWhite);
-            s_.Print(Surface::item(i));
+            s_.lineBy(0, -kLongTick, kBlack);
+            s_.drawPoint(i - 4, 2, kWhite);
+            s_.drawTextLine(Surface::item(i));
         } else {
-            s_.LineStep(0, 0, 0, -kShortTick, kBlack);
+            s_.lineBy(0, -kShortTick, kBlack);
         }
     }
     for (int i = -100; i <= 100; i += kTickStep) {
-        s_.PSet(0, i, kBlack);
+        s_.drawPoint(0, i, kBlack);
         if (i % kNumberedEvery == 0 && i != 0) {
-            s_.LineStep(0, 0, kLongTick, 0, kBlack);
-            s_.PSet(-10, i - 2, kWhite);
-            s_.Print(Surface::item(-i));
+            s_.lineBy(kLongTick, 0, kBlack);
+            s_.drawPoint(-10, i - 2, kWhite);
+            s_.drawTextLine(Surface::item(-i));
         } else {
-            s_.LineStep(0, 0, kShortTick, 0, kBlack);
+            s_.lineBy(kShortTick, 0, kBlack);
         }
     }
 }
 
 // A ray from O through the point (leg, y) and on beyond it, and the leg from that
 // point back to the normal; the dots at O in the given colour.
-void RefractionScene::drawRayWithLeg(double leg, double y, Colour originColour)
+void RefractionScene::drawRayWithLeg(double leg, double y, QRgb originColour)
 {
-    s_.PSet(0, 0, originColour);
-    s_.LineStep(0, 0, kBeyondCircle * leg, kBeyondCircle * y, lab4::kRay);
-    s_.PSet(0, 0, originColour);
-    s_.LineStep(0, 0, leg, y, lab4::kRay);
-    s_.LineStep(0, 0, -leg, 0, lab4::kLeg);
+    s_.drawPoint(0, 0, originColour);
+    s_.lineBy(kBeyondCircle * leg, kBeyondCircle * y, lab4::kRay);
+    s_.drawPoint(0, 0, originColour);
+    s_.lineBy(leg, y, lab4::kRay);
+    s_.lineBy(-leg, 0, lab4::kLeg);
 }
 
 // ---------------------------------------------------------------- Enter steps
@@ -105,10 +103,10 @@ void RefractionScene::drawRayWithLeg(double leg, double y, Colour originColour)
 void RefractionScene::circleStep(double radius)
 {
     drawBackground(true);
-    s_.DrawWidth = 2;
+    s_.setPenWidth(2);
     circleRadius_ = radius;
-    s_.PSet(0, 0, kBlack);
-    s_.Circle(0, 0, circleRadius_, kBlack);
+    s_.drawPoint(0, 0, kBlack);
+    s_.drawArc(0, 0, circleRadius_, kBlack);
 }
 
 bool RefractionScene::incidentStep(double upperLeg)
@@ -150,11 +148,11 @@ bool RefractionScene::missingInput() const { return circleRadius_ == 0 || upperL
 
 RefractionScene::Built RefractionScene::build(double radius, double upperLeg, double lowerLeg)
 {
-    s_.Cls();
+    s_.clear();
     comparisonReady_ = true;
-    s_.setBackColor(kWhite);
+    s_.setBackground(kWhite);
     drawBackground(true);
-    s_.DrawWidth = 2;
+    s_.setPenWidth(2);
 
     circleRadius_ = radius;
     upperLeg_ = upperLeg;
@@ -183,26 +181,26 @@ RefractionScene::Built RefractionScene::build(double radius, double upperLeg, do
 
 void RefractionScene::drawLetteredConstruction()
 {
-    s_.PSet(0, 0, kBlack);
-    s_.Circle(0, 0, circleRadius_, kBlack);
+    s_.drawPoint(0, 0, kBlack);
+    s_.drawArc(0, 0, circleRadius_, kBlack);
 
     // A on the incident ray, its letter on a white dot (air).
-    s_.PSet(0, 0, lab4::kRay);
-    s_.LineStep(0, 0, upperLeg_, upperY_, lab4::kRay);
-    s_.PSet(s_.CurrentX, s_.CurrentY - 5, kWhite);
-    s_.Print(QStringLiteral("A"));
+    s_.drawPoint(0, 0, lab4::kRay);
+    s_.lineBy(upperLeg_, upperY_, lab4::kRay);
+    s_.drawPoint(s_.currentX(), s_.currentY() - 5, kWhite);
+    s_.drawTextLine(QStringLiteral("A"));
     drawRayWithLeg(upperLeg_, upperY_, lab4::kRay);
-    s_.PSet(s_.CurrentX + 3, s_.CurrentY - 5, kWhite);
-    s_.Print(QStringLiteral("E"));
+    s_.drawPoint(s_.currentX() + 3, s_.currentY() - 5, kWhite);
+    s_.drawTextLine(QStringLiteral("E"));
 
     // C on the refracted ray, its letter on a grey dot (glass).
-    s_.PSet(0, 0, lab4::kRay);
-    s_.LineStep(0, 0, lowerLeg_, lowerY_, lab4::kRay);
-    s_.PSet(s_.CurrentX - 2, s_.CurrentY - 5, lab4::kGlass);
-    s_.Print(QStringLiteral("C"));
+    s_.drawPoint(0, 0, lab4::kRay);
+    s_.lineBy(lowerLeg_, lowerY_, lab4::kRay);
+    s_.drawPoint(s_.currentX() - 2, s_.currentY() - 5, lab4::kGlass);
+    s_.drawTextLine(QStringLiteral("C"));
     drawRayWithLeg(lowerLeg_, lowerY_, lab4::kRay);
-    s_.PSet(s_.CurrentX + 3, s_.CurrentY - 5, lab4::kGlass);
-    s_.Print(QStringLiteral("D"));
+    s_.drawPoint(s_.currentX() + 3, s_.currentY() - 5, lab4::kGlass);
+    s_.drawTextLine(QStringLiteral("D"));
 }
 
 // ---------------------------------------------------------------- mouse ray
@@ -213,13 +211,13 @@ RefractionScene::MouseRay RefractionScene::mouseRay(double x, double y)
         rayColour_ = lab4::kRightRay;
     else if (x < 0)
         rayColour_ = lab4::kLeftRay;
-    s_.PSet(0, 0, kBlack);
-    s_.LineStep(0, 0, x, y, rayColour_);
-    s_.PSet(0, 0, kBlack);
+    s_.drawPoint(0, 0, kBlack);
+    s_.lineBy(x, y, rayColour_);
+    s_.drawPoint(0, 0, kBlack);
     if (refractiveIndex_ == 0)
         refractiveIndex_ = lab4::kDefaultIndex;
     const lab4::RayEnd end = lab4::secondRay(x, y, refractiveIndex_);
-    s_.LineStep(0, 0, end.x, end.y, rayColour_);
+    s_.lineBy(end.x, end.y, rayColour_);
     circleRadius_ = std::sqrt(x * x + y * y);
     return {refractiveIndex_, lab4::rayTexts(x, y, end)};
 }
@@ -246,23 +244,23 @@ void RefractionScene::drawChart()
 {
     if (!comparisonReady_)
         return;
-    setScale(s_, kChart);
-    s_.Cls();
+    s_.setUserRect(kChart);
+    s_.clear();
     // Per row, a green box from n − Δn to n and a red one from n to n + Δn, each
     // labelled below its far end, and a marker at n; the last bar is the mean.
     for (const lab4::ChartBar& bar : lab4::chartBars(results_, measureCount_)) {
-        s_.PSet(bar.n, bar.y, kBlack);
-        s_.LineStep(0, 0, -bar.dn, 1, lab4::kChartLow, Surface::Box::Filled);
+        s_.drawPoint(bar.n, bar.y, kBlack);
+        s_.lineBy(-bar.dn, 1, lab4::kChartLow, Surface::Box::Filled);
         // n − Δn ends where the green box starts, clear of the marker at n.
-        s_.CurrentX -= s_.TextWidth(bar.low);
-        s_.Print(bar.low);
-        s_.PSet(bar.n, bar.y, kBlack);
-        s_.LineStep(0, 0, bar.dn, 1, lab4::kChartHigh, Surface::Box::Filled);
-        s_.Print(bar.high);
-        s_.PSet(bar.n, bar.y + 2, kBlack);
-        s_.LineStep(0, 0, 0, -3, kBlack);
-        s_.PSet(s_.CurrentX, s_.CurrentY, kBlack);
-        s_.Print(bar.value);
+        s_.moveTo(s_.currentX() - s_.textWidth(bar.low), s_.currentY());
+        s_.drawTextLine(bar.low);
+        s_.drawPoint(bar.n, bar.y, kBlack);
+        s_.lineBy(bar.dn, 1, lab4::kChartHigh, Surface::Box::Filled);
+        s_.drawTextLine(bar.high);
+        s_.drawPoint(bar.n, bar.y + 2, kBlack);
+        s_.lineBy(0, -3, kBlack);
+        s_.drawPoint(s_.currentX(), s_.currentY(), kBlack);
+        s_.drawTextLine(bar.value);
     }
     comparisonReady_ = false;
 }

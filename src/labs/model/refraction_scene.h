@@ -48,7 +48,7 @@ public:
     // A ray from O to the clicked point and its refracted or reflected ray.
     MouseRay mouseRay(double x, double y);
     // The prism's last colour is also the colour a click on the normal keeps.
-    void keepRayColour(Colour c) { rayColour_ = c; }
+    void keepRayColour(QRgb c) { rayColour_ = c; }
 
     // Clearing: an empty table, the axes and ticks without glass, n back to 1.5.
     void clear();
@@ -62,14 +62,14 @@ public:
     const lab4::Results& results() const { return results_; }
     double relativeError() const { return relativeError_; }
     bool comparisonReady() const { return comparisonReady_; }
-    Colour rayColour() const { return rayColour_; }
+    QRgb rayColour() const { return rayColour_; }
 
 private:
     void drawBackground(bool withGlass);
     void drawAxes();
     void drawGlassAndWords();
     void drawTicks();
-    void drawRayWithLeg(double leg, double y, Colour originColour);
+    void drawRayWithLeg(double leg, double y, QRgb originColour);
     void drawLetteredConstruction();
 
     Surface& s_;
@@ -83,5 +83,5 @@ private:
     lab4::Results results_{};
     double relativeError_ = 0;
     bool comparisonReady_ = false;
-    Colour rayColour_ = kBlack;
+    QRgb rayColour_ = kBlack;
 };

@@ -25,13 +25,13 @@ QPen pixelPen(const QColor& colour, int width)
 
 }  // namespace
 
-Surface::Surface(QSize pixels, Colour back)
+Surface::Surface(QSize pixels, QRgb back)
     : image_(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32), back_(back)
 {
     rect_ = {0, 0, double(image_.width()), double(image_.height())};
     font_ = programFont(fontSize_, true);
     font_.setStyleStrategy(QFont::NoAntialias);
-    image_.fill(toQColor(back_));
+    image_.fill(QColor(back_));
 }
 
 void Surface::resize(QSize pixels)
@@ -41,7 +41,7 @@ void Surface::resize(QSize pixels)
         return;
     // New area shows the background and the stored picture; old area keeps what it showed.
     QImage next(pixels, QImage::Format_RGB32);
-    next.fill(toQColor(back_));
+    next.fill(QColor(back_));
     {
         QPainter p(&next);
         if (!picture_.isNull())
@@ -55,14 +55,14 @@ void Surface::resize(QSize pixels)
     pristine_ = wasPristine;
 }
 
-void Surface::Scale(double x1, double y1, double x2, double y2)
+void Surface::setUserRect(double x1, double y1, double x2, double y2)
 {
     if (x1 == x2 || y1 == y2)
         return;  // an empty rectangle would map every point to infinity
     rect_ = {x1, y1, x2, y2};
 }
 
-void Surface::ScalePixels() { rect_ = {0, 0, double(image_.width()), double(image_.height())}; }
+void Surface::resetUserRect() { rect_ = {0, 0, double(image_.width()), double(image_.height())}; }
 
 QPointF Surface::toPixel(double x, double y) const
 {
@@ -86,13 +86,13 @@ QPoint Surface::pixelOf(double x, double y) const
     return {clampAxis(p.x()), clampAxis(p.y())};
 }
 
-void Surface::setBackColor(Colour c)
+void Surface::setBackground(QRgb c)
 {
     back_ = c;
-    Cls();
+    clear();
 }
 
-void Surface::setFontSize(double points)
+void Surface::setFontPointSize(double points)
 {
     fontSize_ = points;
     const bool bold = font_.bold();
@@ -105,29 +105,27 @@ void Surface::setFontBold(bool bold) { font_.setBold(bold); }
 void Surface::setPicture(const QImage& picture)
 {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    Cls();
+    clear();
 }
 
-void Surface::Cls()
+void Surface::clear()
 {
-    image_.fill(toQColor(back_));
+    image_.fill(QColor(back_));
     if (!picture_.isNull()) {
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }
-    CurrentX = rect_.x1;
-    CurrentY = rect_.y1;
+    current_ = {rect_.x1, rect_.y1};
     notify();
     pristine_ = true;
 }
 
-QColor Surface::colourOr(std::optional<Colour> c) const { return toQColor(c.value_or(ForeColor)); }
+QColor Surface::colourOr(std::optional<QRgb> c) const { return QColor(c.value_or(penColour_)); }
 
-void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Colour> c, Box box)
+void Surface::drawLine(double x1, double y1, double x2, double y2, std::optional<QRgb> c, Box box)
 {
-    CurrentX = x2;
-    CurrentY = y2;
-    if (c && *c < 0)
+    current_ = {x2, y2};
+    if (c && !isColour(*c))
         return;  // no colour: nothing to draw
     const QPoint a = pixelOf(x1, y1);
     const QPoint b = pixelOf(x2, y2);
@@ -136,10 +134,10 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Col
     if (box == Box::Filled) {
         p.fillRect(QRect(a, b).normalized(), colour);
     } else if (box == Box::Outline) {
-        p.setPen(pixelPen(colour, DrawWidth));
+        p.setPen(pixelPen(colour, penWidth_));
         p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
     } else {
-        p.setPen(pixelPen(colour, DrawWidth));
+        p.setPen(pixelPen(colour, penWidth_));
         if (a == b)
             p.drawPoint(a);
         else
@@ -148,43 +146,39 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<Col
     notify();
 }
 
-void Surface::LineTo(double x2, double y2, std::optional<Colour> c, Box box)
+void Surface::lineTo(double x2, double y2, std::optional<QRgb> c, Box box)
 {
-    Line(CurrentX, CurrentY, x2, y2, c, box);
+    drawLine(current_.x(), current_.y(), x2, y2, c, box);
 }
 
-void Surface::LineStep(double dx1, double dy1, double dx2, double dy2, std::optional<Colour> c, Box box)
+void Surface::lineBy(double dx, double dy, std::optional<QRgb> c, Box box)
 {
-    const double x1 = CurrentX + dx1;
-    const double y1 = CurrentY + dy1;
-    Line(x1, y1, x1 + dx2, y1 + dy2, c, box);
+    drawLine(current_.x(), current_.y(), current_.x() + dx, current_.y() + dy, c, box);
 }
 
-void Surface::PSet(double x, double y, std::optional<Colour> c)
+void Surface::drawPoint(double x, double y, std::optional<QRgb> c)
 {
-    CurrentX = x;
-    CurrentY = y;
-    if (c && *c < 0)
+    current_ = {x, y};
+    if (c && !isColour(*c))
         return;
     const QPoint at = pixelOf(x, y);
     const QColor colour = colourOr(c);
-    if (DrawWidth <= 1) {
+    if (penWidth_ <= 1) {
         if (image_.rect().contains(at))
             image_.setPixel(at, colour.rgb());
     } else {
         QPainter p(&image_);
-        p.setPen(pixelPen(colour, DrawWidth));
+        p.setPen(pixelPen(colour, penWidth_));
         p.drawPoint(at);
     }
     notify();
 }
 
-void Surface::Circle(double x, double y, double radius, std::optional<Colour> c, std::optional<double> start,
+void Surface::drawArc(double x, double y, double radius, std::optional<QRgb> c, std::optional<double> start,
                      std::optional<double> end)
 {
-    CurrentX = x;
-    CurrentY = y;
-    if (c && *c < 0)
+    current_ = {x, y};
+    if (c && !isColour(*c))
         return;
     const QPoint centre = pixelOf(x, y);
     const double r = std::abs(radius) * pixelsPerUnitX();
@@ -199,7 +193,7 @@ void Surface::Circle(double x, double y, double radius, std::optional<Colour> c,
         if (span <= 0)
             span += kTwoPi;  // start > end: the arc passes angle 0
     }
-    raster::ringSector(image_, centre, r, std::max(1, DrawWidth), a, span, toQColor(c.value_or(ForeColor)).rgb());
+    raster::ringSector(image_, centre, r, std::max(1, penWidth_), a, span, QColor(c.value_or(penColour_)).rgb());
     notify();
 }
 
@@ -207,39 +201,38 @@ QString Surface::item(double number) { return num::Str(number) + QLatin1Char(' '
 QString Surface::item(float number) { return num::Str(number) + QLatin1Char(' '); }
 QString Surface::item(int number) { return num::Str(number) + QLatin1Char(' '); }
 
-double Surface::TextWidth(const QString& text) const
+double Surface::textWidth(const QString& text) const
 {
     return QFontMetricsF(font_).horizontalAdvance(text) / pixelsPerUnitX();
 }
 
-void Surface::drawText(const QString& text)
+void Surface::paintText(const QString& text)
 {
-    const QPoint at = pixelOf(CurrentX, CurrentY);
+    const QPoint at = pixelOf(current_.x(), current_.y());
     QPainter p(&image_);
     p.setFont(font_);
-    p.setPen(toQColor(ForeColor));
+    p.setPen(QColor(penColour_));
     const QFontMetrics metrics(font_);
     p.drawText(at.x(), at.y() + metrics.ascent(), text);
     notify();
 }
 
-void Surface::PrintJoined(const QString& text)
+void Surface::drawText(const QString& text)
 {
-    drawText(text);
+    paintText(text);
     // Advance in user units, in the direction the x axis runs.
     const double advance = QFontMetricsF(font_).horizontalAdvance(text) / image_.width() * (rect_.x2 - rect_.x1);
-    CurrentX += advance;
+    current_.rx() += advance;
 }
 
-void Surface::Print(const QString& text)
+void Surface::drawTextLine(const QString& text)
 {
-    drawText(text);
+    paintText(text);
     const double lineHeight = QFontMetricsF(font_).height() / image_.height() * (rect_.y2 - rect_.y1);
-    CurrentX = rect_.x1;
-    CurrentY += lineHeight;
+    current_ = {rect_.x1, current_.y() + lineHeight};
 }
 
-Colour Surface::Point(double x, double y) const
+QRgb Surface::colourAt(double x, double y) const
 {
     const QPointF p = toPixel(x, y);
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() < image_.width() && p.y() < image_.height()))
@@ -247,11 +240,11 @@ Colour Surface::Point(double x, double y) const
     return pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
-Colour Surface::pixel(int px, int py) const
+QRgb Surface::pixel(int px, int py) const
 {
     if (!image_.rect().contains(px, py))
         return kNoColour;
-    return fromQRgb(image_.pixel(px, py));
+    return image_.pixel(px, py);
 }
 
 void Surface::notify()

@@ -2,7 +2,7 @@
 #pragma once
 // The drawing model: a persistent raster with a user coordinate rectangle.
 //
-// Everything drawn stays until Cls. Nothing is antialiased, so drawing a figure
+// Everything drawn stays until clear(). Nothing is antialiased, so drawing a figure
 // again in the background colour removes it without a trace. The raster exists
 // whether or not a widget shows it, so a hidden picture can still be drawn on and read.
 
@@ -24,31 +24,43 @@ public:
     };
     enum class Box { None, Outline, Filled };
 
-    explicit Surface(QSize pixels = QSize(1, 1), Colour back = kWhite);
+    explicit Surface(QSize pixels = QSize(1, 1), QRgb back = kWhite);
 
     QSize pixelSize() const { return image_.size(); }
     // A new size keeps what is shown at the top-left; new area gets the background.
     void resize(QSize pixels);
 
     // --- coordinates
-    void Scale(double x1, double y1, double x2, double y2);
-    void ScalePixels();  // one user unit per pixel, origin at the top-left
-    Rect scale() const { return rect_; }
-    void setScale(const Rect& r) { rect_ = r; }
+    // Sets the user rectangle; an empty one (x1 == x2 or y1 == y2) is ignored.
+    void setUserRect(double x1, double y1, double x2, double y2);
+    void setUserRect(const Rect& r) { rect_ = r; }
+    // One user unit per pixel, origin at the top-left.
+    void resetUserRect();
+    Rect userRect() const { return rect_; }
     QPointF toPixel(double x, double y) const;
     QPointF toUser(QPointF pixel) const;
     double pixelsPerUnitX() const;
 
-    // --- state
-    double CurrentX = 0;
-    double CurrentY = 0;
-    int DrawWidth = 1;
-    Colour ForeColor = kBlack;
-    Colour BackColor() const { return back_; }
+    // --- pen, position, background and font
+    void setPen(QRgb colour, int width)
+    {
+        penColour_ = colour;
+        penWidth_ = width;
+    }
+    void setPenColor(QRgb colour) { penColour_ = colour; }
+    void setPenWidth(int width) { penWidth_ = width; }
+    QRgb penColor() const { return penColour_; }
+    int penWidth() const { return penWidth_; }
+    // The current position: where lineTo and lineBy start and where text is drawn.
+    void moveTo(double x, double y) { current_ = {x, y}; }
+    QPointF currentPosition() const { return current_; }
+    double currentX() const { return current_.x(); }
+    double currentY() const { return current_.y(); }
+    QRgb background() const { return back_; }
     // Setting the background clears the drawings (the stored picture stays).
-    void setBackColor(Colour c);
-    double FontSize() const { return fontSize_; }
-    void setFontSize(double points);
+    void setBackground(QRgb c);
+    double fontPointSize() const { return fontSize_; }
+    void setFontPointSize(double points);
     void setFontBold(bool bold);
     QFont font() const { return font_; }
 
@@ -56,34 +68,36 @@ public:
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
-    // --- drawing
-    void Cls();
-    // A line (or box) between two absolute points.
-    void Line(double x1, double y1, double x2, double y2, std::optional<Colour> c = {}, Box box = Box::None);
+    // --- drawing; a colour left out is the pen's, kNoColour draws nothing but still moves
+    // the current position.
+    // Back to the background and the stored picture; the position goes to the top-left corner.
+    void clear();
+    // A line (or box) between two absolute points; the position moves to the second.
+    void drawLine(double x1, double y1, double x2, double y2, std::optional<QRgb> c = {}, Box box = Box::None);
     // A line from the current position to an absolute point.
-    void LineTo(double x2, double y2, std::optional<Colour> c = {}, Box box = Box::None);
-    // Start at the current position moved by (dx1, dy1), end a further (dx2, dy2) from that start.
-    void LineStep(double dx1, double dy1, double dx2, double dy2, std::optional<Colour> c = {},
-                  Box box = Box::None);
-    // A dot of DrawWidth pixels.
-    void PSet(double x, double y, std::optional<Colour> c = {});
+    void lineTo(double x2, double y2, std::optional<QRgb> c = {}, Box box = Box::None);
+    // A line from the current position by (dx, dy).
+    void lineBy(double dx, double dy, std::optional<QRgb> c = {}, Box box = Box::None);
+    // A dot of the pen's width in pixels.
+    void drawPoint(double x, double y, std::optional<QRgb> c = {});
     // A circle, or an arc from start to end (radians, counter-clockwise on screen from
     // the positive x axis; with start > end the arc passes angle 0). The radius is in x units.
-    void Circle(double x, double y, double radius, std::optional<Colour> c = {},
-                std::optional<double> start = {}, std::optional<double> end = {});
+    void drawArc(double x, double y, double radius, std::optional<QRgb> c = {}, std::optional<double> start = {},
+                 std::optional<double> end = {});
+    // Text in the pen's colour at the current position; the position moves right after it.
+    void drawText(const QString& text);
     // Text at the current position; the position then moves to the next line's left edge.
-    void Print(const QString& text);
-    // Text followed by ';': the position stays right after it.
-    void PrintJoined(const QString& text);
+    void drawTextLine(const QString& text);
     // The text a number prints as: " 20 ", "-1.5 ".
     static QString item(double number);
     static QString item(float number);
     static QString item(int number);
-    double TextWidth(const QString& text) const;
+    double textWidth(const QString& text) const;
 
     // --- reading
-    Colour Point(double x, double y) const;
-    Colour pixel(int px, int py) const;
+    // The colour at a user point; kNoColour outside the raster.
+    QRgb colourAt(double x, double y) const;
+    QRgb pixel(int px, int py) const;
     const QImage& image() const { return image_; }
 
     // Called after each change of the raster (a view repaints).
@@ -91,14 +105,17 @@ public:
 
 private:
     QPoint pixelOf(double x, double y) const;
-    void drawText(const QString& text);
+    void paintText(const QString& text);
     void notify();
-    QColor colourOr(std::optional<Colour> c) const;
+    QColor colourOr(std::optional<QRgb> c) const;
 
     QImage image_;
     QImage picture_;
     Rect rect_;
-    Colour back_ = kWhite;
+    QPointF current_;
+    QRgb penColour_ = kBlack;
+    int penWidth_ = 1;
+    QRgb back_ = kWhite;
     double fontSize_ = 8.25;
     QFont font_;
     bool pristine_ = true;  // nothing drawn since the last Cls

@@ -29,8 +29,8 @@ inline constexpr int kLastAxisTick = 9;
 inline constexpr double kAxisTickStep = 100;
 inline constexpr double kTickHalf = 5;
 
-inline constexpr Colour kBackground = hexColour(0xE0E0E0);
+inline constexpr QRgb kBackground = hexColour(0xE0E0E0);
 // The dot set before each ruler number by the spectrum pass.
-inline constexpr Colour kPassRulerDot = rgbColour(128, 128, 128);
+inline constexpr QRgb kPassRulerDot = qRgb(128, 128, 128);
 
 }  // namespace workbench::scene

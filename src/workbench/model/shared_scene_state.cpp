@@ -5,7 +5,7 @@
 
 namespace workbench {
 
-void SharedSceneState::takeStripColours(Colour upper, Colour lower)
+void SharedSceneState::takeStripColours(QRgb upper, QRgb lower)
 {
     draw_ = upper;
     readout_ = lower;
@@ -13,7 +13,7 @@ void SharedSceneState::takeStripColours(Colour upper, Colour lower)
 
 void SharedSceneState::takeBandColour(int nm) { draw_ = optics::bandColour(nm, draw_); }
 
-void SharedSceneState::takeOneColour(Colour c)
+void SharedSceneState::takeOneColour(QRgb c)
 {
     draw_ = c;
     readout_ = c;

@@ -11,28 +11,28 @@ namespace workbench {
 
 class SharedSceneState {
 public:
-    Colour drawColour() const { return draw_; }
-    Colour readoutColour() const { return readout_; }
+    QRgb drawColour() const { return draw_; }
+    QRgb readoutColour() const { return readout_; }
     double rayDivisor() const { return rayDivisor_; }
     int wavelength() const { return wavelength_; }
 
     // Both colours read from the two strips (the scroll bar, the spectrum pass).
-    void takeStripColours(Colour upper, Colour lower);
+    void takeStripColours(QRgb upper, QRgb lower);
     // The interference waves: the palette colour of the band that holds the wavelength.
     void takeBandColour(int nm);
     // One colour for drawing and readout (the diffraction rays).
-    void takeOneColour(Colour c);
+    void takeOneColour(QRgb c);
     // The colour of the pick the research frame draws.
-    void drawWith(Colour c) { draw_ = c; }
+    void drawWith(QRgb c) { draw_ = c; }
     // A pick sets the readout's colour.
-    void readOutIn(Colour c) { readout_ = c; }
+    void readOutIn(QRgb c) { readout_ = c; }
 
     void takeRayDivisor(double divisor) { rayDivisor_ = divisor; }
     void takeWavelength(int nm) { wavelength_ = nm; }
 
 private:
-    Colour draw_ = kBlack;
-    Colour readout_ = kBlack;
+    QRgb draw_ = kBlack;
+    QRgb readout_ = kBlack;
     double rayDivisor_ = 0;
     int wavelength_ = 0;  // nm
 };

@@ -21,7 +21,7 @@ void InterferenceScene::start()
 {
     ScenePen pen(s);
     pen.useSceneFrame();
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     pen.segment(kLeft, kTop, kLeft, kBottom, kBlack);
     pen.axis(0, 1, 1);
 }
@@ -30,38 +30,38 @@ void InterferenceScene::drawFrame(int nm)
 {
     ScenePen pen(s);
     shared.takeBandColour(nm);
-    const Colour colour = shared.drawColour();
+    const QRgb colour = shared.drawColour();
     const InterferenceGeometry g = interferenceGeometry(nm, kArcPi);
 
     // The barrier: a short dash on each side of the axis, then the slit, then the wall.
-    s.DrawWidth = 3;
+    s.setPenWidth(3);
     for (int i = 0; i <= 1; ++i)
         pen.segment(kGratingX, kSlitY * i, kGratingX, kSlitY * i + g.slitDash, kBlack);
-    s.LineTo(kGratingX, s.CurrentY + kBottom, kBlack);
+    s.lineTo(kGratingX, s.currentY() + kBottom, kBlack);
     for (int i = 0; i <= 1; ++i)
         pen.segment(kGratingX, -kSlitY * i, kGratingX, -kSlitY * i - g.slitDash, kBlack);
-    s.LineTo(kGratingX, s.CurrentY - kBottom, kBlack);
+    s.lineTo(kGratingX, s.currentY() - kBottom, kBlack);
 
     // Each front starts with a dot at the slit's centre. The fronts never reach the
     // centre, so the twenty dots are one: it is set once.
-    s.PSet(kGratingX, -kSlitY, kBlack);
+    s.drawPoint(kGratingX, -kSlitY, kBlack);
     for (int i = 1; i <= kFronts; ++i)
-        s.Circle(kGratingX, -kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
+        s.drawArc(kGratingX, -kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
     pen.segment(g.screenX, -g.firstOrderY, g.screenX + kMarkLength, -g.firstOrderY, colour);
     pen.segment(g.screenX, kTop, g.screenX, kBottom, kBlack);
-    s.DrawWidth = 5;
+    s.setPenWidth(5);
     pen.segment(g.screenX, 0, g.screenX + kMarkLength, 0, colour);
-    s.DrawWidth = 3;
+    s.setPenWidth(3);
 
-    s.PSet(kGratingX, kSlitY, kBlack);
+    s.drawPoint(kGratingX, kSlitY, kBlack);
     for (int i = 1; i <= kFronts; ++i)
-        s.Circle(kGratingX, kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
+        s.drawArc(kGratingX, kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
     pen.segment(g.screenX, g.firstOrderY, g.screenX + kMarkLength, g.firstOrderY, colour);
-    s.DrawWidth = 5;
+    s.setPenWidth(5);
     pen.segment(g.screenX, 0, g.screenX + kMarkLength, 0, colour);
 
     // The incident plane wave.
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     for (int i = 0; i <= kLastLine; ++i)
         pen.segment(kLeft, kFixedSpacing * i, kGratingX, kFixedSpacing * i, colour);
     for (int i = 0; i <= kLastLine; ++i)
@@ -75,22 +75,22 @@ void InterferenceScene::erase(int nm, bool paused)
         const InterferenceGeometry g = interferenceGeometry(nm, kArcPi);
         const ArcSpan arcs = interferenceEraseArc(kArcPi);
         // A thin line only: the barrier's edges stay until the next frame covers them.
-        s.DrawWidth = 1;
+        s.setPenWidth(1);
         pen.segment(kGratingX, kTop, kGratingX, kBottom, kBackground);
         // Twice the width of the fronts, over a wider angle than any wavelength draws.
-        s.DrawWidth = 6;
+        s.setPenWidth(6);
         for (const double centreY : {-kSlitY, kSlitY}) {
-            s.PSet(kGratingX, centreY, kBackground);
+            s.drawPoint(kGratingX, centreY, kBackground);
             for (int i = 1; i <= kFronts; ++i)
-                s.Circle(kGratingX, centreY, i * g.waveStep, kBackground, arcs.start, arcs.end);
+                s.drawArc(kGratingX, centreY, i * g.waveStep, kBackground, arcs.start, arcs.end);
         }
         pen.segment(g.screenX, -g.firstOrderY, g.screenX + kMarkLength, -g.firstOrderY, kBackground);
         pen.segment(g.screenX, g.firstOrderY, g.screenX + kMarkLength, g.firstOrderY, kBackground);
-        s.DrawWidth = 5;
+        s.setPenWidth(5);
         pen.segment(g.screenX, 0, g.screenX + kMarkLength, 0, kBackground);
         pen.segment(g.screenX, kTop, g.screenX, kBottom, kBackground);
     }
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
 }
 
 }  // namespace workbench

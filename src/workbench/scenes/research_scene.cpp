@@ -38,23 +38,23 @@ void ResearchScene::start()
 {
     ScenePen pen(s);
     pen.useSceneFrame();
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     pen.axis(5, 100, 200);
 }
 
 // ---------------------------------------------------------------- frames
 
-void ResearchScene::rays(PickSource source, Colour dot, Colour ray)
+void ResearchScene::rays(PickSource source, QRgb dot, QRgb ray)
 {
     ScenePen pen(s);
     const double spacing = gratingSpacing(periodMm);
     const RayEnds ends = researchRayEnds(source, pickHeight);
     for (const auto& [slitY, endY] : {std::pair{-spacing, ends.upper}, std::pair{spacing, ends.lower}}) {
-        s.PSet(kGratingX, slitY, dot);
-        s.LineTo(kScreenX, endY, ray);
-        s.DrawWidth = 3;
+        s.drawPoint(kGratingX, slitY, dot);
+        s.lineTo(kScreenX, endY, ray);
+        s.setPenWidth(3);
         pen.rightward(kMarkLength, ray);
-        s.DrawWidth = 1;
+        s.setPenWidth(1);
     }
 }
 
@@ -65,14 +65,14 @@ ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
     const double spacing = gratingSpacing(periodMm);
     const int nm = shared.wavelength();
 
-    s.DrawWidth = 3;
+    s.setPenWidth(3);
     pen.gratingDashes(spacing, nm / 200.0, nm / 200.0);
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
 
     const struct {
         bool active;
         PickSource source;
-        Colour colour;
+        QRgb colour;
     } stripPicks[] = {{upperStripPick, PickSource::UpperStrip, upperPickColour},
                       {lowerStripPick, PickSource::LowerStrip, lowerPickColour}};
     for (const auto& pick : stripPicks) {
@@ -95,7 +95,7 @@ ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
 
     pen.centralMaximumAndScreen(spacing);
     pen.ruler(kBackground, fields.secondOrder ? 2 : 1);
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     return shown;
 }
 
@@ -105,13 +105,13 @@ void ResearchScene::erase()
     if (upperStripPick || lowerStripPick || picturePick) {
         const double spacing = gratingSpacing(periodMm);
         const double end = pickHeight / shared.rayDivisor();
-        s.DrawWidth = 1;
+        s.setPenWidth(1);
         pen.segment(kGratingX, -spacing, kScreenX, -end, kBackground);
         pen.segment(kGratingX, spacing, kScreenX, end, kBackground);
     }
-    s.DrawWidth = 3;
+    s.setPenWidth(3);
     pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kBackground);
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
 }
 
 // ---------------------------------------------------------------- the spectrum pass
@@ -121,8 +121,8 @@ void ResearchScene::drawSpectrumPass()
     ScenePen pen(s);
     upperStripPick = true;
     spectrumShown = true;
-    s.Scale(kLeft, kTop, kRight, kBottom);
-    s.DrawWidth = 1;
+    s.setUserRect(kLeft, kTop, kRight, kBottom);
+    s.setPenWidth(1);
     pen.axis(5, 100, 200);
 
     // After a pick on the lower strip the strips keep the rectangles of the picks.
@@ -130,34 +130,34 @@ void ResearchScene::drawSpectrumPass()
     if (lowerStripPick) {
         passFirst = 380;
     } else {
-        strips.upper.Scale(500, 380, 550, 758);
-        strips.lower.Scale(500, 758, 550, 380);
+        strips.upper.setUserRect(500, 380, 550, 758);
+        strips.lower.setUserRect(500, 758, 550, 380);
     }
 
     constexpr double kStripX = 510;  // pixel column 6
     const double spacing = gratingSpacing(periodMm);
     for (int n = passFirst; n <= kPassLast; ++n) {
-        s.DrawWidth = 3;
+        s.setPenWidth(3);
         const double dash = shared.wavelength() / 200.0;
         pen.gratingDashes(spacing, dash, dash);
 
         shared.takeWavelength(n);
         shared.takeRayDivisor(kStripRayDivisor);
-        shared.takeStripColours(strips.upper.Point(kStripX, passUpperSample(n)),
-                                strips.lower.Point(kStripX, passLowerSample(n)));
-        const Colour upper = shared.drawColour();
-        const Colour lower = shared.readoutColour();
+        shared.takeStripColours(strips.upper.colourAt(kStripX, passUpperSample(n)),
+                                strips.lower.colourAt(kStripX, passLowerSample(n)));
+        const QRgb upper = shared.drawColour();
+        const QRgb lower = shared.readoutColour();
 
         const double r = passRadius(n);
-        s.DrawWidth = 1;
+        s.setPenWidth(1);
         pen.segment(kGratingX, spacing, kScreenX, r, lower);
-        s.DrawWidth = 3;
+        s.setPenWidth(3);
         pen.rightward(kMarkLength, lower);
-        s.DrawWidth = 1;
+        s.setPenWidth(1);
         pen.segment(kGratingX, -spacing, kScreenX, -r, upper);
-        s.DrawWidth = 3;
+        s.setPenWidth(3);
         pen.rightward(kMarkLength, upper);
-        s.DrawWidth = 1;
+        s.setPenWidth(1);
 
         // The grating once more, at the fixed spacing of the diffraction scene.
         pen.gratingDashes(kFixedSpacing, n / 100.0, n / 200.0);
@@ -165,7 +165,7 @@ void ResearchScene::drawSpectrumPass()
 
     pen.centralMaximumAndScreen(spacing);
     pen.ruler(kPassRulerDot, 1);
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
 }
 
 // ---------------------------------------------------------------- picks
@@ -175,7 +175,7 @@ Readout ResearchScene::pickOnDrawing(double x, double y)
     picturePick = true;
     lowerStripPick = false;
     upperStripPick = false;
-    picturePickColour = s.Point(x, y);
+    picturePickColour = s.colourAt(x, y);
     shared.readOutIn(picturePickColour);
     pickY = std::abs(y);
     unitsPerMm = 5;
@@ -206,11 +206,11 @@ void ResearchScene::pickOnLowerStrip(double x, double y)
     lowerPickColour = pickOnStrip(strips.lower, 381, 761, x, y);
 }
 
-Colour ResearchScene::pickOnStrip(Surface& strip, double top, double bottom, double x, double y)
+QRgb ResearchScene::pickOnStrip(Surface& strip, double top, double bottom, double x, double y)
 {
     // The pick's point came in the strip's old rectangle; the colour is read under the new one.
-    strip.Scale(500, top, 550, bottom);
-    const Colour picked = strip.Point(x, y);
+    strip.setUserRect(500, top, 550, bottom);
+    const QRgb picked = strip.colourAt(x, y);
     shared.readOutIn(picked);
     pickY = std::abs(y);
     unitsPerMm = 20;

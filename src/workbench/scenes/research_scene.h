@@ -18,7 +18,7 @@ namespace workbench {
 // What a step asks the measurement readout to show.
 struct Readout {
     QString text;
-    Colour colour;  // the picked colour; the window keeps it legible on the label
+    QRgb colour;  // the picked colour; the window keeps it legible on the label
 };
 
 // What a research frame shows besides the drawing.
@@ -83,13 +83,13 @@ public:
 private:
     void computeWavelength();
     // A pick on one strip: its colour read under the strip's own rectangle becomes the readout colour.
-    Colour pickOnStrip(Surface& strip, double top, double bottom, double x, double y);
+    QRgb pickOnStrip(Surface& strip, double top, double bottom, double x, double y);
     Readout stripReadout();
     // The leg Y of the drawing's pick, doubled for the second order.
     QString surfaceLeg(bool secondOrder) const;
     // The leg Y that gives the strip pick's wavelength back with the fields' d, X and k.
     QString stripLeg(const MeasurementFields& fields) const;
-    void rays(PickSource source, Colour dot, Colour ray);
+    void rays(PickSource source, QRgb dot, QRgb ray);
 
     Surface& s;
     StripSurfaces strips;
@@ -100,9 +100,9 @@ private:
     bool lowerStripPick = false;
     bool picturePick = false;
     bool spectrumShown = false;  // the pass was drawn and no press on the drawing followed
-    Colour upperPickColour = kBlack;
-    Colour lowerPickColour = kBlack;
-    Colour picturePickColour = kBlack;
+    QRgb upperPickColour = kBlack;
+    QRgb lowerPickColour = kBlack;
+    QRgb picturePickColour = kBlack;
     double pickY = 0;      // the pick's distance from the axis, or its value on a strip (nm)
     int pickHeight = 0;    // its whole part, where the rays end
     double unitsPerMm = 5;

@@ -9,14 +9,14 @@ using namespace scene;
 
 void ScenePen::useSceneFrame()
 {
-    s.setBackColor(kBackground);
-    s.Scale(kLeft, kTop, kRight, kBottom);
+    s.setBackground(kBackground);
+    s.setUserRect(kLeft, kTop, kRight, kBottom);
 }
 
 void ScenePen::coordinateFrame()
 {
     constexpr double kScaleX = 175;  // the numbers beside the grating
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     segment(kGratingX, kTop, kGratingX, kBottom, kBlack);
     segment(kScreenX, kTop, kScreenX, kBottom, kBlack);
     segment(kLeft, 0, kRight, 0, kBlack);
@@ -35,19 +35,18 @@ void ScenePen::coordinateFrame()
     }
 }
 
-void ScenePen::segment(double x1, double y1, double x2, double y2, Colour colour)
+void ScenePen::segment(double x1, double y1, double x2, double y2, QRgb colour)
 {
-    s.PSet(x1, y1, colour);
-    s.LineTo(x2, y2, colour);
+    s.drawPoint(x1, y1, colour);
+    s.lineTo(x2, y2, colour);
 }
 
-void ScenePen::rightward(double dx, Colour colour) { s.LineTo(s.CurrentX + dx, s.CurrentY, colour); }
+void ScenePen::rightward(double dx, QRgb colour) { s.lineTo(s.currentX() + dx, s.currentY(), colour); }
 
 void ScenePen::printAt(double x, double y, double number)
 {
-    s.CurrentX = x;
-    s.CurrentY = y;
-    s.Print(Surface::item(number));
+    s.moveTo(x, y);
+    s.drawTextLine(Surface::item(number));
 }
 
 void ScenePen::axis(double labelY, int perTick, int offset)
@@ -59,24 +58,24 @@ void ScenePen::axis(double labelY, int perTick, int offset)
     }
 }
 
-void ScenePen::ruler(Colour dotColour, int numberFactor)
+void ScenePen::ruler(QRgb dotColour, int numberFactor)
 {
     // Ticks every millimetre (5 units) up to 40 mm each side: 5 units long, 10 every
     // 5 mm, 15 and a number every 10 mm.
     constexpr double kMm = 5;
     constexpr double kNumberX = 655;
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     for (int i = 0; i <= 40; ++i) {
         const double up = -kMm * i;
         const double down = kMm * i;
         segment(kScreenX, up, kScreenX - 5, up, kBlack);
         if (i % 10 == 0) {
             segment(kScreenX, up, kScreenX - 15, up, kBlack);
-            s.PSet(kNumberX, up - 10, dotColour);
-            s.Print(Surface::item(numberFactor * i));
+            s.drawPoint(kNumberX, up - 10, dotColour);
+            s.drawTextLine(Surface::item(numberFactor * i));
             segment(kScreenX, down, kScreenX - 15, down, kBlack);
-            s.PSet(kNumberX, down - 10, dotColour);
-            s.Print(Surface::item(numberFactor * i));
+            s.drawPoint(kNumberX, down - 10, dotColour);
+            s.drawTextLine(Surface::item(numberFactor * i));
         }
         segment(kScreenX, down, kScreenX - 5, down, kBlack);
         if (i % 5 == 0) {
@@ -96,14 +95,14 @@ void ScenePen::gratingDashes(double spacing, double above, double below)
 
 void ScenePen::centralMaximumAndScreen(double spacing)
 {
-    s.DrawWidth = 3;
+    s.setPenWidth(3);
     segment(kScreenX, 0, kScreenX + kMarkLength, 0, kWhite);
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     for (int i = 0; i <= kLastLine; ++i)
         segment(kLeft, spacing * i, kGratingX, spacing * i, kWhite);
     for (int i = 0; i <= kLastLine; ++i)
         segment(kLeft, -spacing * i, kGratingX, -spacing * i, kWhite);
-    s.DrawWidth = 1;
+    s.setPenWidth(1);
     segment(kScreenX, kTop, kScreenX, kBottom, kBlack);
 }
 

@@ -17,9 +17,9 @@ public:
     // The scene rectangle and background, as every scene starts.
     void useSceneFrame();
     // A line the way the scenes draw one: a dot at its start, then the line.
-    void segment(double x1, double y1, double x2, double y2, Colour colour);
+    void segment(double x1, double y1, double x2, double y2, QRgb colour);
     // A line from the current position `dx` to the right.
-    void rightward(double dx, Colour colour);
+    void rightward(double dx, QRgb colour);
     // Prints a number with the spacing rule of the surface at (x, y).
     void printAt(double x, double y, double number);
     // The axis along y = 0 with ticks at x = 200..900, labelled perTick·i − offset,
@@ -27,7 +27,7 @@ public:
     void axis(double labelY, int perTick, int offset);
     // The ruler of the screen; `dotColour` is the colour of the dot set before each
     // number, `numberFactor` 2 for the second-order readings.
-    void ruler(Colour dotColour, int numberFactor);
+    void ruler(QRgb dotColour, int numberFactor);
     // The grating's dashes at the given spacing, `above` long above the axis and
     // `below` long below it.
     void gratingDashes(double spacing, double above, double below);
