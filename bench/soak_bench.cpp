@@ -84,9 +84,9 @@ void SoakInterference(benchmark::State& state)
 {
     soak(state, [](Forms& forms) -> std::function<void()> {
         Workbench& bench = forms.get<Workbench>();
-        bench.Show();
+        bench.showInFront();
         named<CommandButton>(bench, "interferenceButton").click();
-        return [&bench] { bench.Hide(); };
+        return [&bench] { bench.hide(); };
     });
 }
 
@@ -94,7 +94,7 @@ void SoakPrism(benchmark::State& state)
 {
     soak(state, [](Forms& forms) -> std::function<void()> {
         RefractionLab& lab = forms.get<RefractionLab>();
-        lab.Show();
+        lab.showInFront();
         named<HScrollBar>(lab, "prismSpeedBar").setValue(10);
         named<CommandButton>(lab, "prismButton").click();
         return [&lab] { named<CommandButton>(lab, "clearButton").click(); };
@@ -105,7 +105,7 @@ void SoakGasDisplay(benchmark::State& state)
 {
     soak(state, [](Forms& forms) -> std::function<void()> {
         GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
-        spectra.Show();
+        spectra.showInFront();
         for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                                 "calciumBox", "magnesiumBox", "kryptonBox"})
             named<CheckBox>(spectra, gas).setValue(1);

@@ -41,7 +41,7 @@ void runDisplay(benchmark::State& state, bool laboratory)
     auto* start = spectra.findChild<CommandButton*>("startButton");
     if (laboratory)
         for (int i = 0; i < spectra::kMaxMarks; ++i)
-            emit picture->MouseDown(1, 380 + i * 2.5, -150);
+            emit picture->pressed(Qt::LeftButton, QPointF(380 + i * 2.5, -150));
 
     // Every change of the raster still repaints; counting them gives the passes:
     // one erase, and per gas one dot plus an emission and an absorption line per line.

@@ -16,7 +16,7 @@ static void BM_MainWindowFirstPaint(benchmark::State& state)
         Forms forms(services);
         AppNavigator navigator(forms);
         MainWindow& main = forms.get<MainWindow>();
-        main.Show();
+        main.showInFront();
         QPixmap painted = main.grab();
         benchmark::DoNotOptimize(painted.cacheKey());
     }

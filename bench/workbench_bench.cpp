@@ -31,7 +31,7 @@ void press(Workbench& f, const char* button) { control<CommandButton>(f, button)
 void pressAt(Workbench& f, const char* picture, double x, double y)
 {
     PictureBox& box = control<PictureBox>(f, picture);
-    emit box.MouseDown(1, x, y);
+    emit box.pressed(Qt::LeftButton, QPointF(x, y));
 }
 
 // Each iteration ends one frame's wait: its erase runs and the next frame is drawn.
@@ -44,7 +44,7 @@ void frames(benchmark::State& state, Start start)
     Forms forms(services);
     AppNavigator navigator(forms);
     Workbench& f = forms.get<Workbench>();
-    f.Show();
+    f.showInFront();
     control<HScrollBar>(f, "wavelengthBar").setValue(static_cast<int>(state.range(0)));
     start(f);
     const bool moving = state.range(1) != 0;
@@ -100,7 +100,7 @@ void idleShare(benchmark::State& state, Start start)
         Forms forms(services);
         AppNavigator navigator(forms);
         Workbench& f = forms.get<Workbench>();
-        f.Show();
+        f.showInFront();
         start(f);
         QEventLoop settle;
         QTimer::singleShot(500, &settle, &QEventLoop::quit);
@@ -130,7 +130,7 @@ void BM_ThousandPicks(benchmark::State& state)
     Forms forms(services);
     AppNavigator navigator(forms);
     Workbench& f = forms.get<Workbench>();
-    f.Show();
+    f.showInFront();
     press(f, "researchButton");
     const long before = residentKb();
     for (auto _ : state) {

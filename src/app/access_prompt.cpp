@@ -35,7 +35,7 @@ void MainWindow::askAccess(ProblemSet problemSet)
     const QString numberAnswer = services().inputBox(kNumberPrompt, kAccessTitle);
     if (num::textEqualsNumber(numberAnswer, accessNumber(services()))) {
         navigator().showProblemSet(problemSet);
-        Hide();
+        hide();
         return;
     }
     const QString nameAnswer = services().inputBox(kNamePrompt, kAccessTitle);
@@ -45,9 +45,9 @@ void MainWindow::askAccess(ProblemSet problemSet)
     titleLabel->setCaption(shownAnswer);
     if (shownAnswer == expectedAnswer) {
         navigator().showProblemSet(problemSet);
-        Hide();
+        hide();
     } else {
         navigator().hideProblemSet(problemSet);
-        Show();
+        showInFront();
     }
 }

@@ -15,15 +15,15 @@
 
 AppNavigator::AppNavigator(Forms& forms) : forms_(forms) { forms_.setNavigator(*this); }
 
-void AppNavigator::showMain() { forms_.get<MainWindow>().Show(); }
-void AppNavigator::hideMain() { forms_.get<MainWindow>().Hide(); }
-void AppNavigator::showAbout() { forms_.get<AboutWindow>().Show(); }
+void AppNavigator::showMain() { forms_.get<MainWindow>().showInFront(); }
+void AppNavigator::hideMain() { forms_.get<MainWindow>().hide(); }
+void AppNavigator::showAbout() { forms_.get<AboutWindow>().showInFront(); }
 void AppNavigator::showProgramHelp(const QString& text) { forms_.get<ProgramHelpWindow>().showText(text); }
 void AppNavigator::showInstructions(const QString& text) { forms_.get<InstructionWindow>().showText(text); }
 void AppNavigator::showLabInstructions() { forms_.get<InstructionWindow>().showLabInstructions(); }
 
-void AppNavigator::showWorkbench() { forms_.get<Workbench>().Show(); }
-void AppNavigator::hideWorkbench() { forms_.get<Workbench>().Hide(); }
+void AppNavigator::showWorkbench() { forms_.get<Workbench>().showInFront(); }
+void AppNavigator::hideWorkbench() { forms_.get<Workbench>().hide(); }
 GratingReadings AppNavigator::workbenchReadings() { return forms_.get<Workbench>().readings(); }
 void AppNavigator::restartWorkbenchCount() { forms_.get<Workbench>().restartCount(); }
 
@@ -34,12 +34,12 @@ void AppNavigator::openGratingCalculator(const GratingReadings& readings)
 
 void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<GratingLab>().openWith(readings); }
 void AppNavigator::openRefractionLab(const RefractionLabSetup& setup) { forms_.get<RefractionLab>().openWith(setup); }
-void AppNavigator::openGasSpectra(const QString& title) { forms_.get<GasSpectraWindow>().openWithTitle(title); }
-void AppNavigator::hideGasSpectra() { forms_.get<GasSpectraWindow>().Hide(); }
+void AppNavigator::openGasSpectra(GasMode mode) { forms_.get<GasSpectraWindow>().openAs(mode); }
+void AppNavigator::hideGasSpectra() { forms_.get<GasSpectraWindow>().hide(); }
 void AppNavigator::openSlideTests(const QString& text) { forms_.get<SlideTests>().openWithText(text); }
-void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().Show(); }
-void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).Show(); }
-void AppNavigator::hideProblemSet(ProblemSet which) { problemSet(which).Hide(); }
+void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().showInFront(); }
+void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).showInFront(); }
+void AppNavigator::hideProblemSet(ProblemSet which) { problemSet(which).hide(); }
 
 Form& AppNavigator::problemSet(ProblemSet which)
 {

@@ -30,24 +30,23 @@ constexpr int kNumberOffsetNm = 10;
 constexpr double kBlackTextFromNm = 580;
 constexpr double kBlackTextToNm = 630;
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
 }  // namespace
 
-void MainWindow::onSpectrumMouseDown(int button, double x, double y)
+void MainWindow::onSpectrumPressed(Qt::MouseButton button, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     using namespace main_window_texts;
     Surface& strip = spectrumPicture->surface();
     // The press arrives in the rectangle in force before this line: the first press after
     // load still measures 380..780 nm across the strip.
     strip.setUserRect(kLeftNm, 0, kRightNm, kHeight);
     strip.setPenWidth(1);
-    if (button == kRightButton) {
+    if (button == Qt::RightButton) {
         strip.clear();
         return;
     }
-    if (button != kLeftButton)
+    if (button != Qt::LeftButton)
         return;
     // A slide never covers the strip while the strip takes clicks.
     slides[0]->setVisible(false);
@@ -58,8 +57,8 @@ void MainWindow::onSpectrumMouseDown(int button, double x, double y)
     if (!isColour(background) || colourCode(background) == 0)
         background = kWhite;
     const QRgb meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
-    readoutLabel->setBackColor(background);
-    readoutLabel->setForeColor(optics::readableTextColour(meant, background));
+    readoutLabel->setBackgroundColor(background);
+    readoutLabel->setTextColor(optics::readableTextColour(meant, background));
     readoutLabel->setCaption(num::Str(colourCode(background)) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
 }
 

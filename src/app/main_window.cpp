@@ -32,6 +32,7 @@ MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, kClient
 {
     createControls();
     connectControls();
+    setInitialState();
 }
 
 void MainWindow::createControls()
@@ -85,26 +86,35 @@ void MainWindow::createControls()
     placeTwips(badge, 120, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
+
+    // The buttons, the title and the slide controls keep their distance from the right and
+    // bottom edges; the colour labels only from the right edge; the pictures stay.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             exitButton, researchButton, filmButton, helpButton, waveOpticsButton, quantumButton, slideTestsButton,
+             refractionButton, spectraExamplesButton, titleLabel, slideBar, slideCaptionLabel})
+        anchors_.add(control, EdgeAnchors::Right | EdgeAnchors::Bottom);
+    anchors_.add(colourCaptionLabel, EdgeAnchors::Right);
+    anchors_.add(readoutLabel, EdgeAnchors::Right);
 }
 
 void MainWindow::connectControls()
 {
-    connect(exitButton, &CommandButton::Click, this, &MainWindow::exitProgram);
-    connect(researchButton, &CommandButton::Click, this, &MainWindow::openResearch);
-    connect(filmButton, &CommandButton::Click, this, &MainWindow::showFilmHelp);
-    connect(waveOpticsButton, &CommandButton::Click, this, &MainWindow::openWaveOpticsProblems);
-    connect(spectraExamplesButton, &CommandButton::Click, this, &MainWindow::openSpectraExamples);
-    connect(helpButton, &CommandButton::Click, this, &MainWindow::showProgramHelp);
-    connect(slideTestsButton, &CommandButton::Click, this, &MainWindow::openSlideTests);
-    connect(rainbowButton, &CommandButton::Click, this, &MainWindow::showRainbow);
-    connect(quantumButton, &CommandButton::Click, this, &MainWindow::openQuantumProblems);
-    connect(refractionButton, &CommandButton::Click, this, &MainWindow::openRefractionProblems);
-    connect(badge, &ImageBox::Click, this, &MainWindow::showAbout);
-    connect(slideBar, &HScrollBar::Change, this, &MainWindow::onSlideChanged);
-    connect(spectrumPicture, &PictureBox::MouseDown, this, &MainWindow::onSpectrumMouseDown);
+    connect(exitButton, &CommandButton::clicked, this, &MainWindow::exitProgram);
+    connect(researchButton, &CommandButton::clicked, this, &MainWindow::openResearch);
+    connect(filmButton, &CommandButton::clicked, this, &MainWindow::showFilmHelp);
+    connect(waveOpticsButton, &CommandButton::clicked, this, &MainWindow::openWaveOpticsProblems);
+    connect(spectraExamplesButton, &CommandButton::clicked, this, &MainWindow::openSpectraExamples);
+    connect(helpButton, &CommandButton::clicked, this, &MainWindow::showProgramHelp);
+    connect(slideTestsButton, &CommandButton::clicked, this, &MainWindow::openSlideTests);
+    connect(rainbowButton, &CommandButton::clicked, this, &MainWindow::showRainbow);
+    connect(quantumButton, &CommandButton::clicked, this, &MainWindow::openQuantumProblems);
+    connect(refractionButton, &CommandButton::clicked, this, &MainWindow::openRefractionProblems);
+    connect(badge, &ImageBox::clicked, this, &MainWindow::showAbout);
+    connect(slideBar, &HScrollBar::valueChanged, this, &MainWindow::onSlideChanged);
+    connect(spectrumPicture, &PictureBox::pressed, this, &MainWindow::onSpectrumPressed);
 }
 
-void MainWindow::Form_Load()
+void MainWindow::setInitialState()
 {
     setFontPoints(titleLabel, kTitlePoints);
     readoutLabel->setCaption(QString());
@@ -116,28 +126,15 @@ void MainWindow::Form_Load()
     spectrumPicture->surface().setUserRect(kStripLeftNm, 0, kStripLoadRightNm, kStripHeight);
 }
 
-void MainWindow::Form_Resize()
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    // Each control keeps its distance (twips) from the right and bottom edges; the colour
-    // labels only from the right edge. Single-precision subtractions, as the layout was designed.
-    struct Anchor {
-        QWidget* control;
-        float fromRight;
-        float fromBottom;  // 0: the top stays
-    };
-    const Anchor anchors[] = {
-        {exitButton, 2200, 800},        {researchButton, 2600, 1600},   {filmButton, 3300, 7850},
-        {helpButton, 3300, 8400},       {waveOpticsButton, 2600, 2300}, {quantumButton, 2600, 3200},
-        {slideTestsButton, 4400, 2300}, {refractionButton, 4400, 3200}, {spectraExamplesButton, 4400, 1600},
-        {titleLabel, 4600, 7200},       {colourCaptionLabel, 14000, 0}, {readoutLabel, 12000, 0},
-        {slideBar, 4800, 800},          {slideCaptionLabel, 7200, 800},
-    };
-    const auto w = static_cast<float>(ScaleWidth());
-    const auto h = static_cast<float>(ScaleHeight());
-    for (const Anchor& a : anchors) {
-        const float top = a.fromBottom > 0 ? h - a.fromBottom : static_cast<float>(topTwips(a.control));
-        moveTwips(a.control, w - a.fromRight, top);
-    }
+    followResize();
+    Form::resizeEvent(event);
+}
+
+void MainWindow::followResize()
+{
+    anchors_.follow(size());
     setFontPoints(titleLabel, kTitlePoints);
 }
 
@@ -146,7 +143,7 @@ void MainWindow::exitProgram() { services().endProgram(); }
 void MainWindow::openResearch()
 {
     navigator().showWorkbench();
-    Hide();
+    hide();
 }
 
 // Each problem set opens behind the access prompt.
@@ -157,8 +154,8 @@ void MainWindow::openRefractionProblems() { askAccess(ProblemSet::Refraction); }
 void MainWindow::openSpectraExamples()
 {
     navigator().hideWorkbench();
-    Hide();
-    navigator().openGasSpectra(kDemonstrationTitle);
+    hide();
+    navigator().openGasSpectra(GasMode::Demonstration);
 }
 
 void MainWindow::showProgramHelp() { navigator().showProgramHelp(kProgramHelp); }
@@ -166,7 +163,7 @@ void MainWindow::showProgramHelp() { navigator().showProgramHelp(kProgramHelp); 
 void MainWindow::openSlideTests()
 {
     navigator().openSlideTests(kSlideTestsHelp);
-    Hide();
+    hide();
 }
 
 void MainWindow::showRainbow() { navigator().showRainbow(); }

@@ -3,6 +3,7 @@
 // The program's home window: the title label, the buttons that open every other part of
 // the program, the picture area with the spectrum strip or a slide, and "Выход".
 
+#include "platform/edge_anchors.h"
 #include "platform/form.h"
 #include "platform/navigator.h"
 
@@ -13,12 +14,14 @@ class MainWindow final : public Form {
 public:
     explicit MainWindow(Forms& forms);
     bool isMainWindow() const override { return true; }
-    void Form_Load() override;
 
 protected:
-    void Form_Resize() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void followResize();
     // The title label's font after load, after every resize and for the film help, points.
     static constexpr double kTitlePoints = 12;
 
@@ -42,7 +45,7 @@ private:
     void showFilmHelp();
 
     // The colour-code readout on the spectrum strip (colour_code.cpp).
-    void onSpectrumMouseDown(int button, double x, double y);
+    void onSpectrumPressed(Qt::MouseButton button, QPointF at);
     void drawRuler(double x, double y);
 
     // The two-step password in front of a problem set (access_prompt.cpp).
@@ -67,4 +70,5 @@ private:
     // Slide k (1..13) sits at index k - 1.
     std::array<ImageBox*, 13> slides{};
     ImageBox* badge = nullptr;
+    EdgeAnchors anchors_{size()};
 };

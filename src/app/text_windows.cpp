@@ -61,23 +61,24 @@ InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTit
     instructionButton->setObjectName(QStringLiteral("instructionButton"));
     placeTwips(instructionButton, 120, 6480, 6975, 495);
     setFontPoints(instructionButton, 12);
-    instructionButton->setBackColor(hexColour(0xC0FFFF));
+    instructionButton->setBackgroundColor(hexColour(0xC0FFFF));
     badge = badgeImage(this);
-    connect(badge, &ImageBox::Click, this, &InstructionWindow::showAbout);
-    connect(instructionButton, &CommandButton::Click, this, &InstructionWindow::showInstructionLines);
-    connect(closeHintLabel, &Label::Click, this, &Form::Hide);
-    connect(instructionText, &MultiLineTextBox::Click, this, &Form::Hide);
+    connect(badge, &ImageBox::clicked, this, &InstructionWindow::showAbout);
+    connect(instructionButton, &CommandButton::clicked, this, &InstructionWindow::showInstructionLines);
+    connect(closeHintLabel, &Label::clicked, this, &QWidget::hide);
+    connect(instructionText, &MultiLineTextBox::clicked, this, &QWidget::hide);
+    connect(this, &Form::backgroundClicked, this, &QWidget::hide);
 }
 
 void InstructionWindow::showText(const QString& text)
 {
-    Show();
+    showInFront();
     instructionText->setText(text);
 }
 
 void InstructionWindow::showLabInstructions()
 {
-    Show();
+    showInFront();
     showInstructionLines();
 }
 
@@ -96,14 +97,15 @@ ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTit
     helpText = bigText(this, "helpText");
     closeHintLabel = closeHint(this);
     badge = badgeImage(this);
-    connect(badge, &ImageBox::Click, this, &ProgramHelpWindow::showAbout);
-    connect(closeHintLabel, &Label::Click, this, &Form::Hide);
-    connect(helpText, &MultiLineTextBox::Click, this, &Form::Hide);
+    connect(badge, &ImageBox::clicked, this, &ProgramHelpWindow::showAbout);
+    connect(closeHintLabel, &Label::clicked, this, &QWidget::hide);
+    connect(helpText, &MultiLineTextBox::clicked, this, &QWidget::hide);
+    connect(this, &Form::backgroundClicked, this, &QWidget::hide);
 }
 
 void ProgramHelpWindow::showText(const QString& text)
 {
-    Show();
+    showInFront();
     helpText->setText(text);
 }
 
@@ -132,7 +134,8 @@ AboutWindow::AboutWindow(Forms& forms) : Form(forms, kAboutTitle, 6855, 4005)
     emblemPicture->surface().setPicture(resources::aboutEmblem());
     emblemPicture->setAccessibleName(kEmblemName);
     // Every part of the window closes it, except the emblem.
-    connect(authorLabel, &Label::Click, this, &Form::Hide);
-    connect(contactLabel, &Label::Click, this, &Form::Hide);
-    connect(aboutImage, &ImageBox::Click, this, &Form::Hide);
+    connect(authorLabel, &Label::clicked, this, &QWidget::hide);
+    connect(contactLabel, &Label::clicked, this, &QWidget::hide);
+    connect(aboutImage, &ImageBox::clicked, this, &QWidget::hide);
+    connect(this, &Form::backgroundClicked, this, &QWidget::hide);
 }

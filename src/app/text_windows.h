@@ -13,9 +13,6 @@ public:
     void showText(const QString& text);
     void showLabInstructions();
 
-protected:
-    void Form_Click() override { Hide(); }
-
 private:
     void showInstructionLines();
     void showAbout();
@@ -33,9 +30,6 @@ public:
     explicit ProgramHelpWindow(Forms& forms);
     void showText(const QString& text);
 
-protected:
-    void Form_Click() override { Hide(); }
-
 private:
     void showAbout();
 
@@ -48,9 +42,6 @@ class AboutWindow final : public Form {
     Q_OBJECT
 public:
     explicit AboutWindow(Forms& forms);
-
-protected:
-    void Form_Click() override { Hide(); }
 
 private:
     Label* authorLabel = nullptr;

@@ -29,17 +29,19 @@ RainbowWindow::RainbowWindow(Forms& forms)
          "secondSentenceButton"},
         {&RainbowWindow::clearButton, kClearCaption, 2160, 6120, 2175, 495, 13.5, kNoColour, "clearButton"},
     };
-    setBackColor(rainbow::kBackground);
+    setBackgroundColor(rainbow::kBackground);
     createFromTable<CommandButton>(this, kButtons);
     tickTimer = services().makeTicker([this] { tick(); });
-    connect(firstSentenceButton, &CommandButton::Click, this, &RainbowWindow::startFirstSentence);
-    connect(secondSentenceButton, &CommandButton::Click, this, &RainbowWindow::startSecondSentence);
-    connect(clearButton, &CommandButton::Click, this, &RainbowWindow::clearRainbow);
+    connect(firstSentenceButton, &CommandButton::clicked, this, &RainbowWindow::startFirstSentence);
+    connect(secondSentenceButton, &CommandButton::clicked, this, &RainbowWindow::startSecondSentence);
+    connect(clearButton, &CommandButton::clicked, this, &RainbowWindow::clearRainbow);
+    connect(this, &Form::backgroundClicked, this, &RainbowWindow::onBackgroundClicked);
+    setInitialState();
 }
 
 RainbowWindow::~RainbowWindow() = default;
 
-void RainbowWindow::Form_Load()
+void RainbowWindow::setInitialState()
 {
     tickTimer->stop();
     rainbow::RainbowScene::prepare(surface());
@@ -66,4 +68,4 @@ void RainbowWindow::clearRainbow()
     tickTimer->stop();
 }
 
-void RainbowWindow::Form_Click() { Hide(); }
+void RainbowWindow::onBackgroundClicked() { hide(); }

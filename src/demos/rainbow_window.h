@@ -16,12 +16,12 @@ class RainbowWindow final : public Form {
 public:
     explicit RainbowWindow(Forms& forms);
     ~RainbowWindow() override;
-    void Form_Load() override;
 
-protected:
-    void Form_Click() override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void onBackgroundClicked();
     void startFirstSentence() { startCycle(false); }
     void startSecondSentence() { startCycle(true); }
     void startCycle(bool secondSentence);

@@ -37,21 +37,6 @@ constexpr CheckDesign kChecks[] = {
 };
 constexpr double kCheckPoints = 12;
 
-// The layout rule: lefts stay, tops follow the bottom edge (twips from it); sizes keep
-// their design values.
-struct Anchor {
-    const char* name;
-    double left, fromBottom;
-};
-constexpr Anchor kAnchors[] = {
-    {"hydrogenBox", 300, 8300},   {"heliumBox", 1300, 8300},   {"sodiumBox", 2300, 8300},
-    {"neonBox", 3300, 8300},      {"mixtureBox", 10300, 8300}, {"mercuryBox", 4300, 8300},
-    {"argonBox", 5300, 8250},     {"calciumBox", 6300, 8250},  {"magnesiumBox", 7300, 8250},
-    {"kryptonBox", 8300, 8250},   {"slitLabel", 100, 7500},    {"slitBar", 3400, 7500},
-    {"startButton", 6700, 7500},  {"clearButton", 9000, 7500}, {"quizButton", 11300, 7500},
-    {"messageLabel", 100, 2300},  {"absorptionLabel", 12000, 6500}, {"emissionLabel", 12000, 4500},
-    {"modeLabel", 11700, 3500},   {"labTitleLabel", 11700, 2500}, {"spectrumPicture", 100, 6500},
-};
 
 }  // namespace
 
@@ -60,6 +45,8 @@ GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitl
     createControls();
     connectControls();
     display_ = std::make_unique<GasDisplayScene>(spectrumPicture->surface());
+    connect(this, &Form::backgroundClicked, this, &GasSpectraWindow::onBackgroundClicked);
+    setInitialState();
 }
 
 void GasSpectraWindow::createControls()
@@ -107,25 +94,30 @@ void GasSpectraWindow::createControls()
     placeTwips(badge, 13200, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(QStringLiteral("Об авторе"));
+
+    // Everything but the badge keeps its distance from the bottom edge; lefts stay.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != badge)
+            anchors_.add(control, EdgeAnchors::Bottom);
 }
 
 void GasSpectraWindow::connectControls()
 {
-    connect(quizButton, &CommandButton::Click, this, &GasSpectraWindow::startQuiz);
-    connect(clearButton, &CommandButton::Click, this, &GasSpectraWindow::clear);
-    connect(startButton, &CommandButton::Click, this, &GasSpectraWindow::startOrStop);
+    connect(quizButton, &CommandButton::clicked, this, &GasSpectraWindow::startQuiz);
+    connect(clearButton, &CommandButton::clicked, this, &GasSpectraWindow::clear);
+    connect(startButton, &CommandButton::clicked, this, &GasSpectraWindow::startOrStop);
     for (int n = 1; n <= 10; ++n) {
         if (n == spectra::kMixtureBox)
-            connect(checks_[n], &CheckBox::Click, this, &GasSpectraWindow::onMixtureBoxTicked);
+            connect(checks_[n], &CheckBox::toggled, this, &GasSpectraWindow::onMixtureBoxTicked);
         else
-            connect(checks_[n], &CheckBox::Click, this, [this, n] { onGasTicked(n); });
+            connect(checks_[n], &CheckBox::toggled, this, [this, n] { onGasTicked(n); });
     }
-    connect(slitBar, &HScrollBar::Change, this, &GasSpectraWindow::onSlitChanged);
-    connect(spectrumPicture, &PictureBox::MouseDown, this, &GasSpectraWindow::onPictureMouseDown);
-    connect(badge, &ImageBox::Click, this, &GasSpectraWindow::showAbout);
+    connect(slitBar, &HScrollBar::valueChanged, this, &GasSpectraWindow::onSlitChanged);
+    connect(spectrumPicture, &PictureBox::pressed, this, &GasSpectraWindow::onPicturePressed);
+    connect(badge, &ImageBox::clicked, this, &GasSpectraWindow::showAbout);
 }
 
-void GasSpectraWindow::Form_Load()
+void GasSpectraWindow::setInitialState()
 {
     spectrumPicture->setVisible(true);
     display_->load();
@@ -140,20 +132,24 @@ void GasSpectraWindow::Form_Load()
     showing_ = false;
 }
 
-void GasSpectraWindow::Form_Resize()
+void GasSpectraWindow::resizeEvent(QResizeEvent* event)
 {
-    const double h = ScaleHeight();
-    for (const Anchor& a : kAnchors)
-        if (auto* control = findChild<QWidget*>(QString::fromLatin1(a.name)))
-            moveTwips(control, a.left, h - a.fromBottom);
+    followResize();
+    Form::resizeEvent(event);
 }
 
-bool GasSpectraWindow::laboratoryMode() const { return modeLabel->caption() == text::kLaboratory; }
+void GasSpectraWindow::followResize() { anchors_.follow(size()); }
+
+void GasSpectraWindow::setMode(GasMode mode)
+{
+    mode_ = mode;
+    modeLabel->setCaption(mode == GasMode::Laboratory ? text::kLaboratory : text::kDemonstration);
+}
 
 void GasSpectraWindow::untickAll()
 {
     for (int n = 1; n <= 10; ++n)
-        checks_[n]->setValue(0);
+        checks_[n]->setChecked(false);
 }
 
 void GasSpectraWindow::showSlitWidth() { slitLabel->setCaption(spectra::slitCaption(slitWidth_)); }
@@ -196,8 +192,8 @@ void GasSpectraWindow::clear()
 {
     display_->erase();
     // The instructions come back in black on white: a readout may have left white text.
-    messageLabel->setBackColor(kWhite);
-    messageLabel->setForeColor(kBlack);
+    messageLabel->setBackgroundColor(kWhite);
+    messageLabel->setTextColor(kBlack);
     running_ = false;
     startButton->setCaption(text::kStart);
     untickAll();
@@ -206,10 +202,10 @@ void GasSpectraWindow::clear()
     elementTask_ = text::kElementTaskCleared;
     absorptionLabel->setVisible(false);
     emissionLabel->setVisible(false);
-    if (modeLabel->caption() == text::kDemonstration && isVisible()) {
+    if (mode_ == GasMode::Demonstration && isVisible()) {
         messageLabel->setCaption(text::kDemoInstructions);
     } else {
-        modeLabel->setCaption(text::kLaboratory);
+        setMode(GasMode::Laboratory);
         messageLabel->setCaption(text::kLineColourTask + elementTask_);
     }
 }
@@ -218,8 +214,8 @@ void GasSpectraWindow::clear()
 
 void GasSpectraWindow::startQuiz()
 {
-    messageLabel->setBackColor(kWhite);
-    messageLabel->setForeColor(kBlack);
+    messageLabel->setBackgroundColor(kWhite);
+    messageLabel->setTextColor(kBlack);
     messageLabel->setCaption(text::kMixtureInstructions);
     display_->erase();
     absorptionLabel->setCaption(QString());
@@ -233,7 +229,7 @@ void GasSpectraWindow::startQuiz()
     const int mixture = spectra::mixtureNumber(services().random());
     mixtureMode_ = true;
     for (int box : spectra::mixtureCheckBoxes(mixture))
-        checks_[box]->setValue(1);
+        checks_[box]->setChecked(true);
     runDisplay([this] {
         untickAll();
         absorptionLabel->setCaption(QString());
@@ -261,13 +257,13 @@ void GasSpectraWindow::pass()
     slitWidth_ = slitBar->value();
     showSlitWidth();
     display_->setSlitWidth(slitWidth_);
-    if (laboratoryMode()) {
+    if (mode_ == GasMode::Laboratory) {
         display_->redrawMarks();
         elementTask_ = text::kElementTaskPass;
         messageLabel->setCaption(elementTask_ + text::kScreenshotTask);
     }
     for (const optics::GasElement& element : optics::gasElements())
-        if (checks_[element.checkBox]->value() == 1)
+        if (checks_[element.checkBox]->isChecked())
             display_->drawElement(element.nm, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();
@@ -285,9 +281,9 @@ void GasSpectraWindow::onGasTicked(int checkBox)
 
 void GasSpectraWindow::onMixtureBoxTicked()
 {
-    const int ticked = checks_[spectra::kMixtureBox]->value();
+    const bool ticked = checks_[spectra::kMixtureBox]->isChecked();
     for (int gas : spectra::kMixtureBoxGases)
-        checks_[gas]->setValue(ticked);
+        checks_[gas]->setChecked(ticked);
     absorptionLabel->setCaption(ticked ? text::kMixtureGases : QString());
 }
 
@@ -299,33 +295,35 @@ void GasSpectraWindow::onSlitChanged()
 
 // ---------------------------------------------------------------- readout and marks
 
-void GasSpectraWindow::onPictureMouseDown(int /*button*/, double x, double y)
+void GasSpectraWindow::onPicturePressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     const float wavelength = spectra::clickedWavelength(x);
     colourName_ = lab_colours::colourName(wavelength, colourName_);
     const QRgb clicked = display_->colourAt(x, y);
-    messageLabel->setBackColor(clicked);
-    messageLabel->setForeColor(lab_colours::readoutTextColour(wavelength, clicked));
+    messageLabel->setBackgroundColor(clicked);
+    messageLabel->setTextColor(lab_colours::readoutTextColour(wavelength, clicked));
     messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));
-    if (laboratoryMode())
+    if (mode_ == GasMode::Laboratory)
         display_->addMark(x, clicked);
 }
 
 // ---------------------------------------------------------------- leaving
 
-void GasSpectraWindow::Form_Click()
+void GasSpectraWindow::onBackgroundClicked()
 {
     navigator().hideWorkbench();
     navigator().showMain();
-    Hide();
+    hide();
     if (running_)  // also when the window was not on screen to get a hide event
         stopDisplay();
 }
 
-void GasSpectraWindow::openWithTitle(const QString& title)
+void GasSpectraWindow::openAs(GasMode mode)
 {
-    Show();
-    modeLabel->setCaption(title);
+    showInFront();
+    setMode(mode);
 }
 
 void GasSpectraWindow::hideEvent(QHideEvent* event)

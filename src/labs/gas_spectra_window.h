@@ -4,33 +4,38 @@
 // spectrum, with an adjustable collimator slit and a wavelength readout on a click. It
 // serves the demonstration (opened from the main window), laboratory work No. 7 (opened
 // from the workbench, where clicks leave marks) and the gas-mixture quiz. The opener
-// names the mode, which the mode label shows.
+// names the mode (GasMode), which the mode label shows.
 
 #include "labs/model/gas_display_scene.h"
+#include "platform/edge_anchors.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
+#include "platform/navigator.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GasSpectraWindow final : public Form {
     Q_OBJECT
 public:
     explicit GasSpectraWindow(Forms& forms);
-    void Form_Load() override;
-    // Opened as the demonstration or as the laboratory work, named by its title.
-    void openWithTitle(const QString& title);
+    // Opened as the demonstration or as the laboratory work.
+    void openAs(GasMode mode);
 
     // How many display loops run or wait (a quiz started during a display nests).
     int loopDepth() const { return loops_.depth(); }
 
 protected:
-    void Form_Resize() override;
-    void Form_Click() override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void followResize();
+    void onBackgroundClicked();
     void createControls();
     void connectControls();
 
@@ -41,10 +46,10 @@ private:
     void onGasTicked(int checkBox);
     void onMixtureBoxTicked();
     void onSlitChanged();
-    void onPictureMouseDown(int button, double x, double y);
+    void onPicturePressed(Qt::MouseButton button, QPointF at);
     void showAbout();
 
-    bool laboratoryMode() const;
+    void setMode(GasMode mode);
     void untickAll();
     // The display loop: a pass draws every ticked element, waits, and erases while showing.
     void runDisplay(std::function<void()> afterLoop);
@@ -71,7 +76,10 @@ private:
     bool mixtureMode_ = false;  // the quiz: emission lines only, no erasing, ticks cleared each pass
     int slitWidth_ = 3;         // pen width of the lines, pixels
     double passSeconds_ = 1;    // a pass lasts passSeconds × 0.005 s
+    // None until the window is first opened.
+    std::optional<GasMode> mode_;
     QString colourName_;
     QString elementTask_;
     FrameLoopStack loops_{services()};
+    EdgeAnchors anchors_{size()};
 };

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr QRgb kLilac = hexColour(0xC0C0FF);
 constexpr QRgb kPaleCyan = hexColour(0xC0FFFF);
 
@@ -53,6 +52,8 @@ GratingLab::GratingLab(Forms& forms) : Form(forms, lab6::text::kWindowTitle, 148
     createButtonsAndInputs();
     createPictures();
     connectControls();
+    connect(this, &Form::backgroundClicked, this, &GratingLab::onBackgroundClicked);
+    setInitialState();
 }
 
 // Labels first, so that the frames and then the input fields lie above them.
@@ -88,7 +89,7 @@ void GratingLab::createLabels()
     for (Label* centred : {titleLabel, upperCaption, lowerCaption, orderLabel, computedCaption, comparisonSign,
                            wavelengthCaption})
         centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    wavelengthPrompt->setForeColor(hexColour(0xFF0000));
+    wavelengthPrompt->setTextColor(hexColour(0xFF0000));
     // The unit after d's field must clear the field: the program font has narrower
     // spaces than the face this layout was drawn for, so the caption starts a little in.
     periodLabel->setIndent(8);
@@ -175,25 +176,25 @@ void GratingLab::createPictures()
 
 void GratingLab::connectControls()
 {
-    connect(badge, &ImageBox::Click, this, &GratingLab::showAbout);
-    connect(helpButton, &CommandButton::Click, this, &GratingLab::toggleHelp);
-    connect(clearButton, &CommandButton::Click, this, &GratingLab::clear);
-    connect(startButton, &CommandButton::Click, this, &GratingLab::startCheck);
-    connect(scaleButton, &CommandButton::Click, this, &GratingLab::drawWhiteScale);
-    connect(questionsButton, &CommandButton::Click, this, &GratingLab::showQuestions);
-    connect(periodBox, &TextBox::Change, this, &GratingLab::drawWhiteScale);
-    connect(orderBox, &TextBox::Change, this, &GratingLab::drawWhiteScale);
-    connect(periodBox, &TextBox::KeyDown, this, &GratingLab::onScaleKey);
-    connect(orderBox, &TextBox::KeyDown, this, &GratingLab::onScaleKey);
-    connect(wavelengthBox, &TextBox::KeyDown, this, &GratingLab::onWavelengthKey);
-    connect(spectrumPicture, &PictureBox::MouseDown, this, &GratingLab::onSpectrumMouseDown);
-    connect(whiteScale, &PictureBox::MouseDown, this, &GratingLab::onScaleMouseDown);
-    connect(slitBar, &HScrollBar::Change, this, &GratingLab::onSlitChanged);
-    connect(titleLabel, &Label::Click, this, &GratingLab::turnReadoutOn);
-    connect(coordinateBLabel, &Label::Click, this, &GratingLab::turnReadoutOn);
+    connect(badge, &ImageBox::clicked, this, &GratingLab::showAbout);
+    connect(helpButton, &CommandButton::clicked, this, &GratingLab::toggleHelp);
+    connect(clearButton, &CommandButton::clicked, this, &GratingLab::clear);
+    connect(startButton, &CommandButton::clicked, this, &GratingLab::startCheck);
+    connect(scaleButton, &CommandButton::clicked, this, &GratingLab::drawWhiteScale);
+    connect(questionsButton, &CommandButton::clicked, this, &GratingLab::showQuestions);
+    connect(periodBox, &TextBox::textChanged, this, &GratingLab::drawWhiteScale);
+    connect(orderBox, &TextBox::textChanged, this, &GratingLab::drawWhiteScale);
+    connect(periodBox, &TextBox::returnPressed, this, &GratingLab::drawWhiteScale);
+    connect(orderBox, &TextBox::returnPressed, this, &GratingLab::drawWhiteScale);
+    connect(wavelengthBox, &TextBox::keyPressed, this, &GratingLab::onWavelengthKeyPressed);
+    connect(spectrumPicture, &PictureBox::pressed, this, &GratingLab::onSpectrumPressed);
+    connect(whiteScale, &PictureBox::pressed, this, &GratingLab::onScalePressed);
+    connect(slitBar, &HScrollBar::valueChanged, this, &GratingLab::onSlitChanged);
+    connect(titleLabel, &Label::clicked, this, &GratingLab::turnReadoutOn);
+    connect(coordinateBLabel, &Label::clicked, this, &GratingLab::turnReadoutOn);
 }
 
-void GratingLab::Form_Load()
+void GratingLab::setInitialState()
 {
     // The workbench's measurement fields: leg Y is b, leg X is a, and its grating period.
     // Taking d over raises its Change, which draws the white scale.
@@ -210,18 +211,18 @@ void GratingLab::Form_Load()
     messagePanel->setCaption(lab6::text::kLoadMessage);
 }
 
-void GratingLab::Form_Click()
+void GratingLab::onBackgroundClicked()
 {
     navigator().showWorkbench();
     navigator().hideMain();
-    Hide();
+    hide();
 }
 
 void GratingLab::showAbout() { navigator().showAbout(); }
 
 void GratingLab::openWith(const GratingReadings& readings)
 {
-    Show();
+    showInFront();
     coordinateBBox->setText(readings.legY);
     wavelengthBox->setText(QString());
     orderBox->setText(readings.order);
@@ -235,14 +236,9 @@ void GratingLab::drawWhiteScale()
     lab6::drawScale(whiteScale->surface(), lab6::drawnCase(d, orderBox->text()));
 }
 
-void GratingLab::onScaleKey(int keyCode)
+void GratingLab::onScalePressed(Qt::MouseButton, QPointF at)
 {
-    if (keyCode == kEnterKey)
-        drawWhiteScale();
-}
-
-void GratingLab::onScaleMouseDown(int /*button*/, double x, double /*y*/)
-{
+    const double x = at.x();
     const lab6::ScaleCase reading = lab6::readingCase(periodBox->text(), orderBox->text());
     if (reading == lab6::ScaleCase::None)
         return;
@@ -251,15 +247,17 @@ void GratingLab::onScaleMouseDown(int /*button*/, double x, double /*y*/)
     coordinateBBox->setText(num::Str(*lab6::readingB(reading, x)));
 }
 
-void GratingLab::onSpectrumMouseDown(int /*button*/, double x, double y)
+void GratingLab::onSpectrumPressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     const float clickedNm = std::floor(std::abs(static_cast<float>(x)));
     colourName_ = lab_colours::colourName(clickedNm, colourName_);
     const QRgb clicked = spectrumPicture->surface().colourAt(x, y);
-    messagePanel->setBackColor(clicked);
+    messagePanel->setBackgroundColor(clicked);
     if (!readoutOn_)
         return;
-    messagePanel->setForeColor(lab_colours::readoutTextColour(clickedNm, clicked));
+    messagePanel->setTextColor(lab_colours::readoutTextColour(clickedNm, clicked));
     messagePanel->setCaption(lab6::readoutText(clickedNm, colourName_));
 }
 

@@ -12,28 +12,27 @@ class GratingLab final : public Form {
     Q_OBJECT
 public:
     explicit GratingLab(Forms& forms);
-    void Form_Load() override;
     // Opened from the workbench with its newest measurement.
     void openWith(const GratingReadings& readings);
 
-protected:
-    void Form_Click() override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void onBackgroundClicked();
     void createLabels();
     void createButtonsAndInputs();
     void createPictures();
     void connectControls();
 
     void drawWhiteScale();  // "Координата b", and every change of d or k
-    void onScaleKey(int keyCode);
-    void onWavelengthKey(int keyCode);
+    void onWavelengthKeyPressed(int key);
     void startCheck();      // "Пуск"
     void clear();           // "Очистить"
     void toggleHelp();      // "Справка" / "Задание"
     void showQuestions();   // "Контрольные вопросы"
-    void onSpectrumMouseDown(int button, double x, double y);
-    void onScaleMouseDown(int button, double x, double y);
+    void onSpectrumPressed(Qt::MouseButton button, QPointF at);
+    void onScalePressed(Qt::MouseButton button, QPointF at);
     void onSlitChanged();
     void turnReadoutOn();
     void showAbout();
@@ -58,6 +57,8 @@ private:
     Label* lowerCaption = nullptr;       // caption of the lower half of the spectrum
     Label* upperCaption = nullptr;       // caption of the upper half of the spectrum
     CommandButton* helpButton = nullptr;       // "Справка" / "Задание"
+    // The panel shows the task (the help button then reads "Задание"); the next press shows the help.
+    bool showsTask_ = false;
     CommandButton* clearButton = nullptr;      // "Очистить"
     CommandButton* startButton = nullptr;      // "Пуск"
     CommandButton* scaleButton = nullptr;      // "Координата b"

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr double kHelpPoints = 11;
 constexpr double kPanelPoints = 12;
 
@@ -20,10 +19,10 @@ constexpr double kPanelPoints = 12;
 
 void GratingLab::startCheck() { check(lab6::text::kStartMessageA, lab6::text::kResetMessageA); }
 
-void GratingLab::onWavelengthKey(int keyCode)
+void GratingLab::onWavelengthKeyPressed(int key)
 {
     readoutOn_ = false;
-    if (keyCode == kEnterKey)
+    if (isEnterKey(key))
         check(lab6::text::kStartMessageB, lab6::text::kResetMessageB);
 }
 
@@ -97,7 +96,8 @@ void GratingLab::clear()
 void GratingLab::toggleHelp()
 {
     readoutOn_ = false;
-    const bool toHelp = helpButton->caption() == lab6::text::kTask;
+    const bool toHelp = showsTask_;
+    showsTask_ = !toHelp;
     helpButton->setCaption(toHelp ? lab6::text::kHelp : lab6::text::kTask);
     const auto& lines = toHelp ? lab6::text::kHelpLines : lab6::text::kTaskLines;
     showPanel(lines[0] + lines[1] + lines[2] + lines[3], toHelp ? kHelpPoints : kPanelPoints);
@@ -114,8 +114,8 @@ void GratingLab::showQuestions()
 // smaller where the text would not fit the panel.
 void GratingLab::showPanel(const QString& caption, double points)
 {
-    messagePanel->setForeColor(kBlack);
-    messagePanel->setBackColor(kWhite);
+    messagePanel->setTextColor(kBlack);
+    messagePanel->setBackgroundColor(kWhite);
     messagePanel->setCaption(caption);
     fitFontPoints(*messagePanel, points);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
 
 template <class Box>
 Box* inputBox(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
@@ -54,6 +53,8 @@ RefractionLab::RefractionLab(Forms& forms) : Form(forms, lab4::text::kWindowTitl
     connectControls();
     construction_ = std::make_unique<RefractionScene>(constructionPicture->surface());
     prism_ = std::make_unique<PrismScene>(constructionPicture->surface(), rainbowStrip->surface());
+    connect(this, &Form::backgroundClicked, this, &RefractionLab::onBackgroundClicked);
+    setInitialState();
 }
 
 void RefractionLab::createControls()
@@ -68,7 +69,7 @@ void RefractionLab::createControls()
     placeTwips(titleLabel, 7680, 0, 3855, 1335);
     setFontPoints(titleLabel, 12);
     titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    titleLabel->setBackColor(hexColour(0xC0FFFF));
+    titleLabel->setBackgroundColor(hexColour(0xC0FFFF));
 
     messageLabel = new Label(lab4::text::kExample, this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
@@ -136,27 +137,27 @@ void RefractionLab::createInputs()
 
 void RefractionLab::connectControls()
 {
-    connect(startButton, &CommandButton::Click, this, &RefractionLab::startConstruction);
-    connect(clearButton, &CommandButton::Click, this, &RefractionLab::clear);
-    connect(helpButton, &CommandButton::Click, this, &RefractionLab::showHelp);
-    connect(prismButton, &CommandButton::Click, this, &RefractionLab::startPrism);
-    connect(compareButton, &CommandButton::Click, this, &RefractionLab::compareResults);
-    connect(radiusBox, &MultiLineTextBox::KeyDown, this, &RefractionLab::onRadiusKey);
-    connect(upperLegBox, &TextBox::KeyDown, this, &RefractionLab::onUpperLegKey);
-    connect(lowerLegBox, &TextBox::KeyDown, this, &RefractionLab::onLowerLegKey);
-    connect(constructionPicture, &PictureBox::MouseDown, this, &RefractionLab::onPictureMouseDown);
-    connect(badge, &ImageBox::Click, this, &RefractionLab::showAbout);
+    connect(startButton, &CommandButton::clicked, this, &RefractionLab::startConstruction);
+    connect(clearButton, &CommandButton::clicked, this, &RefractionLab::clear);
+    connect(helpButton, &CommandButton::clicked, this, &RefractionLab::showHelp);
+    connect(prismButton, &CommandButton::clicked, this, &RefractionLab::startPrism);
+    connect(compareButton, &CommandButton::clicked, this, &RefractionLab::compareResults);
+    connect(radiusBox, &MultiLineTextBox::keyPressed, this, &RefractionLab::onRadiusKeyPressed);
+    connect(upperLegBox, &TextBox::keyPressed, this, &RefractionLab::onUpperLegKeyPressed);
+    connect(lowerLegBox, &TextBox::keyPressed, this, &RefractionLab::onLowerLegKeyPressed);
+    connect(constructionPicture, &PictureBox::pressed, this, &RefractionLab::onPicturePressed);
+    connect(badge, &ImageBox::clicked, this, &RefractionLab::showAbout);
 }
 
-void RefractionLab::Form_Load()
+void RefractionLab::setInitialState()
 {
     construction_->load();
     rainbowStrip->setVisible(true);
 }
 
-void RefractionLab::Form_Click()
+void RefractionLab::onBackgroundClicked()
 {
-    Hide();
+    hide();
     navigator().showWorkbench();
 }
 
@@ -164,7 +165,7 @@ void RefractionLab::showAbout() { navigator().showAbout(); }
 
 void RefractionLab::openWith(const RefractionLabSetup& setup)
 {
-    Show();
+    showInFront();
     titleLabel->setCaption(setup.title);
     radiusBox->setText(setup.radius);
     upperLegBox->setText(setup.upperLeg);
@@ -193,9 +194,9 @@ void RefractionLab::checkForMissingInput()
 
 // ---------------------------------------------------------------- Enter steps
 
-void RefractionLab::onRadiusKey(int keyCode)
+void RefractionLab::onRadiusKeyPressed(int key)
 {
-    if (keyCode == kEnterKey) {
+    if (isEnterKey(key)) {
         const double radius = num::Val(radiusBox->text());
         construction_->circleStep(radius);
         radiusBox->setText(num::Str(radius));
@@ -203,18 +204,18 @@ void RefractionLab::onRadiusKey(int keyCode)
     checkForMissingInput();
 }
 
-void RefractionLab::onUpperLegKey(int keyCode)
+void RefractionLab::onUpperLegKeyPressed(int key)
 {
-    if (keyCode == kEnterKey) {
+    if (isEnterKey(key)) {
         const bool drawn = construction_->incidentStep(num::Val(upperLegBox->text()));
         messageLabel->setCaption(drawn ? lab4::text::kPressStart : lab4::text::kLegTooLong);
     }
     checkForMissingInput();
 }
 
-void RefractionLab::onLowerLegKey(int keyCode)
+void RefractionLab::onLowerLegKeyPressed(int key)
 {
-    if (keyCode == kEnterKey) {
+    if (isEnterKey(key)) {
         const RefractionScene::TwoRays rays =
             construction_->twoRayStep(num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
         messageLabel->setCaption(rays.legTooLong ? lab4::text::kLegTooLong : lab4::text::kPressStart);
@@ -246,8 +247,10 @@ void RefractionLab::startConstruction()
     }
 }
 
-void RefractionLab::onPictureMouseDown(int /*button*/, double x, double y)
+void RefractionLab::onPicturePressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     const RefractionScene::MouseRay ray = construction_->mouseRay(x, y);
     messageLabel->setCaption(lab4::text::kRayIndex + num::Str(ray.n));
     radiusBox->setText(ray.texts.radius);

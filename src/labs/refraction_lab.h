@@ -19,17 +19,17 @@ class RefractionLab final : public Form {
     Q_OBJECT
 public:
     explicit RefractionLab(Forms& forms);
-    void Form_Load() override;
     // Opened from the workbench with its title and the fields filled in.
     void openWith(const RefractionLabSetup& setup);
 
     // How many prism animations run (a second "Призма" nests inside the first).
     int prismDepth() const { return prismLoops_.depth(); }
 
-protected:
-    void Form_Click() override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void onBackgroundClicked();
     void createControls();
     void createInputs();
     void connectControls();
@@ -39,10 +39,10 @@ private:
     void showHelp();           // "Справка"
     void startPrism();         // "Призма"
     void compareResults();     // "Сравнение результатов"
-    void onRadiusKey(int keyCode);
-    void onUpperLegKey(int keyCode);
-    void onLowerLegKey(int keyCode);
-    void onPictureMouseDown(int button, double x, double y);
+    void onRadiusKeyPressed(int key);
+    void onUpperLegKeyPressed(int key);
+    void onLowerLegKeyPressed(int key);
+    void onPicturePressed(Qt::MouseButton button, QPointF at);
     void showAbout();
 
     void showIndex(double n);

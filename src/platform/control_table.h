@@ -28,7 +28,7 @@ void createFromTable(Window* window, const Design (&table)[N])
         setFontPoints(control, d.points);
         if constexpr (requires { d.background; }) {
             if (isColour(d.background))
-                control->setBackColor(d.background);
+                control->setBackgroundColor(d.background);
         }
         if constexpr (requires { d.name; }) {
             if (d.name != nullptr)

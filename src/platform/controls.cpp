@@ -12,50 +12,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 namespace {
-
-int mouseButtonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int mouseButtonsCode(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-// Key codes as the window logic knows them: 13 for Enter, the ASCII code of letters and digits.
-int keyCode(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: return event->key() < 128 ? event->key() : 0;
-    }
-}
 
 QString colourCss(QRgb c) { return QColor(c).name(); }
 
 // Captions of buttons that end the program or leave their window.
 const QString kLeavingCaptions[] = {QStringLiteral("Выход")};
 
-bool isEnterKey(const QKeyEvent* event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
+bool isEnterKeyEvent(const QKeyEvent* event) { return ::isEnterKey(event->key()); }
 
 // Pictures: marker steps in pixels.
 constexpr int kFineStep = 1;
@@ -107,7 +73,6 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(caption);
     setFont(programFont(8.25));
-    connect(this, &QPushButton::clicked, this, &CommandButton::Click);
 }
 
 QString CommandButton::caption() const { return text_->text(); }
@@ -118,7 +83,7 @@ void CommandButton::setCaption(const QString& caption)
     setAccessibleName(caption);
 }
 
-void CommandButton::setBackColor(QRgb c)
+void CommandButton::setBackgroundColor(QRgb c)
 {
     if (!isColour(c))
         setStyleSheet({});
@@ -148,7 +113,7 @@ bool CommandButton::leaves() const
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    if (isEnterKey(event) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isEnterKeyEvent(event) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
         if (!event->isAutoRepeat())
             click();
@@ -201,13 +166,13 @@ void Label::setCaption(const QString& caption)
     setText(caption);
 }
 
-void Label::setForeColor(QRgb c)
+void Label::setTextColor(QRgb c)
 {
     fore_ = c;
     applyColours();
 }
 
-void Label::setBackColor(QRgb c)
+void Label::setBackgroundColor(QRgb c)
 {
     back_ = c;
     applyColours();
@@ -226,7 +191,7 @@ void Label::mousePressEvent(QMouseEvent* event)
     // Accepted here, so that a click on a label never also counts as one on the empty window.
     event->accept();
     if (event->button() == Qt::LeftButton)
-        emit Click();
+        emit clicked();
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -235,39 +200,26 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setMaxLength(kNumberFieldMaxLength);
     setFont(programFont(8.25));
-    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
-void TextBox::setText(const QString& text)
+void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (text != QLineEdit::text())
-        QLineEdit::setText(text);
+    QLineEdit::keyPressEvent(event);
+    emit keyPressed(event->key());
 }
 
-void TextBox::setForeColor(QRgb c)
+void TextBox::setTextColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Text, QColor(c));
     setPalette(p);
 }
 
-void TextBox::setBackColor(QRgb c)
+void TextBox::setBackgroundColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(c));
     setPalette(p);
-}
-
-void TextBox::keyPressEvent(QKeyEvent* event)
-{
-    QLineEdit::keyPressEvent(event);
-    emit KeyDown(keyCode(event));
-}
-
-void TextBox::mousePressEvent(QMouseEvent* event)
-{
-    QLineEdit::mousePressEvent(event);
-    emit Click();
 }
 
 // ---------------------------------------------------------------- MultiLineTextBox
@@ -277,7 +229,6 @@ MultiLineTextBox::MultiLineTextBox(const QString& text, QWidget* parent) : QPlai
     setFont(programFont(8.25));
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::Change);
 }
 
 void MultiLineTextBox::setTyping(bool typing)
@@ -290,8 +241,9 @@ bool MultiLineTextBox::takesTyping() const
 {
     if (typing_ != Typing::ByConnections)
         return typing_ == Typing::Yes;
-    return isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::KeyDown)) ||
-           isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::Change));
+    return isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::keyPressed)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::returnPressed)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&QPlainTextEdit::textChanged));
 }
 
 void MultiLineTextBox::applyTyping()
@@ -323,14 +275,14 @@ void MultiLineTextBox::setText(const QString& text)
         setPlainText(text);
 }
 
-void MultiLineTextBox::setForeColor(QRgb c)
+void MultiLineTextBox::setTextColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Text, QColor(c));
     setPalette(p);
 }
 
-void MultiLineTextBox::setBackColor(QRgb c)
+void MultiLineTextBox::setBackgroundColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(c));
@@ -365,13 +317,15 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
         event->accept();
     else
         QPlainTextEdit::keyPressEvent(event);
-    emit KeyDown(keyCode(event));
+    emit keyPressed(event->key());
+    if (isEnterKeyEvent(event))
+        emit returnPressed();
 }
 
 void MultiLineTextBox::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);
-    emit Click();
+    emit clicked();
 }
 
 bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
@@ -396,21 +350,16 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
     setFont(programFont(8.25));
-    connect(this, &QCheckBox::toggled, this, &CheckBox::Click);
 }
-
-void CheckBox::setValue(int value) { setChecked(value != 0); }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     setFont(programFont(8.25));
     connect(this, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected)
-            emit Click();
+            emit this->selected();
     });
 }
-
-void OptionButton::setValue(bool value) { setChecked(value); }
 
 void OptionButton::focusInEvent(QFocusEvent* event)
 {
@@ -472,7 +421,6 @@ HScrollBar::HScrollBar(int min, int max, int value, QWidget* parent) : QScrollBa
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QScrollBar::valueChanged, this, &HScrollBar::Change);
 }
 
 void HScrollBar::keyPressEvent(QKeyEvent* event)
@@ -515,7 +463,7 @@ void ImageBox::mousePressEvent(QMouseEvent* event)
     // Accepted here, so that a click on a label never also counts as one on the empty window.
     event->accept();
     if (event->button() == Qt::LeftButton)
-        emit Click();
+        emit clicked();
 }
 
 // ---------------------------------------------------------------- Shape, Frame
@@ -543,7 +491,7 @@ void Shape::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int half = borderWidth_ / 2;
     const QRect r = rect().adjusted(half, half, -half - 1, -half - 1);
-    QPen pen(QColor(border_));
+    QPen pen{QColor(border_)};
     pen.setWidth(borderWidth_);
     p.setPen(!isColour(border_) ? QPen(Qt::NoPen) : pen);
     p.setBrush(!isColour(fill_) ? QBrush(Qt::NoBrush) : QBrush(QColor(fill_)));
@@ -572,8 +520,8 @@ PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), surface_(Q
 void PictureBox::connectNotify(const QMetaMethod& signal)
 {
     QWidget::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&PictureBox::MouseDown) ||
-        signal == QMetaMethod::fromSignal(&PictureBox::MouseUp) || signal == QMetaMethod::fromSignal(&PictureBox::Click))
+    if (signal == QMetaMethod::fromSignal(&PictureBox::pressed) ||
+        signal == QMetaMethod::fromSignal(&PictureBox::released) || signal == QMetaMethod::fromSignal(&PictureBox::clicked))
         setFocusPolicy(Qt::TabFocus);
 }
 
@@ -658,14 +606,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (isEnterKey(event) || event->key() == Qt::Key_Space) {
+    if (isEnterKeyEvent(event) || event->key() == Qt::Key_Space) {
         event->accept();
         if (event->isAutoRepeat())
             return;
         // The marker's pixel, as a mouse pointing at it would report it.
         const QPointF at(marker_);
-        press(1, at);
-        release(1, at);
+        press(Qt::LeftButton, at);
+        release(Qt::LeftButton, at);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -684,35 +632,32 @@ QPointF PictureBox::userPoint(QPointF pixel, const Surface::Rect& rect) const
             rect.y1 + pixel.y() / size.height() * (rect.y2 - rect.y1)};
 }
 
-void PictureBox::press(int button, QPointF pixel)
+void PictureBox::press(Qt::MouseButton button, QPointF pixel)
 {
     syncSize();
     pressRect_ = surface_.userRect();
     pressed_ = true;
-    const QPointF at = userPoint(pixel, pressRect_);
-    emit MouseDown(button, at.x(), at.y());
+    emit pressed(button, userPoint(pixel, pressRect_));
 }
 
-void PictureBox::release(int button, QPointF pixel)
+void PictureBox::release(Qt::MouseButton button, QPointF pixel)
 {
     const Surface::Rect rect = pressed_ ? pressRect_ : surface_.userRect();
     pressed_ = false;
-    const QPointF at = userPoint(pixel, rect);
-    emit MouseUp(button, at.x(), at.y());
-    emit Click();
+    emit released(button, userPoint(pixel, rect));
+    emit clicked();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     // The keyboard marker follows the mouse, so the keys go on from where the pupil pointed.
     marker_ = event->position().toPoint();
-    press(mouseButtonCode(event->button()), event->position());
+    press(event->button(), event->position());
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(mouseButtonCode(event->button()), event->position()); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(event->button(), event->position()); }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = userPoint(event->position(), pressed_ ? pressRect_ : surface_.userRect());
-    emit MouseMove(mouseButtonsCode(event->buttons()), at.x(), at.y());
+    emit moved(event->buttons(), userPoint(event->position(), pressed_ ? pressRect_ : surface_.userRect()));
 }

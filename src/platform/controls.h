@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The standard controls of the windows, with the behaviour the window logic expects:
-// clicks on labels and images, Change raised by programmatic changes of a value
-// exactly when it changes, key codes (13 = Enter), coloured buttons that show
-// their colour, bold sans-serif captions in points, geometry in twips.
+// The controls of the windows: Qt widgets, subclassed only where they add behaviour —
+// buttons with wrapping captions, a coloured face and Enter to press; labels and pictures
+// that report clicks; bounded number fields; text areas with a paste guard; options and
+// scroll bars that answer the arrow keys; pictures that show a Surface, report presses in
+// its user coordinates and take a keyboard marker. Windows connect to Qt's own signals.
 
 #include "platform/model/colour.h"
 #include "platform/model/surface.h"
@@ -34,16 +35,13 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     // A coloured face (the graphical style); -1 returns to the plain style.
-    void setBackColor(QRgb c);
+    void setBackgroundColor(QRgb c);
     // A small picture on the face above the caption.
     void setPicture(const QPixmap& picture);
     // A button that ends the program or leaves the window never gets the first focus of
     // a window. "Выход" is known to leave; others are marked where they are created.
     void setLeaves(bool leaves) { leaves_ = leaves; }
     bool leaves() const;
-
-signals:
-    void Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,13 +63,14 @@ public:
     QString caption() const { return text(); }
     // A readout announces its new text to screen readers.
     void setCaption(const QString& caption);
-    void setForeColor(QRgb c);
-    void setBackColor(QRgb c);
-    QRgb foreColor() const { return fore_; }
-    QRgb backColor() const { return back_; }
+    void setTextColor(QRgb c);
+    void setBackgroundColor(QRgb c);
+    QRgb textColor() const { return fore_; }
+    QRgb backgroundColor() const { return back_; }
 
 signals:
-    void Click();
+    // A left click on the label.
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -90,23 +89,23 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     TextBox(const QString& text, QWidget* parent);
-    // Raises Change only when the text really changes.
-    void setText(const QString& text);
-    void setForeColor(QRgb c);
-    void setBackColor(QRgb c);
+    void setTextColor(QRgb c);
+    void setBackgroundColor(QRgb c);
 
 signals:
-    void Change();
-    void KeyDown(int keyCode);
-    void Click();
+    // Every key the box took, as a Qt::Key, after the box handled it (Qt's returnPressed
+    // comes first for Return and Enter).
+    void keyPressed(int key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
+// Return or Enter, on the main keyboard or the keypad.
+bool isEnterKey(int key);
+
 // Tab and Shift+Tab always move the focus on. A box takes typed keys only when the
-// window listens to them (KeyDown or Change connected) or says so with setTyping(true);
+// window listens to them (keyPressed, returnPressed or textChanged connected) or says so with setTyping(true);
 // a box the program only writes to shows its text for reading and selecting.
 // It either shows the program's texts or holds a number the pupil types;
 // typing and pastes never make it longer than its maximum (the program's own texts may be).
@@ -118,15 +117,18 @@ public:
     void setText(const QString& text);
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
-    void setForeColor(QRgb c);
-    void setBackColor(QRgb c);
+    void setTextColor(QRgb c);
+    void setBackgroundColor(QRgb c);
     void setTyping(bool typing);
     bool takesTyping() const;
 
 signals:
-    void Change();
-    void KeyDown(int keyCode);
-    void Click();
+    // Every key the box took, as a Qt::Key, after the box handled it.
+    void keyPressed(int key);
+    // Return or Enter was pressed (after the box took the key).
+    void returnPressed();
+    // A mouse press in the box.
+    void clicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -147,31 +149,24 @@ private:
     int maxLength_ = kNumberFieldMaxLength;
 };
 
-// Click is raised once for every change of the value, whatever changed it: the mouse,
-// Space, the program (setValue) or a screen reader's toggle action.
+// Qt's toggled is raised once for every change of the value, whatever changed it: the
+// mouse, Space, the program (setChecked) or a screen reader's toggle action.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     CheckBox(const QString& caption, QWidget* parent);
-    int value() const { return isChecked() ? 1 : 0; }
-    void setValue(int value);
-
-signals:
-    void Click();
 };
 
-// Click is raised once each time the option becomes selected, whatever selected it.
+// selected is raised once each time the option becomes selected, whatever selected it.
 // Every visible option stays a Tab stop; the arrow keys select the next or the
 // previous option of the same container in reading order.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     OptionButton(const QString& caption, QWidget* parent);
-    bool value() const { return isChecked(); }
-    void setValue(bool value);
 
 signals:
-    void Click();
+    void selected();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -182,16 +177,13 @@ private:
     OptionButton* neighbour(int direction) const;
 };
 
-// Takes the focus and answers the keys with the same Change as a drag: Left and Up a
+// Takes the focus and answers the keys with the same valueChanged as a drag: Left and Up a
 // step towards the minimum, Right and Down towards the maximum, Page Up/Down a large
 // step, Home and End the ends.
 class HScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     HScrollBar(int min, int max, int value, QWidget* parent);
-
-signals:
-    void Change();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -205,7 +197,8 @@ public:
     void setPicture(const QImage& picture);
 
 signals:
-    void Click();
+    // A left click on the picture.
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -235,12 +228,12 @@ public:
     Frame(const QString& caption, QWidget* parent);
 };
 
-// Shows a Surface and reports mouse presses in its user coordinates. Buttons use
-// the codes 1 = left, 2 = right, 4 = middle.
+// Shows a Surface and reports mouse presses in its user coordinates (the rectangle in
+// force at the press).
 // By keyboard: Tab focuses the picture and shows a marker; the arrows move it by a
 // pixel (with Shift by ten), Page Up/Down by ten pixels up or down, Home/End to the
-// left or right edge; Enter or Space clicks at the marker (MouseDown, MouseUp and
-// Click with the left button, in user coordinates, exactly as the mouse would).
+// left or right edge; Enter or Space clicks at the marker (pressed, released and
+// clicked with the left button, in user coordinates, exactly as the mouse would).
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -251,10 +244,10 @@ public:
     const Surface& surface() const;
 
 signals:
-    void MouseDown(int button, double x, double y);
-    void MouseUp(int button, double x, double y);
-    void MouseMove(int button, double x, double y);
-    void Click();
+    void pressed(Qt::MouseButton button, QPointF at);
+    void released(Qt::MouseButton button, QPointF at);
+    void moved(Qt::MouseButtons buttons, QPointF at);
+    void clicked();
 
 protected:
     // A picture takes the keyboard focus only when the window listens to its clicks.
@@ -271,8 +264,8 @@ protected:
 private:
     QPointF userPoint(QPointF pixel, const Surface::Rect& rect) const;
     void syncSize() const;
-    void press(int button, QPointF pixel);
-    void release(int button, QPointF pixel);
+    void press(Qt::MouseButton button, QPointF pixel);
+    void release(Qt::MouseButton button, QPointF pixel);
     bool moveMarker(const QKeyEvent* event);
     void paintMarker(QPainter& painter) const;
     mutable Surface surface_;

@@ -30,22 +30,20 @@ Services& Form::services() const { return forms_.services(); }
 
 Navigator& Form::navigator() const { return forms_.navigator(); }
 
-void Form::Show()
+void Form::showInFront()
 {
     show();
     raise();
     activateWindow();
 }
 
-void Form::Hide() { hide(); }
-
-void Form::setBackColor(QRgb c)
+void Form::setBackgroundColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(c));
     setPalette(p);
     if (surface_)
-        surface_->setBackColor(c);
+        surface_->setBackground(c);
 }
 
 double Form::ScaleWidth() const { return pixelsToTwips(width()); }
@@ -67,8 +65,7 @@ void Form::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (surface_)
         surface_->resize(size());
-    Form_Resize();
-    // The layout rules move controls; the Tab order follows them.
+    // Windows place their controls before this runs; the Tab order follows them.
     if (isVisible())
         arrangeTabOrder();
 }
@@ -132,15 +129,8 @@ void Form::keyPressEvent(QKeyEvent* event)
 void Form::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
-    if (surface_) {
-        const QPointF at = surface_->toUser(event->position());
-        Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1, at.x(), at.y());
-    } else {
-        Form_MouseDown(event->button() == Qt::RightButton ? 2 : 1, pixelsToTwips(event->position().x()),
-                       pixelsToTwips(event->position().y()));
-    }
     if (event->button() == Qt::LeftButton)
-        Form_Click();
+        emit backgroundClicked();
 }
 
 void Form::paintEvent(QPaintEvent* event)
@@ -175,7 +165,7 @@ void Form::closeEvent(QCloseEvent* event)
     // The close box hides, like the program's own ways of leaving a window; a pupil
     // is never left with a running program and no window.
     event->ignore();
-    Hide();
+    hide();
     if (!forms_.anyVisible())
         navigator().showMain();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every window. A window exists at most once: the registry (Forms)
-// creates it on first use, runs Form_Load once, and hands out the same object
-// afterwards. Showing and hiding keep its controls, drawings and values.
+// creates it on first use and hands out the same object afterwards. Showing and
+// hiding keep its controls, drawings and values.
 
 #include "platform/controls.h"
 #include "platform/model/surface.h"
@@ -22,8 +22,7 @@ public:
     ~Form() override;
 
     // Showing brings the window to the front; hiding keeps its controls, drawings and values.
-    void Show();
-    void Hide();
+    void showInFront();
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     // The inner width and height in twips (the W and H of layout rules).
@@ -31,7 +30,7 @@ public:
     double ScaleHeight() const;
 
     // The window's background; it also clears the window's drawings.
-    void setBackColor(QRgb c);
+    void setBackgroundColor(QRgb c);
 
     // The window itself as a drawing surface (created on first use, sized to the window).
     Surface& surface();
@@ -39,18 +38,14 @@ public:
     // The program's home window is closed by its close box; others are only hidden.
     virtual bool isMainWindow() const { return false; }
 
-    // Runs once, right after construction, by the registry.
-    virtual void Form_Load() {}
-
     // The controls that Tab visits, in reading order (rows top to bottom, each left to right).
     QList<QWidget*> tabStops() const;
 
-protected:
-    virtual void Form_Resize() {}
-    // A click on an empty place of the window.
-    virtual void Form_Click() {}
-    virtual void Form_MouseDown(int /*button*/, double /*x*/, double /*y*/) {}
+signals:
+    // A left click on an empty place of the window.
+    void backgroundClicked();
 
+protected:
     Forms& forms() const { return forms_; }
     Services& services() const;
     Navigator& navigator() const;

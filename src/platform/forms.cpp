@@ -38,5 +38,3 @@ Navigator& Forms::navigator() const
     Q_ASSERT(navigator_ != nullptr);
     return *navigator_;
 }
-
-void Forms::loadForm(Form& form) { form.Form_Load(); }

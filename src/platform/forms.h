@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The registry of windows: each window class is created once, lazily, with its load
-// step run right after construction. Asking for a window that does not exist yet
-// creates it hidden, exactly like reading one of its controls would.
+// The registry of windows: each window class is created once, lazily. Asking for a
+// window that does not exist yet creates it hidden.
 
 #include <QString>
 #include <map>
@@ -33,7 +32,6 @@ public:
         T& form = *created;
         forms_.emplace(key, std::move(created));
         order_.push_back(&form);
-        loadForm(form);
         return form;
     }
 
@@ -52,7 +50,6 @@ public:
     Navigator& navigator() const;
 
 private:
-    void loadForm(Form& form);
     Services& services_;
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;

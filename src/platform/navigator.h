@@ -24,6 +24,9 @@ struct RefractionLabSetup {
 };
 
 enum class ProblemSet { WaveOptics, QuantumPhysics, Refraction };
+// What the gas spectra window is opened as: the demonstration (from the main window) or
+// laboratory work No. 7 (from the workbench, where clicks leave marks).
+enum class GasMode { Demonstration, Laboratory };
 
 class Navigator {
 public:
@@ -47,7 +50,7 @@ public:
     virtual void openGratingCalculator(const GratingReadings& readings) = 0;
     virtual void openGratingLab(const GratingReadings& readings) = 0;
     virtual void openRefractionLab(const RefractionLabSetup& setup) = 0;
-    virtual void openGasSpectra(const QString& title) = 0;
+    virtual void openGasSpectra(GasMode mode) = 0;
     virtual void hideGasSpectra() = 0;
     virtual void openSlideTests(const QString& text) = 0;
     virtual void showRainbow() = 0;

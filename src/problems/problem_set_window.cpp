@@ -49,11 +49,12 @@ ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& title, const pro
     : Form(forms, title, kClientWidth, kClientHeight), bank_(bank)
 {
     createControls();
-    variantLabel->setForeColor(kRed);
+    variantLabel->setTextColor(kRed);
     constantsLabel->setCaption(QString::fromUtf8(bank.constantsCaption));
     constantsLabel->setCursor(Qt::PointingHandCursor);
     constantsLabel->setMargin(kConstantsMargin);
     connectControls();
+    setInitialState();
 }
 
 void ProblemSetWindow::createControls()
@@ -109,20 +110,20 @@ void ProblemSetWindow::createOptions()
 
 void ProblemSetWindow::connectControls()
 {
-    connect(startButton, &CommandButton::Click, this, &ProblemSetWindow::startPass);
+    connect(startButton, &CommandButton::clicked, this, &ProblemSetWindow::startPass);
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
         const int problem = static_cast<int>(i) + 1;
-        connect(problemOptions[i], &OptionButton::Click, this, [this, problem] { chooseProblem(problem); });
+        connect(problemOptions[i], &OptionButton::selected, this, [this, problem] { chooseProblem(problem); });
     }
-    connect(checkButton, &CommandButton::Click, this, &ProblemSetWindow::checkAnswers);
-    connect(additionalButton, &CommandButton::Click, this, &ProblemSetWindow::askAdditionalProblem);
-    connect(helpButton, &CommandButton::Click, this, &ProblemSetWindow::showHelp);
-    connect(exitButton, &CommandButton::Click, this, &ProblemSetWindow::exitToMain);
-    connect(constantsLabel, &Label::Click, this, &ProblemSetWindow::showConstants);
-    connect(badge, &ImageBox::Click, this, &ProblemSetWindow::showAbout);
+    connect(checkButton, &CommandButton::clicked, this, &ProblemSetWindow::checkAnswers);
+    connect(additionalButton, &CommandButton::clicked, this, &ProblemSetWindow::askAdditionalProblem);
+    connect(helpButton, &CommandButton::clicked, this, &ProblemSetWindow::showHelp);
+    connect(exitButton, &CommandButton::clicked, this, &ProblemSetWindow::exitToMain);
+    connect(constantsLabel, &Label::clicked, this, &ProblemSetWindow::showConstants);
+    connect(badge, &ImageBox::clicked, this, &ProblemSetWindow::showAbout);
 }
 
-void ProblemSetWindow::Form_Load()
+void ProblemSetWindow::setInitialState()
 {
     plainText();
     state.constantsToggle = true;
@@ -139,7 +140,7 @@ void ProblemSetWindow::Form_Load()
 void ProblemSetWindow::plainText()
 {
     setFontPoints(problemText, kTextPoints);
-    problemText->setForeColor(kBlack);
+    problemText->setTextColor(kBlack);
 }
 
 void ProblemSetWindow::startPass()
@@ -198,16 +199,16 @@ void ProblemSetWindow::ask(int variant, int problem)
 
 void ProblemSetWindow::showJudgement(bool right)
 {
-    resultLabel->setForeColor(right ? kRed : kBlack);
+    resultLabel->setTextColor(right ? kRed : kBlack);
     resultLabel->setCaption(right ? kRight : kWrong);
 }
 
 void ProblemSetWindow::checkAnswers()
 {
     problems::countAnswers(state, bank_);
-    resultLabel->setForeColor(kRed);
+    resultLabel->setTextColor(kRed);
     resultLabel->setCaption(problems::markCaption(state.rightCount, state.wrongCount));
-    problemText->setForeColor(kRed);
+    problemText->setTextColor(kRed);
     setFontPoints(problemText, kMarkPoints);
     problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
     additionalButton->setVisible(state.rightCount < 5);
@@ -241,7 +242,7 @@ void ProblemSetWindow::showConstants()
 
 void ProblemSetWindow::exitToMain()
 {
-    Hide();
+    hide();
     navigator().showMain();
 }
 

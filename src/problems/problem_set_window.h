@@ -13,12 +13,13 @@
 class ProblemSetWindow : public Form {
     Q_OBJECT
 public:
-    void Form_Load() override;
 
 protected:
     ProblemSetWindow(Forms& forms, const QString& title, const problems::ProblemBank& bank);
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
     void createControls();
     void createOptions();
     void connectControls();

@@ -54,6 +54,8 @@ SlideTests::SlideTests(Forms& forms) : Form(forms, kTitle, kClientWidth, kClient
     createAnswerBoxes();
     createControls();
     connectControls();
+    connect(this, &Form::backgroundClicked, this, &SlideTests::onBackgroundClicked);
+    setInitialState();
 }
 
 void SlideTests::createSlides()
@@ -115,14 +117,14 @@ void SlideTests::connectControls()
 {
     // Ticking or unticking a box brings "Ввод ответа" back.
     for (CheckBox* box : answerBoxes)
-        connect(box, &CheckBox::Click, this, &SlideTests::offerAnswer);
-    connect(slideBar, &HScrollBar::Change, this, &SlideTests::onSlideChanged);
-    connect(enterButton, &CommandButton::Click, this, &SlideTests::enterAnswer);
-    connect(resultButton, &CommandButton::Click, this, &SlideTests::showResult);
-    connect(badge, &ImageBox::Click, this, &SlideTests::showAbout);
+        connect(box, &CheckBox::toggled, this, &SlideTests::offerAnswer);
+    connect(slideBar, &HScrollBar::valueChanged, this, &SlideTests::onSlideChanged);
+    connect(enterButton, &CommandButton::clicked, this, &SlideTests::enterAnswer);
+    connect(resultButton, &CommandButton::clicked, this, &SlideTests::showResult);
+    connect(badge, &ImageBox::clicked, this, &SlideTests::showAbout);
 }
 
-void SlideTests::Form_Load()
+void SlideTests::setInitialState()
 {
     for (ImageBox* slide : slideImages)
         slide->setVisible(false);
@@ -143,11 +145,11 @@ void SlideTests::offerAnswer() { enterButton->setVisible(true); }
 
 void SlideTests::enterAnswer()
 {
-    messageText->setForeColor(kBlack);
+    messageText->setTextColor(kBlack);
     messageText->setText(kWrong);
     slidetests::Ticks ticks{};
     for (std::size_t i = 0; i < answerBoxes.size(); ++i)
-        ticks[i] = answerBoxes[i]->value();
+        ticks[i] = answerBoxes[i]->isChecked() ? 1 : 0;
     // Every visible slide whose key the ticks match counts: after a return to the
     // main window slide 1 is shown together with the last one chosen.
     int matched = 0;
@@ -159,7 +161,7 @@ void SlideTests::enterAnswer()
         messageText->setText(kRight);
     tally.record(matched);
     for (CheckBox* box : answerBoxes)
-        box->setValue(0);
+        box->setChecked(false);
     enterButton->setVisible(false);
     if (tally.answers() == kAnswersForResult)
         resultButton->setVisible(true);
@@ -167,16 +169,16 @@ void SlideTests::enterAnswer()
 
 void SlideTests::showResult()
 {
-    messageText->setForeColor(kResultColour);
+    messageText->setTextColor(kResultColour);
     messageText->setText(tally.resultText());
     tally.reset();
     resultButton->setVisible(false);
     slideBar->setVisible(false);
 }
 
-void SlideTests::Form_Click()
+void SlideTests::onBackgroundClicked()
 {
-    Hide();
+    hide();
     navigator().showMain();
     slideImages[0]->setVisible(true);
 }
@@ -185,7 +187,7 @@ void SlideTests::showAbout() { navigator().showAbout(); }
 
 void SlideTests::openWithText(const QString& text)
 {
-    Show();
+    showInFront();
     slideImages[0]->setVisible(true);
     slideBar->setVisible(true);
     messageText->setText(text);

@@ -12,14 +12,14 @@ class SlideTests final : public Form {
     Q_OBJECT
 public:
     explicit SlideTests(Forms& forms);
-    void Form_Load() override;
     // Opened from the main window with its help text.
     void openWithText(const QString& text);
 
-protected:
-    void Form_Click() override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void onBackgroundClicked();
     void createSlides();
     void createAnswerBoxes();
     void createControls();

@@ -40,7 +40,7 @@ CommandButton* button(const QString& caption, QWidget* parent, double l, double 
 {
     auto* b = new CommandButton(caption, parent);
     placeTwips(b, l, t, w, h);
-    b->setBackColor(hexColour(colour));
+    b->setBackgroundColor(hexColour(colour));
     setFontPoints(b, points);
     return b;
 }
@@ -77,14 +77,16 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
     badge->setPicture(resources::badge());
     badge->setAccessibleName(calc::text::badgeName);
 
-    connect(computeButton, &CommandButton::Click, this, &GratingCalculator::compute);
-    connect(showAllButton, &CommandButton::Click, this, &GratingCalculator::showAll);
-    connect(clearButton, &CommandButton::Click, this, &GratingCalculator::clearResults);
-    connect(instructionLabel, &Label::Click, this, &GratingCalculator::Hide);
-    connect(badge, &ImageBox::Click, this, [this] { navigator().showAbout(); });
+    connect(computeButton, &CommandButton::clicked, this, &GratingCalculator::compute);
+    connect(showAllButton, &CommandButton::clicked, this, &GratingCalculator::showAll);
+    connect(clearButton, &CommandButton::clicked, this, &GratingCalculator::clearResults);
+    connect(instructionLabel, &Label::clicked, this, &QWidget::hide);
+    connect(badge, &ImageBox::clicked, this, [this] { navigator().showAbout(); });
+    connect(this, &Form::backgroundClicked, this, &GratingCalculator::onBackgroundClicked);
+    setInitialState();
 }
 
-void GratingCalculator::Form_Load()
+void GratingCalculator::setInitialState()
 {
     Surface& s = surface();
     s.setUserRect(0, 0, 50, 30);
@@ -99,7 +101,7 @@ void GratingCalculator::Form_Load()
 
 void GratingCalculator::openFromWorkbench(const GratingReadings& workbench)
 {
-    Show();
+    showInFront();
     // A new leg Y in the workbench is a new measurement: one more wavelength to compute.
     if (legYText->text() != workbench.legY) {
         legYText->setText(workbench.legY);
@@ -142,7 +144,7 @@ void GratingCalculator::clearResults()
     surface().clear();
 }
 
-void GratingCalculator::Form_Click()
+void GratingCalculator::onBackgroundClicked()
 {
     // Closed with no measurement taken: the count goes back to 0, so that the next
     // opening with a measurement makes it 1.
@@ -151,5 +153,5 @@ void GratingCalculator::Form_Click()
         countText->setText(num::Str(resultCount));
         navigator().restartWorkbenchCount();
     }
-    Hide();
+    hide();
 }

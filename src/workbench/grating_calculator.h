@@ -11,16 +11,16 @@ class GratingCalculator final : public Form {
     Q_OBJECT
 public:
     explicit GratingCalculator(Forms& forms);
-    void Form_Load() override;
 
     // The workbench's "Калькулятор" button: show this window with the workbench's
     // newest measurement.
     void openFromWorkbench(const GratingReadings& workbench);
 
-protected:
-    void Form_Click() override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void onBackgroundClicked();
     void compute();
     void showAll();
     void clearResults();

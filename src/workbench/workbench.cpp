@@ -134,6 +134,8 @@ Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, k
     interference = std::make_unique<workbench::InterferenceScene>(drawing->surface(), shared);
     diffraction = std::make_unique<workbench::DiffractionScene>(drawing->surface(), upperStrip->surface(), shared);
     research = std::make_unique<workbench::ResearchScene>(drawing->surface(), strips, shared);
+    connect(this, &Form::backgroundClicked, this, &Workbench::onBackgroundClicked);
+    setInitialState();
 }
 
 Workbench::~Workbench()
@@ -211,31 +213,31 @@ void Workbench::createControls()
 
 void Workbench::connectControls()
 {
-    connect(wavelengthBar, &HScrollBar::Change, this, &Workbench::onWavelengthChanged);
-    connect(scrollSpectrum, &PictureBox::MouseDown, this, &Workbench::onScrollSpectrumPressed);
-    connect(scrollSpectrum, &PictureBox::Click, this, &Workbench::onScrollSpectrumClicked);
-    connect(spectrumCheck, &CheckBox::Click, this, &Workbench::onSpectrumChecked);
-    connect(clearButton, &CommandButton::Click, this, &Workbench::clearPicture);
-    connect(diffractionButton, &CommandButton::Click, this, &Workbench::startDiffraction);
-    connect(interferenceButton, &CommandButton::Click, this, &Workbench::startInterference);
-    connect(researchButton, &CommandButton::Click, this, &Workbench::startResearch);
-    connect(pauseButton, &CommandButton::Click, this, &Workbench::togglePause);
-    connect(spectrumPassButton, &CommandButton::Click, this, &Workbench::runSpectrumPass);
-    connect(helpButton, &CommandButton::Click, this, &Workbench::showHelp);
-    connect(calculatorButton, &CommandButton::Click, this, &Workbench::openCalculator);
-    connect(gratingLabButton, &CommandButton::Click, this, &Workbench::openGratingLab);
-    connect(gasSpectraButton, &CommandButton::Click, this, &Workbench::openGasSpectra);
-    connect(refractionLabButton, &CommandButton::Click, this, &Workbench::openRefractionLab);
-    connect(instructionButton, &CommandButton::Click, this, &Workbench::showInstruction);
-    connect(instructionArea, &Label::Click, this, &Workbench::showInstruction);
-    connect(badge, &ImageBox::Click, this, &Workbench::showAbout);
-    connect(drawing, &PictureBox::MouseDown, this, &Workbench::onDrawingPressed);
-    connect(drawing, &PictureBox::MouseUp, this, &Workbench::onDrawingReleased);
-    connect(upperStrip, &PictureBox::MouseDown, this, &Workbench::onUpperStripPressed);
-    connect(lowerStrip, &PictureBox::MouseDown, this, &Workbench::onLowerStripPressed);
+    connect(wavelengthBar, &HScrollBar::valueChanged, this, &Workbench::onWavelengthChanged);
+    connect(scrollSpectrum, &PictureBox::pressed, this, &Workbench::onScrollSpectrumPressed);
+    connect(scrollSpectrum, &PictureBox::clicked, this, &Workbench::onScrollSpectrumClicked);
+    connect(spectrumCheck, &CheckBox::toggled, this, &Workbench::onSpectrumChecked);
+    connect(clearButton, &CommandButton::clicked, this, &Workbench::clearPicture);
+    connect(diffractionButton, &CommandButton::clicked, this, &Workbench::startDiffraction);
+    connect(interferenceButton, &CommandButton::clicked, this, &Workbench::startInterference);
+    connect(researchButton, &CommandButton::clicked, this, &Workbench::startResearch);
+    connect(pauseButton, &CommandButton::clicked, this, &Workbench::togglePause);
+    connect(spectrumPassButton, &CommandButton::clicked, this, &Workbench::runSpectrumPass);
+    connect(helpButton, &CommandButton::clicked, this, &Workbench::showHelp);
+    connect(calculatorButton, &CommandButton::clicked, this, &Workbench::openCalculator);
+    connect(gratingLabButton, &CommandButton::clicked, this, &Workbench::openGratingLab);
+    connect(gasSpectraButton, &CommandButton::clicked, this, &Workbench::openGasSpectra);
+    connect(refractionLabButton, &CommandButton::clicked, this, &Workbench::openRefractionLab);
+    connect(instructionButton, &CommandButton::clicked, this, &Workbench::showInstruction);
+    connect(instructionArea, &Label::clicked, this, &Workbench::showInstruction);
+    connect(badge, &ImageBox::clicked, this, &Workbench::showAbout);
+    connect(drawing, &PictureBox::pressed, this, &Workbench::onDrawingPressed);
+    connect(drawing, &PictureBox::released, this, &Workbench::onDrawingReleased);
+    connect(upperStrip, &PictureBox::pressed, this, &Workbench::onUpperStripPressed);
+    connect(lowerStrip, &PictureBox::pressed, this, &Workbench::onLowerStripPressed);
 }
 
-void Workbench::Form_Load()
+void Workbench::setInitialState()
 {
     setStripsVisible(false);
     paused = false;
@@ -257,7 +259,13 @@ void Workbench::Form_Load()
     legXText->setText(workbench::text::defaultLegX);
 }
 
-void Workbench::Form_Resize()
+void Workbench::resizeEvent(QResizeEvent* event)
+{
+    followResize();
+    Form::resizeEvent(event);
+}
+
+void Workbench::followResize()
 {
     const double w = ScaleWidth();
     const double h = ScaleHeight();
@@ -272,9 +280,9 @@ void Workbench::Form_Resize()
     runResearch();
 }
 
-void Workbench::Form_Click()
+void Workbench::onBackgroundClicked()
 {
-    Hide();
+    hide();
     navigator().showMain();
     navigator().hideGasSpectra();
 }
@@ -296,8 +304,9 @@ void Workbench::onWavelengthChanged()
     shared.takeStripColours(upperStrip->surface().colourAt(502, value), lowerStrip->surface().colourAt(502, value));
 }
 
-void Workbench::onScrollSpectrumPressed(int, double x, double)
+void Workbench::onScrollSpectrumPressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
     wavelengthBar->setValue(num::roundHalfEven(x));
 }
 
@@ -311,15 +320,15 @@ void Workbench::setStripsVisible(bool visible)
     lowerStrip->setVisible(visible);
 }
 
-void Workbench::stripsFollowCheck() { setStripsVisible(spectrumCheck->value() == 1); }
+void Workbench::stripsFollowCheck() { setStripsVisible(spectrumCheck->isChecked()); }
 
 void Workbench::showReadout(const workbench::Readout& readout)
 {
     // The text takes the picked colour where it reads well on the label. Restyling a
     // label is costly and the readout is written every frame.
-    const QRgb colour = optics::readableTextColour(readout.colour, readoutLabel->backColor());
-    if (readoutLabel->foreColor() != colour)
-        readoutLabel->setForeColor(colour);
+    const QRgb colour = optics::readableTextColour(readout.colour, readoutLabel->backgroundColor());
+    if (readoutLabel->textColor() != colour)
+        readoutLabel->setTextColor(colour);
     readoutLabel->setCaption(readout.text);
 }
 
@@ -378,20 +387,20 @@ void Workbench::restartCount() { taskLabel->setCaption(num::Str(1)); }
 
 void Workbench::openGratingLab()
 {
-    Hide();
+    hide();
     navigator().hideMain();
     navigator().openGratingLab(readings());
 }
 
 void Workbench::openGasSpectra()
 {
-    Hide();
-    navigator().openGasSpectra(workbench::text::lab7Title);
+    hide();
+    navigator().openGasSpectra(GasMode::Laboratory);
 }
 
 void Workbench::openRefractionLab()
 {
-    Hide();
+    hide();
     navigator().openRefractionLab({workbench::text::lab4Title, workbench::text::lab4Radius,
                                    workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
 }

@@ -30,7 +30,6 @@ class Workbench final : public Form {
 public:
     explicit Workbench(Forms& forms);
     ~Workbench() override;
-    void Form_Load() override;
 
     // The measurement fields as typed, for the windows the workbench feeds.
     GratingReadings readings() const;
@@ -41,10 +40,13 @@ public:
     const FrameLoopStack& sceneLoops() const { return scenes; }
 
 protected:
-    void Form_Resize() override;
-    void Form_Click() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The state every window of this kind starts in.
+    void setInitialState();
+    void followResize();
+    void onBackgroundClicked();
     friend struct WorkbenchDesign;
     class InterferenceLoop;
     class DiffractionLoop;
@@ -55,7 +57,7 @@ private:
 
     // ---- handlers
     void onWavelengthChanged();
-    void onScrollSpectrumPressed(int button, double x, double y);
+    void onScrollSpectrumPressed(Qt::MouseButton button, QPointF at);
     void onScrollSpectrumClicked();
     void onSpectrumChecked();
     void clearPicture();
@@ -71,10 +73,10 @@ private:
     void openRefractionLab();
     void showInstruction();
     void showAbout();
-    void onDrawingPressed(int button, double x, double y);
-    void onDrawingReleased(int button, double x, double y);
-    void onUpperStripPressed(int button, double x, double y);
-    void onLowerStripPressed(int button, double x, double y);
+    void onDrawingPressed(Qt::MouseButton button, QPointF at);
+    void onDrawingReleased(Qt::MouseButton button, QPointF at);
+    void onUpperStripPressed(Qt::MouseButton button, QPointF at);
+    void onLowerStripPressed(Qt::MouseButton button, QPointF at);
 
     // ---- the scenes
     // Strips shown when "Спектр" is ticked, hidden otherwise.

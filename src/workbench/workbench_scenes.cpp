@@ -40,7 +40,7 @@ public:
     // With "Спектр" ticked the first-order marks build up the spectrum.
     void afterWait() override
     {
-        window.diffraction->erase(frameNm, window.paused, window.spectrumCheck->value() != 0);
+        window.diffraction->erase(frameNm, window.paused, window.spectrumCheck->isChecked());
     }
     void finished() override { window.sceneEnded(this); }
 
@@ -83,7 +83,7 @@ void Workbench::startInterference()
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(workbench::text::interferenceTitle);
     interference->start();
-    spectrumCheck->setValue(0);
+    spectrumCheck->setChecked(false);
 
     auto loop = std::make_unique<InterferenceLoop>(*this);
     FrameLoop* raw = loop.get();
@@ -99,7 +99,7 @@ void Workbench::startDiffraction()
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(workbench::text::diffractionTitle);
     diffraction->start();
-    spectrumCheck->setValue(0);
+    spectrumCheck->setChecked(false);
 
     auto loop = std::make_unique<DiffractionLoop>(*this);
     FrameLoop* raw = loop.get();
@@ -124,7 +124,7 @@ void Workbench::runResearch(bool legReadoutAtEnd)
     sceneRunning = true;
     research->start();
     taskLabel->setCaption(workbench::researchTaskText(orderText->text(), research->gratingPeriod()));
-    spectrumCheck->setValue(1);
+    spectrumCheck->setChecked(true);
 
     // A research scene that interrupts another research scene would leave the older one
     // waiting only to repeat, when everything ends, the same erase from the same window
@@ -170,22 +170,28 @@ void Workbench::runSpectrumPass()
     research->drawSpectrumPass();
 }
 
-void Workbench::onDrawingPressed(int, double x, double y)
+void Workbench::onDrawingPressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     showReadout(research->pickOnDrawing(x, y));
     runResearch();
 }
 
-void Workbench::onDrawingReleased(int, double, double) { research->releaseOnDrawing(); }
+void Workbench::onDrawingReleased(Qt::MouseButton, QPointF) { research->releaseOnDrawing(); }
 
-void Workbench::onUpperStripPressed(int, double x, double y)
+void Workbench::onUpperStripPressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     research->pickOnUpperStrip(x, y);
     runResearch(true);
 }
 
-void Workbench::onLowerStripPressed(int, double x, double y)
+void Workbench::onLowerStripPressed(Qt::MouseButton, QPointF at)
 {
+    const double x = at.x();
+    const double y = at.y();
     research->pickOnLowerStrip(x, y);
     runResearch();
 }

@@ -28,7 +28,7 @@ protected:
     MainWindow& mainWindow()
     {
         MainWindow& main = forms->get<MainWindow>();
-        main.Show();
+        main.showInFront();
         return main;
     }
 

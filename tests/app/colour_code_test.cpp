@@ -39,7 +39,7 @@ protected:
     }
 
     // A press as the picture reports it, at a point of its user rectangle.
-    void press(int button, double x, double y) { emit picture().MouseDown(button, x, y); }
+    void press(Qt::MouseButton button, double x, double y) { emit picture().pressed(button, QPointF(x, y)); }
     void paintUniformPicture(QRgb colour)
     {
         QImage picture(577, 382, QImage::Format_RGB32);
@@ -47,7 +47,7 @@ protected:
         strip().setPicture(picture);
     }
 
-    void leftClick(double x, double y) { press(1, x, y); }
+    void leftClick(double x, double y) { press(Qt::LeftButton, x, y); }
 
     MainWindow& main = forms->get<MainWindow>();
 };
@@ -58,7 +58,7 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     leftClick(400, 500);  // the first click sets the ruler's rectangle for the ones below
     const struct {
         double x;
-        QRgb code;
+        int code;
         const char* caption;
     } cases[] = {
         {420, 65535, " 65535                  длина волны  420 нм"},
@@ -67,7 +67,7 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     };
     for (const auto& c : cases) {
         leftClick(c.x, 1000);
-        EXPECT_EQ(readout().backColor(), c.code) << c.x;
+        EXPECT_EQ(colourCode(readout().backgroundColor()), c.code) << c.x;
         EXPECT_EQ(readoutText(), QString::fromUtf8(c.caption));
     }
 }
@@ -80,19 +80,19 @@ TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
     QTest::mouseRelease(&picture(), Qt::LeftButton, {}, nearRight);
     EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 775 нм"))) << readout().caption().toStdString();
     // 775 nm lies beyond the ruler's 760: no pixel there, shown as white.
-    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_TRUE(readout().caption().startsWith(QStringLiteral(" 16777215 ")));
     QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
     EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 755 нм"))) << readout().caption().toStdString();
     const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);
     EXPECT_NE(under, kWhite);
-    EXPECT_EQ(readout().backColor(), under);
+    EXPECT_EQ(readout().backgroundColor(), under);
 }
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
     leftClick(600, 2865);
-    EXPECT_EQ(readout().backColor(), kWhite);
+    EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(readoutText(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
     EXPECT_EQ(strip().colourAt(381, 2865), kBlack);
@@ -112,7 +112,7 @@ TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
     };
     for (auto [x, fore] : cases) {
         leftClick(x, 1000);
-        EXPECT_EQ(readout().foreColor(), fore) << x;
+        EXPECT_EQ(readout().textColor(), fore) << x;
     }
 }
 
@@ -131,12 +131,12 @@ TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
     };
     for (const auto& c : cases) {
         leftClick(c.x, 1000);
-        EXPECT_EQ(readout().foreColor(), c.fore) << c.x;
+        EXPECT_EQ(readout().textColor(), c.fore) << c.x;
     }
     // A click on the ruler reads white: white text would vanish on it.
     leftClick(450, 2865);
-    EXPECT_EQ(readout().backColor(), kWhite);
-    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(readout().backgroundColor(), kWhite);
+    EXPECT_EQ(readout().textColor(), kBlack);
 }
 
 TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
@@ -144,22 +144,22 @@ TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
     leftClick(500, 500);
     for (double nm = 380; nm < 760; nm += 2) {
         leftClick(nm, 1000);
-        EXPECT_GE(optics::contrastRatio(readout().foreColor(), readout().backColor()), optics::kReadableContrast)
-            << nm << " nm: text " << readout().foreColor() << " on " << readout().backColor();
+        EXPECT_GE(optics::contrastRatio(readout().textColor(), readout().backgroundColor()), optics::kReadableContrast)
+            << nm << " nm: text " << readout().textColor() << " on " << readout().backgroundColor();
     }
 }
 
 TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
 {
     const QImage untouched = strip().image();
-    press(2, 500, 500);
+    press(Qt::RightButton, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
     EXPECT_EQ(readoutText(), QString());
 
     leftClick(500, 500);
     const QString reading = readoutText();
     EXPECT_NE(strip().image(), untouched);
-    press(2, 500, 500);
+    press(Qt::RightButton, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
     EXPECT_EQ(readoutText(), reading);
 }
@@ -194,7 +194,7 @@ TEST_F(ReadoutFitTest, WordsOfTheReadoutStayTogetherAndFit)
     PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
     const Label& readout = named<Label>(main, "readoutLabel");
     for (const double nm : {400.0, 555.0, 700.0, 759.0}) {
-        emit strip.MouseDown(1, nm, 1000);
+        emit strip.pressed(Qt::LeftButton, QPointF(nm, 1000));
         const QStringList rows = wrappedRows(readout);
         ASSERT_EQ(rows.size(), 2) << rows.join(QLatin1Char('|')).toStdString();
         // The code on the first row, the wavelength with its words on the second.

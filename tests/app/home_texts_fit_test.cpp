@@ -58,11 +58,11 @@ class HomeTextsFit : public WindowTest {};
 TEST_F(HomeTextsFit, HomeAndTextWindows)
 {
     MainWindow& main = forms->get<MainWindow>();
-    main.Show();
+    main.showInFront();
     expectTextsFit(main);
     buttonCaptioned(main, QStringLiteral("Фильм и слайды")).click();
     expectTextsFit(main);
-    emit named<PictureBox>(main, "spectrumPicture").MouseDown(1, 600, 1000);
+    emit named<PictureBox>(main, "spectrumPicture").pressed(Qt::LeftButton, QPointF(600, 1000));
     expectTextsFit(main);
     expectTextsFit(forms->get<InstructionWindow>());
     expectTextsFit(forms->get<ProgramHelpWindow>());
@@ -76,7 +76,7 @@ TEST_F(HomeTextsFit, ProblemSetsWithEveryConstantsText)
     const std::vector<Form*> sets{&forms->get<WaveOpticsProblems>(), &forms->get<QuantumProblems>(),
                                   &forms->get<RefractionProblems>()};
     for (Form* set : sets) {
-        set->Show();
+        set->showInFront();
         expectTextsFit(*set);
         Label& constants = named<Label>(*set, "constantsLabel");
         for (int click = 0; click < 2; ++click) {

@@ -28,8 +28,8 @@ TEST_F(Interface, EveryControlTheKeyboardReachesHasAName)
 {
     for (Form* window : every_window::create(*forms)) {
         // Unnamed boxes take their names from their labels on the first show.
-        window->Show();
-        window->Hide();
+        window->showInFront();
+        window->hide();
         for (QWidget* control : window->tabStops()) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(iface, nullptr);

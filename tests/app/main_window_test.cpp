@@ -24,7 +24,7 @@ ImageBox& slide(const QWidget& main, int k)
 
 class MainWindowTest : public WindowTest {
 protected:
-    MainWindowTest() { main().Show(); }
+    MainWindowTest() { main().showInFront(); }
     MainWindow& main() { return forms->get<MainWindow>(); }
     CommandButton& button(const char* name) { return named<CommandButton>(main(), name); }
     Label& label(const char* name) { return named<Label>(main(), name); }
@@ -48,13 +48,16 @@ TEST_F(MainWindowTest, LoadStep)
 
 TEST_F(MainWindowTest, LayoutFollowsTheWindowSize)
 {
-    main().resize(1000, 600);  // 15000 x 9000 twips
+    // The design rows are written for 14835 x 8505 twips; anchored controls move by the growth.
+    const QSize design(twipsToPixels(14835), twipsToPixels(8505));
+    main().resize(1000, 600);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(button("exitButton").pos(), QPoint(twipsToPixels(15000 - 2200), twipsToPixels(9000 - 800)));
-    EXPECT_EQ(label("titleLabel").pos(), QPoint(twipsToPixels(15000 - 4600), twipsToPixels(9000 - 7200)));
-    EXPECT_EQ(label("colourCaptionLabel").pos(), QPoint(twipsToPixels(1000), twipsToPixels(6600)));
-    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").pos(),
-              QPoint(twipsToPixels(15000 - 4800), twipsToPixels(9000 - 800)));
+    const QPoint growth(1000 - design.width(), 600 - design.height());
+    auto designPos = [](double left, double top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); };
+    EXPECT_EQ(button("exitButton").pos(), designPos(12840, 7560) + growth);
+    EXPECT_EQ(label("titleLabel").pos(), designPos(10200, 1320) + growth);
+    EXPECT_EQ(label("colourCaptionLabel").pos(), designPos(4320, 6600) + QPoint(growth.x(), 0));
+    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").pos(), designPos(10200, 7680) + growth);
     main().resize(600, 400);  // narrower than 14000 twips: a negative left, no error
     QCoreApplication::sendPostedEvents();
     EXPECT_LT(label("colourCaptionLabel").x(), 0);
@@ -67,7 +70,7 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     EXPECT_TRUE(forms->get<Workbench>().isVisible());
     EXPECT_FALSE(main().isVisible());
 
-    main().Show();
+    main().showInFront();
     buttonCaptioned(main(), QStringLiteral("Примеры спектров")).click();
     EXPECT_FALSE(forms->get<Workbench>().isVisible());
     EXPECT_TRUE(forms->get<GasSpectraWindow>().isVisible());
@@ -75,7 +78,7 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
               QStringLiteral("Демонстрация спектров"));
     EXPECT_FALSE(main().isVisible());
 
-    main().Show();
+    main().showInFront();
     buttonCaptioned(main(), QStringLiteral("Тесты - спектры")).click();
     SlideTests& tests = forms->get<SlideTests>();
     EXPECT_TRUE(tests.isVisible());
@@ -85,7 +88,7 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
               QStringLiteral("С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте "
                              "проверку"));
 
-    main().Show();
+    main().showInFront();
     buttonCaptioned(main(), QStringLiteral("Радуга")).click();
     EXPECT_TRUE(forms->get<RainbowWindow>().isVisible());
     EXPECT_TRUE(main().isVisible());

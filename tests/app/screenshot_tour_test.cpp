@@ -36,7 +36,7 @@ protected:
     void shoot(const QString& name)
     {
         W& window = forms->get<W>();
-        window.Show();
+        window.showInFront();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         ASSERT_TRUE(window.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));

@@ -72,9 +72,9 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
 
 TEST_F(RainbowTest, HidingKeepsTheAnimationRunning)
 {
-    rainbow.Show();
+    rainbow.showInFront();
     press("Радуга1");
-    rainbow.Hide();
+    rainbow.hide();
     tick();
     tick();
     EXPECT_EQ(stripe(2), kStripeColours[1]);

@@ -4,6 +4,7 @@
 #include "labs/model/spectra.h"
 #include "optics/colour_model.h"
 #include "optics/gas_lines.h"
+#include "platform/model/twips.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 
@@ -45,7 +46,7 @@ protected:
     // Opens the window as its openers do: shown, with the mode named.
     GasSpectraWindow& open(const QString& mode)
     {
-        navigator->openGasSpectra(mode);
+        navigator->openGasSpectra(mode == kLaboratory ? GasMode::Laboratory : GasMode::Demonstration);
         return forms->get<GasSpectraWindow>();
     }
     Surface& surface(GasSpectraWindow& f) { return named<PictureBox>(f, "spectrumPicture").surface(); }
@@ -54,11 +55,11 @@ protected:
     CheckBox& box(GasSpectraWindow& f, int number) { return named<CheckBox>(f, kBoxNames[number]); }
     Label& label(GasSpectraWindow& f, const char* name) { return named<Label>(f, name); }
     CommandButton& button(GasSpectraWindow& f, const char* name) { return named<CommandButton>(f, name); }
-    void click(GasSpectraWindow& f, double x, double y) { emit named<PictureBox>(f, "spectrumPicture").MouseDown(1, x, y); }
+    void click(GasSpectraWindow& f, double x, double y) { emit named<PictureBox>(f, "spectrumPicture").pressed(Qt::LeftButton, QPointF(x, y)); }
     bool allUnticked(GasSpectraWindow& f)
     {
         for (int n = 1; n <= 10; ++n)
-            if (box(f, n).value() != 0)
+            if (box(f, n).isChecked() != 0)
                 return false;
         return true;
     }
@@ -82,18 +83,20 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
     EXPECT_EQ(f.caption(), QStringLiteral("Спектры"));
     EXPECT_GE(services.randomizeCalls, 1);
 
-    // Tops follow the bottom edge, lefts stay.
-    const double h = f.ScaleHeight();
+    // Tops follow the bottom edge by the window's growth over its design height (14895 x
+    // 8505 twips); lefts stay where the design rows put them.
+    f.resize(f.width() + 20, f.height() + 30);
+    QCoreApplication::sendPostedEvents();
+    const int growth = f.height() - twipsToPixels(8505);
     const struct {
         QWidget* control;
-        double left, fromBottom;
-    } cases[] = {{&box(f, 1), 300, 8300},   {&box(f, 4), 10300, 8300},  {&box(f, 10), 8300, 8250},
-                 {&named<HScrollBar>(f, "slitBar"), 3400, 7500}, {&button(f, "quizButton"), 11300, 7500}, {&named<PictureBox>(f, "spectrumPicture"), 100, 6500},
-                 {&label(f, "messageLabel"), 100, 2300},    {&label(f, "modeLabel"), 11700, 3500}};
-    for (const auto& c : cases) {
-        EXPECT_NEAR(leftTwips(c.control), c.left, 15) << c.control->metaObject()->className();
-        EXPECT_NEAR(topTwips(c.control), h - c.fromBottom, 15);
-    }
+        double left, top;
+    } cases[] = {{&box(f, 1), 600, 240},   {&box(f, 4), 12600, 240},  {&box(f, 10), 10800, 360},
+                 {&named<HScrollBar>(f, "slitBar"), 3480, 1080}, {&button(f, "quizButton"), 12240, 1080}, {&named<PictureBox>(f, "spectrumPicture"), 120, 2160},
+                 {&label(f, "messageLabel"), 240, 6240},    {&label(f, "modeLabel"), 11760, 5640}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->pos(), QPoint(twipsToPixels(c.left), twipsToPixels(c.top) + growth))
+            << c.control->objectName().toStdString();
 }
 
 TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
@@ -116,7 +119,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     const QRgb band589 = at(f, 589, kAbsorptionY);
     const QRgb band590 = at(f, 590, kAbsorptionY);
     const QRgb bandBetween = at(f, 589.5, kAbsorptionY);
-    box(f, 3).setValue(1);
+    box(f, 3).setChecked(true);
 
     named<HScrollBar>(f, "slitBar").setValue(1);
     button(f, "startButton").click();
@@ -144,7 +147,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    box(f, 1).setValue(1);  // H: 656 nm stands alone
+    box(f, 1).setChecked(true);  // H: 656 nm stands alone
     const QImage band = picture(f);
     const Surface& s = surface(f);
     const int row150 = static_cast<int>(s.toPixel(0, kEmissionY).y());
@@ -169,7 +172,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 {
     GasSpectraWindow& f = open(kDemonstration);
     const QRgb band486 = at(f, 486, kAbsorptionY);
-    box(f, 1).setValue(1);
+    box(f, 1).setChecked(true);
     button(f, "startButton").click();
     EXPECT_EQ(at(f, 486, kEmissionY), band486);
     EXPECT_TRUE(label(f, "absorptionLabel").isVisible());
@@ -177,8 +180,8 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     EXPECT_EQ(label(f, "emissionLabel").caption(), QStringLiteral("Спектр  излучения"));
     EXPECT_EQ(label(f, "absorptionLabel").caption(), QStringLiteral("Спектр  поглощения"));
 
-    box(f, 1).setValue(0);
-    box(f, 3).setValue(1);
+    box(f, 1).setChecked(false);
+    box(f, 3).setChecked(true);
     services.advance(kPass);
     EXPECT_EQ(at(f, 486, kEmissionY), kBlack);  // erased at the end of the pass
     EXPECT_EQ(at(f, 486, kAbsorptionY), band486);
@@ -191,7 +194,7 @@ TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
 {
     GasSpectraWindow& f = open(kDemonstration);
     const QRgb band656 = at(f, 656, kAbsorptionY);
-    box(f, 1).setValue(1);
+    box(f, 1).setChecked(true);
     button(f, "startButton").click();
     button(f, "startButton").click();
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
@@ -226,13 +229,13 @@ TEST_F(SpectraTest, ClickReadout)
         click(f, c.x, -150);
         EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask + c.tail) << c.x;
         // The usual text colour of the wavelength where it reads on the clicked colour.
-        const QRgb fore = label(f, "messageLabel").foreColor();
+        const QRgb fore = label(f, "messageLabel").textColor();
         EXPECT_GE(optics::contrastRatio(fore, at(f, c.x, -150)), 3.0) << c.x;
         if (optics::contrastRatio(c.text, at(f, c.x, -150)) >= 3.0) {
             EXPECT_EQ(fore, c.text) << c.x;
         }
-        EXPECT_EQ(label(f, "messageLabel").backColor(), at(f, c.x, -150)) << c.x;
-        EXPECT_NE(label(f, "messageLabel").backColor(), kBlack);
+        EXPECT_EQ(label(f, "messageLabel").backgroundColor(), at(f, c.x, -150)) << c.x;
+        EXPECT_NE(label(f, "messageLabel").backgroundColor(), kBlack);
     }
     // No marks outside the laboratory work.
     EXPECT_EQ(at(f, 600, kMarkY), kBlack);
@@ -243,7 +246,7 @@ TEST_F(SpectraTest, ClickReadout)
 TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    box(f, 3).setValue(1);  // sodium, in the black-text middle of the spectrum
+    box(f, 3).setChecked(true);  // sodium, in the black-text middle of the spectrum
     button(f, "startButton").click();
     button(f, "startButton").click();  // stopped: the lines stay
     drain(f);
@@ -251,15 +254,15 @@ TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
     ASSERT_EQ(at(f, nm, kAbsorptionY), kBlack);
     click(f, nm, kAbsorptionY);
     Label& readout = label(f, "messageLabel");
-    EXPECT_EQ(readout.backColor(), kBlack);
-    EXPECT_EQ(readout.foreColor(), kWhite);
-    EXPECT_GE(optics::contrastRatio(readout.foreColor(), readout.backColor()), 3.0);
+    EXPECT_EQ(readout.backgroundColor(), kBlack);
+    EXPECT_EQ(readout.textColor(), kWhite);
+    EXPECT_GE(optics::contrastRatio(readout.textColor(), readout.backgroundColor()), 3.0);
 }
 
 TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
 {
     GasSpectraWindow& f = open(kLaboratory);
-    box(f, 3).setValue(1);
+    box(f, 3).setChecked(true);
     button(f, "startButton").click();
     const double xs[] = {450, 530, 700};
     for (double x : xs)
@@ -276,7 +279,7 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
 
     button(f, "clearButton").click();
     EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kClearedTask);
-    EXPECT_EQ(label(f, "messageLabel").backColor(), kWhite);
+    EXPECT_EQ(label(f, "messageLabel").backgroundColor(), kWhite);
     EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
     EXPECT_TRUE(allUnticked(f));
     drain(f);
@@ -284,7 +287,7 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
     for (double x : xs)
         EXPECT_EQ(at(f, x, kMarkY), kBlack) << x;
 
-    box(f, 1).setValue(1);
+    box(f, 1).setChecked(true);
     button(f, "startButton").click();
     for (double x : xs)
         EXPECT_EQ(at(f, x, kMarkY), kBlack) << x;
@@ -306,7 +309,7 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
     for (const QString& mode : {kDemonstration, kLaboratory}) {
         SCOPED_TRACE(mode.toStdString());
         GasSpectraWindow& f = open(mode);
-        box(f, 2).setValue(1);
+        box(f, 2).setChecked(true);
         button(f, "startButton").click();
         button(f, "clearButton").click();
         EXPECT_EQ(label(f, "messageLabel").caption(),
@@ -316,7 +319,7 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
         drain(f);
         EXPECT_EQ(f.loopDepth(), 0);
 
-        box(f, 1).setValue(1);
+        box(f, 1).setChecked(true);
         button(f, "startButton").click();
         EXPECT_EQ(f.loopDepth(), 1);
         EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
@@ -331,15 +334,15 @@ TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 {
     GasSpectraWindow& f = open(kDemonstration);
     CommandButton& start = button(f, "startButton");
-    box(f, 1).setValue(1);
+    box(f, 1).setChecked(true);
     start.click();
-    f.Hide();  // leaving ends the display
+    f.hide();  // leaving ends the display
     drain(f);
     EXPECT_EQ(f.loopDepth(), 0);
     EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisibleTo(&f));
 
-    navigator->openGasSpectra(kDemonstration);  // back again: one press starts
+    navigator->openGasSpectra(GasMode::Demonstration);  // back again: one press starts
     start.click();
     EXPECT_EQ(f.loopDepth(), 1);
     EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
@@ -365,16 +368,16 @@ TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
     } cases[] = {{1, " H"}, {2, " He"}, {3, " Na"}, {5, " Ne"}, {6, " Hg"},
                  {7, " Ar"}, {8, " Ca"}, {9, " Mg"}, {10, " Kr"}};
     for (const auto& c : cases) {
-        box(f, c.box).setValue(1);
+        box(f, c.box).setChecked(true);
         EXPECT_EQ(label(f, "absorptionLabel").caption(), QString::fromLatin1(c.caption));
         label(f, "absorptionLabel").setCaption(QString());
-        box(f, c.box).setValue(0);
+        box(f, c.box).setChecked(false);
         EXPECT_EQ(label(f, "absorptionLabel").caption(), QString::fromLatin1(c.caption)) << "unticking names it too";
     }
-    box(f, 4).setValue(1);
-    EXPECT_EQ(box(f, 1).value() + box(f, 2).value() + box(f, 3).value(), 3);
+    box(f, 4).setChecked(true);
+    EXPECT_EQ(box(f, 1).isChecked() + box(f, 2).isChecked() + box(f, 3).isChecked(), 3);
     EXPECT_EQ(label(f, "absorptionLabel").caption(), QStringLiteral(" H He Na"));
-    box(f, 4).setValue(0);
+    box(f, 4).setChecked(false);
     EXPECT_TRUE(allUnticked(f));
     EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
 }
@@ -388,8 +391,8 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     services.scriptRandom({0.65});
     button(f, "quizButton").click();
     EXPECT_EQ(label(f, "messageLabel").caption(), kMixtureInstructions);
-    EXPECT_EQ(label(f, "messageLabel").backColor(), kWhite);
-    EXPECT_EQ(label(f, "messageLabel").foreColor(), kBlack);
+    EXPECT_EQ(label(f, "messageLabel").backgroundColor(), kWhite);
+    EXPECT_EQ(label(f, "messageLabel").textColor(), kBlack);
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
     EXPECT_TRUE(allUnticked(f));
     EXPECT_EQ(at(f, 589, kEmissionY), band589);
@@ -399,12 +402,12 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     EXPECT_EQ(at(f, 725, kEmissionY), kBlack);           // no neon yet
 
     const QImage mixture = picture(f);
-    box(f, 1).setValue(1);  // hydrogen is in the mixture: nothing changes
+    box(f, 1).setChecked(true);  // hydrogen is in the mixture: nothing changes
     services.advance(kPass);
     EXPECT_EQ(picture(f), mixture);
     EXPECT_TRUE(allUnticked(f));
 
-    box(f, 5).setValue(1);  // neon is not: its lines appear, and stay
+    box(f, 5).setChecked(true);  // neon is not: its lines appear, and stay
     services.advance(kPass);
     EXPECT_NE(at(f, 725, kEmissionY), kBlack);
     services.advance(kPass);
@@ -449,7 +452,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
     } ways[] = {
         {"Пуск", [](GasSpectraWindow& f) { named<CommandButton>(f, "startButton").click(); }},
         {"Очистить", [](GasSpectraWindow& f) { named<CommandButton>(f, "clearButton").click(); }},
-        {"leaving", [](GasSpectraWindow& f) { f.Hide(); }},
+        {"leaving", [](GasSpectraWindow& f) { f.hide(); }},
     };
     for (const auto& way : ways) {
         GasSpectraWindow& f = open(kLaboratory);
@@ -457,7 +460,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
         button(f, "quizButton").click();
         services.advance(kPass);
         EXPECT_EQ(label(f, "messageLabel").caption(), kPassText) << way.name;  // a laboratory pass replaces the instruction
-        box(f, 7).setValue(1);
+        box(f, 7).setChecked(true);
         way.end(f);
         drain(f);
         EXPECT_EQ(f.loopDepth(), 0) << way.name;
@@ -469,7 +472,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
 TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    box(f, 3).setValue(1);
+    box(f, 3).setChecked(true);
     button(f, "startButton").click();
     services.scriptRandom({0.0});  // H, He, Kr
     button(f, "quizButton").click();
@@ -488,7 +491,7 @@ TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
 TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    box(f, 1).setValue(1);
+    box(f, 1).setChecked(true);
     button(f, "startButton").click();
     button(f, "startButton").click();  // stop: the loop is still in its wait
     button(f, "startButton").click();  // start again before it has ended
@@ -505,7 +508,7 @@ TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
 TEST_F(SpectraTest, LeavingEndsTheDisplayAfterItsPass)
 {
     GasSpectraWindow& f = open(kDemonstration);
-    box(f, 6).setValue(1);
+    box(f, 6).setChecked(true);
     button(f, "startButton").click();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), f.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -514,7 +517,7 @@ TEST_F(SpectraTest, LeavingEndsTheDisplayAfterItsPass)
     EXPECT_EQ(f.loopDepth(), 1);
     services.advance(kPass);
     EXPECT_EQ(f.loopDepth(), 0);
-    EXPECT_EQ(box(f, 6).value(), 1);  // ticks are kept for the next visit
+    EXPECT_EQ(box(f, 6).isChecked(), 1);  // ticks are kept for the next visit
 }
 
 }  // namespace

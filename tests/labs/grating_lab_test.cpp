@@ -64,7 +64,7 @@ protected:
     {
         navigator->openGratingLab({QStringLiteral("0.01"), legY, QStringLiteral("500"), QStringLiteral("1")});
         GratingLab& form = forms->get<GratingLab>();
-        form.Hide();
+        form.hide();
         return form;
     }
     TextBox& field(GratingLab& form, const char* name) { return named<TextBox>(form, name); }
@@ -74,9 +74,9 @@ protected:
     CommandButton& button(GratingLab& form, const char* name) { return named<CommandButton>(form, name); }
     void clickSpectrum(GratingLab& form, double x, double y = -150)
     {
-        emit named<PictureBox>(form, "spectrumPicture").MouseDown(1, x, y);
+        emit named<PictureBox>(form, "spectrumPicture").pressed(Qt::LeftButton, QPointF(x, y));
     }
-    void clickScale(GratingLab& form, double x) { emit named<PictureBox>(form, "whiteScale").MouseDown(1, x, 5); }
+    void clickScale(GratingLab& form, double x) { emit named<PictureBox>(form, "whiteScale").pressed(Qt::LeftButton, QPointF(x, 5)); }
     // Whether a click on the spectrum now prints its readout (the click recolours the panel).
     bool readsOut(GratingLab& form)
     {
@@ -114,7 +114,7 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     const QImage scaleA = expectedScale(form, ScaleCase::A);
     EXPECT_EQ(whiteScale(form).image(), scaleA);
     EXPECT_FALSE(readsOut(form));
-    emit named<Label>(form, "titleLabel").Click();
+    emit named<Label>(form, "titleLabel").clicked();
     EXPECT_TRUE(readsOut(form));
     button(form, "scaleButton").click();
     EXPECT_EQ(whiteScale(form).image(), scaleA);
@@ -277,7 +277,7 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
 {
     GratingLab& form = open();
     clickSpectrum(form, 600);
-    EXPECT_EQ(panel(form).backColor(), spectrum(form).colourAt(600, -150));
+    EXPECT_EQ(panel(form).backgroundColor(), spectrum(form).colourAt(600, -150));
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
 
     named<HScrollBar>(form, "slitBar").setValue(4);
@@ -297,19 +297,19 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
         clickSpectrum(form, c.x);
         EXPECT_EQ(panel(form).caption(), QString::fromUtf8(c.readout));
         // The usual text colour of the wavelength where it reads on the clicked colour.
-        const QRgb back = panel(form).backColor();
-        EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), back), 3.0) << c.x;
+        const QRgb back = panel(form).backgroundColor();
+        EXPECT_GE(optics::contrastRatio(panel(form).textColor(), back), 3.0) << c.x;
         if (optics::contrastRatio(c.fore, back) >= 3.0) {
-            EXPECT_EQ(panel(form).foreColor(), c.fore) << c.x;
+            EXPECT_EQ(panel(form).textColor(), c.fore) << c.x;
         }
         EXPECT_EQ(back, spectrum(form).colourAt(c.x, -150));
-        EXPECT_NE(panel(form).backColor(), kBlack);
+        EXPECT_NE(panel(form).backgroundColor(), kBlack);
     }
 
     button(form, "clearButton").click();
     clickSpectrum(form, 650);
     EXPECT_EQ(panel(form).caption(), lab6::text::kClearMessage);
-    EXPECT_EQ(panel(form).backColor(), spectrum(form).colourAt(650, -150));
+    EXPECT_EQ(panel(form).backgroundColor(), spectrum(form).colourAt(650, -150));
 }
 
 // The program's line is black: a click on it paints the panel black, and the readout
@@ -321,9 +321,9 @@ TEST_F(Lab6Window, ReadoutStaysLegibleOnTheProgramsLine)
     named<HScrollBar>(form, "slitBar").setValue(5);  // readout on
     clickSpectrum(form, 546.2, -150);
     EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral(" 546 нм")));
-    EXPECT_EQ(panel(form).backColor(), kBlack);
-    EXPECT_EQ(panel(form).foreColor(), kWhite);
-    EXPECT_GE(optics::contrastRatio(panel(form).foreColor(), panel(form).backColor()), 3.0);
+    EXPECT_EQ(panel(form).backgroundColor(), kBlack);
+    EXPECT_EQ(panel(form).textColor(), kWhite);
+    EXPECT_GE(optics::contrastRatio(panel(form).textColor(), panel(form).backgroundColor()), 3.0);
 }
 
 TEST_F(Lab6Window, ReadoutModeSwitches)
@@ -341,7 +341,7 @@ TEST_F(Lab6Window, ReadoutModeSwitches)
         {[&] { QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_A); }, false},
         {[&] { named<HScrollBar>(form, "slitBar").setValue(9); }, true},
         {[&] { button(form, "questionsButton").click(); }, false},
-        {[&] { emit named<Label>(form, "titleLabel").Click(); }, true},
+        {[&] { emit named<Label>(form, "titleLabel").clicked(); }, true},
         {[&] { field(form, "periodBox").setText(QStringLiteral("0.0067")); }, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -368,8 +368,8 @@ TEST_F(Lab6Window, ClearingRemovesLinesAndTheTwoValuesOnly)
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
     EXPECT_EQ(sign(form).caption(), QStringLiteral(" >"));
     EXPECT_EQ(whiteScale(form).image(), scale);
-    EXPECT_EQ(panel(form).backColor(), kWhite);
-    EXPECT_EQ(panel(form).foreColor(), kBlack);
+    EXPECT_EQ(panel(form).backgroundColor(), kWhite);
+    EXPECT_EQ(panel(form).textColor(), kBlack);
     EXPECT_EQ(panel(form).caption(),
               QStringLiteral("Введите k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале "
                              "кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.  "
@@ -386,7 +386,7 @@ TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
         QStringLiteral("1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) ")));
     EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Нажмите кнопку Задание")));
     EXPECT_EQ(panel(form).font().pixelSize(), 16);  // 12 pt
-    EXPECT_EQ(panel(form).backColor(), kWhite);
+    EXPECT_EQ(panel(form).backgroundColor(), kWhite);
 
     button(form, "helpButton").click();
     EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Справка"));
@@ -405,8 +405,8 @@ TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
 TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
 {
     GratingLab& form = open();
-    forms->get<MainWindow>().Show();
-    form.Show();
+    forms->get<MainWindow>().showInFront();
+    form.showInFront();
     QTest::mouseClick(&named<ImageBox>(form, "badge"), Qt::LeftButton);
     EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     EXPECT_TRUE(form.isVisible());

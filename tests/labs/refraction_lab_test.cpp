@@ -43,7 +43,7 @@ protected:
     void clear() { press("clearButton"); }
     void chart() { press("compareButton"); }
     void prism() { press("prismButton"); }
-    void click(double x, double y) { emit pictureBox.MouseDown(1, x, y); }
+    void click(double x, double y) { emit pictureBox.pressed(Qt::LeftButton, QPointF(x, y)); }
     // One prism frame: the wait at the largest speed setting is 30 ms.
     void frame() { services.advance(0.03); }
     // The index the window uses now, as a ray drawn on the normal reports it.
@@ -316,7 +316,7 @@ TEST_F(Lab4Window, NavigationHelpAndBadge)
     EXPECT_EQ(message.caption(), lab4::text::kHelp);
     EXPECT_TRUE(message.caption().contains(QStringLiteral("сделайте вывод. Нажмите 'Пуск'")));
 
-    lab.Show();
+    lab.showInFront();
     QTest::mouseClick(&named<ImageBox>(lab, "badge"), Qt::LeftButton);
     EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     QTest::mouseClick(&lab, Qt::LeftButton, {}, QPoint(733, 560));  // below "Справка"

@@ -102,7 +102,7 @@ TEST_F(Paste, MultiLineBoxTakesPlainTextAndRaisesChange)
 {
     auto* box = new MultiLineTextBox(QString(), &window);
     int changes = 0;
-    QObject::connect(box, &MultiLineTextBox::Change, box, [&] { ++changes; });
+    QObject::connect(box, &MultiLineTextBox::textChanged, box, [&] { ++changes; });
     QGuiApplication::clipboard()->setText(QStringLiteral("1,5\r\n2"));
     box->paste();
     EXPECT_EQ(box->text(), QStringLiteral("1,5\n2"));
@@ -113,12 +113,12 @@ TEST_F(Paste, MultiLineBoxTypingStopsAtMaximumButProgramTextsDoNot)
 {
     auto* box = new MultiLineTextBox(QString(), &window);
     QList<int> keys;
-    QObject::connect(box, &MultiLineTextBox::KeyDown, box, [&](int key) { keys << key; });
+    QObject::connect(box, &MultiLineTextBox::keyPressed, box, [&](int key) { keys << key; });
     QTest::keyClicks(box, QString(40, QLatin1Char('5')));
     EXPECT_EQ(box->text(), QString(kNumberFieldMaxLength, QLatin1Char('5')));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(keys.size(), 41);
-    EXPECT_EQ(keys.last(), 13) << "a full box still reports Enter";
+    EXPECT_EQ(keys.last(), Qt::Key_Return) << "a full box still reports Enter";
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text().size(), kNumberFieldMaxLength - 1);
 

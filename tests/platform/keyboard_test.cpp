@@ -24,7 +24,7 @@ public:
         placeTwips(reading, 3600, 0, 3000, 1500);
         typing = new MultiLineTextBox(QStringLiteral("60"), this);
         placeTwips(typing, 0, 1800, 1500, 450);
-        connect(typing, &MultiLineTextBox::KeyDown, this, [this](int) { ++typedKeys; });
+        connect(typing, &MultiLineTextBox::keyPressed, this, [this](int) { ++typedKeys; });
         line = new TextBox(QStringLiteral("50"), this);
         placeTwips(line, 1800, 1800, 1500, 450);
         bar = new HScrollBar(1, 10, 3, this);
@@ -38,7 +38,7 @@ public:
         picture = new PictureBox(this);
         placeTwips(picture, 0, 3600, 3000, 1500);
         picture->surface().setUserRect(-100, 100, 100, -100);
-        connect(picture, &PictureBox::MouseDown, this, [this] { ++pictureClicks; });
+        connect(picture, &PictureBox::pressed, this, [this] { ++pictureClicks; });
         // A picture that only shows something stays out of the Tab order.
         emblem = new PictureBox(this);
         placeTwips(emblem, 3600, 3600, 1500, 1500);
@@ -62,7 +62,7 @@ protected:
     KeyboardWindow& shown()
     {
         KeyboardWindow& w = forms->get<KeyboardWindow>();
-        w.Show();
+        w.showInFront();
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         return w;
@@ -121,7 +121,7 @@ TEST_F(Keyboard, OnlyABoxTheWindowListensToTakesTypedKeys)
 TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton)
 {
     KeyboardWindow& w = shown();
-    QSignalSpy clicks(w.start, &CommandButton::Click);
+    QSignalSpy clicks(w.start, &CommandButton::clicked);
     w.start->setFocus();
     QTest::keyClick(w.start, Qt::Key_Return);
     QTest::keyClick(w.start, Qt::Key_Enter, Qt::KeypadModifier);
@@ -147,19 +147,19 @@ TEST_F(Keyboard, ScrollBarAnswersKeysWithOneChangePerStep)
     ASSERT_TRUE(w.bar->hasFocus());
     for (const Case& c : cases) {
         w.bar->setValue(c.from);
-        QSignalSpy changes(w.bar, &HScrollBar::Change);
+        QSignalSpy changes(w.bar, &HScrollBar::valueChanged);
         QTest::keyClick(w.bar, c.key);
         EXPECT_EQ(w.bar->value(), c.to) << "key " << c.key;
         EXPECT_EQ(changes.count(), c.from == c.to ? 0 : 1) << "key " << c.key;
     }
 }
 
-TEST_F(Keyboard, ArrowsChooseTheNextVisibleOptionAndRaiseItsClick)
+TEST_F(Keyboard, ArrowsChooseTheNextVisibleOptionAndReportItSelected)
 {
     KeyboardWindow& w = shown();
-    QSignalSpy first(w.options[0], &OptionButton::Click);
-    QSignalSpy second(w.options[1], &OptionButton::Click);
-    QSignalSpy third(w.options[2], &OptionButton::Click);
+    QSignalSpy first(w.options[0], &OptionButton::selected);
+    QSignalSpy second(w.options[1], &OptionButton::selected);
+    QSignalSpy third(w.options[2], &OptionButton::selected);
     w.options[0]->setFocus();
     QTest::keyClick(w.options[0], Qt::Key_Right);
     EXPECT_TRUE(w.options[1]->hasFocus());
@@ -180,9 +180,9 @@ TEST_F(Keyboard, ArrowsChooseTheNextVisibleOptionAndRaiseItsClick)
 TEST_F(Keyboard, PictureMarkerClicksWhereTheMouseWouldAtTheSamePixel)
 {
     KeyboardWindow& w = shown();
-    QSignalSpy downs(w.picture, &PictureBox::MouseDown);
-    QSignalSpy ups(w.picture, &PictureBox::MouseUp);
-    QSignalSpy clicks(w.picture, &PictureBox::Click);
+    QSignalSpy downs(w.picture, &PictureBox::pressed);
+    QSignalSpy ups(w.picture, &PictureBox::released);
+    QSignalSpy clicks(w.picture, &PictureBox::clicked);
     w.picture->setFocus(Qt::TabFocusReason);
     const QPoint centre = w.picture->rect().center();
     // Right 3, Shift+Right 10, Up 1, Page Down 10.
@@ -194,9 +194,9 @@ TEST_F(Keyboard, PictureMarkerClicksWhereTheMouseWouldAtTheSamePixel)
     const QPoint expected = centre + QPoint(13, 9);
     QTest::mouseClick(w.picture, Qt::LeftButton, Qt::NoModifier, expected);
     ASSERT_EQ(downs.count(), 2);
-    EXPECT_EQ(downs[0][0].toInt(), 1);
-    EXPECT_NEAR(downs[0][1].toDouble(), downs[1][1].toDouble(), 1e-9);
-    EXPECT_NEAR(downs[0][2].toDouble(), downs[1][2].toDouble(), 1e-9);
+    EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_NEAR(downs[0][1].toPointF().x(), downs[1][1].toPointF().x(), 1e-9);
+    EXPECT_NEAR(downs[0][1].toPointF().y(), downs[1][1].toPointF().y(), 1e-9);
     EXPECT_EQ(ups.count(), 2);
     EXPECT_EQ(clicks.count(), 2);
     // Space clicks too; the marker stops at the edges.
@@ -206,7 +206,7 @@ TEST_F(Keyboard, PictureMarkerClicksWhereTheMouseWouldAtTheSamePixel)
     QTest::keyClick(w.picture, Qt::Key_Space);
     ASSERT_EQ(downs.count(), 3);
     // The last pixel column of a 200-pixel picture scaled −100..100.
-    EXPECT_NEAR(downs[2][1].toDouble(), 99.0, 1e-9);
+    EXPECT_NEAR(downs[2][1].toPointF().x(), 99.0, 1e-9);
 }
 
 TEST_F(Keyboard, EscapeClosesAWindowLikeItsCloseBox)

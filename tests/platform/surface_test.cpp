@@ -104,7 +104,7 @@ TEST(Surface, PrintJoinsItemsAndFormatsNumbers)
     EXPECT_GT(countColour(s, kBlack), 0);
 }
 
-TEST(Surface, ClsKeepsStoredPictureAndBackColorClears)
+TEST(Surface, ClearKeepsStoredPictureAndBackgroundClears)
 {
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(QColor(0, 0, 255));

@@ -55,18 +55,18 @@ TEST_F(ValueEvents, CheckBoxRaisesOneClickPerChangeFromAnySource)
              c->setFocus();
              QTest::keyClick(c, Qt::Key_Space);
          }},
-        {"program", [](CheckBox* c) { c->setValue(1 - c->value()); }},
+        {"program", [](CheckBox* c) { c->setChecked(!c->isChecked()); }},
         {"accessible toggle", [](CheckBox* c) { accessibleAction(c, QAccessibleActionInterface::toggleAction()); }},
     };
     for (const Source& s : sources) {
-        QSignalSpy clicks(check, &CheckBox::Click);
-        const int before = check->value();
+        QSignalSpy clicks(check, &CheckBox::toggled);
+        const bool before = check->isChecked();
         s.change(check);
-        EXPECT_NE(check->value(), before) << s.name;
+        EXPECT_NE(check->isChecked(), before) << s.name;
         EXPECT_EQ(clicks.count(), 1) << s.name;
     }
-    QSignalSpy none(check, &CheckBox::Click);
-    check->setValue(check->value());
+    QSignalSpy none(check, &CheckBox::toggled);
+    check->setChecked(check->isChecked());
     EXPECT_EQ(none.count(), 0) << "setting the same value";
 }
 
@@ -83,21 +83,21 @@ TEST_F(ValueEvents, OptionRaisesOneClickWhenChosenFromAnySource)
              o->setFocus();
              QTest::keyClick(o, Qt::Key_Space);
          }},
-        {"program", 2, [](OptionButton* o) { o->setValue(true); }},
+        {"program", 2, [](OptionButton* o) { o->setChecked(true); }},
         {"accessible toggle", 1,
          [](OptionButton* o) { accessibleAction(o, QAccessibleActionInterface::toggleAction()); }},
     };
     for (const Source& s : sources) {
-        QSignalSpy chosen(options[s.target], &OptionButton::Click);
+        QSignalSpy chosen(options[s.target], &OptionButton::selected);
         std::vector<std::unique_ptr<QSignalSpy>> others;
         for (OptionButton* o : options)
             if (o != options[s.target])
-                others.push_back(std::make_unique<QSignalSpy>(o, &OptionButton::Click));
+                others.push_back(std::make_unique<QSignalSpy>(o, &OptionButton::selected));
         s.choose(options[s.target]);
         EXPECT_TRUE(options[s.target]->isChecked()) << s.name;
         EXPECT_EQ(chosen.count(), 1) << s.name;
         for (const auto& spy : others)
-            EXPECT_EQ(spy->count(), 0) << s.name << ": an option that was left raised Click";
+            EXPECT_EQ(spy->count(), 0) << s.name << ": an option that was left was reported selected";
     }
 }
 

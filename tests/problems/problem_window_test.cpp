@@ -78,7 +78,7 @@ protected:
     ProblemControls open()
     {
         W& w = forms->get<W>();
-        w.Show();
+        w.showInFront();
         return ProblemControls(w);
     }
 
@@ -110,7 +110,7 @@ protected:
     void recordTexts(const ProblemControls& w)
     {
         auto texts = std::make_shared<QStringList>();
-        QObject::connect(w.text, &MultiLineTextBox::Change, w.text, [texts, box = w.text] {
+        QObject::connect(w.text, &MultiLineTextBox::textChanged, w.text, [texts, box = w.text] {
             texts->append(box->text());
         });
         recorded_ = texts;
@@ -146,7 +146,7 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         EXPECT_EQ(w.start->caption(), QString::fromUtf8(c.start));
         EXPECT_EQ(w.constants->caption(), QString::fromUtf8(c.constantsAfterLoad));
         EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));
-        EXPECT_EQ(w.variant->foreColor(), qRgb(255, 0, 0));
+        EXPECT_EQ(w.variant->textColor(), qRgb(255, 0, 0));
         EXPECT_EQ(w.exit->caption(), QStringLiteral("Выход"));
         EXPECT_EQ(w.check->caption(), QStringLiteral("Проверить"));
         EXPECT_EQ(w.additional->caption(), QStringLiteral("Дополнительная задача"));
@@ -194,12 +194,12 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
             solve(w, k, answer(bank, 1, k));
             EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, k)));
             EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
-            EXPECT_EQ(w.result->foreColor(), qRgb(255, 0, 0));
+            EXPECT_EQ(w.result->textColor(), qRgb(255, 0, 0));
             EXPECT_TRUE(w.check->isHidden()) << k;
         }
         solve(w, 5, answer(bank, 1, 5) + QLatin1Char(' '));
         EXPECT_EQ(w.result->caption(), QStringLiteral("Ошибка"));
-        EXPECT_EQ(w.result->foreColor(), kBlack);
+        EXPECT_EQ(w.result->textColor(), kBlack);
         EXPECT_FALSE(w.check->isHidden());
         for (OptionButton* o : w.options)
             EXPECT_TRUE(o->isHidden());
@@ -211,7 +211,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
 
         w.check->click();
         EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  1"));
-        EXPECT_EQ(w.result->foreColor(), qRgb(255, 0, 0));
+        EXPECT_EQ(w.result->textColor(), qRgb(255, 0, 0));
         EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    4; ошибок -  1"));
         EXPECT_EQ(textColour(w.text), kRedText);
         EXPECT_EQ(textPixels(w.text), programFont(28).pixelSize());

@@ -14,7 +14,7 @@ protected:
     SlideTests& open()
     {
         MainWindow& main = forms->get<MainWindow>();
-        main.Show();
+        main.showInFront();
         buttonCaptioned(main, QStringLiteral("Тесты - спектры")).click();
         return forms->get<SlideTests>();
     }
@@ -46,7 +46,7 @@ protected:
     static void answer(SlideTests& t, const std::array<int, 4>& ticks)
     {
         for (int k = 1; k <= 4; ++k)
-            if (box(t, k).value() != ticks[static_cast<std::size_t>(k - 1)])
+            if (box(t, k).isChecked() != ticks[static_cast<std::size_t>(k - 1)])
                 box(t, k).click();
         enter(t).click();
     }
@@ -101,7 +101,7 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
         ++answers;
         EXPECT_EQ(message(t).text(), QString::fromUtf8(s.verdict)) << "answer " << answers;
         EXPECT_FALSE(shown(enter(t)));
-        EXPECT_EQ(box(t, 1).value() + box(t, 2).value() + box(t, 3).value() + box(t, 4).value(), 0);
+        EXPECT_EQ(box(t, 1).isChecked() + box(t, 2).isChecked() + box(t, 3).isChecked() + box(t, 4).isChecked(), 0);
         EXPECT_EQ(shown(result(t)), answers == 5) << "answer " << answers;
     }
 
@@ -149,7 +149,7 @@ TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
     EXPECT_FALSE(t.isVisible());
     EXPECT_TRUE(forms->get<MainWindow>().isVisible());
     EXPECT_EQ(visibleSlides(t), (std::vector<int>{1, 3}));
-    EXPECT_EQ(box(t, 1).value(), 1);
+    EXPECT_EQ(box(t, 1).isChecked(), 1);
     EXPECT_EQ(slideBar(t).value(), 3);
 
     open();
@@ -176,10 +176,10 @@ TEST_F(SlideTestsWindow, TheWholeBoxTakesTheClick)
         CheckBox& b = box(t, k);
         EXPECT_EQ(b.size(), QSize(89, 49)) << k;  // 1335 x 735 twips at 96 dpi
         for (const QPoint p : {QPoint(b.width() - 3, b.height() - 3), QPoint(b.width() - 3, 2), QPoint(2, b.height() - 2)}) {
-            const int before = b.value();
+            const int before = b.isChecked();
             QTest::mouseClick(&b, Qt::LeftButton, {}, p);
             EXPECT_TRUE(t.isVisible()) << "box " << k << " at " << p.x() << "," << p.y();
-            EXPECT_NE(b.value(), before) << "box " << k << " at " << p.x() << "," << p.y();
+            EXPECT_NE(b.isChecked(), before) << "box " << k << " at " << p.x() << "," << p.y();
             if (!t.isVisible())
                 open();
         }

@@ -151,7 +151,7 @@ protected:
         const auto& all = forms->created();
         Form* window = all.at(static_cast<std::size_t>(below(static_cast<int>(all.size()))));
         if (!window->isVisible() && chance(30))
-            window->Show();
+            window->showInFront();
         return window;
     }
 
@@ -173,7 +173,7 @@ protected:
     {
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
             // A button may hide its window (the home window's do): show it again for the next.
-            window->Show();
+            window->showInFront();
             if (!b->isVisible() || !b->isEnabled())
                 continue;
             scriptAnswers();
@@ -185,13 +185,13 @@ protected:
     // Opens every window reachable through buttons, from the home window on.
     void openEverything()
     {
-        openHome(*forms).Show();
+        openHome(*forms).showInFront();
         std::size_t opened = 0;
         while (opened < forms->created().size()) {
             const std::size_t known = forms->created().size();
             for (std::size_t i = opened; i < known; ++i) {
                 Form* window = forms->created().at(i);
-                window->Show();
+                window->showInFront();
                 clickButtonsOf(window);
             }
             opened = known;
@@ -292,7 +292,7 @@ protected:
         else if (action < 89)
             clickButtonsOf(window);
         else if (action < 91)
-            window->Hide();
+            window->hide();
         else {
             for (int frames = below(20); frames > 0; --frames)
                 services.fireNext();
@@ -356,12 +356,12 @@ TEST_F(RandomInput, EveryWindowSurvivesAndShowsNoGarbage)
     // Every window still answers: it shows, draws, and takes clicks on its buttons.
     for (Form* window : forms->created()) {
         SCOPED_TRACE(window->windowTitle().toStdString());
-        window->Show();
+        window->showInFront();
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->grab().isNull());
         clickButtonsOf(window);
-        window->Show();
+        window->showInFront();
         EXPECT_TRUE(window->isVisible());
     }
     for (int frames = 0; frames < 50; ++frames)

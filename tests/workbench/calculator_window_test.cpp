@@ -165,7 +165,7 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
     };
     const Case cases[] = {{" 1", "", true}, {"1", "", false}, {" 1", "25", false}, {" 2", "", false}};
     for (const Case& c : cases) {
-        calc.Show();
+        calc.showInFront();
         // One result computed: the count read by "=" is 1.
         press("clearButton");
         text("legYText").setText(QStringLiteral("25"));

@@ -32,7 +32,10 @@ public:
         calls << QStringLiteral("openRefractionLab");
         lastSetup = setup;
     }
-    void openGasSpectra(const QString& title) override { record(QStringLiteral("openGasSpectra"), title); }
+    void openGasSpectra(GasMode mode) override
+    {
+        record(QStringLiteral("openGasSpectra"), mode == GasMode::Laboratory ? QStringLiteral("laboratory") : QStringLiteral("demonstration"));
+    }
     void hideGasSpectra() override { calls << QStringLiteral("hideGasSpectra"); }
     void openSlideTests(const QString& text) override { record(QStringLiteral("openSlideTests"), text); }
     void showRainbow() override { calls << QStringLiteral("showRainbow"); }

@@ -18,7 +18,7 @@ protected:
     Workbench& open()
     {
         Workbench& f = forms->get<Workbench>();
-        f.Show();
+        f.showInFront();
         return f;
     }
     Workbench& wb() { return forms->get<Workbench>(); }
@@ -42,9 +42,9 @@ protected:
     void pressAt(const char* name, double x, double y)
     {
         PictureBox& p = picture(name);
-        emit p.MouseDown(1, x, y);
-        emit p.MouseUp(1, x, y);
-        emit p.Click();
+        emit p.pressed(Qt::LeftButton, QPointF(x, y));
+        emit p.released(Qt::LeftButton, QPointF(x, y));
+        emit p.clicked();
     }
     // The colour a strip shows at a value under its rectangle of the moment.
     QRgb stripAt(const char* name, double x, double y) { return picture(name).surface().colourAt(x, y); }

@@ -41,7 +41,7 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
         EXPECT_EQ(at(100, 40), c.colour) << c.nm;               // the incident wave
     }
     EXPECT_FALSE(button("spectrumPassButton").isEnabled());
-    EXPECT_EQ(spectrumCheck().value(), 0);
+    EXPECT_FALSE(spectrumCheck().isChecked());
     EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода волн  при интерференции света"));
     // First-order maxima at ±λ/5 and the central one on the screen at 700 + λ/10.
     EXPECT_EQ(at(800, -100), kLightBlue);
@@ -132,7 +132,7 @@ TEST_F(WorkbenchTest, DiffractionBuildsTheSpectrumOnlyWithTheBoxTicked)
     EXPECT_EQ(at(750, -mark500), kBack);
     EXPECT_EQ(count(colour500), 0);
 
-    spectrumCheck().setValue(1);
+    spectrumCheck().setChecked(true);
     setWavelength(500);
     frames();
     setWavelength(600);
@@ -170,7 +170,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
     // Yellow-green reads at about 2 : 1 on the white label: the text is black.
     EXPECT_LT(optics::contrastRatio(lowerPicked, kWhite), 3.0);
-    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(readout().textColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
     pressAt("upperStrip", 510, 523.6);
@@ -205,11 +205,11 @@ TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
     const QRgb firstPick = stripAt("upperStrip", 510, 382);
     EXPECT_EQ(firstPick, resources::upperStrip().pixel(6, 108));
     EXPECT_TRUE(violet(firstPick));
-    EXPECT_EQ(readout().foreColor(), firstPick);
+    EXPECT_EQ(readout().textColor(), firstPick);
     // Later picks read the row clicked: near the top is red now.
     pressAt("upperStrip", 510, 758);
     EXPECT_TRUE(reddish(stripAt("upperStrip", 510, 758)));
-    EXPECT_TRUE(reddish(readout().foreColor()));
+    EXPECT_TRUE(reddish(readout().textColor()));
 }
 
 TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
@@ -242,7 +242,7 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     EXPECT_EQ(readoutText(), QStringLiteral(" .5 мкм"));
     // Light blue is too faint on the white label.
     EXPECT_LT(optics::contrastRatio(picked, kWhite), 3.0);
-    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(readout().textColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 25"));
     EXPECT_EQ(at(750, 125), picked);  // the rays end at the picked height, in its colour
     EXPECT_EQ(at(750, -125), picked);
@@ -294,7 +294,7 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral(" .551 мкм"));
 
     // An upper-strip pick shows, when its scene ends, the leg its readout wrote.
-    f.Show();
+    f.showInFront();
     pressAt("upperStrip", 510, 700.2);
     EXPECT_EQ(readoutText(), QStringLiteral(" 700нм оранжевый"));
     const QString leg = text("legYText").text();
@@ -392,9 +392,9 @@ TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
     for (int nm = 390; nm <= 750; nm += 20) {
         pressAt("lowerStrip", 510, nm);
         const QRgb picked = stripAt("lowerStrip", 510, nm);
-        const QRgb shown = readout().foreColor();
-        EXPECT_GE(optics::contrastRatio(shown, readout().backColor()), 3.0) << nm;
-        if (optics::contrastRatio(picked, readout().backColor()) >= 3.0) {
+        const QRgb shown = readout().textColor();
+        EXPECT_GE(optics::contrastRatio(shown, readout().backgroundColor()), 3.0) << nm;
+        if (optics::contrastRatio(picked, readout().backgroundColor()) >= 3.0) {
             EXPECT_EQ(shown, picked) << nm;
             ++kept;
         }

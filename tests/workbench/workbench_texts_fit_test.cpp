@@ -50,9 +50,9 @@ class WorkbenchTextsFit : public WindowTest {};
 TEST_F(WorkbenchTextsFit, WorkbenchAndCalculator)
 {
     Workbench& bench = forms->get<Workbench>();
-    bench.Show();
+    bench.showInFront();
     expectAllFit(bench);
     GratingCalculator& calculator = forms->get<GratingCalculator>();
-    calculator.Show();
+    calculator.showInFront();
     expectAllFit(calculator);
 }

@@ -19,7 +19,7 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
     // The load step hid the strips; the research scene ticked the box, which shows them.
-    EXPECT_EQ(spectrumCheck().value(), 1);
+    EXPECT_TRUE(spectrumCheck().isChecked());
     EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
     EXPECT_EQ(f.sceneLoops().depth(), 1);
@@ -31,8 +31,8 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(at(750, -2), kBlack);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum between them
     EXPECT_EQ(readoutText(), QStringLiteral(" 0нм"));
-    EXPECT_EQ(readout().backColor(), kWhite);
-    EXPECT_EQ(readout().foreColor(), kBlack);
+    EXPECT_EQ(readout().backgroundColor(), kWhite);
+    EXPECT_EQ(readout().textColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 0"));
     EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
 }
@@ -74,7 +74,7 @@ TEST_F(WorkbenchTest, UntickingSpectrumShowsTheStripsUntilTheNextFrame)
 {
     Workbench& f = open();
     spectrumCheck().click();
-    EXPECT_EQ(spectrumCheck().value(), 0);
+    EXPECT_FALSE(spectrumCheck().isChecked());
     EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
     frames();
     EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
@@ -97,7 +97,7 @@ TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
 TEST_F(WorkbenchTest, ClearDrawsTheAxesAndEndsTheScene)
 {
     Workbench& f = open();
-    spectrumCheck().setValue(0);
+    spectrumCheck().setChecked(false);
     button("spectrumPassButton").setEnabled(false);
     press("clearButton");
     EXPECT_TRUE(button("spectrumPassButton").isEnabled());
@@ -152,7 +152,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     EXPECT_EQ(recorder.lastReadings.legX, QStringLiteral("500"));
     EXPECT_EQ(recorder.lastReadings.order, QStringLiteral("2"));
 
-    f.Show();
+    f.showInFront();
     recorder.calls.clear();
     press("refractionLabButton");
     EXPECT_FALSE(f.isVisible());
@@ -163,14 +163,14 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     EXPECT_EQ(recorder.lastSetup.upperLeg, QStringLiteral("50"));
     EXPECT_EQ(recorder.lastSetup.lowerLeg, QStringLiteral("34"));
 
-    f.Show();
+    f.showInFront();
     recorder.calls.clear();
     press("gasSpectraButton");
     EXPECT_EQ(recorder.calls, QStringList({"openGasSpectra"}));
-    EXPECT_EQ(recorder.lastText, QStringLiteral("Лабораторная работа №7"));
+    EXPECT_EQ(recorder.lastText, QStringLiteral("laboratory"));
 
     // A click on an empty place goes back to the main window and hides Lab 7.
-    f.Show();
+    f.showInFront();
     recorder.calls.clear();
     QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(800, 20));
     EXPECT_FALSE(f.isVisible());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/gas_display_scene.h"
 
-#include "platform/model/conversions.h"
 #include "resources/gas_spectra_picture.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ void GasDisplayScene::redrawMarks()
 {
     s_.setPenWidth(kMarkRedrawWidth);
     for (int i = 0; i < markCount_; ++i)
-        verticalLine(markX_[i], kMarkRedrawTop, kPictureBottom, num::roundHalfEven(markColour_[i]));
+        verticalLine(markX_[i], kMarkRedrawTop, kPictureBottom, markColour_[i]);
 }
 
 bool GasDisplayScene::addMark(double x, QRgb colour)

@@ -44,5 +44,5 @@ private:
     int slitWidth_ = 3;
     int markCount_ = 0;
     std::array<float, spectra::kMaxMarks> markX_{};
-    std::array<double, spectra::kMaxMarks> markColour_{};  // 24-bit RGB
+    std::array<QRgb, spectra::kMaxMarks> markColour_{};
 };

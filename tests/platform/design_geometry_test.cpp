@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window shows its controls where its design rows put them: nothing that runs
+// at the first show (a resize, a layout rule) moves a control away from its design.
+#include "platform/model/twips.h"
+#include "support/controls_by_name.h"
+#include "support/every_window.h"
+#include "support/window_fixture.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+// A control's design row: its role name and its twips geometry (left, top, width, height).
+struct DesignRow {
+    const char* name;
+    double left, top, width, height;
+};
+
+struct WindowDesign {
+    const char* window;
+    std::function<Form&(Forms&)> open;
+    std::vector<DesignRow> rows;
+};
+
+template <class W>
+std::function<Form&(Forms&)> opener()
+{
+    return [](Forms& forms) -> Form& { return forms.get<W>(); };
+}
+
+// The workbench's design is written from its inner size, 14895 × 8505 twips.
+constexpr double kW = 14895;
+constexpr double kH = 8505;
+
+const WindowDesign kDesigns[] = {
+    {"main window",
+     opener<MainWindow>(),
+     {{"exitButton", 12840, 7560, 1815, 615},
+      {"titleLabel", 10200, 1320, 4575, 3735},
+      {"slideBar", 10200, 7680, 2295, 495},
+      {"colourCaptionLabel", 4320, 6600, 1695, 495}}},
+    {"workbench",
+     opener<Workbench>(),
+     {{"clearButton", kW - 2000, kH - 800, 1575, 735},
+      {"pauseButton", kW - 5500, kH - 600, 1455, 495},
+      {"helpButton", kW - 1800, kH - 8300, 1695, 495}}},
+    {"gas spectra",
+     opener<GasSpectraWindow>(),
+     {{"startButton", 7560, 1080, 1935, 615},
+      {"modeLabel", 11760, 5640, 2895, 855},
+      {"hydrogenBox", 600, 240, 735, 495},
+      {"spectrumPicture", 120, 2160, 11415, 3540}}},
+    {"grating lab",
+     opener<GratingLab>(),
+     {{"startButton", 7560, 960, 1935, 615}, {"helpButton", 12360, 960, 2055, 615}, {"scaleButton", 9960, 240, 2055, 495}}},
+    {"refraction lab",
+     opener<RefractionLab>(),
+     {{"prismButton", 7680, 6960, 1455, 615}, {"startButton", 12960, 6960, 1695, 615}, {"helpButton", 10680, 7800, 1575, 495}}},
+    {"problem set",
+     opener<WaveOpticsProblems>(),
+     {{"checkButton", 8760, 2040, 3060, 600}, {"exitButton", 8760, 7560, 3060, 660}, {"helpButton", 8760, 3480, 3060, 600}}},
+    {"slide tests", opener<SlideTests>(), {{"enterButton", 10200, 3600, 2175, 615}}},
+    {"rainbow", opener<RainbowWindow>(), {{"clearButton", 2160, 6120, 2175, 495}}},
+    {"calculator",
+     opener<GratingCalculator>(),
+     {{"computeButton", 240, 2040, 855, 495}, {"showAllButton", 5400, 2040, 1695, 495}, {"clearButton", 5760, 2640, 1335, 615}}},
+    {"instruction", opener<InstructionWindow>(), {{"instructionButton", 120, 6480, 6975, 495}}},
+    {"about", opener<AboutWindow>(), {{"authorLabel", 2280, 120, 3015, 495}}},
+};
+
+}  // namespace
+
+class DesignGeometry : public WindowTest {};
+
+TEST_F(DesignGeometry, EveryWindowShowsItsControlsWhereTheDesignPutsThem)
+{
+    for (const WindowDesign& design : kDesigns) {
+        SCOPED_TRACE(design.window);
+        Form& window = design.open(*forms);
+        window.showInFront();
+        QApplication::processEvents();
+        for (const DesignRow& row : design.rows) {
+            const QWidget& control = named<QWidget>(window, row.name);
+            EXPECT_EQ(control.geometry(), twipsRect(row.left, row.top, row.width, row.height)) << row.name;
+        }
+        window.hide();
+    }
+}
+
+TEST_F(DesignGeometry, AnchoredControlsFollowTheEdgesByTheGrowthOfTheWindow)
+{
+    // The main window's exit button keeps its distance from the right and bottom edges;
+    // the spectrum picture stays where it was designed.
+    MainWindow& main = forms->get<MainWindow>();
+    main.showInFront();
+    QApplication::processEvents();
+    const QRect exitBefore = named<QWidget>(main, "exitButton").geometry();
+    const QRect pictureBefore = named<QWidget>(main, "spectrumPicture").geometry();
+    main.resize(main.size() + QSize(40, 30));
+    QApplication::processEvents();
+    EXPECT_EQ(named<QWidget>(main, "exitButton").geometry(), exitBefore.translated(40, 30));
+    EXPECT_EQ(named<QWidget>(main, "spectrumPicture").geometry(), pictureBefore);
+}
