@@ -61,4 +61,22 @@ inline const QString kSlideBarName = QStringLiteral("Смена слайда");
 inline const QString kSpectrumName = QStringLiteral("Спектр");
 inline const QString kBadgeName = QStringLiteral("Об авторе");
 
+// Slides 1 to 13 for screen readers: "Слайд k: what it shows".
+inline const QString kSlideName = QStringLiteral("Слайд %1: %2");
+inline constexpr std::array<const char*, 13> kSlideSubjects = {
+    "спектр видимого света",
+    "цвета спектра",
+    "чувствительность глаза и датчика",
+    "виды спектров",
+    "сплошной спектр",
+    "полосатые спектры молекул",
+    "линейчатые спектры",
+    "спектры других элементов",
+    "уровни энергии водорода",
+    "излучение и поглощение",
+    "спектры инертных газов",
+    "спектры ламп",
+    "спектральный анализ",
+};
+
 }  // namespace main_window_texts

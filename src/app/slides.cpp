@@ -10,25 +10,24 @@ namespace {
 struct SlideDesign {
     double left, top, width, height;  // twips
     QImage (*draw)(QSize);
-    const char* subject;  // for screen readers
 };
 
-// Slides 1 to 13: where each slide stands and what it shows. Each picture is drawn at
+// Slides 1 to 13: where each slide stands and what draws it. Each picture is drawn at
 // the size of its image, as the image shows its picture at its natural size.
 constexpr SlideDesign kSlides[13] = {
-    {120, 120, 9840, 7380, resources::slideVisibleSpectrum, "спектр видимого света"},
-    {240, 120, 9960, 6210, resources::slideColourBands, "цвета спектра"},
-    {0, 0, 3780, 3615, resources::slideSensitivity, "чувствительность глаза и датчика"},
-    {120, 0, 9465, 7110, resources::slideSpectrumKinds, "виды спектров"},
-    {120, 120, 9345, 7020, resources::slideContinuous, "сплошной спектр"},
-    {-120, 0, 10380, 7785, resources::slideBands, "полосатые спектры молекул"},
-    {240, 0, 9165, 7320, resources::slideLineExamples, "линейчатые спектры"},
-    {120, 120, 8835, 6990, resources::slideFurtherElements, "спектры других элементов"},
-    {120, 0, 9840, 7380, resources::slideHydrogenLevels, "уровни энергии водорода"},
-    {120, 240, 9975, 7470, resources::slideHydrogenFormula, "излучение и поглощение"},
-    {0, 0, 9720, 7290, resources::slideNobleGases, "спектры инертных газов"},
-    {120, 240, 9225, 6915, resources::slideLamps, "спектры ламп"},
-    {120, 240, 9600, 7200, resources::slideSpectralAnalysis, "спектральный анализ"},
+    {120, 120, 9840, 7380, resources::slideVisibleSpectrum},
+    {240, 120, 9960, 6210, resources::slideColourBands},
+    {0, 0, 3780, 3615, resources::slideSensitivity},
+    {120, 0, 9465, 7110, resources::slideSpectrumKinds},
+    {120, 120, 9345, 7020, resources::slideContinuous},
+    {-120, 0, 10380, 7785, resources::slideBands},
+    {240, 0, 9165, 7320, resources::slideLineExamples},
+    {120, 120, 8835, 6990, resources::slideFurtherElements},
+    {120, 0, 9840, 7380, resources::slideHydrogenLevels},
+    {120, 240, 9975, 7470, resources::slideHydrogenFormula},
+    {0, 0, 9720, 7290, resources::slideNobleGases},
+    {120, 240, 9225, 6915, resources::slideLamps},
+    {120, 240, 9600, 7200, resources::slideSpectralAnalysis},
 };
 
 }  // namespace
@@ -40,7 +39,8 @@ void MainWindow::createSlides()
         ImageBox* slide = new ImageBox(this);
         slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
         placeTwips(slide, d.left, d.top, d.width, d.height);
-        slide->setAccessibleName(QStringLiteral("Слайд %1: %2").arg(i + 1).arg(QString::fromUtf8(d.subject)));
+        const QString subject = QString::fromUtf8(main_window_texts::kSlideSubjects[i]);
+        slide->setAccessibleName(main_window_texts::kSlideName.arg(i + 1).arg(subject));
         slide->setVisible(false);
         slides[i] = slide;
     }

@@ -38,4 +38,13 @@ inline const QString kMixtureGases = QStringLiteral(" H He Na");
 inline const QString kSlitLabel = QStringLiteral("Ширина щели коллиматора");
 inline const QString kLabTitle = QStringLiteral("\"Наблюдение спектров излучения газов\"");
 
+// Captions of the design rows (UTF-8, as the rows take them) and names for screen readers.
+inline constexpr const char* kMixtureCaption = "Смесь газов";
+inline const QString kSlitBarName = QStringLiteral("Ширина щели");
+inline constexpr const char* kStartCaption = "Пуск";
+inline constexpr const char* kClearCaption = "Очистить";
+inline constexpr const char* kEmissionCaption = "Спектр излучения";
+inline const QString kPictureName = QStringLiteral("Спектр");
+inline const QString kBadgeName = QStringLiteral("Об авторе");
+
 }  // namespace spectra::text

@@ -33,7 +33,7 @@ constexpr CheckDesign kChecks[] = {
     {3, "Na", "sodiumBox", 3120, 240, 855, 495},     {5, "Ne", "neonBox", 4440, 240, 975, 495},
     {6, "Hg", "mercuryBox", 5880, 240, 975, 495},    {7, "Ar", "argonBox", 7320, 360, 855, 375},
     {8, "Ca", "calciumBox", 8640, 360, 735, 375},    {9, "Mg", "magnesiumBox", 9720, 360, 735, 375},
-    {10, "Kr", "kryptonBox", 10800, 360, 735, 375},  {4, "Смесь газов", "mixtureBox", 12600, 240, 1935, 495},
+    {10, "Kr", "kryptonBox", 10800, 360, 735, 375},  {4, text::kMixtureCaption, "mixtureBox", 12600, 240, 1935, 495},
 };
 constexpr double kCheckPoints = 12;
 
@@ -61,18 +61,18 @@ void GasSpectraWindow::createControls()
     slitBar = new HScrollBar(1, 10, 3, this);
     slitBar->setObjectName(QStringLiteral("slitBar"));
     placeTwips(slitBar, 3480, 1080, 2775, 615);
-    slitBar->setAccessibleName(QStringLiteral("Ширина щели"));
+    slitBar->setAccessibleName(text::kSlitBarName);
 
     using W = GasSpectraWindow;
     static const ControlDesign<GasSpectraWindow, CommandButton> buttons[] = {
-        {&W::startButton, "Пуск", 7560, 1080, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
-        {&W::clearButton, "Очистить", 9840, 1080, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&W::quizButton, "Смесь газов", 12240, 1080, 1815, 615, 12, kNoColour, "quizButton"},
+        {&W::startButton, text::kStartCaption, 7560, 1080, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&W::clearButton, text::kClearCaption, 9840, 1080, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&W::quizButton, text::kMixtureCaption, 12240, 1080, 1815, 615, 12, kNoColour, "quizButton"},
     };
     static const ControlDesign<GasSpectraWindow, Label> labels[] = {
         {&W::slitLabel, "", 240, 1080, 2895, 615, 12, kNoColour, "slitLabel"},
         {&W::absorptionLabel, "", 11880, 2280, 2415, 1335, 15, kNoColour, "absorptionLabel"},
-        {&W::emissionLabel, "Спектр излучения", 11880, 4080, 2415, 1335, 15, kNoColour, "emissionLabel"},
+        {&W::emissionLabel, text::kEmissionCaption, 11880, 4080, 2415, 1335, 15, kNoColour, "emissionLabel"},
         {&W::modeLabel, "", 11760, 5640, 2895, 855, 13.5, hexColour(0xC0FFFF), "modeLabel"},
         {&W::labTitleLabel, "", 11760, 6600, 3015, 735, 12, hexColour(0xC0FFFF), "labTitleLabel"},
         {&W::messageLabel, "", 240, 6240, 11175, 2055, 13.5, kNoColour, "messageLabel"},
@@ -87,13 +87,13 @@ void GasSpectraWindow::createControls()
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
     placeTwips(spectrumPicture, 120, 2160, 11415, 3540);
     spectrumPicture->surface().setPicture(resources::gasSpectraPicture());
-    spectrumPicture->setAccessibleName(QStringLiteral("Спектр"));
+    spectrumPicture->setAccessibleName(text::kPictureName);
 
     badge = new ImageBox(this);
     badge->setObjectName(QStringLiteral("badge"));
     placeTwips(badge, 13200, 7920, 1500, 390);
     badge->setPicture(resources::badge());
-    badge->setAccessibleName(QStringLiteral("Об авторе"));
+    badge->setAccessibleName(text::kBadgeName);
 
     // Everything but the badge keeps its distance from the bottom edge; lefts stay.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -263,7 +263,7 @@ void GasSpectraWindow::pass()
         messageLabel->setCaption(elementTask_ + text::kScreenshotTask);
     }
     for (const optics::GasElement& element : optics::gasElements())
-        if (checks_[element.checkBox]->isChecked())
+        if (checks_[spectra::checkBoxOf(element)]->isChecked())
             display_->drawElement(element.nm, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();

@@ -102,14 +102,14 @@ void GratingLab::createButtonsAndInputs()
 {
     using G = GratingLab;
     static const ControlDesign<GratingLab, CommandButton> topButtons[] = {
-        {&G::scaleButton, "Координата b", 9960, 240, 2055, 495, 12, kLilac, "scaleButton"},
-        {&G::questionsButton, "Контрольные вопросы", 12360, 240, 2295, 495, 9.75, hexColour(0xFF8080),
+        {&G::scaleButton, lab6::text::kScaleCaption, 9960, 240, 2055, 495, 12, kLilac, "scaleButton"},
+        {&G::questionsButton, lab6::text::kQuestionsCaption, 12360, 240, 2295, 495, 9.75, hexColour(0xFF8080),
          "questionsButton"},
     };
     static const ControlDesign<GratingLab, CommandButton> secondRowButtons[] = {
-        {&G::startButton, "Пуск", 7560, 960, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
-        {&G::clearButton, "Очистить", 9960, 960, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&G::helpButton, "Справка", 12360, 960, 2055, 615, 13.5, kWhite, "helpButton"},
+        {&G::startButton, lab6::text::kStartCaption, 7560, 960, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&G::clearButton, lab6::text::kClearCaption, 9960, 960, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&G::helpButton, lab6::text::kHelpCaption, 12360, 960, 2055, 615, 13.5, kWhite, "helpButton"},
     };
     // The fields, each with its accessible name.
     static const ControlDesign<GratingLab, TextBox> fields[] = {
@@ -125,14 +125,14 @@ void GratingLab::createButtonsAndInputs()
     slitBar = new HScrollBar(1, 10, 3, this);
     slitBar->setObjectName(QStringLiteral("slitBar"));
     placeTwips(slitBar, 3120, 960, 2775, 615);
-    slitBar->setAccessibleName(QStringLiteral("Ширина щели"));
+    slitBar->setAccessibleName(lab6::text::kSlitBarName);
     createFromTable<CommandButton>(this, secondRowButtons);
     createFromTable<TextBox>(this, fields);
-    coordinateBBox->setAccessibleName(QStringLiteral("b, мм"));
-    periodBox->setAccessibleName(QStringLiteral("d, мм"));
+    coordinateBBox->setAccessibleName(lab6::text::kCoordinateBName);
+    periodBox->setAccessibleName(lab6::text::kPeriodName);
     orderBox->setAccessibleName(QStringLiteral("k"));
-    distanceBox->setAccessibleName(QStringLiteral("a, мм"));
-    wavelengthBox->setAccessibleName(QStringLiteral("Ваше значение длины волны, мкм"));
+    distanceBox->setAccessibleName(lab6::text::kDistanceName);
+    wavelengthBox->setAccessibleName(lab6::text::kWavelengthName);
 
     computedBox = new MultiLineTextBox(QString(), this);
     computedBox->setObjectName(QStringLiteral("computedBox"));
@@ -144,7 +144,7 @@ void GratingLab::createButtonsAndInputs()
     badge->setObjectName(QStringLiteral("badge"));
     placeTwips(badge, 120, 8160, 1500, 390);
     badge->setPicture(resources::badge());
-    badge->setAccessibleName(QStringLiteral("Об авторе"));
+    badge->setAccessibleName(lab6::text::kBadgeName);
 }
 
 void GratingLab::createPictures()
@@ -159,7 +159,7 @@ void GratingLab::createPictures()
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
     spectrumPicture->setGeometry(outer.adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels));
     spectrumPicture->surface().setPicture(resources::gratingSpectrum());
-    spectrumPicture->setAccessibleName(QStringLiteral("Спектр"));
+    spectrumPicture->setAccessibleName(lab6::text::kSpectrumName);
 
     // The white scale spans the spectrum's full inner width, so that a position on it
     // stands under the colour it measures.
@@ -171,7 +171,7 @@ void GratingLab::createPictures()
     scale.setPenColor(kBlack);
     scale.setFontPointSize(kScaleFontPoints);
     scale.setFontBold(false);
-    whiteScale->setAccessibleName(QStringLiteral("Шкала"));
+    whiteScale->setAccessibleName(lab6::text::kScaleName);
 }
 
 void GratingLab::connectControls()

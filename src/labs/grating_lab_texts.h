@@ -74,4 +74,19 @@ inline const std::array<QString, 3> kQuestions{
     QStringLiteral("3) Чем отличается дифракционный спектр от дисперсионного? "),
 };
 
+// Captions of the design rows (UTF-8, as the rows take them) and names for screen readers.
+inline constexpr const char* kScaleCaption = "Координата b";
+inline constexpr const char* kQuestionsCaption = "Контрольные вопросы";
+inline constexpr const char* kStartCaption = "Пуск";
+inline constexpr const char* kClearCaption = "Очистить";
+inline constexpr const char* kHelpCaption = "Справка";
+inline const QString kSlitBarName = QStringLiteral("Ширина щели");
+inline const QString kCoordinateBName = QStringLiteral("b, мм");
+inline const QString kPeriodName = QStringLiteral("d, мм");
+inline const QString kDistanceName = QStringLiteral("a, мм");
+inline const QString kWavelengthName = QStringLiteral("Ваше значение длины волны, мкм");
+inline const QString kBadgeName = QStringLiteral("Об авторе");
+inline const QString kSpectrumName = QStringLiteral("Спектр");
+inline const QString kScaleName = QStringLiteral("Шкала");
+
 }  // namespace lab6::text

@@ -59,10 +59,10 @@ RefractionLab::RefractionLab(Forms& forms) : Form(forms, lab4::text::kWindowTitl
 
 void RefractionLab::createControls()
 {
-    rainbowStrip = pictureBox(this, "rainbowStrip", 120, 480, 7455, 495, QStringLiteral("Радужная полоска"));
+    rainbowStrip = pictureBox(this, "rainbowStrip", 120, 480, 7455, 495, lab4::text::kRainbowStripName);
     rainbowStrip->surface().setPicture(resources::rainbowStrip());
     constructionPicture =
-        pictureBox(this, "constructionPicture", 120, 960, 7455, 7455, QStringLiteral("Построение"));
+        pictureBox(this, "constructionPicture", 120, 960, 7455, 7455, lab4::text::kConstructionName);
 
     titleLabel = new Label(QString(), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -79,21 +79,21 @@ void RefractionLab::createControls()
     createInputs();
 
     static const ControlDesign<RefractionLab, CommandButton> buttons[] = {
-        {&RefractionLab::prismButton, "Призма", 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF), "prismButton"},
-        {&RefractionLab::compareButton, "Сравнение результатов", 9360, 6960, 1815, 615, 9.75, kNoColour,
+        {&RefractionLab::prismButton, lab4::text::kPrismCaption, 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF), "prismButton"},
+        {&RefractionLab::compareButton, lab4::text::kCompareCaption, 9360, 6960, 1815, 615, 9.75, kNoColour,
          "compareButton"},
-        {&RefractionLab::clearButton, "Очистка", 11280, 6960, 1575, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&RefractionLab::startButton, "Пуск", 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080), "startButton"},
+        {&RefractionLab::clearButton, lab4::text::kClearCaption, 11280, 6960, 1575, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&RefractionLab::startButton, lab4::text::kStartCaption, 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080), "startButton"},
     };
     createFromTable<CommandButton>(this, buttons);
 
     prismSpeedBar = new HScrollBar(2, 10, 2, this);
     prismSpeedBar->setObjectName(QStringLiteral("prismSpeedBar"));
     placeTwips(prismSpeedBar, 8040, 7800, 2175, 495);
-    prismSpeedBar->setAccessibleName(QStringLiteral("Скорость призмы"));
+    prismSpeedBar->setAccessibleName(lab4::text::kPrismSpeedName);
 
     static const ControlDesign<RefractionLab, CommandButton> help[] = {
-        {&RefractionLab::helpButton, "Справка", 10680, 7800, 1575, 495, 13.5, kWhite, "helpButton"},
+        {&RefractionLab::helpButton, lab4::text::kHelpCaption, 10680, 7800, 1575, 495, 13.5, kWhite, "helpButton"},
     };
     createFromTable<CommandButton>(this, help);
 
@@ -101,7 +101,7 @@ void RefractionLab::createControls()
     badge->setObjectName(QStringLiteral("badge"));
     placeTwips(badge, 13320, 8040, 1500, 390);
     badge->setPicture(resources::badge());
-    badge->setAccessibleName(QStringLiteral("Об авторе"));
+    badge->setAccessibleName(lab4::text::kBadgeName);
 
     // The frames lie over the title and the input column.
     frame(this, 7680, 0, 3855, 1335);
@@ -111,13 +111,13 @@ void RefractionLab::createControls()
 void RefractionLab::createInputs()
 {
     static const ControlDesign<RefractionLab, Label> labels[] = {
-        {&RefractionLab::radiusLabel, "Введите радиус окружности (Enter)", 11880, 240, 2535, 735, 12, kNoColour,
+        {&RefractionLab::radiusLabel, lab4::text::kRadiusCaption, 11880, 240, 2535, 735, 12, kNoColour,
          "radiusLabel"},
-        {&RefractionLab::upperLegLabel, "Введите верхний катет (Enter)", 11760, 1920, 2535, 615, 12, kNoColour,
+        {&RefractionLab::upperLegLabel, lab4::text::kUpperLegCaption, 11760, 1920, 2535, 615, 12, kNoColour,
          "upperLegLabel"},
-        {&RefractionLab::lowerLegLabel, "Введите нижний катет (Enter)", 11880, 3480, 2535, 615, 12, kNoColour,
+        {&RefractionLab::lowerLegLabel, lab4::text::kLowerLegCaption, 11880, 3480, 2535, 615, 12, kNoColour,
          "lowerLegLabel"},
-        {&RefractionLab::resultLabel, "Результат", 12480, 5160, 2055, 375, 13.5, kNoColour, "resultLabel"},
+        {&RefractionLab::resultLabel, lab4::text::kResultCaption, 12480, 5160, 2055, 375, 13.5, kNoColour, "resultLabel"},
     };
     createFromTable<Label>(this, labels);
     radiusBox = inputBox<MultiLineTextBox>(this, "radiusBox", QStringLiteral("60"), 11760, 1080, 2775, 615, 12);

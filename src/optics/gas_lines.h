@@ -12,7 +12,6 @@ namespace optics {
 struct GasElement {
     QString symbol;        // "Na"
     QString name;          // "натрий"
-    int checkBox;          // the number of its check box in the spectra window
     std::vector<int> nm;   // line wavelengths in nanometres, in drawing order
 };
 

@@ -60,6 +60,8 @@ public:
     // How many loops are running or interrupted.
     int depth() const { return static_cast<int>(stack_.size()); }
     bool running() const { return !stack_.empty(); }
+    // The newest loop (the one that runs), or nullptr.
+    const FrameLoop* top() const { return stack_.empty() ? nullptr : stack_.back().loop.get(); }
     // Ends every loop at once without running their remaining steps (window teardown).
     void abandon();
 

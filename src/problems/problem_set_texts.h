@@ -37,4 +37,9 @@ inline constexpr const char* kResultHeading = "Результат ответа";
 inline constexpr const char* kVariantCaption = "Вариант";
 inline const QString kBadgeName = QStringLiteral("Об авторе");
 
+// The titles of the three problem-set windows.
+inline const QString kWaveOpticsTitle = QStringLiteral("Задачи: волновая оптика");
+inline const QString kQuantumTitle = QStringLiteral("Задачи: квантовая физика");
+inline const QString kRefractionTitle = QStringLiteral("Задачи: преломление света");
+
 }  // namespace problem_set_texts

@@ -232,11 +232,11 @@ void ProblemSetWindow::showHelp()
 void ProblemSetWindow::showConstants()
 {
     if (state.constantsToggle) {
-        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsText1));
+        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsTexts[0]));
         state.constantsToggle = false;
     } else {
         state.constantsToggle = true;
-        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsText2));
+        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsTexts[1]));
     }
 }
 

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "problems/problem_windows.h"
 
+#include "problems/problem_set_texts.h"
+
 WaveOpticsProblems::WaveOpticsProblems(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Задачи: волновая оптика"), problems::waveOpticsBank())
+    : ProblemSetWindow(forms, problem_set_texts::kWaveOpticsTitle, problems::waveOpticsBank())
 {
 }
 
 QuantumProblems::QuantumProblems(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Задачи: квантовая физика"), problems::quantumBank())
+    : ProblemSetWindow(forms, problem_set_texts::kQuantumTitle, problems::quantumBank())
 {
 }
 
 RefractionProblems::RefractionProblems(Forms& forms)
-    : ProblemSetWindow(forms, QStringLiteral("Задачи: преломление света"), problems::refractionBank())
+    : ProblemSetWindow(forms, problem_set_texts::kRefractionTitle, problems::refractionBank())
 {
 }

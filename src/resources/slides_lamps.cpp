@@ -2,11 +2,9 @@
 // Slides 12 and 13: two lamps and their spectra; spectral analysis of a sample with
 // two elements.
 #include "optics/gas_lines.h"
-#include "platform/model/fonts.h"
 #include "resources/slides.h"
 #include "resources/slides_kit.h"
 #include "resources/slides_physics.h"
-#include "resources/spectrum_colours.h"
 
 #include <cmath>
 
@@ -26,14 +24,13 @@ struct Peak {
     double nm;
     double height;
     double width;  // standard deviation, nm
-    bool mercury;
 };
 constexpr Peak kFluorescent[] = {
-    {404.7, 0.16, 1.2, true}, {435.8, 0.38, 1.2, true}, {546.1, 0.62, 1.2, true},
-    {577.0, 0.10, 1.0, true}, {579.1, 0.10, 1.0, true}, {450.0, 0.07, 14, false},
-    {487.0, 0.18, 2.0, false}, {543.0, 0.35, 2.0, false}, {587.0, 0.14, 2.5, false},
-    {611.0, 1.00, 1.8, false}, {620.0, 0.14, 2.0, false}, {631.0, 0.12, 2.0, false},
-    {707.0, 0.05, 2.0, false},
+    {404.7, 0.16, 1.2}, {435.8, 0.38, 1.2}, {546.1, 0.62, 1.2},
+    {577.0, 0.10, 1.0}, {579.1, 0.10, 1.0}, {450.0, 0.07, 14},
+    {487.0, 0.18, 2.0}, {543.0, 0.35, 2.0}, {587.0, 0.14, 2.5},
+    {611.0, 1.00, 1.8}, {620.0, 0.14, 2.0}, {631.0, 0.12, 2.0},
+    {707.0, 0.05, 2.0},
 };
 
 double fluorescent(double nm)

@@ -72,7 +72,7 @@ struct WorkbenchDesign {
          "wavelengthUnitLabel"},
         {&Workbench::readoutLabel, "", kW - 2300, kH - 7000, 2175, 735, 12, kWhite, "readoutLabel"},
         {&Workbench::legYLabel, "Y=", kW - kLegLabelLeft, kH - 4150, kLegLabelWidth, 495, 13.5, kWhite, "legYLabel"},
-        {&Workbench::readoutHeading, "Длина волны/Цвет", kW - 2200, kH - 7650, 1695, 615, 12, kNoColour,
+        {&Workbench::readoutHeading, workbench::text::readoutHeadingCaption, kW - 2200, kH - 7650, 1695, 615, 12, kNoColour,
          "readoutHeading"},
         {&Workbench::legXLabel, "X=", kW - kLegLabelLeft, kH - 3550, kLegLabelWidth, 495, 13.5, kWhite, "legXLabel"},
         {&Workbench::periodLabel, "d=", kW - 2200, kH - 5270, 495, 375, 13.5, kNoColour, "periodLabel"},
@@ -88,28 +88,28 @@ struct WorkbenchDesign {
         {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
     };
     static inline const Row<CommandButton> cornerButtons[] = {
-        {&Workbench::clearButton, "Очистка рисунка", kW - 2000, kH - 800, 1575, 735, 12, kNoColour, "clearButton"},
-        {&Workbench::diffractionButton, "Дифракция", kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
+        {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour, "clearButton"},
+        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
          "diffractionButton"},
-        {&Workbench::interferenceButton, "Интерференция", kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
+        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
          "interferenceButton"},
-        {&Workbench::researchButton, "Исследование", kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
+        {&Workbench::researchButton, workbench::text::researchCaption, kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
          "researchButton"},
-        {&Workbench::pauseButton, "Стоп", kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour, "pauseButton"},
-        {&Workbench::spectrumPassButton, "Спектр", kW - 3600, kH - 600, 1575, 375, 8.25, kNoColour,
+        {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour, "pauseButton"},
+        {&Workbench::spectrumPassButton, workbench::text::spectrumPassCaption, kW - 3600, kH - 600, 1575, 375, 8.25, kNoColour,
          "spectrumPassButton"},
-        {&Workbench::helpButton, "Справка", kW - 1800, kH - 8300, 1695, 495, 12, kWhite, "helpButton"},
-        {&Workbench::calculatorButton, "Калькулятор", kW - 2300, kH - 6000, 1935, 495, 12, kNoColour,
+        {&Workbench::helpButton, workbench::text::helpButtonCaption, kW - 1800, kH - 8300, 1695, 495, 12, kWhite, "helpButton"},
+        {&Workbench::calculatorButton, workbench::text::calculatorButtonCaption, kW - 2300, kH - 6000, 1935, 495, 12, kNoColour,
          "calculatorButton"},
-        {&Workbench::gratingLabButton, "Лаб. работа6", kW - 3400, kH - 3000, 1095, 615, 9.75, kLabButton,
+        {&Workbench::gratingLabButton, workbench::text::gratingLabCaption, kW - 3400, kH - 3000, 1095, 615, 9.75, kLabButton,
          "gratingLabButton"},
-        {&Workbench::gasSpectraButton, "Лаб. работа7", kW - 3400, kH - 2300, 1095, 615, 9.75, kLabButton,
+        {&Workbench::gasSpectraButton, workbench::text::gasSpectraCaption, kW - 3400, kH - 2300, 1095, 615, 9.75, kLabButton,
          "gasSpectraButton"},
-        {&Workbench::refractionLabButton, "Лаб. работа4", kW - 3400, kH - 3700, 1095, 615, 9.75, kLabButton,
+        {&Workbench::refractionLabButton, workbench::text::refractionLabCaption, kW - 3400, kH - 3700, 1095, 615, 9.75, kLabButton,
          "refractionLabButton"},
     };
     static inline const Row<CommandButton> fixedButtons[] = {
-        {&Workbench::instructionButton, "Инструкция", 11640, 1200, 255, 3255, 12, kNoColour, "instructionButton"},
+        {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour, "instructionButton"},
     };
 
     // The one rule for a resize: a corner control keeps its design distance from the
@@ -414,19 +414,6 @@ void Workbench::showInstruction()
 void Workbench::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- presenting the drawing
-
-void Workbench::pushScene(std::unique_ptr<FrameLoop> loop, FrameLoop* raw)
-{
-    sceneStack.push_back(raw);
-    scenes.start(std::move(loop));
-}
-
-void Workbench::sceneEnded(FrameLoop* loop)
-{
-    const auto found = std::find(sceneStack.begin(), sceneStack.end(), loop);
-    if (found != sceneStack.end())
-        sceneStack.erase(found);
-}
 
 double Workbench::frameWait()
 {

@@ -19,6 +19,7 @@
 #include "workbench/scenes/interference_scene.h"
 #include "workbench/scenes/research_scene.h"
 
+#include <QHash>
 #include <QImage>
 #include <memory>
 #include <vector>
@@ -94,8 +95,6 @@ private:
     int takeScrollBarWavelength();
 
     // A scene loop started or ended.
-    void pushScene(std::unique_ptr<FrameLoop> loop, FrameLoop* raw);
-    void sceneEnded(FrameLoop* loop);
     // The wait after a frame, or about one display refresh when the frame left the
     // picture exactly as it was.
     double frameWait();
@@ -148,7 +147,9 @@ private:
     std::unique_ptr<workbench::ResearchScene> research;
 
     FrameLoopStack scenes;
-    std::vector<FrameLoop*> sceneStack;  // mirrors `scenes`, newest last
+    // The research loops that run or wait, so that a new research can tell whether the
+    // newest loop is one of them.
+    QHash<const FrameLoop*, ResearchLoop*> researchLoops;
     QImage shownScene;
     bool sceneDirty = false;      // the drawing changed since the last comparison
     bool presentPending = false;  // a comparison is queued

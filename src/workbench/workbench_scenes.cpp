@@ -19,7 +19,6 @@ public:
     double waitSeconds() override { return window.frameWait(); }
     // The erase uses the wavelength of its own frame, whatever the scroll bar says now.
     void afterWait() override { window.interference->erase(frameNm, window.paused); }
-    void finished() override { window.sceneEnded(this); }
 
 private:
     Workbench& window;
@@ -42,7 +41,6 @@ public:
     {
         window.diffraction->erase(frameNm, window.paused, window.spectrumCheck->isChecked());
     }
-    void finished() override { window.sceneEnded(this); }
 
 private:
     Workbench& window;
@@ -51,14 +49,15 @@ private:
 
 class Workbench::ResearchLoop final : public FrameLoop {
 public:
-    explicit ResearchLoop(Workbench& window) : window(window) {}
+    explicit ResearchLoop(Workbench& window) : window(window) { window.researchLoops.insert(this, this); }
+    ~ResearchLoop() override { window.researchLoops.remove(this); }
     bool keepRunning() override { return window.sceneRunning; }
     void draw() override { window.researchFrame(); }
     double waitSeconds() override { return window.frameWait(); }
     void afterWait() override { window.researchErase(); }
     void finished() override
     {
-        window.sceneEnded(this);
+        window.researchLoops.remove(this);
         if (!legReadoutAtEnd)
             return;
         if (const std::optional<QString> leg = window.research->legReadout(window.measurementFields()))
@@ -85,9 +84,7 @@ void Workbench::startInterference()
     interference->start();
     spectrumCheck->setChecked(false);
 
-    auto loop = std::make_unique<InterferenceLoop>(*this);
-    FrameLoop* raw = loop.get();
-    pushScene(std::move(loop), raw);
+    scenes.start(std::make_unique<InterferenceLoop>(*this));
 }
 
 void Workbench::startDiffraction()
@@ -101,9 +98,7 @@ void Workbench::startDiffraction()
     diffraction->start();
     spectrumCheck->setChecked(false);
 
-    auto loop = std::make_unique<DiffractionLoop>(*this);
-    FrameLoop* raw = loop.get();
-    pushScene(std::move(loop), raw);
+    scenes.start(std::make_unique<DiffractionLoop>(*this));
 }
 
 // ---------------------------------------------------------------- research
@@ -131,16 +126,14 @@ void Workbench::runResearch(bool legReadoutAtEnd)
     // state. So the waiting one carries on as the new scene: its next erase covers both.
     // Dragging the window's edge or picking a thousand times then keeps one loop, not a
     // thousand.
-    if (!sceneStack.empty())
-        if (auto* running = dynamic_cast<ResearchLoop*>(sceneStack.back())) {
-            running->legReadoutAtEnd = running->legReadoutAtEnd || legReadoutAtEnd;
-            researchFrame();
-            return;
-        }
+    if (ResearchLoop* running = researchLoops.value(scenes.top())) {
+        running->legReadoutAtEnd = running->legReadoutAtEnd || legReadoutAtEnd;
+        researchFrame();
+        return;
+    }
     auto loop = std::make_unique<ResearchLoop>(*this);
     loop->legReadoutAtEnd = legReadoutAtEnd;
-    FrameLoop* raw = loop.get();
-    pushScene(std::move(loop), raw);
+    scenes.start(std::move(loop));
 }
 
 void Workbench::researchFrame()

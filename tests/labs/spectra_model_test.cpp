@@ -6,7 +6,7 @@
 
 namespace {
 
-int box(const char* symbol) { return optics::gasElement(QString::fromLatin1(symbol))->checkBox; }
+int box(const char* symbol) { return spectra::checkBoxOf(*optics::gasElement(QString::fromLatin1(symbol))); }
 
 TEST(SpectraModel, MixturesTickTheirGasesInOrder)
 {

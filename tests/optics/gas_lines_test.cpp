@@ -69,7 +69,7 @@ TEST(GasLines, EveryWrongGasAddsALineToEveryMixture)
             for (int nm : spectra::gasOfCheckBox(box)->nm)
                 drawn.push_back(nm);
         for (const optics::GasElement& gas : optics::gasElements()) {
-            if (std::find(boxes.begin(), boxes.end(), gas.checkBox) != boxes.end())
+            if (std::find(boxes.begin(), boxes.end(), spectra::checkBoxOf(gas)) != boxes.end())
                 continue;
             const bool adds = std::any_of(gas.nm.begin(), gas.nm.end(), [&](int nm) {
                 return std::none_of(drawn.begin(), drawn.end(), [nm](int d) { return std::abs(d - nm) < 2; });

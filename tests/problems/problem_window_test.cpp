@@ -166,8 +166,8 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
 TEST_F(ProblemWindowTest, ConstantsLabelAlternatesItsTwoTexts)
 {
     for (const auto& [w, bank] : all()) {
-        const QString first = QString::fromUtf8(bank->constantsText1);
-        const QString second = QString::fromUtf8(bank->constantsText2);
+        const QString first = QString::fromUtf8(bank->constantsTexts[0]);
+        const QString second = QString::fromUtf8(bank->constantsTexts[1]);
         for (const QString& expected : {first, second, first}) {
             QTest::mouseClick(w.constants, Qt::LeftButton);
             EXPECT_EQ(w.constants->caption(), expected) << titleOf(w);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/refraction_scene.h"
 
-#include "labs/refraction_lab_texts.h"
 
 #include <cmath>
 

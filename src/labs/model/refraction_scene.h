@@ -13,6 +13,12 @@
 
 #include <optional>
 
+namespace lab4::text {
+// The words the construction writes into the air and the glass.
+inline const QString kAir = QStringLiteral("Воздух");
+inline const QString kGlass = QStringLiteral("Стекло");
+}  // namespace lab4::text
+
 class RefractionScene {
 public:
     explicit RefractionScene(Surface& picture) : s_(picture) {}

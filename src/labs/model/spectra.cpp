@@ -24,14 +24,25 @@ const std::array<std::vector<const char*>, kMixtureCount> kMixtures{{
     {"Na", "Hg", "Mg", "Kr"},
 }};
 
+// The gases of the check boxes 1..10 by symbol; box 4 is the mixture box.
+constexpr std::array<const char*, 11> kBoxSymbols{nullptr, "H", "He", "Na", nullptr, "Ne",
+                                                  "Hg",    "Ar", "Ca", "Mg", "Kr"};
+
 }  // namespace
 
 const optics::GasElement* gasOfCheckBox(int checkBox)
 {
-    for (const optics::GasElement& e : optics::gasElements())
-        if (e.checkBox == checkBox)
-            return &e;
-    return nullptr;
+    if (checkBox < 1 || checkBox >= static_cast<int>(kBoxSymbols.size()) || !kBoxSymbols[checkBox])
+        return nullptr;
+    return optics::gasElement(QString::fromLatin1(kBoxSymbols[checkBox]));
+}
+
+int checkBoxOf(const optics::GasElement& gas)
+{
+    for (std::size_t n = 1; n < kBoxSymbols.size(); ++n)
+        if (kBoxSymbols[n] && gas.symbol == QLatin1String(kBoxSymbols[n]))
+            return static_cast<int>(n);
+    return 0;
 }
 
 std::vector<int> mixtureCheckBoxes(int mixtureNumber)
@@ -43,7 +54,7 @@ std::vector<int> mixtureCheckBoxes(int mixtureNumber)
         if (!gas)
             boxes.push_back(kMixtureBox);
         else if (const optics::GasElement* e = optics::gasElement(QString::fromLatin1(gas)))
-            boxes.push_back(e->checkBox);
+            boxes.push_back(checkBoxOf(*e));
     }
     return boxes;
 }

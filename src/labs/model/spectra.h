@@ -24,6 +24,8 @@ inline constexpr int kMixtureCount = 10;
 
 // The gas whose check box has this number (1..10), or nullptr (the mixture box).
 const optics::GasElement* gasOfCheckBox(int checkBox);
+// The number of the gas's check box (1..10), 0 for a gas the window has no box for.
+int checkBoxOf(const optics::GasElement& gas);
 
 // The check boxes a quiz mixture (1..10) ticks, in the order they are ticked;
 // empty for any other number.

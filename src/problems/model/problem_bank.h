@@ -12,13 +12,16 @@ namespace problems {
 inline constexpr int kProblems = 6;
 using ProblemTexts = std::array<const char*, kProblems>;
 
+struct Variant {
+    ProblemTexts problemTexts;
+    ProblemTexts expectedAnswers;
+};
+
 struct ProblemBank {
-    ProblemTexts problemTexts1;
-    ProblemTexts expectedAnswers1;
-    ProblemTexts problemTexts2;
-    ProblemTexts expectedAnswers2;
-    const char* constantsText1;
-    const char* constantsText2;
+    // Variant 1 at index 0, variant 2 at index 1.
+    std::array<Variant, 2> variants;
+    // The two texts the constants label shows in turn.
+    std::array<const char*, 2> constantsTexts;
     // The constants label as designed, and the caption it takes at load (nullptr: kept).
     const char* constantsCaption;
     const char* constantsLoadCaption;

@@ -56,12 +56,12 @@ int checkedVariant(const ProblemSetState& state) { return num::textEqualsNumber(
 
 const char* problemText(const ProblemBank& bank, int variant, int problem)
 {
-    return (variant == 1 ? bank.problemTexts1 : bank.problemTexts2).at(problem - 1);
+    return bank.variants[variant == 1 ? 0 : 1].problemTexts.at(problem - 1);
 }
 
 const char* expectedAnswer(const ProblemBank& bank, int variant, int problem)
 {
-    return (variant == 1 ? bank.expectedAnswers1 : bank.expectedAnswers2).at(problem - 1);
+    return bank.variants[variant == 1 ? 0 : 1].expectedAnswers.at(problem - 1);
 }
 
 void countAnswers(ProblemSetState& state, const ProblemBank& bank)

@@ -57,4 +57,19 @@ inline const QString lab4Radius = QStringLiteral("60");
 inline const QString lab4UpperLeg = QStringLiteral("50");
 inline const QString lab4LowerLeg = QStringLiteral("34");
 
+// Captions of the design rows (UTF-8, as the rows take them).
+inline constexpr const char* readoutHeadingCaption = "Длина волны/Цвет";
+inline constexpr const char* clearCaption = "Очистка рисунка";
+inline constexpr const char* diffractionCaption = "Дифракция";
+inline constexpr const char* interferenceCaption = "Интерференция";
+inline constexpr const char* researchCaption = "Исследование";
+inline constexpr const char* pauseCaption = "Стоп";
+inline constexpr const char* spectrumPassCaption = "Спектр";
+inline constexpr const char* helpButtonCaption = "Справка";
+inline constexpr const char* calculatorButtonCaption = "Калькулятор";
+inline constexpr const char* gratingLabCaption = "Лаб. работа6";
+inline constexpr const char* gasSpectraCaption = "Лаб. работа7";
+inline constexpr const char* refractionLabCaption = "Лаб. работа4";
+inline constexpr const char* instructionCaption = "Инструкция";
+
 }  // namespace workbench::text
