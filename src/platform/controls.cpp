@@ -51,14 +51,6 @@ void placeTwips(QWidget* control, double left, double top, double width, double 
     control->setGeometry(twipsRect(left, top, width, height));
 }
 
-void moveTwips(QWidget* control, double left, double top)
-{
-    control->move(twipsToPixels(left), twipsToPixels(top));
-}
-
-double leftTwips(const QWidget* control) { return pixelsToTwips(control->x()); }
-double topTwips(const QWidget* control) { return pixelsToTwips(control->y()); }
-
 void setFontPoints(QWidget* control, double points, bool bold) { control->setFont(programFont(points, bold)); }
 
 // ---------------------------------------------------------------- CommandButton

@@ -21,10 +21,6 @@
 
 // Places a control from its twips geometry (left, top, width, height).
 void placeTwips(QWidget* control, double left, double top, double width, double height);
-// Moves a control to a twips position, keeping its size.
-void moveTwips(QWidget* control, double left, double top);
-double leftTwips(const QWidget* control);
-double topTwips(const QWidget* control);
 // The bold program font at a size in points.
 void setFontPoints(QWidget* control, double points, bool bold = true);
 

@@ -46,8 +46,6 @@ void Form::setBackgroundColor(QRgb c)
         surface_->setBackground(c);
 }
 
-double Form::ScaleWidth() const { return pixelsToTwips(width()); }
-double Form::ScaleHeight() const { return pixelsToTwips(height()); }
 
 Surface& Form::surface()
 {

@@ -23,11 +23,6 @@ public:
 
     // Showing brings the window to the front; hiding keeps its controls, drawings and values.
     void showInFront();
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    // The inner width and height in twips (the W and H of layout rules).
-    double ScaleWidth() const;
-    double ScaleHeight() const;
 
     // The window's background; it also clears the window's drawings.
     void setBackgroundColor(QRgb c);

@@ -88,17 +88,20 @@ struct WorkbenchDesign {
         {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
     };
     static inline const Row<CommandButton> cornerButtons[] = {
-        {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour, "clearButton"},
+        {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour,
+         "clearButton"},
         {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
          "diffractionButton"},
         {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
          "interferenceButton"},
         {&Workbench::researchButton, workbench::text::researchCaption, kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
          "researchButton"},
-        {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour, "pauseButton"},
+        {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour,
+         "pauseButton"},
         {&Workbench::spectrumPassButton, workbench::text::spectrumPassCaption, kW - 3600, kH - 600, 1575, 375, 8.25, kNoColour,
          "spectrumPassButton"},
-        {&Workbench::helpButton, workbench::text::helpButtonCaption, kW - 1800, kH - 8300, 1695, 495, 12, kWhite, "helpButton"},
+        {&Workbench::helpButton, workbench::text::helpButtonCaption, kW - 1800, kH - 8300, 1695, 495, 12, kWhite,
+         "helpButton"},
         {&Workbench::calculatorButton, workbench::text::calculatorButtonCaption, kW - 2300, kH - 6000, 1935, 495, 12, kNoColour,
          "calculatorButton"},
         {&Workbench::gratingLabButton, workbench::text::gratingLabCaption, kW - 3400, kH - 3000, 1095, 615, 9.75, kLabButton,
@@ -109,20 +112,16 @@ struct WorkbenchDesign {
          "refractionLabButton"},
     };
     static inline const Row<CommandButton> fixedButtons[] = {
-        {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour, "instructionButton"},
+        {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour,
+         "instructionButton"},
     };
 
-    // The one rule for a resize: a corner control keeps its design distance from the
-    // bottom-right corner of the inner area, w × h twips now.
-    static void followCorner(QWidget* control, double designLeft, double designTop, double w, double h)
-    {
-        moveTwips(control, designLeft + (w - kW), designTop + (h - kH));
-    }
+    // The corner rows keep their design distance from the bottom-right corner.
     template <class Control, std::size_t N>
-    static void followCorner(Workbench& window, const Row<Control> (&rows)[N], double w, double h)
+    static void anchorToCorner(Workbench& window, const Row<Control> (&rows)[N])
     {
         for (const auto& row : rows)
-            followCorner(window.*row.member, row.left, row.top, w, h);
+            window.anchors_.add(window.*row.member, EdgeAnchors::Right | EdgeAnchors::Bottom);
     }
 };
 
@@ -197,6 +196,12 @@ void Workbench::createControls()
     badge->setObjectName(QStringLiteral("badge"));
     badge->setAccessibleName(workbench::text::badgeName);
 
+    D::anchorToCorner(*this, D::cornerButtons);
+    D::anchorToCorner(*this, D::cornerLabels);
+    D::anchorToCorner(*this, D::cornerTexts);
+    for (QWidget* control : std::initializer_list<QWidget*>{wavelengthBar, scrollSpectrum, spectrumCheck})
+        anchors_.add(control, EdgeAnchors::Right | EdgeAnchors::Bottom);
+
     // The strips and the scroll-bar spectrum are read and drawn while hidden too, so
     // their rasters get their sizes now rather than at the first showing.
     for (PictureBox* p : {drawing, scrollSpectrum, upperStrip, lowerStrip})
@@ -267,16 +272,7 @@ void Workbench::resizeEvent(QResizeEvent* event)
 
 void Workbench::followResize()
 {
-    const double w = ScaleWidth();
-    const double h = ScaleHeight();
-    using D = WorkbenchDesign;
-    D::followCorner(*this, D::cornerButtons, w, h);
-    D::followCorner(*this, D::cornerLabels, w, h);
-    D::followCorner(*this, D::cornerTexts, w, h);
-    D::followCorner(wavelengthBar, kWavelengthBar.left, kWavelengthBar.top, w, h);
-    D::followCorner(scrollSpectrum, kScrollSpectrum.left, kScrollSpectrum.top, w, h);
-    D::followCorner(spectrumCheck, kSpectrumCheck.left, kSpectrumCheck.top, w, h);
-    moveTwips(drawing, kDrawing.left, kDrawing.top);
+    anchors_.follow(size());
     runResearch();
 }
 

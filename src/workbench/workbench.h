@@ -11,6 +11,7 @@
 // flag is cleared, every scene still on the stack finishes the erase of its last frame,
 // newest first.
 
+#include "platform/edge_anchors.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
 #include "platform/navigator.h"
@@ -153,4 +154,6 @@ private:
     QImage shownScene;
     bool sceneDirty = false;      // the drawing changed since the last comparison
     bool presentPending = false;  // a comparison is queued
+    // The corner controls keep their design distance from the bottom-right corner.
+    EdgeAnchors anchors_{size()};
 };

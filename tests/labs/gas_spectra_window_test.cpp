@@ -80,7 +80,7 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
     EXPECT_FALSE(label(f, "emissionLabel").isVisible());
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
     EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("\"Наблюдение спектров излучения газов\""));
-    EXPECT_EQ(f.caption(), QStringLiteral("Спектры"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
     EXPECT_GE(services.randomizeCalls, 1);
 
     // Tops follow the bottom edge by the window's growth over its design height (14895 x

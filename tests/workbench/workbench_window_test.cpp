@@ -6,6 +6,8 @@
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
+#include "platform/model/twips.h"
+
 #include <QTest>
 
 TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
@@ -39,17 +41,18 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
 
 TEST_F(WorkbenchTest, ControlsFollowTheBottomRightCorner)
 {
+    // The corner rows are written as twips from the bottom-right corner of the inner area.
     Workbench& f = open();
-    const double w = f.ScaleWidth();
-    const double h = f.ScaleHeight();
-    EXPECT_NEAR(leftTwips(&button("clearButton")), w - 2000, 15);
-    EXPECT_NEAR(topTwips(&button("clearButton")), h - 800, 15);
+    auto fromCorner = [&f](double left, double top) {
+        return QPoint(f.width() + twipsToPixels(left), f.height() + twipsToPixels(top));
+    };
+    EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
     f.resize(f.width() + 100, f.height() + 40);
     QCoreApplication::sendPostedEvents();
-    EXPECT_NEAR(leftTwips(&button("clearButton")), f.ScaleWidth() - 2000, 15);
-    EXPECT_NEAR(topTwips(&label("taskLabel")), f.ScaleHeight() - 1400, 15);
-    EXPECT_NEAR(leftTwips(&picture("drawing")), 100, 15);
-    EXPECT_NEAR(leftTwips(&button("instructionButton")), 11640, 15);  // fixed
+    EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
+    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1400));
+    EXPECT_EQ(picture("drawing").pos(), QPoint(twipsToPixels(100), twipsToPixels(100)));
+    EXPECT_EQ(button("instructionButton").pos(), QPoint(twipsToPixels(11640), twipsToPixels(1200)));  // fixed
 }
 
 TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)
