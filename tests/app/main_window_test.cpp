@@ -41,7 +41,8 @@ TEST_F(MainWindowTest, LoadStep)
     EXPECT_EQ(label("titleLabel").caption(),
               QStringLiteral("Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
-    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().scale(), (Surface::Rect{380, 0, 780, 5730}));
+    // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
+    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().scale(), (Surface::Rect{380, 0, 760, 5730}));
     // Only the main window exists after start.
     EXPECT_EQ(forms->created().size(), 1u);
 }
