@@ -152,7 +152,7 @@ void MainWindow::openSpectraExamples()
 {
     navigator().hideWorkbench();
     Hide();
-    navigator().openGasSpectra(kDemonstrationTitle);
+    navigator().openGasSpectra(GasSpectraMode::Demonstration);
 }
 
 void MainWindow::showProgramHelp() { navigator().showProgramHelp(kProgramHelp); }

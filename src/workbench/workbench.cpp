@@ -396,7 +396,7 @@ void Workbench::openGratingLab()
 void Workbench::openGasSpectra()
 {
     Hide();
-    navigator().openGasSpectra(workbench::text::lab7Title);
+    navigator().openGasSpectra(GasSpectraMode::Laboratory);
 }
 
 void Workbench::openRefractionLab()

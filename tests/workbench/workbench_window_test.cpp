@@ -166,7 +166,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     recorder.calls.clear();
     press("gasSpectraButton");
     EXPECT_EQ(recorder.calls, QStringList({"openGasSpectra"}));
-    EXPECT_EQ(recorder.lastText, QStringLiteral("Лабораторная работа №7"));
+    EXPECT_EQ(recorder.lastGasSpectraMode, GasSpectraMode::Laboratory);
 
     // A click on an empty place goes back to the main window and hides Lab 7.
     f.Show();

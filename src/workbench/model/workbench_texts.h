@@ -54,6 +54,5 @@ inline const QString lab4Title =
 inline const QString lab4Radius = QStringLiteral("60");
 inline const QString lab4UpperLeg = QStringLiteral("50");
 inline const QString lab4LowerLeg = QStringLiteral("34");
-inline const QString lab7Title = QStringLiteral("Лабораторная работа №7");
 
 }  // namespace workbench::text
