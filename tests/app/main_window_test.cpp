@@ -163,7 +163,12 @@ TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
     AboutWindow& about = forms->get<AboutWindow>();
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(help.isVisible());
-    QTest::mouseClick(&named<Label>(about, "authorLabel"), Qt::LeftButton);
+    // The About window names the program; no heading stands over nothing.
+    EXPECT_EQ(named<Label>(about, "headingLabel").caption(), QStringLiteral("Волнетика"));
+    for (const Label* label : about.findChildren<Label*>())
+        EXPECT_FALSE(label->caption().trimmed().isEmpty() || label->caption() == QStringLiteral("Автор"))
+            << label->objectName().toStdString();
+    QTest::mouseClick(&named<Label>(about, "headingLabel"), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
 }
 
