@@ -8,7 +8,6 @@
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
-#include "workbench/model/lab_instruction.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
 #include "workbench/scenes/scene_pen.h"
@@ -339,16 +338,27 @@ workbench::MeasurementFields Workbench::measurementFields() const
 void Workbench::clearPicture()
 {
     research->cleared();
-    stripsFollowCheck();
     sceneRunning = false;
     calculatorButton->setCaption(workbench::text::helpCaption);
 
     Surface& s = drawing->surface();
     s.clear();
-    s.setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
     spectrumPassButton->setEnabled(true);
-    workbench::ScenePen(s).coordinateFrame();
+    drawClearedFrame();
     takeScrollBarWavelength();
+    // The scenes that were running end after their waits, each with its erase step, which
+    // would cut into the new frame's axes and numbers: the frame is drawn again after them.
+    frameAfterScenes = scenes.running();
+}
+
+void Workbench::drawClearedFrame()
+{
+    // The strips belong to the measuring scenes: beside the cleared frame's axes they
+    // would read as a scale of their own. They come back with the next scene.
+    setStripsVisible(false);
+    Surface& s = drawing->surface();
+    s.setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
+    workbench::ScenePen(s).coordinateFrame();
 }
 
 void Workbench::togglePause()
@@ -391,7 +401,7 @@ void Workbench::openGratingLab()
 void Workbench::openGasSpectra()
 {
     hide();
-    navigator().openGasSpectra(GasMode::Laboratory);
+    navigator().openGasSpectra(GasSpectraMode::Laboratory);
 }
 
 void Workbench::openRefractionLab()
@@ -404,12 +414,25 @@ void Workbench::openRefractionLab()
 void Workbench::showInstruction()
 {
     navigator().showLabInstructions();
-    research->rememberInstructionLine(workbench::labInstructionLines().value(0));
 }
 
 void Workbench::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- presenting the drawing
+
+void Workbench::startScene(std::unique_ptr<FrameLoop> loop)
+{
+    frameAfterScenes = false;
+    scenes.start(std::move(loop));
+}
+
+void Workbench::sceneEnded()
+{
+    if (!scenes.running() && frameAfterScenes) {
+        frameAfterScenes = false;
+        drawClearedFrame();
+    }
+}
 
 double Workbench::frameWait()
 {
