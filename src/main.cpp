@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #if VOLNETIKA_HAVE_MALLOPT
@@ -16,6 +17,10 @@
 #endif
 
 namespace {
+
+// How long after the start the shared journal catches up, milliseconds: the first window
+// is up and the pupil at work by then.
+constexpr int kJournalCatchUpMs = 3000;
 
 // The PNG renderings of the program's one SVG icon, built into the program.
 QIcon programIcon()
@@ -56,5 +61,9 @@ int main(int argc, char* argv[])
     Forms forms(services);
     AppNavigator navigator(forms);
     navigator.showMain();
+    // With a shared journal, records that an earlier run could not copy to the folder go
+    // there soon after the start, in the background, whether or not anything is recorded.
+    if (!services.setting(QStringLiteral("journal/folder")).trimmed().isEmpty())
+        QTimer::singleShot(kJournalCatchUpMs, &app, [&services] { services.journal(); });
     return QApplication::exec();
 }

@@ -53,6 +53,8 @@ void MainWindow::createControls()
         {&MainWindow::quantumButton, kQuantumCaption, 12360, 5040, 2295, 615, 9.75, kNoColour, "quantumButton"},
         {&MainWindow::refractionButton, kRefractionCaption, 10440, 5040, 1695, 735, 9.75, kNoColour,
          "refractionButton"},
+        // Beside the badge, under the spectrum strip: left of everything the pupils use.
+        {&MainWindow::journalButton, kJournalCaption, 1800, 7800, 1935, 495, 12, kNoColour, "journalButton"},
     };
 
     static const LabelDesign kLabels[] = {
@@ -99,6 +101,7 @@ void MainWindow::connectControls()
     connect(rainbowButton, &CommandButton::Click, this, &MainWindow::showRainbow);
     connect(quantumButton, &CommandButton::Click, this, &MainWindow::openQuantumProblems);
     connect(refractionButton, &CommandButton::Click, this, &MainWindow::openRefractionProblems);
+    connect(journalButton, &CommandButton::Click, this, &MainWindow::openJournal);
     connect(badge, &ImageBox::Click, this, &MainWindow::showAbout);
     connect(slideBar, &HScrollBar::Change, this, &MainWindow::onSlideChanged);
     connect(spectrumPicture, &PictureBox::MouseDown, this, &MainWindow::onSpectrumMouseDown);

@@ -45,8 +45,10 @@ private:
     void onSpectrumMouseDown(int button, double x, double y);
     void drawRuler(double x, double y);
 
-    // The two-step password in front of a problem set (access_prompt.cpp).
+    // The two-step password in front of a problem set and the journal (access_prompt.cpp).
+    bool passAccessPrompt();
     void askAccess(ProblemSet problemSet);
+    void openJournal();
 
     CommandButton* exitButton = nullptr;
     CommandButton* researchButton = nullptr;
@@ -58,6 +60,7 @@ private:
     CommandButton* rainbowButton = nullptr;
     CommandButton* quantumButton = nullptr;
     CommandButton* refractionButton = nullptr;
+    CommandButton* journalButton = nullptr;  // the teacher's journal, behind the password
     Label* titleLabel = nullptr;
     Label* colourCaptionLabel = nullptr;
     Label* readoutLabel = nullptr;

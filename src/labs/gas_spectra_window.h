@@ -7,12 +7,14 @@
 // names the mode, which the mode label shows.
 
 #include "labs/model/gas_display_scene.h"
+#include "labs/model/lab_results.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GasSpectraWindow final : public Form {
     Q_OBJECT
@@ -50,6 +52,9 @@ private:
     void runDisplay(std::function<void()> afterLoop);
     void pass();
     void showSlitWidth();
+    // The class journal: a quiz that was answered, a laboratory observation with marks.
+    void finishQuiz();
+    void recordObservation();
 
     std::array<CheckBox*, 11> checks_{};  // by the gases' check-box numbers 1..10
     Label* messageLabel = nullptr;        // instructions and readout
@@ -73,5 +78,7 @@ private:
     double passSeconds_ = 1;    // a pass lasts passSeconds × 0.005 s
     QString colourName_;
     QString elementTask_;
+    // The running quiz's answer, until it is recorded.
+    std::optional<lab_results::MixtureAnswer> quizAnswer_;
     FrameLoopStack loops_{services()};
 };

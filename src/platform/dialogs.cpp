@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -75,4 +77,39 @@ std::unique_ptr<QFileDialog> makeFilmDialog(QWidget* parent, const QString& star
     dialog->setSidebarUrls(places);
     makeReadOnly(*dialog);
     return dialog;
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                            const QString& filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, title, suggestedPath);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(filter);
+    dialog->selectFile(suggestedPath);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> makeQuestionBox(const QString& question, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title.isEmpty() ? kProgramName : title, question,
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box->setDefaultButton(QMessageBox::No);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& message, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title.isEmpty() ? kProgramName : title, message,
+                                             QMessageBox::Ok, parent);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    return box;
 }

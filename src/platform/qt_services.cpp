@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_services.h"
 
+#include "journal/model/journal.h"
 #include "platform/dialogs.h"
 #include "platform/model/conversions.h"
 
@@ -8,8 +9,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 #include <QTime>
 #include <QTimer>
@@ -44,6 +51,8 @@ QtServices::QtServices()
     monotonic_.start();
     randomize();
 }
+
+QtServices::~QtServices() = default;
 
 double QtServices::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
@@ -106,4 +115,42 @@ void QtServices::endProgram()
 std::unique_ptr<Ticker> QtServices::makeTicker(std::function<void()> onFire)
 {
     return std::make_unique<QtTicker>(std::move(onFire));
+}
+
+journal::Journal& QtServices::journal()
+{
+    if (!journal_) {
+        QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (dataFolder.isEmpty())
+            dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
+        journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
+                                    setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
+        journal_ = std::make_unique<journal::Journal>(std::move(place), [] { return QDateTime::currentDateTimeUtc(); });
+    }
+    return *journal_;
+}
+
+QString QtServices::saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
+{
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
+    const auto dialog = makeSaveDialog(QApplication::activeWindow(), title, start, filter);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+bool QtServices::confirm(const QString& question, const QString& title)
+{
+    return makeQuestionBox(question, title, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+}
+
+void QtServices::inform(const QString& message, const QString& title)
+{
+    makeMessageBox(message, title, QApplication::activeWindow())->exec();
+}
+
+bool QtServices::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -3,12 +3,14 @@
 #include "platform/services.h"
 
 #include <QElapsedTimer>
+#include <memory>
 #include <random>
 
 // The services of a real run: system clock, Qt dialogs, QTimer.
 class QtServices final : public Services {
 public:
     QtServices();
+    ~QtServices() override;
     double timeOfDay() override;
     double monotonicSeconds() override;
     QDate today() override;
@@ -20,9 +22,15 @@ public:
     QChar decimalSeparator() override;
     QString setting(const QString& key) override;
     void endProgram() override;
+    journal::Journal& journal() override;
+    QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) override;
+    bool confirm(const QString& question, const QString& title) override;
+    void inform(const QString& message, const QString& title) override;
+    bool choosePrinter(QPrinter& printer) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
 private:
     QElapsedTimer monotonic_;
     std::mt19937 generator_;
+    std::unique_ptr<journal::Journal> journal_;
 };
