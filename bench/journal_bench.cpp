@@ -7,6 +7,7 @@
 #include "journal/model/journal.h"
 #include "journal/model/journal_file.h"
 #include "journal/model/journal_place.h"
+#include "journal/model/journal_reader.h"
 #include "journal/model/marks_chart.h"
 #include "platform/forms.h"
 #include "support/fake_services.h"
@@ -77,6 +78,18 @@ static void BM_JournalWindowOpensAClassFolder(benchmark::State& state)
     }
 }
 BENCHMARK(BM_JournalWindowOpensAClassFolder)->Unit(benchmark::kMillisecond);
+
+// The reading alone: 30 files opened read-only and merged.
+static void BM_ReadAClassFolder(benchmark::State& state)
+{
+    const journal::JournalPlace place{QString(), classFolder(), QStringLiteral("teacher")};
+    for (auto _ : state) {
+        const journal::JournalContents contents = journal::readJournal(place);
+        if (contents.records.size() != kRecords)
+            state.SkipWithError("records missing");
+    }
+}
+BENCHMARK(BM_ReadAClassFolder)->Unit(benchmark::kMillisecond);
 
 // One result from a pupil's window: the local file's transaction, synchronised to disk.
 static void BM_RecordAResult(benchmark::State& state)

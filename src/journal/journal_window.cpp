@@ -56,8 +56,8 @@ protected:
     }
 
 private:
-    static constexpr int kMinimumWidth = 260;
-    static constexpr int kMinimumHeight = 180;
+    static constexpr int kMinimumWidth = 320;
+    static constexpr int kMinimumHeight = 150;
     static constexpr int kMargin = 8;
     std::vector<journal::WorkSummary> works_;
 };
@@ -72,10 +72,13 @@ constexpr double kClientHeight = 9600;
 constexpr double kFontPoints = 10;
 // Widths of the table's columns at first showing, pixels; the details take the rest.
 constexpr int kWhenWidth = 120;
-constexpr int kPupilWidth = 140;
-constexpr int kWorkWidth = 190;
+constexpr int kPupilWidth = 150;
+constexpr int kWorkWidth = 185;
 constexpr int kMarkWidth = 60;
-constexpr int kVerdictWidth = 70;
+constexpr int kVerdictWidth = 65;
+constexpr int kComputerWidth = 100;
+// Room above and below a row's text, pixels.
+constexpr int kRowPadding = 8;
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -141,18 +144,17 @@ void JournalWindow::createControls()
     // Tab leaves the table for the next control instead of walking its cells.
     recordsView->setTabKeyNavigation(false);
     recordsView->verticalHeader()->hide();
+    recordsView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
     recordsView->horizontalHeader()->setStretchLastSection(false);
     const std::pair<journal::Column, int> widths[] = {
         {journal::Column::When, kWhenWidth},   {journal::Column::Pupil, kPupilWidth},
         {journal::Column::Work, kWorkWidth},   {journal::Column::Mark, kMarkWidth},
-        {journal::Column::Verdict, kVerdictWidth},
+        {journal::Column::Verdict, kVerdictWidth}, {journal::Column::Computer, kComputerWidth},
     };
     for (const auto& [column, width] : widths)
         recordsView->setColumnWidth(static_cast<int>(column), width);
     recordsView->horizontalHeader()->setSectionResizeMode(static_cast<int>(journal::Column::Details),
                                                           QHeaderView::Stretch);
-    recordsView->horizontalHeader()->setSectionResizeMode(static_cast<int>(journal::Column::Computer),
-                                                          QHeaderView::ResizeToContents);
 
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
@@ -194,11 +196,12 @@ void JournalWindow::createControls()
     buttons->addWidget(printButton);
     buttons->addWidget(deleteButton);
 
+    // The table over the whole width; under it the summary beside the chart.
     auto* grid = new QGridLayout(this);
     grid->addLayout(filters, 0, 0, 1, 2);
-    grid->addWidget(recordsView, 1, 0);
-    grid->addWidget(chart, 1, 1, Qt::AlignTop);
-    grid->addWidget(summaryLabel, 2, 0, 1, 2);
+    grid->addWidget(recordsView, 1, 0, 1, 2);
+    grid->addWidget(summaryLabel, 2, 0, Qt::AlignTop);
+    grid->addWidget(chart, 2, 1);
     grid->addWidget(problemsLabel, 3, 0, 1, 2);
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
@@ -211,8 +214,6 @@ void JournalWindow::connectControls()
     connect(toDate, &QDateEdit::dateChanged, this, &JournalWindow::applyFilters);
     connect(workBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilters);
     connect(nameBox, &QLineEdit::textChanged, this, &JournalWindow::applyFilters);
-    connect(filter_, &QAbstractItemModel::modelReset, this, &JournalWindow::showSummary);
-    connect(filter_, &QAbstractItemModel::layoutChanged, this, &JournalWindow::showSummary);
     connect(refreshButton, &QPushButton::clicked, this, &JournalWindow::reload);
     // The dialogs open right after the click has returned.
     connect(csvButton, &QPushButton::clicked, this, &JournalWindow::saveCsv, Qt::QueuedConnection);
@@ -228,12 +229,18 @@ void JournalWindow::connectControls()
 
 void JournalWindow::openJournal()
 {
-    reload();
+    readFiles();
     selectEveryDay();
     Show();
 }
 
 void JournalWindow::reload()
+{
+    readFiles();
+    showSummary();
+}
+
+void JournalWindow::readFiles()
 {
     journal::Journal& journal = services().journal();
     // This computer's waiting records first, so that the folder shows them too.
@@ -241,7 +248,6 @@ void JournalWindow::reload()
     journal::JournalContents contents = journal::readJournal(journal.place());
     table_->setRecords(std::move(contents.records));
     showProblems(contents.problems);
-    showSummary();
 }
 
 // From the first record's day to today, or to the last record's day if that is later.
@@ -263,9 +269,7 @@ void JournalWindow::selectEveryDay()
 
 void JournalWindow::applyFilters()
 {
-    filter_->setDateRange(fromDate->date(), toDate->date());
-    filter_->setWork(workBox->currentData().toString());
-    filter_->setNamePart(nameBox->text());
+    filter_->setSelection({fromDate->date(), toDate->date(), workBox->currentData().toString(), nameBox->text()});
     showSummary();
 }
 

@@ -33,6 +33,7 @@ private:
     void connectControls();
 
     void reload();  // "Обновить"
+    void readFiles();
     void applyFilters();
     void showSummary();
     void showProblems(const std::vector<journal::FileProblem>& problems);

@@ -33,6 +33,16 @@ void makeReadOnly(QFileDialog& dialog)
         newFolder->hide();
 }
 
+// Qt's own file dialog with Russian labels, whatever catalogue is loaded.
+void nameInRussian(QFileDialog& dialog, const QString& accept)
+{
+    dialog.setLabelText(QFileDialog::Accept, accept);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+}
+
 }  // namespace
 
 std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, QWidget* parent)
@@ -63,11 +73,7 @@ std::unique_ptr<QFileDialog> makeFilmDialog(QWidget* parent, const QString& star
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilters(kFilmFilters);
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    nameInRussian(*dialog, QStringLiteral("Открыть"));
     QList<QUrl> places;
     for (auto location : {QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
@@ -88,11 +94,7 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& titl
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(filter);
     dialog->selectFile(suggestedPath);
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    nameInRussian(*dialog, QStringLiteral("Сохранить"));
     return dialog;
 }
 

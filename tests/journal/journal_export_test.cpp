@@ -94,15 +94,15 @@ protected:
 TEST_F(JournalTableTest, FiltersByDaysWorkAndPartOfAName)
 {
     EXPECT_EQ(filter.rowCount(), 5);
-    filter.setDateRange(QDate(2026, 12, 2), QDate(2026, 12, 3));
+    const QDate from(2026, 12, 2), to(2026, 12, 3);
+    filter.setSelection({from, to, {}, {}});
     EXPECT_EQ(filter.rowCount(), 3);
-    filter.setWork(journal::workKey(Work::Lab6));
+    filter.setSelection({from, to, journal::workKey(Work::Lab6), {}});
     EXPECT_EQ(filter.rowCount(), 2);
     // Part of a name, in any case.
-    filter.setNamePart(QStringLiteral("ИВАН"));
+    filter.setSelection({from, to, journal::workKey(Work::Lab6), QStringLiteral(" ИВАН ")});
     EXPECT_EQ(shownPupils(), QStringList{QStringLiteral("иванова Мария")});
-    filter.setDateRange({}, {});
-    filter.setWork({});
+    filter.setSelection({{}, {}, {}, QStringLiteral("ИВАН")});
     EXPECT_EQ(shownPupils(), (QStringList{QStringLiteral("Иванов Иван"), QStringLiteral("иванова Мария")}));
 }
 

@@ -24,7 +24,6 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
     std::vector<std::unique_ptr<QProcess>> writers;
     for (const QString& computer : {QStringLiteral("pc-a"), QStringLiteral("pc-b")}) {
         auto writer = std::make_unique<QProcess>();
-        writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         writer->start(QStringLiteral(VOLNETIKA_JOURNAL_WRITER),
                       {shared, computer, QDir(dir.path()).filePath(computer), QString::number(kRecordsEach)});
         ASSERT_TRUE(writer->waitForStarted()) << writer->errorString().toStdString();
@@ -51,9 +50,9 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
             ASSERT_TRUE(w->waitForFinished(60000));
         }
         EXPECT_EQ(w->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(w->exitCode(), 0);
+        EXPECT_EQ(w->exitCode(), 0) << w->readAllStandardError().toStdString();
     }
-    EXPECT_GT(reads, 1);
+    EXPECT_GT(reads, 1) << "the writers ended before the reader read twice";
 
     const journal::JournalContents contents = journal::readJournalFiles(*journal::journalFilesIn(shared));
     EXPECT_TRUE(contents.problems.empty());

@@ -88,22 +88,10 @@ JournalFilter::JournalFilter(QObject* parent) : QSortFilterProxyModel(parent)
     setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void JournalFilter::setDateRange(QDate from, QDate to)
+void JournalFilter::setSelection(Selection selection)
 {
-    from_ = from;
-    to_ = to;
-    invalidateFilter();
-}
-
-void JournalFilter::setWork(const QString& work)
-{
-    work_ = work;
-    invalidateFilter();
-}
-
-void JournalFilter::setNamePart(const QString& part)
-{
-    namePart_ = part.trimmed();
+    selection.namePart = selection.namePart.trimmed();
+    selection_ = std::move(selection);
     invalidateFilter();
 }
 
@@ -112,12 +100,13 @@ const JournalTableModel& JournalFilter::table() const { return static_cast<const
 bool JournalFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
 {
     const Record& r = table().record(sourceRow);
+    const Selection& s = selection_;
     const QDate day = r.recordedAt.toLocalTime().date();
-    if ((from_.isValid() && day < from_) || (to_.isValid() && day > to_))
+    if ((s.from.isValid() && day < s.from) || (s.to.isValid() && day > s.to))
         return false;
-    if (!work_.isEmpty() && r.work != work_)
+    if (!s.work.isEmpty() && r.work != s.work)
         return false;
-    return namePart_.isEmpty() || r.pupil.contains(namePart_, Qt::CaseInsensitive);
+    return s.namePart.isEmpty() || r.pupil.contains(s.namePart, Qt::CaseInsensitive);
 }
 
 std::vector<const Record*> JournalFilter::shownRecords() const

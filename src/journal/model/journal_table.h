@@ -39,17 +39,24 @@ private:
     std::vector<Record> records_;
 };
 
+// Which records the teacher looks at.
+struct Selection {
+    // Days in local time, both included; an invalid date leaves that end open.
+    QDate from;
+    QDate to;
+    // A work key; empty for every work.
+    QString work;
+    // Part of a name, in any case; empty for every name.
+    QString namePart;
+};
+
 class JournalFilter final : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit JournalFilter(QObject* parent = nullptr);
 
-    // Days in local time, both included; an invalid date leaves that end open.
-    void setDateRange(QDate from, QDate to);
-    // A work key; empty for every work.
-    void setWork(const QString& work);
-    // Part of a name, in any case; empty for every name.
-    void setNamePart(const QString& part);
+    // Filters (and sorts) the rows once for the whole selection.
+    void setSelection(Selection selection);
 
     // The records shown, in the order shown.
     std::vector<const Record*> shownRecords() const;
@@ -59,10 +66,7 @@ protected:
 
 private:
     const JournalTableModel& table() const;
-    QDate from_;
-    QDate to_;
-    QString work_;
-    QString namePart_;
+    Selection selection_;
 };
 
 // The header and every row of a model as shown, in the order shown.

@@ -17,7 +17,8 @@ QString fileProblem(const JournalFile& file) { return QFileInfo(file.path()).fil
 CopyOutcome copyWaitingRecords(const JournalPlace& place)
 {
     CopyOutcome outcome;
-    if (!place.shared()) {
+    // Not shared, or nothing ever recorded here: nothing waits.
+    if (!place.shared() || !QFileInfo::exists(place.localFile)) {
         outcome.done = true;
         return outcome;
     }
