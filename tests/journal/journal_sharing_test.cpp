@@ -101,6 +101,13 @@ TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
     while (count(p.sharedFile()) == 0 && waited.elapsed() < 10000)
         QThread::msleep(20);
     EXPECT_EQ(count(p.sharedFile()), 1u);
+
+    // A result recorded as the program ends is copied before it ends.
+    {
+        journal::Journal last(place(QStringLiteral("pc-2b")), clock());
+        ASSERT_TRUE(last.record(result(QStringLiteral("Вика"))));
+    }
+    EXPECT_EQ(count(place(QStringLiteral("pc-2b")).sharedFile()), 1u);
 }
 
 TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait)

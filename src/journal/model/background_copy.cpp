@@ -83,7 +83,9 @@ void BackgroundCopy::run(std::shared_ptr<State> state)
             state->changed.wait(lock, due);
         else
             state->changed.wait_for(lock, kRetryInterval, due);
-        if (state->stopping)
+        // A result recorded just before the end still gets its copy (within the end's wait).
+        const bool last = state->stopping;
+        if (last && !state->requested)
             break;
         state->requested = false;
         lock.unlock();
@@ -94,6 +96,8 @@ void BackgroundCopy::run(std::shared_ptr<State> state)
         }
         lock.lock();
         state->last = outcome;
+        if (last)
+            break;
     }
     state->finished = true;
     state->changed.notify_all();

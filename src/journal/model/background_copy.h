@@ -14,9 +14,9 @@ namespace journal {
 class BackgroundCopy {
 public:
     explicit BackgroundCopy(JournalPlace place);
-    // Waits a few seconds for a copy under way; a copy stuck on a dead network folder is
-    // left to end with the program (its transaction is then rolled back, and the records
-    // still wait in the local file).
+    // Makes a copy still asked for and waits a few seconds for it; a copy stuck on a dead
+    // network folder is left to end with the program (its transaction is then rolled back,
+    // and the records still wait in the local file).
     ~BackgroundCopy();
     BackgroundCopy(const BackgroundCopy&) = delete;
     BackgroundCopy& operator=(const BackgroundCopy&) = delete;
