@@ -317,6 +317,8 @@ void JournalWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(kTitle);
+    // Landscape gives the answers room; the teacher may turn the page in the dialog.
+    printer.setPageOrientation(QPageLayout::Landscape);
     if (!services().choosePrinter(printer))
         return;
     journal::ReportContent content;

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kLaboratory = QStringLiteral("Лабораторная работа №7");
-const QString kDemonstration = QStringLiteral("Демонстрация спектров");
+constexpr auto kLaboratory = GasSpectraMode::Laboratory;
+constexpr auto kDemonstration = GasSpectraMode::Demonstration;
 constexpr double kPass = 0.005;
 
 class Recording : public WindowTest {
@@ -64,7 +64,7 @@ protected:
         named<CommandButton>(lab, "startButton").click();
     }
 
-    GasSpectraWindow& spectra(const QString& mode)
+    GasSpectraWindow& spectra(GasSpectraMode mode)
     {
         navigator->openGasSpectra(mode);
         return forms->get<GasSpectraWindow>();

@@ -16,6 +16,9 @@ namespace journal {
 enum class Column { When, Pupil, Work, Mark, Verdict, Details, Computer };
 inline constexpr int kColumnCount = 7;
 
+// The share of the printed page's width each column takes, per cent.
+inline constexpr int kPrintedWidths[kColumnCount] = {11, 14, 14, 6, 7, 38, 10};
+
 // The role that sorting reads.
 inline constexpr int kSortRole = Qt::UserRole;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/model/report.h"
 
+#include "journal/model/journal_table.h"
 #include "journal/model/journal_texts.h"
 #include "journal/model/marks_chart.h"
 
@@ -57,10 +58,16 @@ QString tableHtml(const QList<QStringList>& rows)
 {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QString cellTag = r == 0 ? QStringLiteral("th") : QStringLiteral("td");
         html += QStringLiteral("<tr>");
-        for (const QString& cell : rows[r])
-            html += QStringLiteral("<%1>%2</%1>").arg(cellTag, cell.toHtmlEscaped());
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const QString cell = rows[r][c].toHtmlEscaped();
+            if (r > 0)
+                html += QStringLiteral("<td>%1</td>").arg(cell);
+            else if (c < kColumnCount)
+                html += QStringLiteral("<th width=\"%1%\">%2</th>").arg(QString::number(kPrintedWidths[c]), cell);
+            else
+                html += QStringLiteral("<th>%1</th>").arg(cell);
+        }
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
