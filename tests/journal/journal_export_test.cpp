@@ -172,6 +172,7 @@ TEST_F(JournalTableTest, PrintoutIsAPdfWithTheHeaderAndEveryRow)
     content.rows = journal::tableRows(filter);
     {
         QPdfWriter writer(pdf);
+        writer.setPageOrientation(QPageLayout::Landscape);  // as the window prints
         journal::reportDocument(content)->print(&writer);
     }
     ASSERT_TRUE(bytes(pdf).startsWith("%PDF-"));

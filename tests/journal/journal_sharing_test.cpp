@@ -73,7 +73,7 @@ TEST_F(JournalSharingTest, RecordsWaitForAMissingFolderAndFollowWhenItIsBack)
 {
     const journal::JournalPlace p = place(QStringLiteral("pc-1"));
     journal::Journal journal(p, clock());
-    ASSERT_TRUE(journal.record(result(QStringLiteral("Аня"))));
+    ASSERT_TRUE(journal.record(result(QStringLiteral("Аня")))) << journal.localProblem().toStdString();
     const journal::CopyOutcome missing = journal.copyNow();
     EXPECT_FALSE(missing.done);
     EXPECT_TRUE(missing.problem.endsWith(journal::text::kFolderMissing)) << missing.problem.toStdString();
@@ -133,7 +133,7 @@ TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait
         const QByteArray before = bytes(p.sharedFile());
 
         journal::Journal journal(p, clock());
-        ASSERT_TRUE(journal.record(result(QStringLiteral("Гриша"))));
+        ASSERT_TRUE(journal.record(result(QStringLiteral("Гриша")))) << journal.localProblem().toStdString();
         const journal::CopyOutcome copy = journal.copyNow();
         EXPECT_FALSE(copy.done);
         EXPECT_TRUE(copy.problem.contains(c.reason)) << copy.problem.toStdString();

@@ -133,9 +133,12 @@ bool JournalFile::open()
         return true;
     if (version_ > kSchemaVersion)
         return fail(text::kNewerVersion);
-    const QString journalMode = mode_ == Mode::WriteLocal ? QStringLiteral("WAL") : QStringLiteral("DELETE");
-    return exec(QStringLiteral("PRAGMA journal_mode = ") + journalMode) && exec(QStringLiteral("PRAGMA synchronous = FULL")) &&
-           bringSchemaForward();
+    // A new local file gets a write-ahead log, which it keeps; changing the mode needs the
+    // file to itself, so a file in use is never asked to. Shared files keep SQLite's
+    // rollback journal, which network file systems support.
+    if (mode_ == Mode::WriteLocal && version_ == 0 && !exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        return false;
+    return exec(QStringLiteral("PRAGMA synchronous = FULL")) && bringSchemaForward();
 }
 
 bool JournalFile::openConnection()
@@ -146,24 +149,23 @@ bool JournalFile::openConnection()
     return true;
 }
 
-// Reads the file's header: ours, an empty file, or something else.
+// Reads the file's header: ours, an empty file, or something else. One statement, so that
+// the three values come from one moment: another program may be creating the schema.
 bool JournalFile::identify()
 {
     QSqlQuery query(connection_->db);
-    auto number = [&](const QString& statement) -> std::optional<int> {
-        if (!query.exec(statement) || !query.next())
-            return std::nullopt;
-        return query.value(0).toInt();
-    };
-    const auto applicationId = number(QStringLiteral("PRAGMA application_id"));
-    const auto version = number(QStringLiteral("PRAGMA user_version"));
-    const auto objects = number(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!applicationId || !version || !objects)
+    if (!query.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id),"
+                                   " (SELECT user_version FROM pragma_user_version),"
+                                   " (SELECT count(*) FROM sqlite_master)")) ||
+        !query.next())
         return fail(query.lastError());
-    const bool empty = *applicationId == 0 && *version == 0 && *objects == 0;
-    if (*applicationId != kApplicationId && !empty)
+    const int applicationId = query.value(0).toInt();
+    const int version = query.value(1).toInt();
+    const int objects = query.value(2).toInt();
+    const bool empty = applicationId == 0 && version == 0 && objects == 0;
+    if (applicationId != kApplicationId && !empty)
         return fail(text::kNotAJournal);
-    version_ = *version;
+    version_ = version;
     return true;
 }
 
@@ -252,6 +254,9 @@ std::optional<std::vector<Record>> JournalFile::readAll()
 
 std::optional<std::vector<Record>> JournalFile::waiting()
 {
+    // Before version 2 there is no outbox: nothing waits.
+    if (version_ < 2)
+        return std::vector<Record>{};
     return select(
         QStringLiteral("SELECT %1 FROM records r JOIN outbox o ON o.uid = r.uid ORDER BY r.recorded_at, r.id").arg(kColumns));
 }

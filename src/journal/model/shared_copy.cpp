@@ -22,15 +22,17 @@ CopyOutcome copyWaitingRecords(const JournalPlace& place)
         outcome.done = true;
         return outcome;
     }
-    JournalFile local(place.localFile, JournalFile::Mode::WriteLocal);
-    if (!local.open()) {
-        outcome.problem = fileProblem(local);
-        return outcome;
-    }
-    const auto waiting = local.waiting();
-    if (!waiting) {
-        outcome.problem = fileProblem(local);
-        return outcome;
+    // Read first: the local file is opened for writing only when records were copied, so
+    // that the copy never meets the pupil's window creating the file.
+    std::optional<std::vector<Record>> waiting;
+    {
+        JournalFile reader(place.localFile, JournalFile::Mode::Read);
+        if (reader.open())
+            waiting = reader.waiting();
+        if (!waiting) {
+            outcome.problem = fileProblem(reader);
+            return outcome;
+        }
     }
     if (waiting->empty()) {
         outcome.done = true;
@@ -48,7 +50,8 @@ CopyOutcome copyWaitingRecords(const JournalPlace& place)
     QStringList uids;
     for (const Record& r : *waiting)
         uids << r.uid;
-    if (!local.markCopied(uids)) {
+    JournalFile local(place.localFile, JournalFile::Mode::WriteLocal);
+    if (!local.open() || !local.markCopied(uids)) {
         outcome.problem = fileProblem(local);
         return outcome;
     }
