@@ -212,7 +212,7 @@ QImage slideHydrogenFormula(QSize size)
 
     // Emission and absorption spectra of hydrogen: the lines stand at the same places.
     const optics::GasElement* hydrogen = optics::gasElement(QStringLiteral("H"));
-    const std::vector<Line> lines = hydrogen ? linesOf(hydrogen->nm) : std::vector<Line>{};
+    const std::vector<Line> lines = hydrogen ? linesOf(*hydrogen) : std::vector<Line>{};
     const double labelW = 150;
     const Scale emission{QRectF(20 + labelW, y, w - 56 - labelW, 36), 380, 780};
     const Scale absorption{QRectF(20 + labelW, y + 44, w - 56 - labelW, 36), 380, 780};
@@ -223,8 +223,10 @@ QImage slideHydrogenFormula(QSize size)
     absorptionStrip(p, absorption, lines, 3);
     wavelengthAxis(p, absorption, 10, 50, 8.5);
     page.text(QRectF(20, absorption.band.bottom() + 24, w - 40, h - absorption.band.bottom() - 26),
-              QStringLiteral("Атом поглощает свет тех же длин волн, которые сам излучает. Тёмные линии видны, когда "
-                             "белый свет проходит через холодный водород."),
+              QStringLiteral("Атом поглощает свет тех же длин волн, которые сам излучает. Тёмные линии Бальмера видны, "
+                             "когда белый свет проходит через водород холоднее источника, но горячий, с атомами на "
+                             "уровне n = 2, как в атмосфере звезды. В холодном водороде атомы на уровне n = 1 "
+                             "поглощают только ультрафиолет (серия Лаймана)."),
               10);
     return page.finish();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 1 to 3: the visible spectrum, its colour bands and the eye's sensitivity.
+#include "optics/colour_model.h"
 #include "platform/model/fonts.h"
 #include "resources/slides.h"
 #include "resources/slides_kit.h"
@@ -9,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
+#include <span>
 
 namespace resources {
 
@@ -78,25 +80,16 @@ QImage slideVisibleSpectrum(QSize size)
 
 QImage slideColourBands(QSize size)
 {
-    // The usual boundaries of the colour names in the visible spectrum (school physics
-    // reference tables); where one colour turns into the next is a convention, the
-    // order is not. The lab windows name colours by their own tables.
-    struct Band {
-        int from, to;
-        const char* name;
-        double typicalNm;  // where the colour looks most like its name
-    };
-    static constexpr Band kBands[] = {
-        {380, 440, "фиолетовый", 415}, {440, 485, "синий", 465},   {485, 500, "голубой", 492},
-        {500, 565, "зелёный", 530},    {565, 590, "жёлтый", 575},  {590, 625, "оранжевый", 600},
-        {625, 780, "красный", 680},
-    };
+    // The colour names of the visible spectrum as every window of the program gives them
+    // (school physics reference tables); where one colour turns into the next is a
+    // convention, the order is not.
+    const std::span<const optics::BandRange> bands = optics::colourBands();
 
     Page page(size);
     QPainter& p = page.p();
     const double w = page.width();
     double y = page.title(QStringLiteral("Цвета спектра и длины волн")) + 68;
-    const Scale s{QRectF(30, y, w - 66, 100), 380, 780};
+    const Scale s{QRectF(30, y, w - 66, 100), 380, 760};
 
     continuousStrip(p, s);
     p.setFont(programFont(10));
@@ -104,10 +97,10 @@ QImage slideColourBands(QSize size)
     // Each name goes into the lowest row where it fits: inside its bracket on the first
     // row, else on a higher row clear of the names already there.
     std::vector<std::vector<std::pair<double, double>>> taken(3);
-    for (const Band& b : kBands) {
+    for (const optics::BandRange& b : bands) {
         const QString name = QString::fromUtf8(b.name);
-        const double x1 = s.x(b.from), x2 = s.x(b.to);
-        if (b.from > 380) {
+        const double x1 = s.x(b.fromNm), x2 = s.x(b.toNm);
+        if (b.fromNm > 380) {
             p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));
             p.drawLine(QPointF(x1, s.band.top()), QPointF(x1, s.band.bottom()));
         }
@@ -139,16 +132,16 @@ QImage slideColourBands(QSize size)
 
     // A legend: each colour with its range in nanometres.
     y = s.band.bottom() + 36;
-    const double cell = (w - 40) / std::size(kBands);
-    for (std::size_t i = 0; i < std::size(kBands); ++i) {
-        const Band& b = kBands[i];
+    const double cell = (w - 40) / bands.size();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const optics::BandRange& b = bands[i];
         const double x = 20 + i * cell;
         p.setPen(Qt::NoPen);
         p.setBrush(spectralColour(b.typicalNm));
         p.drawRoundedRect(QRectF(x + 4, y, cell - 8, 16), 3, 3);
         page.text(QRectF(x, y + 20, cell, 18), QString::fromUtf8(b.name), 9.5, true, kInk,
                   Qt::AlignHCenter | Qt::AlignTop);
-        page.text(QRectF(x, y + 38, cell, 18), QStringLiteral("%1–%2 нм").arg(b.from).arg(b.to), 9, false, kMuted,
+        page.text(QRectF(x, y + 38, cell, 18), QStringLiteral("%1–%2 нм").arg(b.fromNm).arg(b.toNm), 9, false, kMuted,
                   Qt::AlignHCenter | Qt::AlignTop);
     }
 
@@ -164,7 +157,7 @@ QImage slideColourBands(QSize size)
     for (int i = 0; i < 7; ++i) {
         const QString word = QString::fromUtf8(kWords[i]);
         // The bands from red to violet, lightened where the pure colour is too dark on navy.
-        const Band& b = kBands[6 - i];
+        const optics::BandRange& b = bands[6 - i];
         const QColor c = spectralColour(b.typicalNm).lighter(i >= 5 ? 170 : 100);
         html += QStringLiteral("<b><span style=\"color:%1\">%2</span></b>%3 ").arg(c.name(), word.left(1), word.mid(1));
     }
