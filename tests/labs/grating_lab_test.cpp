@@ -423,3 +423,21 @@ TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
     EXPECT_TRUE(forms->get<Workbench>().isVisible());
     EXPECT_FALSE(forms->get<MainWindow>().isVisible());
 }
+
+// b, a, d, k and the pupil's wavelength typed with a decimal comma check exactly as with a
+// point: 0,546 µm is accepted for b = 27,3 mm.
+TEST_F(Lab6Window, ADecimalCommaReadsLikeAPoint)
+{
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        GratingLab& form = open();
+        button(form, "clearButton").click();
+        field(form, "periodBox").setText(QStringLiteral("0") + s + QStringLiteral("01"));
+        runCheck(form, QStringLiteral("0") + s + QStringLiteral("546"), QStringLiteral("27") + s + QStringLiteral("3"),
+                 QStringLiteral("1"), QStringLiteral("500") + s + QStringLiteral("0"));
+        EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+        EXPECT_EQ(sign(form).caption(), QStringLiteral(" ="));
+        EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
+    }
+}

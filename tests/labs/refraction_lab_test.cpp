@@ -325,3 +325,25 @@ TEST_F(Lab4Window, NavigationHelpAndBadge)
 }
 
 }  // namespace
+
+// A pupil writes 50,9 and 34,1: the comma is a decimal separator, as the point is, in the
+// radius and both legs, for "Пуск" and for the Enter steps.
+TEST_F(Lab4Window, ADecimalCommaReadsLikeAPoint)
+{
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        inputs(QStringLiteral("60") + s + QStringLiteral("5"), QStringLiteral("50") + s + QStringLiteral("9"),
+               QStringLiteral("34") + s + QStringLiteral("1"));
+        start();
+        EXPECT_EQ(result.text(), QStringLiteral("n=  1.49"));  // 50.9 / 34.1 = 1.4927
+        EXPECT_EQ(shownIndex(), QStringLiteral(" 1.49"));
+        // The mouse ray wrote its own values: type the measurement again, step by step.
+        inputs(QStringLiteral("60") + s + QStringLiteral("5"), QStringLiteral("50") + s + QStringLiteral("9"),
+               QStringLiteral("34") + s + QStringLiteral("1"));
+        enter(radius);
+        EXPECT_EQ(radius.text(), QStringLiteral(" 60.5"));
+        enter(lower);
+        EXPECT_EQ(result.text(), QStringLiteral("n=  1.49"));
+    }
+}

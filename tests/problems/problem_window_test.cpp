@@ -438,3 +438,15 @@ TEST_F(ProblemWindowTest, ExitHelpAndAbout)
     w.check->click();
     EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    5; ошибок -  0"));
 }
+
+// A pupil's decimal comma is judged as the point: 0,08 answers quantum problem 1-4, in
+// each of the two passes a variant allows.
+TEST_F(ProblemWindowTest, ADecimalCommaAnswersLikeAPoint)
+{
+    const ProblemControls w = open<QuantumProblems>();
+    for (const char* given : {"0.08", "0,08"}) {
+        start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
+        solve(w, 4, QString::fromUtf8(given));
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!")) << given;
+    }
+}

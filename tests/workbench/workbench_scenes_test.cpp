@@ -419,3 +419,21 @@ TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
     QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
 }
+
+// d, X and k typed with a decimal comma give the same task, leg and rays as with a point.
+TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
+{
+    open();
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        text("periodText").setText(QStringLiteral("0") + s + QStringLiteral("02"));
+        text("legXText").setText(QStringLiteral("400") + s + QStringLiteral("0"));
+        text("orderText").setText(QStringLiteral("2") + s + QStringLiteral("0"));
+        press("researchButton");
+        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен .02 мм")));
+        pressAt("lowerStrip", 510, 551.3);
+        EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));
+        EXPECT_EQ(at(750, 5 * 22.04), stripAt("lowerStrip", 510, 551.3));
+    }
+}
