@@ -8,11 +8,10 @@
 
 namespace {
 
-// The strip's user rectangle while the ruler is in use: x in nanometres, y down to 5730.
+// The strip's user rectangle: x in nanometres, the span the strip is drawn over.
 constexpr double kLeftNm = 380;
 constexpr double kRightNm = 760;
-constexpr double kHeight = 5730;
-// The base line runs on to the load-time right edge, beyond the last tick.
+// The base line runs on beyond the last tick, to the strip's right edge and past it.
 constexpr double kBaseLineEndNm = 780;
 // The ruler's base line at half height, and the lengths of its three kinds of ticks.
 constexpr double kBaseY = 2865;
@@ -31,13 +30,13 @@ constexpr int kRightButton = 2;
 
 }  // namespace
 
+void MainWindow::useStripScale() { spectrumPicture->surface().Scale(kLeftNm, 0, kRightNm, kPictureHeight); }
+
 void MainWindow::onSpectrumMouseDown(int button, double x, double y)
 {
     using namespace main_window_texts;
     Surface& strip = spectrumPicture->surface();
-    // The press arrives in the rectangle in force before this line: the first press after
-    // load still measures 380..780 nm across the strip.
-    strip.Scale(kLeftNm, 0, kRightNm, kHeight);
+    useStripScale();
     strip.DrawWidth = 1;
     if (button == kRightButton) {
         strip.Cls();

@@ -23,7 +23,6 @@ inline constexpr const char* kRefractionCaption = "Задачи преломле
 inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'";
 inline constexpr const char* kColourCaption = "Код цвета";
 inline constexpr const char* kSlideCaption = "Смена слайда";
-inline const QString kDemonstrationTitle = QStringLiteral("Демонстрация спектров");
 
 inline const QString kProgramHelp = QStringLiteral(
     "Программа предназначена для изучения тем 9 - 11 класса 'Геометрическая оптика. Волновая оптика. Излучение и "

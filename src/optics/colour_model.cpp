@@ -98,4 +98,18 @@ Colour readableTextColour(Colour text, Colour background)
     return contrastRatio(kBlack, background) >= contrastRatio(kWhite, background) ? kBlack : kWhite;
 }
 
+Colour lightenedForContrast(Colour text, Colour background, double ratio)
+{
+    // Mixed with white in steps of 1/64: the first mixture that reads keeps most of the hue.
+    constexpr int kSteps = 64;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        auto towardsWhite = [t](int channel) { return static_cast<int>(std::lround(channel + (255 - channel) * t)); };
+        const Colour mixed = rgbColour(towardsWhite(redOf(text)), towardsWhite(greenOf(text)), towardsWhite(blueOf(text)));
+        if (contrastRatio(mixed, background) >= ratio)
+            return mixed;
+    }
+    return kWhite;
+}
+
 }  // namespace optics

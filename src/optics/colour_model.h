@@ -52,5 +52,11 @@ double contrastRatio(Colour a, Colour b);
 // (-1) as text is never kept; as background it counts as white.
 inline constexpr double kReadableContrast = 3.0;
 Colour readableTextColour(Colour text, Colour background);
+// The contrast WCAG 2 asks of normal text (level AA).
+inline constexpr double kTextContrast = 4.5;
+// Coloured letters on a dark ground: the colour itself where it contrasts with the
+// background by at least `ratio`, otherwise the least mixture with white that does
+// (white when none does). The hue stays recognisable, unlike a fall-back to white.
+Colour lightenedForContrast(Colour text, Colour background, double ratio);
 
 }  // namespace optics

@@ -3,26 +3,24 @@
 
 #include "resources/spectrum_colours.h"
 
-#include <algorithm>
-
 namespace resources {
 namespace {
 
-// The strip runs from violet (380 nm) at the left edge and reaches the red of 700 nm at
-// column 420; the columns to the right keep that red, so that the part of the strip a
-// narrow picture box shows still ends in red.
+// The strip runs from 380 nm at its left edge to 760 nm at its right edge, in the one
+// colour model: red from about column 403 (636 nm), so that the part of the strip a
+// narrow picture box shows (about 500 columns) ends in full red.
+constexpr int kWidth = 599;
 constexpr double kLeftNm = 380;
-constexpr double kRedNm = 700;
-constexpr double kNmPerColumn = (kRedNm - kLeftNm) / 420.0;
+constexpr double kRightNm = 760;
 
 }  // namespace
 
 const QImage& rainbowStrip()
 {
     static const QImage image = [] {
-        QImage strip(599, 80, QImage::Format_RGB32);
+        QImage strip(kWidth, 80, QImage::Format_RGB32);
         for (int x = 0; x < strip.width(); ++x) {
-            const QRgb colour = spectralColour(std::min(kLeftNm + (x + 0.5) * kNmPerColumn, kRedNm)).rgb();
+            const QRgb colour = spectralColour(rainbowStripNm(x)).rgb();
             for (int y = 0; y < strip.height(); ++y)
                 strip.setPixel(x, y, colour);
         }
@@ -30,5 +28,7 @@ const QImage& rainbowStrip()
     }();
     return image;
 }
+
+double rainbowStripNm(double column) { return kLeftNm + (column + 0.5) * (kRightNm - kLeftNm) / kWidth; }
 
 }  // namespace resources

@@ -33,8 +33,6 @@ inline const QString spectrumTask = QStringLiteral(
 inline const QString chooseColour = QStringLiteral("Выберите цвет");
 inline const QString nanometres = QStringLiteral("нм");
 inline const QString micrometresAfterNumber = QStringLiteral(" мкм");
-inline const QString legPrefix = QStringLiteral("Y=");
-inline const QString millimetresAfterNumber = QStringLiteral(" мм");
 
 inline const QString micrometres = QStringLiteral("мкм");
 inline const QString legY = QStringLiteral("Y мм");
@@ -56,6 +54,5 @@ inline const QString lab4Title =
 inline const QString lab4Radius = QStringLiteral("60");
 inline const QString lab4UpperLeg = QStringLiteral("50");
 inline const QString lab4LowerLeg = QStringLiteral("34");
-inline const QString lab7Title = QStringLiteral("Лабораторная работа №7");
 
 }  // namespace workbench::text
