@@ -24,10 +24,6 @@ constexpr int kTickStepNm = 2;
 constexpr int kMediumTickNm = 10;
 constexpr int kLongTickNm = 50;
 constexpr int kNumberOffsetNm = 10;
-// The text is meant black over the yellow part of the strip, white elsewhere; where that
-// colour would not read on the picked background it gives way to black or white.
-constexpr double kBlackTextFromNm = 580;
-constexpr double kBlackTextToNm = 630;
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
@@ -57,7 +53,9 @@ void MainWindow::onSpectrumMouseDown(int button, double x, double y)
     if (colourCode < 1)
         colourCode = kWhite;
     const auto background = static_cast<Colour>(num::roundHalfEven(colourCode));
-    const Colour meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
+    // The text meant over the colour band of the wavelength; where it would not read on the
+    // picked background it gives way to black or white.
+    const Colour meant = optics::textColourOver(x);
     readoutLabel->setBackColor(background);
     readoutLabel->setForeColor(optics::readableTextColour(meant, background));
     readoutLabel->setCaption(num::Str(colourCode) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);

@@ -301,7 +301,7 @@ void GasSpectraWindow::pass()
     }
     for (const optics::GasElement& element : optics::gasElements())
         if (checks_[element.checkBox]->value() == 1)
-            display_->drawElement(element.nm, !mixtureMode_);
+            display_->drawElement(element.lines, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();
         showing_ = true;
