@@ -61,8 +61,8 @@ bool markOnLine(double nm, const std::vector<int>& gasBoxes)
     for (const optics::GasElement& e : optics::gasElements()) {
         if (std::find(gasBoxes.begin(), gasBoxes.end(), e.checkBox) == gasBoxes.end())
             continue;
-        for (int line : e.nm)
-            if (std::abs(nm - line) <= kMarkToleranceNm)
+        for (const optics::GasLine& line : e.lines)
+            if (std::abs(nm - line.nm) <= kMarkToleranceNm)
                 return true;
     }
     return false;
