@@ -19,10 +19,13 @@ namespace {
 // even one named like a journal, is never read as one or written.
 constexpr int kApplicationId = 0x564F4C4E;
 
-// How long a statement waits for another process's lock before giving up, milliseconds.
-// Readers and the shared folder wait longer: a network folder is slow, and nobody waits
-// for them but the teacher or the background copy.
-constexpr int kLocalBusyMs = 2000;
+// How long a statement waits for another connection's lock before giving up, milliseconds.
+// The local file is written from the pupil's window: with its write-ahead log only another
+// writer (the background copy, for a moment) can hold it up, and a longer wait would slow
+// the pupil; a record that meets a lock waits in memory for the next one. Readers and the
+// shared folder wait longer: a network folder is slow, and nobody waits for them but the
+// teacher or the background copy.
+constexpr int kLocalBusyMs = 250;
 constexpr int kSharedBusyMs = 5000;
 
 // The statements that bring a file from version k to k + 1, at index k.
