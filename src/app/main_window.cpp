@@ -91,14 +91,15 @@ void MainWindow::connectControls()
 {
     connect(exitButton, &CommandButton::Click, this, &MainWindow::exitProgram);
     connect(researchButton, &CommandButton::Click, this, &MainWindow::openResearch);
-    connect(filmButton, &CommandButton::Click, this, &MainWindow::showFilmHelp);
-    connect(waveOpticsButton, &CommandButton::Click, this, &MainWindow::openWaveOpticsProblems);
+    // These four open dialogs: the film dialog and the access prompt.
+    connectAsking(filmButton, &CommandButton::Click, [this] { showFilmHelp(); });
+    connectAsking(waveOpticsButton, &CommandButton::Click, [this] { openWaveOpticsProblems(); });
+    connectAsking(quantumButton, &CommandButton::Click, [this] { openQuantumProblems(); });
+    connectAsking(refractionButton, &CommandButton::Click, [this] { openRefractionProblems(); });
     connect(spectraExamplesButton, &CommandButton::Click, this, &MainWindow::openSpectraExamples);
     connect(helpButton, &CommandButton::Click, this, &MainWindow::showProgramHelp);
     connect(slideTestsButton, &CommandButton::Click, this, &MainWindow::openSlideTests);
     connect(rainbowButton, &CommandButton::Click, this, &MainWindow::showRainbow);
-    connect(quantumButton, &CommandButton::Click, this, &MainWindow::openQuantumProblems);
-    connect(refractionButton, &CommandButton::Click, this, &MainWindow::openRefractionProblems);
     connect(badge, &ImageBox::Click, this, &MainWindow::showAbout);
     connect(slideBar, &HScrollBar::Change, this, &MainWindow::onSlideChanged);
     connect(spectrumPicture, &PictureBox::MouseDown, this, &MainWindow::onSpectrumMouseDown);

@@ -70,6 +70,7 @@ TEST_F(AccessPromptTest, WeekdayNameOrAccessNumber)
         services.scriptInput(c.typed);
         MainWindow& main = mainWindow();
         buttonCaptioned(main, QStringLiteral("Задачи волновая оптика")).click();
+        runQueuedCalls();
         EXPECT_EQ(title(main), QString::fromUtf8(c.label));
         EXPECT_EQ(forms->get<WaveOpticsProblems>().isVisible(), c.opens);
         EXPECT_EQ(main.isVisible(), !c.opens);
@@ -97,6 +98,7 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
             services.scriptInput(typed);
             MainWindow& main = mainWindow();
             buttonCaptioned(main, QString::fromUtf8(b.caption)).click();
+            runQueuedCalls();
             EXPECT_FALSE(main.isVisible());
             // Only the button's own problem set was created, and it is the one in front.
             EXPECT_TRUE(((*forms).*b.opened)());
@@ -112,13 +114,16 @@ TEST_F(AccessPromptTest, RefusedAttemptLeavesTheProblemSetHidden)
     CommandButton& quantum = buttonCaptioned(main, QStringLiteral("Задачи квантовая физика"));
     services.scriptInput({QStringLiteral("9")});
     quantum.click();
+    runQueuedCalls();
     QuantumProblems& problems = forms->get<QuantumProblems>();
     ASSERT_TRUE(problems.isVisible());
-    buttonCaptioned(problems, QStringLiteral("Выход")).click();  // back to the main window
+    buttonCaptioned(problems, QStringLiteral("Выход")).click();
+    runQueuedCalls();  // back to the main window
     ASSERT_TRUE(main.isVisible());
 
     services.scriptInput({QStringLiteral("1"), QStringLiteral("Среда")});
     quantum.click();
+    runQueuedCalls();
     EXPECT_FALSE(problems.isVisible());
     EXPECT_TRUE(main.isVisible());
 }
@@ -141,6 +146,7 @@ TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
         services.scriptInput({QString::fromUtf8(c.typed)});  // the name box, if asked, is cancelled
         MainWindow& main = mainWindow();
         buttonCaptioned(main, QStringLiteral("Задачи преломление света")).click();
+        runQueuedCalls();
         EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
         EXPECT_EQ(forms->get<RefractionProblems>().isVisible(), c.opensAtOnce);
         // The access number is never written anywhere the pupil could read it.
