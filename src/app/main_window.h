@@ -47,6 +47,8 @@ private:
 
     // The two-step password in front of a problem set (access_prompt.cpp).
     void askAccess(ProblemSet problemSet);
+    // The teacher's access number; the default when the setting is not one digit.
+    int accessNumber();
 
     CommandButton* exitButton = nullptr;
     CommandButton* researchButton = nullptr;
@@ -67,4 +69,6 @@ private:
     // Slide k (1..13) sits at index k - 1.
     std::array<ImageBox*, 13> slides{};
     ImageBox* badge = nullptr;
+    // A setting that is not one digit has been reported (once a run is enough).
+    bool accessNumberRefused_ = false;
 };

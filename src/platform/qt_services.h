@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/services.h"
+#include "platform/teacher_setting.h"
 
 #include <QElapsedTimer>
+#include <memory>
 #include <random>
+
+class QFileDialog;
 
 // The services of a real run: system clock, Qt dialogs, QTimer.
 class QtServices final : public Services {
 public:
-    QtServices();
+    explicit QtServices(TeacherSettingFiles settingFiles = teacherSettingFiles());
+    ~QtServices() override;
     double timeOfDay() override;
     double monotonicSeconds() override;
     QDate today() override;
@@ -25,4 +30,7 @@ public:
 private:
     QElapsedTimer monotonic_;
     std::mt19937 generator_;
+    TeacherSetting teacherSetting_;
+    // Built on the first press of the film button and shown again on every later one.
+    std::unique_ptr<QFileDialog> filmDialog_;
 };

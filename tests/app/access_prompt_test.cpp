@@ -153,3 +153,43 @@ TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
         EXPECT_EQ(title(main), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral(" 3"));
     }
 }
+
+// Only one digit 0-9 is an access number: "-1", "10" or "4.0" would open the problem sets to
+// whoever types it. Anything else is refused for the default 9, and stderr says so once.
+TEST_F(AccessPromptTest, AnAccessNumberThatIsNotOneDigitGivesWayToTheDefault)
+{
+    struct Case {
+        const char* setting;
+        const char* typed;
+        bool opensAtOnce;
+    };
+    const Case cases[] = {
+        {"-1", "-1", false}, {"-1", "9", true},  {"10", "10", false}, {"4.0", "4", false},
+        {"+4", "4", false},  {"4 4", "4", false}, {"０", "0", false},   {"0", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " / " + c.typed);
+        setAccessNumber(QString::fromUtf8(c.setting));
+        restartWindows();
+        QStringList warnings;
+        static QStringList* collected = nullptr;
+        collected = &warnings;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+                if (m.startsWith(QLatin1String("volnetika: ")))  // the program's own, not the platform's
+                    *collected << m;
+            });
+        MainWindow& main = mainWindow();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            services.prompts.clear();
+            services.scriptInput({QString::fromUtf8(c.typed)});
+            buttonCaptioned(main, QStringLiteral("Задачи волновая оптика")).click();
+            runQueuedCalls();
+            EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
+            main.Show();
+        }
+        qInstallMessageHandler(previous);
+        const bool refused = c.setting != std::string("0");
+        EXPECT_EQ(warnings.size(), refused ? 1 : 0) << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+}
