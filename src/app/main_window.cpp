@@ -16,9 +16,6 @@ namespace {
 using ButtonDesign = ControlDesign<MainWindow, CommandButton>;
 using LabelDesign = ControlDesign<MainWindow, Label>;
 
-// The design size of the window's inner area, twips.
-constexpr double kClientWidth = 14835;
-constexpr double kClientHeight = 8505;
 // The readout's height after load: room for two rows, twips.
 constexpr double kReadoutHeight = 780;
 // The spectrum strip's user rectangle at load: x in nanometres, y down to its height in twips.
@@ -28,7 +25,7 @@ constexpr double kStripHeight = 5730;
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
+MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips)
 {
     createControls();
     connectControls();

@@ -11,6 +11,11 @@
 class MainWindow final : public Form {
     Q_OBJECT
 public:
+    // The design size of the window's inner area (the start-up benchmark's empty window
+    // takes it too).
+    static constexpr double kClientWidthTwips = 14835;
+    static constexpr double kClientHeightTwips = 8505;
+
     explicit MainWindow(Forms& forms);
     bool isMainWindow() const override { return true; }
     void Form_Load() override;
