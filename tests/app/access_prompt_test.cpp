@@ -5,6 +5,7 @@
 #include "platform/model/conversions.h"
 #include "problems/problem_windows.h"
 #include "support/controls_by_name.h"
+#include "support/program_messages.h"
 #include "support/window_fixture.h"
 
 // Readable failure messages for texts.
@@ -171,14 +172,7 @@ TEST_F(AccessPromptTest, AnAccessNumberThatIsNotOneDigitGivesWayToTheDefault)
         SCOPED_TRACE(std::string(c.setting) + " / " + c.typed);
         setAccessNumber(QString::fromUtf8(c.setting));
         restartWindows();
-        QStringList warnings;
-        static QStringList* collected = nullptr;
-        collected = &warnings;
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-                if (m.startsWith(QLatin1String("volnetika: ")))  // the program's own, not the platform's
-                    *collected << m;
-            });
+        const ProgramMessages stderrLines;
         MainWindow& main = mainWindow();
         for (int attempt = 0; attempt < 2; ++attempt) {
             services.prompts.clear();
@@ -188,8 +182,8 @@ TEST_F(AccessPromptTest, AnAccessNumberThatIsNotOneDigitGivesWayToTheDefault)
             EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
             main.Show();
         }
-        qInstallMessageHandler(previous);
         const bool refused = c.setting != std::string("0");
-        EXPECT_EQ(warnings.size(), refused ? 1 : 0) << warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(ProgramMessages::lines().size(), refused ? 1 : 0)
+            << ProgramMessages::lines().join(QLatin1Char('\n')).toStdString();
     }
 }

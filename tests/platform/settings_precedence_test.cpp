@@ -4,6 +4,7 @@
 // applies and stderr says so once.
 #include "platform/qt_services.h"
 #include "platform/teacher_setting.h"
+#include "support/program_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,26 +24,6 @@
 namespace {
 
 const QString kKey = QStringLiteral("access/number");
-
-// Collects what the program says on stderr (through Qt's messages).
-class StderrLines {
-public:
-    StderrLines() : previous_(qInstallMessageHandler(&StderrLines::collect)) { lines().clear(); }
-    ~StderrLines() { qInstallMessageHandler(previous_); }
-    static QStringList& lines()
-    {
-        static QStringList collected;
-        return collected;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        if (message.startsWith(QLatin1String("volnetika: ")))  // the program's own, not Qt's
-            lines() << message;
-    }
-    QtMessageHandler previous_;
-};
 
 class SettingsPrecedenceTest : public ::testing::Test {
 protected:
@@ -123,12 +104,12 @@ TEST_F(SettingsPrecedenceTest, WhatIsNoRegularFileIsNotReadAndSaidOnce)
         // A readable user's file beside an unreadable machine-wide one is not taken instead.
         if (c.machineWide)
             write(paths.users, QStringLiteral("7"));
-        StderrLines stderrLines;
+        const ProgramMessages stderrLines;
         TeacherSetting setting(paths);
         EXPECT_EQ(setting.value(kKey), QString());
         EXPECT_EQ(setting.value(kKey), QString());
-        ASSERT_EQ(StderrLines::lines().size(), 1) << StderrLines::lines().join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(StderrLines::lines().constFirst().contains(c.machineWide ? paths.machineWide : paths.users));
+        ASSERT_EQ(ProgramMessages::lines().size(), 1) << ProgramMessages::lines().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ProgramMessages::lines().constFirst().contains(c.machineWide ? paths.machineWide : paths.users));
     }
 }
 
@@ -142,7 +123,7 @@ TEST(TeacherSetting, APipeAtTheUsersPathIsNotWaitedFor)
     ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
-    StderrLines stderrLines;
+    const ProgramMessages stderrLines;
     auto reading = std::async(std::launch::async, [] { return QtServices().setting(kKey); });
     if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         // Let the waiting reader go (it sees the end of the pipe), then fail.
@@ -153,8 +134,8 @@ TEST(TeacherSetting, APipeAtTheUsersPathIsNotWaitedFor)
         FAIL() << "reading the setting waited for a writer to the pipe";
     }
     EXPECT_EQ(reading.get(), QString());
-    ASSERT_EQ(StderrLines::lines().size(), 1);
-    EXPECT_TRUE(StderrLines::lines().constFirst().contains(QString::fromLocal8Bit(pipe)));
+    ASSERT_EQ(ProgramMessages::lines().size(), 1);
+    EXPECT_TRUE(ProgramMessages::lines().constFirst().contains(QString::fromLocal8Bit(pipe)));
 }
 
 #endif  // Q_OS_WIN
