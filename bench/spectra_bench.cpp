@@ -31,8 +31,7 @@ void runDisplay(benchmark::State& state, bool laboratory)
     QtServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    navigator.openGasSpectra(laboratory ? QStringLiteral("Лабораторная работа №7")
-                                        : QStringLiteral("Демонстрация спектров"));
+    navigator.openGasSpectra(laboratory ? GasSpectraMode::Laboratory : GasSpectraMode::Demonstration);
     GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
     for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                             "calciumBox", "magnesiumBox", "kryptonBox"})

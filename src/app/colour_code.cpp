@@ -8,11 +8,10 @@
 
 namespace {
 
-// The strip's user rectangle while the ruler is in use: x in nanometres, y down to 5730.
+// The strip's user rectangle: x in nanometres, the span the strip is drawn over.
 constexpr double kLeftNm = 380;
 constexpr double kRightNm = 760;
-constexpr double kHeight = 5730;
-// The base line runs on to the load-time right edge, beyond the last tick.
+// The base line runs on beyond the last tick, to the strip's right edge and past it.
 constexpr double kBaseLineEndNm = 780;
 // The ruler's base line at half height, and the lengths of its three kinds of ticks.
 constexpr double kBaseY = 2865;
@@ -25,23 +24,19 @@ constexpr int kTickStepNm = 2;
 constexpr int kMediumTickNm = 10;
 constexpr int kLongTickNm = 50;
 constexpr int kNumberOffsetNm = 10;
-// The text is meant black over the yellow part of the strip, white elsewhere; where that
-// colour would not read on the picked background it gives way to black or white.
-constexpr double kBlackTextFromNm = 580;
-constexpr double kBlackTextToNm = 630;
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
 }  // namespace
 
+void MainWindow::useStripScale() { spectrumPicture->surface().Scale(kLeftNm, 0, kRightNm, kPictureHeight); }
+
 void MainWindow::onSpectrumMouseDown(int button, double x, double y)
 {
     using namespace main_window_texts;
     Surface& strip = spectrumPicture->surface();
-    // The press arrives in the rectangle in force before this line: the first press after
-    // load still measures 380..780 nm across the strip.
-    strip.Scale(kLeftNm, 0, kRightNm, kHeight);
+    useStripScale();
     strip.DrawWidth = 1;
     if (button == kRightButton) {
         strip.Cls();
@@ -58,7 +53,9 @@ void MainWindow::onSpectrumMouseDown(int button, double x, double y)
     if (colourCode < 1)
         colourCode = kWhite;
     const auto background = static_cast<Colour>(num::roundHalfEven(colourCode));
-    const Colour meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
+    // The text meant over the colour band of the wavelength; where it would not read on the
+    // picked background it gives way to black or white.
+    const Colour meant = optics::textColourOver(x);
     readoutLabel->setBackColor(background);
     readoutLabel->setForeColor(optics::readableTextColour(meant, background));
     readoutLabel->setCaption(num::Str(colourCode) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);

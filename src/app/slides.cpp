@@ -7,40 +7,26 @@
 
 namespace {
 
-struct SlideDesign {
-    double left, top, width, height;  // twips
-    QImage (*draw)(QSize);
-    const char* subject;  // for screen readers
-};
-
-// Slides 1 to 13: where each slide stands and what it shows. Each picture is drawn at
-// the size of its image, as the image shows its picture at its natural size.
-constexpr SlideDesign kSlides[13] = {
-    {120, 120, 9840, 7380, resources::slideVisibleSpectrum, "спектр видимого света"},
-    {240, 120, 9960, 6210, resources::slideColourBands, "цвета спектра"},
-    {0, 0, 3780, 3615, resources::slideSensitivity, "чувствительность глаза и датчика"},
-    {120, 0, 9465, 7110, resources::slideSpectrumKinds, "виды спектров"},
-    {120, 120, 9345, 7020, resources::slideContinuous, "сплошной спектр"},
-    {-120, 0, 10380, 7785, resources::slideBands, "полосатые спектры молекул"},
-    {240, 0, 9165, 7320, resources::slideLineExamples, "линейчатые спектры"},
-    {120, 120, 8835, 6990, resources::slideFurtherElements, "спектры других элементов"},
-    {120, 0, 9840, 7380, resources::slideHydrogenLevels, "уровни энергии водорода"},
-    {120, 240, 9975, 7470, resources::slideHydrogenFormula, "излучение и поглощение"},
-    {0, 0, 9720, 7290, resources::slideNobleGases, "спектры инертных газов"},
-    {120, 240, 9225, 6915, resources::slideLamps, "спектры ламп"},
-    {120, 240, 9600, 7200, resources::slideSpectralAnalysis, "спектральный анализ"},
+// What each slide shows, for screen readers.
+constexpr const char* kSlideSubjects[resources::kSlideCount] = {
+    "спектр видимого света",  "цвета спектра",         "чувствительность глаза и датчика",
+    "виды спектров",          "сплошной спектр",       "полосатые спектры молекул",
+    "линейчатые спектры",     "спектры других элементов", "уровни энергии водорода",
+    "излучение и поглощение", "спектры инертных газов", "спектры ламп",
+    "спектральный анализ",
 };
 
 }  // namespace
 
 void MainWindow::createSlides()
 {
+    // Every slide fills the picture area of the spectrum strip, which it replaces.
     for (std::size_t i = 0; i < slides.size(); ++i) {
-        const SlideDesign& d = kSlides[i];
         ImageBox* slide = new ImageBox(this);
         slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
-        placeTwips(slide, d.left, d.top, d.width, d.height);
-        slide->setAccessibleName(QStringLiteral("Слайд %1: %2").arg(i + 1).arg(QString::fromUtf8(d.subject)));
+        placeTwips(slide, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+        slide->setAccessibleName(
+            QStringLiteral("Слайд %1: %2").arg(i + 1).arg(QString::fromUtf8(kSlideSubjects[i])));
         slide->setVisible(false);
         slides[i] = slide;
     }
@@ -56,7 +42,7 @@ void MainWindow::onSlideChanged()
         ImageBox* slide = slides[i];
         const bool shown = static_cast<int>(i) + 1 == position;
         if (shown && slide->pixmap().isNull())
-            slide->setPicture(kSlides[i].draw(slide->size()));
+            slide->setPicture(resources::slidePicture(static_cast<int>(i) + 1, slide->size()));
         else if (!shown && !slide->pixmap().isNull())
             slide->clear();
     }

@@ -53,7 +53,7 @@ protected:
     void Form_Click() override { Hide(); }
 
 private:
-    Label* authorLabel = nullptr;
+    Label* headingLabel = nullptr;
     Label* contactLabel = nullptr;
     ImageBox* aboutImage = nullptr;
     PictureBox* emblemPicture = nullptr;

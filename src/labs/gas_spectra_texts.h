@@ -7,7 +7,9 @@
 
 namespace spectra::text {
 
+// The window's title in the demonstration, and in the laboratory work.
 inline const QString kWindowTitle = QStringLiteral("Спектры");
+inline const QString kLaboratoryWindowTitle = QStringLiteral("Лабораторная работа № 7");
 inline const QString kDemonstration = QStringLiteral("Демонстрация спектров");
 inline const QString kLaboratory = QStringLiteral("Лабораторная работа №7");
 
@@ -15,17 +17,17 @@ inline const QString kLineColourTask =
     QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
 // The element task as the window first shows it, as a laboratory pass shows it, and after "Очистить".
 inline const QString kElementTaskFirst = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистка'");
+    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистить'");
 inline const QString kElementTaskPass =
     QStringLiteral(" Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'.");
 inline const QString kElementTaskCleared = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сравните, сделайте "
-    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'");
+    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистить'");
 inline const QString kScreenshotTask =
     QStringLiteral(" Сделайте копию экрана (скриншот), и вставив в Paint, сохраните её в свою папку");
 inline const QString kDemoInstructions = QStringLiteral(
     "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели коллиматора, выберите другие "
-    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
+    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистить'");
 inline const QString kMixtureInstructions = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не "
     "меняется. При неверном выборе появятся новые линии.");

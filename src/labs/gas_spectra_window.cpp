@@ -148,7 +148,13 @@ void GasSpectraWindow::Form_Resize()
             moveTwips(control, a.left, h - a.fromBottom);
 }
 
-bool GasSpectraWindow::laboratoryMode() const { return modeLabel->caption() == text::kLaboratory; }
+void GasSpectraWindow::setMode(GasSpectraMode mode)
+{
+    mode_ = mode;
+    const bool laboratory = mode == GasSpectraMode::Laboratory;
+    setCaption(laboratory ? text::kLaboratoryWindowTitle : text::kWindowTitle);
+    modeLabel->setCaption(laboratory ? text::kLaboratory : text::kDemonstration);
+}
 
 void GasSpectraWindow::untickAll()
 {
@@ -206,10 +212,10 @@ void GasSpectraWindow::clear()
     elementTask_ = text::kElementTaskCleared;
     absorptionLabel->setVisible(false);
     emissionLabel->setVisible(false);
-    if (modeLabel->caption() == text::kDemonstration && isVisible()) {
+    if (mode_ == GasSpectraMode::Demonstration && isVisible()) {
         messageLabel->setCaption(text::kDemoInstructions);
     } else {
-        modeLabel->setCaption(text::kLaboratory);
+        setMode(GasSpectraMode::Laboratory);
         messageLabel->setCaption(text::kLineColourTask + elementTask_);
     }
 }
@@ -268,7 +274,7 @@ void GasSpectraWindow::pass()
     }
     for (const optics::GasElement& element : optics::gasElements())
         if (checks_[element.checkBox]->value() == 1)
-            display_->drawElement(element.nm, !mixtureMode_);
+            display_->drawElement(element.lines, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();
         showing_ = true;
@@ -322,10 +328,10 @@ void GasSpectraWindow::Form_Click()
         stopDisplay();
 }
 
-void GasSpectraWindow::openWithTitle(const QString& title)
+void GasSpectraWindow::open(GasSpectraMode mode)
 {
     Show();
-    modeLabel->setCaption(title);
+    setMode(mode);
 }
 
 void GasSpectraWindow::hideEvent(QHideEvent* event)

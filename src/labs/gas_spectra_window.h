@@ -4,23 +4,25 @@
 // spectrum, with an adjustable collimator slit and a wavelength readout on a click. It
 // serves the demonstration (opened from the main window), laboratory work No. 7 (opened
 // from the workbench, where clicks leave marks) and the gas-mixture quiz. The opener
-// names the mode, which the mode label shows.
+// names the mode, which the window's title and its mode label show.
 
 #include "labs/model/gas_display_scene.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
+#include "platform/navigator.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GasSpectraWindow final : public Form {
     Q_OBJECT
 public:
     explicit GasSpectraWindow(Forms& forms);
     void Form_Load() override;
-    // Opened as the demonstration or as the laboratory work, named by its title.
-    void openWithTitle(const QString& title);
+    // Opened as the demonstration or as the laboratory work.
+    void open(GasSpectraMode mode);
 
     // How many display loops run or wait (a quiz started during a display nests).
     int loopDepth() const { return loops_.depth(); }
@@ -44,7 +46,9 @@ private:
     void onPictureMouseDown(int button, double x, double y);
     void showAbout();
 
-    bool laboratoryMode() const;
+    bool laboratoryMode() const { return mode_ == GasSpectraMode::Laboratory; }
+    // The mode, shown by the title and the mode label.
+    void setMode(GasSpectraMode mode);
     void untickAll();
     // The display loop: a pass draws every ticked element, waits, and erases while showing.
     void runDisplay(std::function<void()> afterLoop);
@@ -71,6 +75,7 @@ private:
     bool mixtureMode_ = false;  // the quiz: emission lines only, no erasing, ticks cleared each pass
     int slitWidth_ = 3;         // pen width of the lines, pixels
     double passSeconds_ = 1;    // a pass lasts passSeconds × 0.005 s
+    std::optional<GasSpectraMode> mode_;  // none until an opener names it
     QString colourName_;
     QString elementTask_;
     FrameLoopStack loops_{services()};

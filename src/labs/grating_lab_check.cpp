@@ -45,11 +45,11 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
         return;
     }
 
-    const double distanceA = num::Val(distanceBox->text());
-    const double coordinateB = num::Val(coordinateBBox->text());
-    const double gratingPeriod = num::Val(periodBox->text());
-    const double spectrumOrder = num::Val(orderBox->text());
-    pupilNm_ = num::Val(wavelengthBox->text()) * 1000;
+    const double distanceA = num::typedNumber(distanceBox->text());
+    const double coordinateB = num::typedNumber(coordinateBBox->text());
+    const double gratingPeriod = num::typedNumber(periodBox->text());
+    const double spectrumOrder = num::typedNumber(orderBox->text());
+    pupilNm_ = num::typedNumber(wavelengthBox->text()) * 1000;
     const std::optional<double> nm = lab6::computedNm(gratingPeriod, coordinateB, spectrumOrder, distanceA);
     if (!nm) {
         // Without k or a there is no wavelength to show, draw or compare.

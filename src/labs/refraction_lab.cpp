@@ -196,7 +196,7 @@ void RefractionLab::checkForMissingInput()
 void RefractionLab::onRadiusKey(int keyCode)
 {
     if (keyCode == kEnterKey) {
-        const double radius = num::Val(radiusBox->text());
+        const double radius = num::typedNumber(radiusBox->text());
         construction_->circleStep(radius);
         radiusBox->setText(num::Str(radius));
     }
@@ -206,7 +206,7 @@ void RefractionLab::onRadiusKey(int keyCode)
 void RefractionLab::onUpperLegKey(int keyCode)
 {
     if (keyCode == kEnterKey) {
-        const bool drawn = construction_->incidentStep(num::Val(upperLegBox->text()));
+        const bool drawn = construction_->incidentStep(num::typedNumber(upperLegBox->text()));
         messageLabel->setCaption(drawn ? lab4::text::kPressStart : lab4::text::kLegTooLong);
     }
     checkForMissingInput();
@@ -216,7 +216,7 @@ void RefractionLab::onLowerLegKey(int keyCode)
 {
     if (keyCode == kEnterKey) {
         const RefractionScene::TwoRays rays =
-            construction_->twoRayStep(num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
+            construction_->twoRayStep(num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
         messageLabel->setCaption(rays.legTooLong ? lab4::text::kLegTooLong : lab4::text::kPressStart);
         if (rays.n)
             showIndex(*rays.n);
@@ -232,7 +232,7 @@ void RefractionLab::startConstruction()
     rainbowStrip->setVisible(false);
     messageLabel->setCaption(lab4::text::kInMillimetres);
     const RefractionScene::Built built = construction_->build(
-        num::Val(radiusBox->text()), num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
+        num::typedNumber(radiusBox->text()), num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
     switch (built.outcome) {
     case RefractionScene::Outcome::MissingInput:
         resultBox->setText(lab4::text::kEnterData);

@@ -132,7 +132,7 @@ void ProblemSetWindow::Form_Load()
     state.answeredCount = 0;
     checkButton->setVisible(false);
     additionalButton->setVisible(false);
-    problemText->setText(kLoadText);
+    problemText->setText(kLoadText.arg(QString::fromUtf8(bank_.startCaption)));
     if (bank_.constantsLoadCaption)
         constantsLabel->setCaption(QString::fromUtf8(bank_.constantsLoadCaption));
 }
@@ -146,7 +146,7 @@ void ProblemSetWindow::plainText()
 void ProblemSetWindow::startPass()
 {
     plainText();
-    problemText->setText(kStartText);
+    problemText->setText(kStartText.arg(QString::fromUtf8(bank_.startCaption)));
     state.wrongCount = 0;
     state.answeredCount = 0;
     state.rightCount = 0;

@@ -1,58 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/rainbow_strip.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include "resources/spectrum_colours.h"
 
 namespace resources {
 namespace {
 
-struct Stop {
-    int x;         // pixel column
-    unsigned rgb;  // 0xRRGGBB
-};
-
-// Colour stops along the strip, blended linearly between them. Red is reached at
-// column 420 and darkens slowly to the right end.
-constexpr std::array<Stop, 11> kStops{{
-    {0, 0xD000D0},    // magenta
-    {45, 0x8010F0},   // violet
-    {110, 0x2020FF},  // blue
-    {170, 0x0090FF},  // light blue
-    {210, 0x00D0E0},  // cyan
-    {265, 0x00C030},  // green
-    {315, 0x90E000},  // yellow-green
-    {345, 0xFFF000},  // yellow
-    {380, 0xFF9000},  // orange
-    {420, 0xFF0000},  // red
-    {598, 0xC00000},  // deep red
-}};
-
-QRgb columnColour(int x)
-{
-    std::size_t i = 0;
-    while (i + 2 < kStops.size() && x > kStops[i + 1].x)
-        ++i;
-    const Stop& a = kStops[i];
-    const Stop& b = kStops[i + 1];
-    const double t = std::clamp(double(x - a.x) / (b.x - a.x), 0.0, 1.0);
-    auto channel = [t](unsigned u, unsigned v, int shift) {
-        const int cu = int((u >> shift) & 0xFF);
-        const int cv = int((v >> shift) & 0xFF);
-        return static_cast<int>(std::lround(cu + (cv - cu) * t));
-    };
-    return qRgb(channel(a.rgb, b.rgb, 16), channel(a.rgb, b.rgb, 8), channel(a.rgb, b.rgb, 0));
-}
+// The strip runs from 380 nm at its left edge to 760 nm at its right edge, in the one
+// colour model: red from about column 403 (636 nm), so that the part of the strip a
+// narrow picture box shows (about 500 columns) ends in full red.
+constexpr int kWidth = 599;
+constexpr double kLeftNm = 380;
+constexpr double kRightNm = 760;
 
 }  // namespace
 
 const QImage& rainbowStrip()
 {
     static const QImage image = [] {
-        QImage strip(599, 80, QImage::Format_RGB32);
+        QImage strip(kWidth, 80, QImage::Format_RGB32);
         for (int x = 0; x < strip.width(); ++x) {
-            const QRgb colour = columnColour(x);
+            const QRgb colour = spectralColour(rainbowStripNm(x)).rgb();
             for (int y = 0; y < strip.height(); ++y)
                 strip.setPixel(x, y, colour);
         }
@@ -60,5 +28,7 @@ const QImage& rainbowStrip()
     }();
     return image;
 }
+
+double rainbowStripNm(double column) { return kLeftNm + (column + 0.5) * (kRightNm - kLeftNm) / kWidth; }
 
 }  // namespace resources

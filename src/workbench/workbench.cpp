@@ -8,7 +8,6 @@
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
-#include "workbench/model/lab_instruction.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
 #include "workbench/scenes/scene_pen.h"
@@ -325,8 +324,8 @@ void Workbench::showReadout(const workbench::Readout& readout)
 
 workbench::MeasurementFields Workbench::measurementFields() const
 {
-    return {num::Val(periodText->text()), num::Val(legXText->text()), num::Val(orderText->text()),
-            orderText->text() == workbench::text::secondOrder};
+    return {num::typedNumber(periodText->text()), num::typedNumber(legXText->text()),
+            num::typedNumber(orderText->text()), orderText->text() == workbench::text::secondOrder};
 }
 
 // ---------------------------------------------------------------- clear, pause
@@ -334,16 +333,27 @@ workbench::MeasurementFields Workbench::measurementFields() const
 void Workbench::clearPicture()
 {
     research->cleared();
-    stripsFollowCheck();
     sceneRunning = false;
     calculatorButton->setCaption(workbench::text::helpCaption);
 
     Surface& s = drawing->surface();
     s.Cls();
-    s.Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
     spectrumPassButton->setEnabled(true);
-    workbench::ScenePen(s).coordinateFrame();
+    drawClearedFrame();
     takeScrollBarWavelength();
+    // The scenes that were running end after their waits, each with its erase step, which
+    // would cut into the new frame's axes and numbers: the frame is drawn again after them.
+    frameAfterScenes = !sceneStack.empty();
+}
+
+void Workbench::drawClearedFrame()
+{
+    // The strips belong to the measuring scenes: beside the cleared frame's axes they
+    // would read as a scale of their own. They come back with the next scene.
+    setStripsVisible(false);
+    Surface& s = drawing->surface();
+    s.Scale(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
+    workbench::ScenePen(s).coordinateFrame();
 }
 
 void Workbench::togglePause()
@@ -386,7 +396,7 @@ void Workbench::openGratingLab()
 void Workbench::openGasSpectra()
 {
     Hide();
-    navigator().openGasSpectra(workbench::text::lab7Title);
+    navigator().openGasSpectra(GasSpectraMode::Laboratory);
 }
 
 void Workbench::openRefractionLab()
@@ -399,7 +409,6 @@ void Workbench::openRefractionLab()
 void Workbench::showInstruction()
 {
     navigator().showLabInstructions();
-    research->rememberInstructionLine(workbench::labInstructionLines().value(0));
 }
 
 void Workbench::showAbout() { navigator().showAbout(); }
@@ -408,6 +417,7 @@ void Workbench::showAbout() { navigator().showAbout(); }
 
 void Workbench::pushScene(std::unique_ptr<FrameLoop> loop, FrameLoop* raw)
 {
+    frameAfterScenes = false;
     sceneStack.push_back(raw);
     scenes.start(std::move(loop));
 }
@@ -417,6 +427,10 @@ void Workbench::sceneEnded(FrameLoop* loop)
     const auto found = std::find(sceneStack.begin(), sceneStack.end(), loop);
     if (found != sceneStack.end())
         sceneStack.erase(found);
+    if (sceneStack.empty() && frameAfterScenes) {
+        frameAfterScenes = false;
+        drawClearedFrame();
+    }
 }
 
 double Workbench::frameWait()

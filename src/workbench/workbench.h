@@ -80,12 +80,13 @@ private:
     // Strips shown when "Спектр" is ticked, hidden otherwise.
     void stripsFollowCheck();
     void setStripsVisible(bool visible);
+    // The cleared drawing: the coordinate frame, no strips.
+    void drawClearedFrame();
     void showReadout(const workbench::Readout& readout);
     // d, X and k as the pupil typed them.
     workbench::MeasurementFields measurementFields() const;
-    // The research scene starts, or the waiting one carries on; `legReadoutAtEnd` shows
-    // the pick's leg Y when the scene ends.
-    void runResearch(bool legReadoutAtEnd = false);
+    // The research scene starts, or the waiting one carries on.
+    void runResearch();
     void researchFrame();
     void researchErase();
     // The scroll bar's wavelength becomes the scenes' wavelength.
@@ -147,6 +148,7 @@ private:
 
     FrameLoopStack scenes;
     std::vector<FrameLoop*> sceneStack;  // mirrors `scenes`, newest last
+    bool frameAfterScenes = false;       // "Очистка рисунка" waits for the scenes' last erases
     QImage shownScene;
     bool sceneDirty = false;      // the drawing changed since the last comparison
     bool presentPending = false;  // a comparison is queued

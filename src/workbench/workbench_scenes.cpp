@@ -56,17 +56,7 @@ public:
     void draw() override { window.researchFrame(); }
     double waitSeconds() override { return window.frameWait(); }
     void afterWait() override { window.researchErase(); }
-    void finished() override
-    {
-        window.sceneEnded(this);
-        if (!legReadoutAtEnd)
-            return;
-        if (const std::optional<QString> leg = window.research->legReadout(window.measurementFields()))
-            window.readoutLabel->setCaption(*leg);
-    }
-
-    // Started by a pick on the upper strip: shows the leg of the pick when it ends.
-    bool legReadoutAtEnd = false;
+    void finished() override { window.sceneEnded(this); }
 
 private:
     Workbench& window;
@@ -78,7 +68,7 @@ void Workbench::startInterference()
 {
     sceneRunning = true;
     research->dropUpperStripPick();
-    research->setGratingPeriod(num::Val(periodText->text()));
+    research->setGratingPeriod(num::typedNumber(periodText->text()));
     calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(workbench::text::interferenceTitle);
@@ -93,7 +83,7 @@ void Workbench::startInterference()
 void Workbench::startDiffraction()
 {
     sceneRunning = true;
-    research->setGratingPeriod(num::Val(periodText->text()));
+    research->setGratingPeriod(num::typedNumber(periodText->text()));
     research->dropUpperStripPick();
     calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
@@ -115,13 +105,15 @@ void Workbench::startResearch()
     research->restart();
     spectrumPassButton->setEnabled(true);
     calculatorButton->setCaption(workbench::text::helpCaption);
-    research->setGratingPeriod(num::Val(periodText->text()));
     runResearch();
 }
 
-void Workbench::runResearch(bool legReadoutAtEnd)
+void Workbench::runResearch()
 {
     sceneRunning = true;
+    // Every start reads the period, so the task and the grating show the d in its box
+    // from the first showing on.
+    research->setGratingPeriod(num::typedNumber(periodText->text()));
     research->start();
     taskLabel->setCaption(workbench::researchTaskText(orderText->text(), research->gratingPeriod()));
     spectrumCheck->setValue(1);
@@ -132,13 +124,11 @@ void Workbench::runResearch(bool legReadoutAtEnd)
     // Dragging the window's edge or picking a thousand times then keeps one loop, not a
     // thousand.
     if (!sceneStack.empty())
-        if (auto* running = dynamic_cast<ResearchLoop*>(sceneStack.back())) {
-            running->legReadoutAtEnd = running->legReadoutAtEnd || legReadoutAtEnd;
+        if (dynamic_cast<ResearchLoop*>(sceneStack.back())) {
             researchFrame();
             return;
         }
     auto loop = std::make_unique<ResearchLoop>(*this);
-    loop->legReadoutAtEnd = legReadoutAtEnd;
     FrameLoop* raw = loop.get();
     pushScene(std::move(loop), raw);
 }
@@ -181,7 +171,7 @@ void Workbench::onDrawingReleased(int, double, double) { research->releaseOnDraw
 void Workbench::onUpperStripPressed(int, double x, double y)
 {
     research->pickOnUpperStrip(x, y);
-    runResearch(true);
+    runResearch();
 }
 
 void Workbench::onLowerStripPressed(int, double x, double y)

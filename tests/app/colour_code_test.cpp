@@ -55,7 +55,6 @@ protected:
 TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
 {
     paintTestPicture();
-    leftClick(400, 500);  // the first click sets the ruler's rectangle for the ones below
     const struct {
         double x;
         Colour code;
@@ -72,21 +71,22 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     }
 }
 
-TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
+// The same spot reads the same wavelength and colour at the first click after the window
+// opens and at every later one.
+TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
 {
-    // The same place near the right edge, pressed twice with the mouse.
     const QPoint nearRight(570, 50);
-    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
-    QTest::mouseRelease(&picture(), Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 775 нм"))) << readout().caption().toStdString();
-    // 775 nm lies beyond the ruler's 760: no pixel there, shown as white.
-    EXPECT_EQ(readout().backColor(), kWhite);
-    EXPECT_TRUE(readout().caption().startsWith(QStringLiteral(" 16777215 ")));
-    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 755 нм"))) << readout().caption().toStdString();
+    QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
+    const QString first = readout().caption();
+    EXPECT_TRUE(first.endsWith(QStringLiteral(" 755 нм"))) << first.toStdString();
     const Colour under = strip().Point(755.39, 50 * 5730.0 / 382);
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backColor(), under);
+    for (int again = 0; again < 2; ++again) {
+        QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
+        EXPECT_EQ(readout().caption(), first);
+        EXPECT_EQ(readout().backColor(), under);
+    }
 }
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
@@ -101,14 +101,17 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
     EXPECT_NE(strip().Point(451, 2960), kBlack);
 }
 
-TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
+// The text meant over each colour band of the one colour table: black over the bright
+// bands from light blue to orange, white over violet, blue and red.
+TEST_F(ColourCodeTest, PickedTextIsMeantBlackOverTheBrightBands)
 {
     // A mid grey on which both black and white read (contrast above 3 : 1), so the
     // picked text colour is kept everywhere.
     paintUniformPicture(qRgb(128, 128, 128));
     leftClick(500, 500);
     const std::pair<double, Colour> cases[] = {
-        {450, kWhite}, {580, kWhite}, {580.5, kBlack}, {605, kBlack}, {629.9, kBlack}, {630, kWhite}, {700, kWhite},
+        {450, kWhite}, {480, kWhite}, {480.5, kBlack}, {530, kBlack}, {605, kBlack}, {625, kBlack},
+        {625.1, kWhite}, {700, kWhite},
     };
     for (auto [x, fore] : cases) {
         leftClick(x, 1000);
@@ -125,8 +128,8 @@ TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
         Colour fore;
     } cases[] = {
         {450, kBlack},  // white on yellow (1.1 : 1) would not read
-        {520, kWhite},  // white on red (4 : 1) reads and stays
-        {605, kBlack},  // black on red (5.3 : 1) reads and stays
+        {520, kBlack},  // black on red (5.3 : 1) reads and stays
+        {630, kWhite},  // white on red (4 : 1) reads and stays
         {700, kWhite},  // white on blue stays
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window.h"
 #include "labs/gas_spectra_window.h"
 
 #include "labs/model/spectra.h"
@@ -6,8 +7,10 @@
 #include "optics/gas_lines.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
+#include "workbench/workbench.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -17,16 +20,16 @@ const QString kLaboratory = QStringLiteral("Лабораторная работ�
 const QString kDemonstration = QStringLiteral("Демонстрация спектров");
 const QString kLineColourTask = QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
 const QString kFirstTask = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистка'");
+    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистить'");
 const QString kPassText = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сделайте копию "
     "экрана (скриншот), и вставив в Paint, сохраните её в свою папку");
 const QString kClearedTask = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сравните, сделайте "
-    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'");
+    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистить'");
 const QString kDemoInstructions = QStringLiteral(
     "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели коллиматора, выберите другие "
-    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
+    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистить'");
 const QString kMixtureInstructions = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не "
     "меняется. При неверном выборе появятся новые линии.");
@@ -43,7 +46,7 @@ const char* const kBoxNames[] = {nullptr,      "hydrogenBox", "heliumBox",   "so
 class SpectraTest : public WindowTest {
 protected:
     // Opens the window as its openers do: shown, with the mode named.
-    GasSpectraWindow& open(const QString& mode)
+    GasSpectraWindow& open(GasSpectraMode mode)
     {
         navigator->openGasSpectra(mode);
         return forms->get<GasSpectraWindow>();
@@ -72,7 +75,7 @@ protected:
 
 TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask);
     EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisible());
@@ -96,9 +99,39 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
     }
 }
 
+// The laboratory work has a title of its own, the demonstration keeps the main window's;
+// each comes from the opener's mode, and "Очистить" outside the demonstration turns the
+// window into the laboratory work, title and all.
+TEST_F(SpectraTest, EachModeHasItsTitle)
+{
+    MainWindow& main = forms->get<MainWindow>();
+    main.Show();
+    buttonCaptioned(main, QStringLiteral("Примеры спектров")).click();
+    GasSpectraWindow& f = forms->get<GasSpectraWindow>();
+    EXPECT_EQ(f.caption(), QStringLiteral("Спектры"));
+    EXPECT_EQ(label(f, "modeLabel").caption(), kDemonstration);
+
+    Workbench& bench = forms->get<Workbench>();
+    bench.Show();
+    named<CommandButton>(bench, "gasSpectraButton").click();
+    EXPECT_EQ(f.caption(), QStringLiteral("Лабораторная работа № 7"));
+    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
+    // A caption written into the mode label decides nothing: clicks leave marks in the lab.
+    label(f, "modeLabel").setCaption(kDemonstration);
+    click(f, 530, -150);
+    EXPECT_NE(at(f, 530, kMarkY), kBlack);
+
+    open(GasSpectraMode::Demonstration);
+    EXPECT_EQ(f.caption(), QStringLiteral("Спектры"));
+    f.Hide();
+    button(f, "clearButton").click();  // cleared while hidden: the laboratory work
+    EXPECT_EQ(f.caption(), QStringLiteral("Лабораторная работа № 7"));
+    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
+}
+
 TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     for (double nm : {378.0, 450.0, 589.0, 700.0, 769.9}) {
         const Colour band = at(f, nm, kAbsorptionY);
         EXPECT_NE(band, kBlack) << nm;
@@ -112,7 +145,7 @@ TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 // Na: 589 nm then 590 nm; each line's colour is read at y = -100 just before it is drawn.
 TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const Colour band589 = at(f, 589, kAbsorptionY);
     const Colour band590 = at(f, 590, kAbsorptionY);
     const Colour bandBetween = at(f, 589.5, kAbsorptionY);
@@ -129,12 +162,12 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     EXPECT_EQ(at(f, 590, kAbsorptionY), kBlack);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), bandBetween);
 
-    // The slit is read at the next pass: the lines merge, and 590 nm is read inside
-    // the 589 nm absorption line drawn just before it, so it comes out black.
+    // The slit is read at the next pass: the lines merge, and 590 nm keeps the colour of
+    // the band under it, though the 589 nm absorption line drawn just before covers it.
     named<HScrollBar>(f, "slitBar").setValue(10);
     services.advance(kPass);
     EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  1 мм"));
-    EXPECT_EQ(at(f, 590, kEmissionY), kBlack);
+    EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
     EXPECT_EQ(surface(f).DrawWidth, 1);
@@ -143,7 +176,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 // Lines are exactly as wide as the slit, in pixels, on both halves of the picture.
 TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setValue(1);  // H: 656 nm stands alone
     const QImage band = picture(f);
     const Surface& s = surface(f);
@@ -167,7 +200,7 @@ TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
 
 TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const Colour band486 = at(f, 486, kAbsorptionY);
     box(f, 1).setValue(1);
     button(f, "startButton").click();
@@ -186,10 +219,11 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     EXPECT_EQ(f.loopDepth(), 1);
 }
 
-// After "Стоп" the last pass stays; the next start reads black at the old absorption lines.
-TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
+// After "Стоп" the last pass stays; the next start draws the lines in their colours at
+// once, though the old absorption lines cover the band there.
+TEST_F(SpectraTest, StartAfterStopDrawsTheLinesInTheirColours)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const Colour band656 = at(f, 656, kAbsorptionY);
     box(f, 1).setValue(1);
     button(f, "startButton").click();
@@ -202,24 +236,43 @@ TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
     EXPECT_EQ(at(f, 656, kAbsorptionY), kBlack);
 
     button(f, "startButton").click();
-    EXPECT_EQ(at(f, 656, kEmissionY), kBlack);
-    services.advance(kPass);
     EXPECT_EQ(at(f, 656, kEmissionY), band656);
+}
+
+// Each line is as bright as the tables list it, in a few steps, and none fainter than a
+// projector shows: mercury's green line bright, its 491.6 nm line faint.
+TEST_F(SpectraTest, LinesShineWithTheirRelativeIntensity)
+{
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
+    const Colour band546 = at(f, 546, kAbsorptionY);
+    const Colour band492 = at(f, 492, kAbsorptionY);
+    box(f, 6).setValue(1);  // mercury
+    named<HScrollBar>(f, "slitBar").setValue(1);
+    button(f, "startButton").click();
+    EXPECT_EQ(at(f, 546, kEmissionY), band546);
+    const QColor faint = toQColor(at(f, 492, kEmissionY));
+    const QColor full = toQColor(band492);
+    EXPECT_LT(std::max({faint.red(), faint.green(), faint.blue()}), std::max({full.red(), full.green(), full.blue()}));
+    EXPECT_EQ(faint.hsvHue(), full.hsvHue());
+    for (const optics::GasLine& line : optics::gasElement(QStringLiteral("Hg"))->lines) {
+        const QColor shown = toQColor(at(f, line.nm, kEmissionY));
+        EXPECT_GE(std::max({shown.red(), shown.green(), shown.blue()}), optics::kFaintestChannel) << line.nm;
+    }
 }
 
 TEST_F(SpectraTest, ClickReadout)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const struct {
         double x;
         QString tail;
         Colour text;
     } cases[] = {
         {589.6, QStringLiteral("      589 нм    .589 мкм.  Цвет  жёлтый"), kBlack},
-        {650.9, QStringLiteral("      650 нм    .65 мкм.  Цвет  оранжевый"), kWhite},
-        {651.0, QStringLiteral("      651 нм    .651 мкм.  Цвет  красный"), kWhite},
-        {600.0, QStringLiteral("      600 нм    .6 мкм.  Цвет  жёлтый"), kBlack},
-        {490.4, QStringLiteral("      490 нм    .49 мкм.  Цвет  голубой"), kWhite},
+        {625.9, QStringLiteral("      625 нм    .625 мкм.  Цвет  оранжевый"), kBlack},
+        {626.0, QStringLiteral("      626 нм    .626 мкм.  Цвет  красный"), kWhite},
+        {600.0, QStringLiteral("      600 нм    .6 мкм.  Цвет  оранжевый"), kBlack},
+        {490.4, QStringLiteral("      490 нм    .49 мкм.  Цвет  голубой"), kBlack},
         {420.0, QStringLiteral("      420 нм    .42 мкм.  Цвет  фиолетовый"), kWhite},
     };
     for (const auto& c : cases) {
@@ -242,12 +295,12 @@ TEST_F(SpectraTest, ClickReadout)
 // must then be light, whatever the wavelength's usual text colour.
 TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 3).setValue(1);  // sodium, in the black-text middle of the spectrum
     button(f, "startButton").click();
     button(f, "startButton").click();  // stopped: the lines stay
     drain(f);
-    const int nm = optics::gasElement(QStringLiteral("Na"))->nm.front();
+    const int nm = optics::gasElement(QStringLiteral("Na"))->lines.front().nm;
     ASSERT_EQ(at(f, nm, kAbsorptionY), kBlack);
     click(f, nm, kAbsorptionY);
     Label& readout = label(f, "messageLabel");
@@ -258,7 +311,7 @@ TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
 
 TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
 {
-    GasSpectraWindow& f = open(kLaboratory);
+    GasSpectraWindow& f = open(GasSpectraMode::Laboratory);
     box(f, 3).setValue(1);
     button(f, "startButton").click();
     const double xs[] = {450, 530, 700};
@@ -292,7 +345,7 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
 
 TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
 {
-    GasSpectraWindow& f = open(kLaboratory);
+    GasSpectraWindow& f = open(GasSpectraMode::Laboratory);
     for (int i = 0; i < spectra::kMaxMarks; ++i)
         click(f, 400 + i, -150);
     EXPECT_NE(at(f, 400 + spectra::kMaxMarks - 1, kMarkY), kBlack);  // the last mark kept
@@ -303,15 +356,16 @@ TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
 
 TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
 {
-    for (const QString& mode : {kDemonstration, kLaboratory}) {
-        SCOPED_TRACE(mode.toStdString());
+    for (const GasSpectraMode mode : {GasSpectraMode::Demonstration, GasSpectraMode::Laboratory}) {
+        const bool demonstration = mode == GasSpectraMode::Demonstration;
+        SCOPED_TRACE(demonstration ? "demonstration" : "laboratory");
         GasSpectraWindow& f = open(mode);
         box(f, 2).setValue(1);
         button(f, "startButton").click();
         button(f, "clearButton").click();
         EXPECT_EQ(label(f, "messageLabel").caption(),
-                  mode == kDemonstration ? kDemoInstructions : kLineColourTask + kClearedTask);
-        EXPECT_EQ(label(f, "modeLabel").caption(), mode);
+                  demonstration ? kDemoInstructions : kLineColourTask + kClearedTask);
+        EXPECT_EQ(label(f, "modeLabel").caption(), demonstration ? kDemonstration : kLaboratory);
         EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
         drain(f);
         EXPECT_EQ(f.loopDepth(), 0);
@@ -329,7 +383,7 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
 // The caption says what a press does: "Стоп" exactly while a display runs.
 TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     CommandButton& start = button(f, "startButton");
     box(f, 1).setValue(1);
     start.click();
@@ -339,7 +393,7 @@ TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
     EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisibleTo(&f));
 
-    navigator->openGasSpectra(kDemonstration);  // back again: one press starts
+    navigator->openGasSpectra(GasSpectraMode::Demonstration);  // back again: one press starts
     start.click();
     EXPECT_EQ(f.loopDepth(), 1);
     EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
@@ -358,7 +412,7 @@ TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 
 TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const struct {
         int box;
         const char* caption;
@@ -382,7 +436,7 @@ TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
 // Mixture 7 is H, He and Na through the mixture box.
 TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const Colour band589 = at(f, 589, kAbsorptionY);
     click(f, 700, -150);  // white text on red: the quiz brings back black on white
     services.scriptRandom({0.65});
@@ -419,7 +473,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 
 TEST_F(SpectraTest, EveryMixtureNumberDrawsItsGases)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     for (int n = 1; n <= spectra::kMixtureCount; ++n) {
         services.scriptRandom({(n - 1) / 10.0 + 0.05});
         button(f, "quizButton").click();
@@ -429,8 +483,8 @@ TEST_F(SpectraTest, EveryMixtureNumberDrawsItsGases)
             boxes = {1, 2, 3};
         int lit = 0;
         for (int box : boxes)
-            for (int nm : spectra::gasOfCheckBox(box)->nm) {
-                EXPECT_NE(at(f, nm, kEmissionY), kBlack) << "mixture " << n << " line " << nm;
+            for (const optics::GasLine& line : spectra::gasOfCheckBox(box)->lines) {
+                EXPECT_NE(at(f, line.nm, kEmissionY), kBlack) << "mixture " << n << " line " << line.nm;
                 ++lit;
             }
         EXPECT_GT(lit, 0);
@@ -452,7 +506,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
         {"leaving", [](GasSpectraWindow& f) { f.Hide(); }},
     };
     for (const auto& way : ways) {
-        GasSpectraWindow& f = open(kLaboratory);
+        GasSpectraWindow& f = open(GasSpectraMode::Laboratory);
         services.scriptRandom({0.0});
         button(f, "quizButton").click();
         services.advance(kPass);
@@ -468,7 +522,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
 
 TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 3).setValue(1);
     button(f, "startButton").click();
     services.scriptRandom({0.0});  // H, He, Kr
@@ -487,7 +541,7 @@ TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
 
 TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setValue(1);
     button(f, "startButton").click();
     button(f, "startButton").click();  // stop: the loop is still in its wait
@@ -504,7 +558,7 @@ TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
 
 TEST_F(SpectraTest, LeavingEndsTheDisplayAfterItsPass)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 6).setValue(1);
     button(f, "startButton").click();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), f.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,

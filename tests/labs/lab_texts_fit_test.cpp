@@ -91,7 +91,7 @@ TEST_F(LabTextsFit, GratingLab)
 
 TEST_F(LabTextsFit, GasSpectraWindow)
 {
-    for (const QString& mode : {QStringLiteral("Демонстрация спектров"), QStringLiteral("Лабораторная работа №7")}) {
+    for (const GasSpectraMode mode : {GasSpectraMode::Demonstration, GasSpectraMode::Laboratory}) {
         navigator->openGasSpectra(mode);
         GasSpectraWindow& window = forms->get<GasSpectraWindow>();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
@@ -100,7 +100,7 @@ TEST_F(LabTextsFit, GasSpectraWindow)
         named<CommandButton>(window, "clearButton").click();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
         emit named<PictureBox>(window, "spectrumPicture").MouseDown(1, 589.6, -150);
-        saveShot(window, mode == QStringLiteral("Демонстрация спектров") ? "gas-demo" : "gas-lab");
+        saveShot(window, mode == GasSpectraMode::Demonstration ? "gas-demo" : "gas-lab");
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
     }
 }

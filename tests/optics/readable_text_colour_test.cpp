@@ -43,3 +43,26 @@ TEST(ReadableTextColour, KeepsWhatReadsAndReplacesWhatDoesNot)
         EXPECT_GE(contrastRatio(shown, c.background), 3.0) << std::hex << c.colour;
     }
 }
+
+// Coloured letters on a dark ground keep their colour where it reads and are lightened
+// just enough where it does not.
+TEST(ReadableTextColour, LightenedColoursReadOnDarkGrounds)
+{
+    constexpr Colour kNavy = rgbColour(28, 46, 92);
+    constexpr Colour kBlue = rgbColour(0, 0, 255);
+    constexpr Colour kRed = rgbColour(255, 0, 0);
+    EXPECT_EQ(lightenedForContrast(kRed, kBlack, kTextContrast), kRed);  // 5.3 : 1 as it is
+    for (const Colour ground : {kBlack, kNavy})
+        for (const Colour colour : {kRed, kBlue, rgbColour(255, 0, 255), rgbColour(0, 255, 0)}) {
+            const Colour shown = lightenedForContrast(colour, ground, kTextContrast);
+            EXPECT_GE(contrastRatio(shown, ground), kTextContrast) << std::hex << colour << " on " << ground;
+            // The least lightening that reads: one step less would not.
+            if (shown != colour) {
+                EXPECT_LT(contrastRatio(colour, ground), kTextContrast);
+            }
+        }
+    // Blue stays blue: lightened, the blue channel still leads by far.
+    const Colour blue = lightenedForContrast(kBlue, kBlack, kTextContrast);
+    EXPECT_EQ(blueOf(blue), 255);
+    EXPECT_GT(blueOf(blue) - redOf(blue), 100);
+}

@@ -13,6 +13,7 @@ public:
     QStringList calls;
     GratingReadings lastReadings;
     RefractionLabSetup lastSetup;
+    GasSpectraMode lastGasSpectraMode = GasSpectraMode::Demonstration;
     QString lastText;
 
     void showMain() override { calls << QStringLiteral("showMain"); }
@@ -32,7 +33,11 @@ public:
         calls << QStringLiteral("openRefractionLab");
         lastSetup = setup;
     }
-    void openGasSpectra(const QString& title) override { record(QStringLiteral("openGasSpectra"), title); }
+    void openGasSpectra(GasSpectraMode mode) override
+    {
+        calls << QStringLiteral("openGasSpectra");
+        lastGasSpectraMode = mode;
+    }
     void hideGasSpectra() override { calls << QStringLiteral("hideGasSpectra"); }
     void openSlideTests(const QString& text) override { record(QStringLiteral("openSlideTests"), text); }
     void showRainbow() override { calls << QStringLiteral("showRainbow"); }

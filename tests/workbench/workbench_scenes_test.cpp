@@ -6,7 +6,6 @@
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
 #include "workbench/model/lab_instruction.h"
-#include "optics/colour_model.h"
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
@@ -14,12 +13,12 @@
 #include <QTest>
 
 namespace {
-constexpr Colour kOrange = rgbColour(255, 128, 0);
-constexpr Colour kRed = rgbColour(255, 0, 0);
-constexpr Colour kLightBlue = rgbColour(0, 255, 255);
-constexpr Colour kYellow = rgbColour(255, 255, 0);
+// The palette colours of the colour bands that hold 600, 700 and 500 nm.
+const Colour kOrange = optics::bandColour(optics::ColourBand::Orange);
+const Colour kRed = optics::bandColour(optics::ColourBand::Red);
+const Colour kLightBlue = optics::bandColour(optics::ColourBand::LightBlue);
 
-bool reddish(Colour c) { return redOf(c) > 200 && blueOf(c) < 80; }
+bool reddish(Colour c) { return redOf(c) > 100 && greenOf(c) < 60 && blueOf(c) < 60; }
 bool violet(Colour c) { return blueOf(c) > 100 && greenOf(c) < 60; }
 }  // namespace
 
@@ -32,7 +31,7 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
         int nm;
         Colour colour;
     };
-    for (const Case c : {Case{700, kOrange}, Case{701, kRed}, Case{500, kLightBlue}}) {
+    for (const Case c : {Case{625, kOrange}, Case{626, kRed}, Case{700, kRed}, Case{500, kLightBlue}}) {
         setWavelength(c.nm);
         press("interferenceButton");
         const double step = workbench::interferenceGeometry(c.nm, 3.1415).waveStep;
@@ -76,7 +75,7 @@ TEST_F(WorkbenchTest, InterferenceEraseLeavesNoTraceOfTheLastWavelength)
     setWavelength(600);
     frames();
     EXPECT_EQ(count(kLightBlue), 0);
-    EXPECT_GT(count(kYellow), 1000);
+    EXPECT_GT(count(kOrange), 1000);
 }
 
 TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
@@ -88,7 +87,7 @@ TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
     setWavelength(600);
     frames(2);
     EXPECT_GT(count(kLightBlue), 1000);
-    EXPECT_EQ(at(820, -120), kYellow);  // the first-order mark of 600 nm
+    EXPECT_EQ(at(820, -120), kOrange);  // the first-order mark of 600 nm
     EXPECT_EQ(at(800, -100), kLightBlue);
 }
 
@@ -158,26 +157,28 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     Workbench& f = open();
     press("researchButton");  // reads d = 0.01
 
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     // The pick turned the strip round (381 at the top); the colour is read there.
     const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
     ASSERT_TRUE(lowerPicked != kBlack && lowerPicked != kNoColour);
-    EXPECT_EQ(at(750, -151.5), lowerPicked);
-    EXPECT_EQ(at(750, 151.5), lowerPicked);
+    // The rays end where the leg Y of 30 mm lies on the ruler, 5 units a millimetre.
+    EXPECT_EQ(at(750, -150), lowerPicked);
+    EXPECT_EQ(at(750, 150), lowerPicked);
     // From the slit points 2000·d = 20 from the axis.
-    EXPECT_TRUE(near(450, -(20 + 151.5) / 2, lowerPicked));
-    EXPECT_TRUE(near(450, (20 + 151.5) / 2, lowerPicked));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
-    // Yellow-green reads at about 2 : 1 on the white label: the text is black.
+    EXPECT_TRUE(near(450, -(20 + 150) / 2, lowerPicked));
+    EXPECT_TRUE(near(450, (20 + 150) / 2, lowerPicked));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
+    // Orange reads at about 2 : 1 on the white label: the text is black.
     EXPECT_LT(optics::contrastRatio(lowerPicked, kWhite), 3.0);
     EXPECT_EQ(readout().foreColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
-    pressAt("upperStrip", 510, 523.6);
+    pressStrip("upperStrip", 523.6);
     const Colour upperPicked = stripAt("upperStrip", 510, 523.6);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
-    EXPECT_EQ(at(750, -(523 / 3.96 - 2)), upperPicked);
+    EXPECT_EQ(at(750, -5 * 26.15), upperPicked);
+    EXPECT_EQ(at(750, 5 * 26.15), upperPicked);
 
     // With the second order the leg doubles, also when k is typed "2 ": the leg is the
     // one the calculator reads back with the k it reads.
@@ -190,39 +191,51 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     text("orderText").setText(QStringLiteral("1"));
     frames();
 
-    // The upper-strip pick's scene shows the same leg when it ends.
+    // When the scene ends the wavelength box keeps the wavelength: the leg has its own field.
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
 }
 
-TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
+// A spot on a strip reads the same wavelength at the first click after the window opens,
+// at every later click and after a spectrum pass has turned the strips' rectangles round.
+TEST_F(WorkbenchTest, SameSpotOnAStripReadsTheSameEveryTime)
 {
     open();
-    // The load step gave the strip 381 at its (red) top; the pick turns it round.
-    pressAt("upperStrip", 510, 382);
-    const Colour firstPick = stripAt("upperStrip", 510, 382);
-    EXPECT_EQ(firstPick, fromQRgb(resources::upperStrip().pixel(6, 108)));
-    EXPECT_TRUE(violet(firstPick));
-    EXPECT_EQ(readout().foreColor(), firstPick);
-    // Later picks read the row clicked: near the top is red now.
-    pressAt("upperStrip", 510, 758);
-    EXPECT_TRUE(reddish(stripAt("upperStrip", 510, 758)));
-    EXPECT_TRUE(reddish(readout().foreColor()));
+    press("researchButton");
+    for (const char* strip : {"upperStrip", "lowerStrip"}) {
+        SCOPED_TRACE(strip);
+        PictureBox& box = picture(strip);
+        const QPoint nearTop(15, 5);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, nearTop);
+        const QString first = readoutText();
+        const Colour firstColour = readout().foreColor();
+        QTest::mouseClick(&box, Qt::LeftButton, {}, nearTop);
+        EXPECT_EQ(readoutText(), first);
+        EXPECT_EQ(readout().foreColor(), firstColour);
+        press("spectrumPassButton");
+        QTest::mouseClick(&box, Qt::LeftButton, {}, nearTop);
+        EXPECT_EQ(readoutText(), first);
+        // The upper strip has red at its top, the lower one violet.
+        const bool upper = qstrcmp(strip, "upperStrip") == 0;
+        EXPECT_TRUE(upper ? reddish(stripAt(strip, 510, 744)) : violet(stripAt(strip, 510, 398)));
+        EXPECT_EQ(first, upper ? QStringLiteral(" 743нм красный") : QStringLiteral(" 398нм фиолетовый"));
+    }
 }
 
 TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
 {
     open();
     press("researchButton");
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     const Colour lowerPicked = stripAt("lowerStrip", 510, 600);
     frames(2);
     setWavelength(500);
     text("legYText").setText(QString());
     frames(3);
-    EXPECT_EQ(at(750, 151.5), lowerPicked);
+    EXPECT_EQ(at(750, 150), lowerPicked);
     EXPECT_EQ(text("legYText").text(), QString());
 }
 
@@ -261,20 +274,29 @@ TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
     text("periodText").setText(QStringLiteral("abc"));
     press("researchButton");
     EXPECT_EQ(f.sceneLoops().depth(), 1);
-    pressAt("lowerStrip", 510, 600);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    pressStrip("lowerStrip", 600);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
     EXPECT_EQ(text("legYText").text(), QString());  // no d: no leg gives 600 nm back
+    EXPECT_EQ(at(750, workbench::kEdgeY), stripAt("lowerStrip", 510, 600));  // rays to the edge
 }
 
-TEST_F(WorkbenchTest, APickBeyondTheBandsKeepsTheStoredName)
+// The wavelength box says the picked wavelength and its own colour name, nothing else:
+// not the instruction, not the name of an earlier pick beyond the bands.
+TEST_F(WorkbenchTest, ReadoutShowsTheWavelengthAndItsOwnName)
 {
-    open();
+    Workbench& f = open();
+    EXPECT_EQ(readoutText(), QString()) << "no pick yet, no wavelength";
     press("researchButton");
-    press("instructionButton");  // the instruction's first line becomes the stored name
-    pressAt("lowerStrip", 510, 761);
-    const QString firstLine = workbench::labInstructionLines().value(0);
-    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("1. Откройте")));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм") + firstLine);
+    press("instructionButton");
+    pressStrip("lowerStrip", 600);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
+    pressStrip("lowerStrip", 761);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм"));
+    pressStrip("upperStrip", 450.5);
+    press("clearButton");
+    frames();
+    EXPECT_EQ(f.sceneLoops().depth(), 0);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 450нм фиолетовый"));
 }
 
 TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
@@ -284,7 +306,7 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     text("legXText").setText(QStringLiteral("400"));
     text("orderText").setText(QStringLiteral("2"));
     press("researchButton");
-    pressAt("lowerStrip", 510, 551.3);
+    pressStrip("lowerStrip", 551.3);
     EXPECT_EQ(readoutText(), QStringLiteral(" 551нм зелёный"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));  // 551 nm · 400 mm · 2 / 0.02 mm
 
@@ -293,15 +315,10 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     named<CommandButton>(calculator, "computeButton").click();
     EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral(" .551 мкм"));
 
-    // An upper-strip pick shows, when its scene ends, the leg its readout wrote.
     f.Show();
-    pressAt("upperStrip", 510, 700.2);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм оранжевый"));
-    const QString leg = text("legYText").text();
-    EXPECT_EQ(leg, QStringLiteral(" 28"));
-    press("clearButton");
-    frames();
-    EXPECT_EQ(readoutText(), QStringLiteral("Y=") + leg + QStringLiteral(" мм"));
+    pressStrip("upperStrip", 700.2);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм красный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28"));
 }
 
 TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
@@ -324,7 +341,7 @@ TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
 
     // After a pick on the lower strip the strips keep the picks' rectangles and the
     // same pass runs the other way round: red next to the centre.
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     press("spectrumPassButton");
     EXPECT_TRUE(reddish(at(750, 95)));
 }
@@ -335,7 +352,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
 {
     Workbench& f = open();
     press("researchButton");
-    pressAt("upperStrip", 510, 523.6);  // a research scene that shows Y when it ends
+    pressStrip("upperStrip", 523.6);
     setWavelength(500);
     press("interferenceButton");  // interference takes over at once
     EXPECT_EQ(f.sceneLoops().depth(), 2);
@@ -343,19 +360,23 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     frames(5);
     // The research scene waits: it draws no white central maximum at x = 720.
     EXPECT_NE(at(720, 0), kWhite);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
 
     press("clearButton");
     EXPECT_EQ(at(830, 0), kBlack);  // the new axis
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    // Both erases ran over the new picture: interference's central mark (750..850)
-    // and the research scene's central maximum (700..800) cut the axis.
-    EXPECT_EQ(at(830, 0), kBack);
-    EXPECT_EQ(at(720, 0), kBack);
-    EXPECT_EQ(at(950, 0), kBlack);
-    // The oldest scene ended last, with its leg readout.
-    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
+    // Both erases ran, interference's wave fronts through the numbers and the central
+    // marks along the axis; then the frame was drawn again: whole axes and numbers,
+    // exactly the picture of a clear with nothing running, and no strips beside it.
+    EXPECT_EQ(at(830, 0), kBlack);
+    EXPECT_EQ(at(720, 0), kBlack);
+    const QImage afterErases = scene().image();
+    press("clearButton");
+    EXPECT_TRUE(scene().image() == afterErases);
+    EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
+    EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
 }
 
 TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
@@ -364,8 +385,8 @@ TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
     press("researchButton");
     for (int i = 0; i < 1000; ++i) {
         switch (i % 3) {
-        case 0: pressAt("upperStrip", 510, 400 + i % 300); break;
-        case 1: pressAt("lowerStrip", 510, 400 + i % 300); break;
+        case 0: pressStrip("upperStrip", 400 + i % 300); break;
+        case 1: pressStrip("lowerStrip", 400 + i % 300); break;
         default: pressAt("drawing", 750, i % 200 - 100); break;
         }
         if (i % 10 == 0)
@@ -377,11 +398,9 @@ TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(f.sceneLoops().depth(), 1);
-    // One of the merged scenes came from an upper-strip pick: its readout still comes at the end.
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_TRUE(readoutText().startsWith(QStringLiteral("Y=")));
 }
 
 TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
@@ -390,7 +409,7 @@ TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
     press("researchButton");
     int kept = 0;
     for (int nm = 390; nm <= 750; nm += 20) {
-        pressAt("lowerStrip", 510, nm);
+        pressStrip("lowerStrip", nm);
         const Colour picked = stripAt("lowerStrip", 510, nm);
         const Colour shown = readout().foreColor();
         EXPECT_GE(optics::contrastRatio(shown, readout().backColor()), 3.0) << nm;
@@ -407,13 +426,30 @@ TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
 {
     open();
     press("researchButton");
-    // Row 54 of 109 under the loaded rectangle (761 at the top, 381 at the bottom):
-    // 761 + 54/109 · (381 − 761) = 572.7 nm.
+    // Row 54 of 109 on the lower strip, violet at the top: 381 + 54/109 · 380 = 569.3 nm.
     QTest::mouseClick(&picture("lowerStrip"), Qt::LeftButton, {}, QPoint(15, 54));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 572нм зелёный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.6"));  // 572 nm · 500 mm · 1 / 0.01 mm
+    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм жёлтый"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.45"));  // 569 nm · 500 mm · 1 / 0.01 mm
 
     // A click on the drawing's background: not a colour picked on a strip.
     QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
+}
+
+// d, X and k typed with a decimal comma give the same task, leg and rays as with a point.
+TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
+{
+    open();
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        text("periodText").setText(QStringLiteral("0") + s + QStringLiteral("02"));
+        text("legXText").setText(QStringLiteral("400") + s + QStringLiteral("0"));
+        text("orderText").setText(QStringLiteral("2") + s + QStringLiteral("0"));
+        press("researchButton");
+        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен .02 мм")));
+        pressStrip("lowerStrip", 551.3);
+        EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));
+        EXPECT_EQ(at(750, 5 * 22.04), stripAt("lowerStrip", 510, 551.3));
+    }
 }

@@ -24,17 +24,18 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
     EXPECT_EQ(f.sceneLoops().depth(), 1);
 
-    // No period read yet (d = 0) and no pick made: black rays from the axis to y = ±2,
-    // a readout of 0 nm without a name, legible on the white label.
+    // The first start read the period from its box (d = 0.01: slits 20 units from the
+    // axis). No pick made: black rays from the slits to the axis on the screen, and no
+    // wavelength or leg to show yet.
     frames(3);
-    EXPECT_EQ(at(750, 2), kBlack);
-    EXPECT_EQ(at(750, -2), kBlack);
-    EXPECT_EQ(at(720, 0), kWhite);  // the central maximum between them
-    EXPECT_EQ(readoutText(), QStringLiteral(" 0нм"));
+    EXPECT_TRUE(near(450, -10, kBlack));
+    EXPECT_TRUE(near(450, 10, kBlack));
+    EXPECT_EQ(at(720, 0), kWhite);  // the central maximum where they meet
+    EXPECT_EQ(readoutText(), QString());
     EXPECT_EQ(readout().backColor(), kWhite);
-    EXPECT_EQ(readout().foreColor(), kBlack);
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 0"));
-    EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
+    EXPECT_EQ(text("legYText").text(), QString());
+    EXPECT_TRUE(
+        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен .01 мм.")));
 }
 
 TEST_F(WorkbenchTest, ControlsFollowTheBottomRightCorner)
@@ -106,11 +107,11 @@ TEST_F(WorkbenchTest, ClearDrawsTheAxesAndEndsTheScene)
     EXPECT_EQ(at(700, -150), kBlack);
     EXPECT_EQ(at(950, 0), kBlack);
     EXPECT_EQ(at(400, -3), kBlack);  // a tick
-    // The research scene completes its erase over the new picture and ends: the
-    // central maximum's erase cuts the new axis.
+    // The research scene completes its erase and ends; the frame is drawn again after
+    // it, so the central maximum's erase leaves no gap in the axis.
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(at(750, 0), kBack);
+    EXPECT_EQ(at(750, 0), kBlack);
     EXPECT_EQ(at(950, 0), kBlack);
 }
 
@@ -167,7 +168,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     recorder.calls.clear();
     press("gasSpectraButton");
     EXPECT_EQ(recorder.calls, QStringList({"openGasSpectra"}));
-    EXPECT_EQ(recorder.lastText, QStringLiteral("Лабораторная работа №7"));
+    EXPECT_EQ(recorder.lastGasSpectraMode, GasSpectraMode::Laboratory);
 
     // A click on an empty place goes back to the main window and hides Lab 7.
     f.Show();

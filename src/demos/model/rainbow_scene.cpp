@@ -2,14 +2,15 @@
 #include "demos/model/rainbow_scene.h"
 
 #include "demos/model/rainbow_texts.h"
+#include "optics/colour_model.h"
 
 namespace rainbow {
 
-namespace {
-
-constexpr int kWipeStep = kColours + 1;
-
-}  // namespace
+Colour letterColour(int k)
+{
+    return optics::lightenedForContrast(kStripeColours.at(static_cast<std::size_t>(k - 1)), kLetterGround,
+                                        optics::kTextContrast);
+}
 
 void RainbowScene::prepare(Surface& surface)
 {
@@ -34,15 +35,10 @@ void RainbowScene::clear(Surface& surface)
 
 void RainbowScene::tick(Surface& surface)
 {
+    if (finished())
+        return;
     step_ += 1;
-    surface.CurrentX = kWordLeft;
-    surface.CurrentY = step_ * kRowHeight;
-    if (step_ >= 1 && step_ <= kColours) {
-        drawWord(surface, step_);
-    } else if (step_ == kWipeStep) {
-        step_ = 0;
-        wipe(surface);
-    }
+    drawWord(surface, step_);
 }
 
 void RainbowScene::drawWord(Surface& surface, int k) const
@@ -51,21 +47,19 @@ void RainbowScene::drawWord(Surface& surface, int k) const
     const Colour colour = kStripeColours[index];
     const rainbow_texts::Word& word =
         (secondSentence_ ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence)[index];
-    surface.ForeColor = colour;
-    surface.PrintJoined(QString::fromUtf8(word.first));
+    const QString first = QString::fromUtf8(word.first);
+    const double row = k * kRowHeight;
+    surface.Line(kWordLeft - kTileMargin, row, kWordLeft + surface.TextWidth(first) + kTileMargin, row + kRowHeight,
+                 kLetterGround, Surface::Box::Filled);
+    surface.CurrentX = kWordLeft;
+    surface.CurrentY = row;
+    surface.ForeColor = letterColour(k);
+    surface.PrintJoined(first);
     surface.ForeColor = kBlack;
     surface.Print(QString::fromUtf8(word.rest));
     const double top = k * kRowHeight + kStripeTopOffset;
     surface.PSet(kStripeLeft, top, colour);
     surface.LineTo(kStripeRight, top + kRowHeight, colour, Surface::Box::Filled);
-}
-
-// The words and the left half of each stripe; the right halves stay until the next
-// cycle paints the stripes again.
-void RainbowScene::wipe(Surface& surface)
-{
-    surface.PSet(kWipeLeft, kWipeTop, surface.BackColor());
-    surface.LineTo(kWipeRight, kWipeBottom, surface.BackColor(), Surface::Box::Filled);
 }
 
 }  // namespace rainbow

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/gas_display_scene.h"
 
+#include "labs/model/lab_colours.h"
 #include "platform/model/conversions.h"
 #include "resources/gas_spectra_picture.h"
 
@@ -29,16 +30,16 @@ void GasDisplayScene::load()
     s_.Scale(resources::kGasSpectraLeftNm, kPictureTop, resources::kGasSpectraRightNm, kPictureBottom);
 }
 
-void GasDisplayScene::drawElement(const std::vector<int>& wavelengths, bool withAbsorption)
+void GasDisplayScene::drawElement(const std::vector<optics::GasLine>& lines, bool withAbsorption)
 {
     s_.PSet(kOffPictureX, 0, kBlack);
-    for (int nm : wavelengths) {
-        // The colour under the line at this moment: the band, or a line drawn there before.
-        const Colour colour = s_.Point(nm, kProbeY);
+    for (const optics::GasLine& line : lines) {
+        const Colour band = lab_colours::pictureColour(s_, line.nm, kProbeY);
+        const Colour colour = band < 0 ? band : fromQColor(optics::lineColour(toQColor(band), line.brightness));
         s_.DrawWidth = slitWidth_;
-        verticalLine(nm, kEmissionTop, kPictureBottom, colour);
+        verticalLine(line.nm, kEmissionTop, kPictureBottom, colour);
         if (withAbsorption)
-            verticalLine(nm, kAbsorptionTop, kPictureTop, kBlack);
+            verticalLine(line.nm, kAbsorptionTop, kPictureTop, kBlack);
     }
     s_.DrawWidth = 1;
 }

@@ -2,6 +2,9 @@
 #include "labs/model/prism_scene.h"
 
 #include "labs/model/lab4.h"
+#include "resources/rainbow_strip.h"
+
+#include <cmath>
 
 namespace {
 
@@ -10,16 +13,22 @@ constexpr Surface::Rect kStripReading{0, 0, 380, 100};
 // The strip is read along this row, from this abscissa leftwards as the counter grows.
 constexpr double kStripRow = 5;
 constexpr double kStripStart = 350;
-// The prism: apex at (0, −100), base on the x axis from −100 to 100.
-constexpr double kPrismLeft = -100;
-constexpr double kPrismHeight = 100;
-// The white light from (−200, −15) to (−30, −70) on the left face.
-constexpr double kLightFromX = -200;
-constexpr double kLightFromY = -15;
-constexpr double kEntryX = -30;
-constexpr double kEntryY = -70;
+// The screen's ends.
+constexpr double kScreenTop = -20;
+constexpr double kScreenBottom = 200;
+// White on the light grey glass colour is hardly visible (contrast 1.3 : 1): the white
+// light is drawn as a white line with a dark edge on either side.
+constexpr Colour kLightEdge = hexColour(0x505050);
+constexpr int kLightEdgeWidth = 7;
 
 }  // namespace
+
+QPointF PrismScene::entryPoint() { return (kPrism.apex + kPrism.entryCorner) / 2; }
+
+QPointF PrismScene::whiteLightDirection()
+{
+    return optics::leastDeviationDirection(kPrism, optics::kPictureGlass.index(optics::kSodiumDNm));
+}
 
 void PrismScene::prepare()
 {
@@ -30,28 +39,41 @@ void PrismScene::prepare()
     frameCounter_ = 1;
 }
 
+void PrismScene::drawWhiteLight()
+{
+    const QPointF from = optics::pointAtX(entryPoint(), whiteLightDirection(), kLightFromX);
+    const QPointF to = entryPoint();
+    const int width = s_.DrawWidth;
+    s_.DrawWidth = kLightEdgeWidth;
+    s_.Line(from.x(), from.y(), to.x(), to.y(), kLightEdge);
+    s_.DrawWidth = width;
+    s_.Line(from.x(), from.y(), to.x(), to.y(), kWhite);
+}
+
 void PrismScene::drawFrame()
 {
-    s_.PSet(kPrismLeft, 0, kBlack);
-    s_.LineStep(0, 0, kPrismHeight, -kPrismHeight, kBlack);
-    s_.LineStep(0, 0, kPrismHeight, kPrismHeight, kBlack);
-    s_.LineStep(0, 0, -2 * kPrismHeight, 0, kBlack);
+    s_.PSet(kPrism.entryCorner.x(), kPrism.entryCorner.y(), kBlack);
+    s_.LineTo(kPrism.apex.x(), kPrism.apex.y(), kBlack);
+    s_.LineTo(kPrism.exitCorner.x(), kPrism.exitCorner.y(), kBlack);
+    s_.LineTo(kPrism.entryCorner.x(), kPrism.entryCorner.y(), kBlack);
 
     frameCounter_ = lab4::nextFrameCounter(frameCounter_);
-    const double c = frameCounter_;
-    // From the red part of the strip towards its violet end as c grows.
-    rayColour_ = strip_.Point(kStripStart - c, kStripRow);
+    // From the red part of the strip towards its violet end as the counter grows; the
+    // strip's column tells the wavelength of its colour.
+    const double stripX = kStripStart - frameCounter_;
+    rayColour_ = strip_.Point(stripX, kStripRow);
+    rayNm_ = resources::rainbowStripNm(std::floor(strip_.toPixel(stripX, kStripRow).x()));
 
-    s_.PSet(kLightFromX, kLightFromY, kWhite);
-    s_.LineStep(0, 0, kEntryX - kLightFromX, kEntryY - kLightFromY, kWhite);
+    drawWhiteLight();
+    const double n = optics::kPictureGlass.index(rayNm_);
+    if (const std::optional<optics::PrismRay> ray =
+            optics::traceThroughPrism(kPrism, entryPoint(), whiteLightDirection(), n)) {
+        const QPointF onScreen = optics::pointAtX(ray->exit, ray->outside, kScreenX);
+        s_.PSet(ray->entry.x(), ray->entry.y(), rayColour_);
+        s_.LineTo(ray->exit.x(), ray->exit.y(), rayColour_);
+        s_.LineTo(onScreen.x(), onScreen.y(), rayColour_);
+    }
 
-    s_.PSet(kEntryX, kEntryY, rayColour_);
-    s_.LineStep(0, 0, 56 + c / 15, c / 15, rayColour_);       // inside the glass
-    s_.LineStep(0, 0, 170 - c / 15, 20 + c / 5, rayColour_);  // to the screen at x = 196
-    s_.LineStep(0, 0, 50, 0, rayColour_);
-
-    // The screen at x = 196.
-    s_.PSet(s_.CurrentX - 50, s_.CurrentY, kBlack);
-    s_.LineStep(0, 0, 0, 100, kBlack);
-    s_.LineStep(0, 0, 0, -200, kBlack);
+    s_.PSet(kScreenX, kScreenTop, kBlack);
+    s_.LineTo(kScreenX, kScreenBottom, kBlack);
 }

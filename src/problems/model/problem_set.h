@@ -29,8 +29,13 @@ struct ProblemSetState {
     bool constantsToggle = true;
 };
 
-// An answer is right only when it is the expected text character for character:
-// case and every space count, "1,33" is not "1.33".
+// An answer is judged as the pupil means it. A number is right when it is the key's
+// number, with a decimal comma or point, blanks and trailing zeros as the pupil likes
+// ("0,08" and "1,80" answer 0.08 and 1.8), but to the precision the key is written with
+// ("1.76" does not answer 1.8). An answer of several parts (a number and a colour, a
+// frequency and a mass) gives each part, separated by blanks; a power of ten is written
+// "7*Е-36" with a Russian or a Latin E. Words compare whatever their case, "е" standing
+// for "ё".
 bool isRightAnswer(const QString& given, const QString& expected);
 
 // What a typed variant does to the start.

@@ -21,7 +21,7 @@ inline const QString badgeName = QStringLiteral("Об авторе");
 inline const QString interferenceTitle = QStringLiteral("Схема хода волн  при интерференции света");
 inline const QString diffractionTitle = QStringLiteral("Схема хода лучей  при дифракции света");
 // The research task: the order k as typed and the period d go between the pieces.
-inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре");
+inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре ");
 inline const QString researchTaskOrder = QStringLiteral("-го порядка. Период решётки равен");
 inline const QString researchTaskEnd = QStringLiteral(
     " мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
@@ -33,8 +33,6 @@ inline const QString spectrumTask = QStringLiteral(
 inline const QString chooseColour = QStringLiteral("Выберите цвет");
 inline const QString nanometres = QStringLiteral("нм");
 inline const QString micrometresAfterNumber = QStringLiteral(" мкм");
-inline const QString legPrefix = QStringLiteral("Y=");
-inline const QString millimetresAfterNumber = QStringLiteral(" мм");
 
 inline const QString micrometres = QStringLiteral("мкм");
 inline const QString legY = QStringLiteral("Y мм");
@@ -56,6 +54,5 @@ inline const QString lab4Title =
 inline const QString lab4Radius = QStringLiteral("60");
 inline const QString lab4UpperLeg = QStringLiteral("50");
 inline const QString lab4LowerLeg = QStringLiteral("34");
-inline const QString lab7Title = QStringLiteral("Лабораторная работа №7");
 
 }  // namespace workbench::text

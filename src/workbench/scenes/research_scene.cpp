@@ -13,6 +13,19 @@ namespace workbench {
 
 using namespace scene;
 
+namespace {
+
+// The strip's value at the height of `y` under another rectangle. Rounded to a billionth
+// of a nanometre, so that the round trip never turns 600 into 599.999…, which the
+// whole-nanometre readout would show as 599.
+double sameSpotIn(const Surface::Rect& from, const Surface::Rect& to, double y)
+{
+    const double down = (y - from.y1) / (from.y2 - from.y1);
+    return std::round((to.y1 + down * (to.y2 - to.y1)) * 1e9) / 1e9;
+}
+
+}  // namespace
+
 void ResearchScene::restart()
 {
     upperStripPick = true;
@@ -44,12 +57,12 @@ void ResearchScene::start()
 
 // ---------------------------------------------------------------- frames
 
-void ResearchScene::rays(PickSource source, Colour dot, Colour ray)
+void ResearchScene::rays(double end, Colour dot, Colour ray)
 {
     ScenePen pen(s);
     const double spacing = gratingSpacing(periodMm);
-    const RayEnds ends = researchRayEnds(source, pickHeight);
-    for (const auto& [slitY, endY] : {std::pair{-spacing, ends.upper}, std::pair{spacing, ends.lower}}) {
+    rayEnd = end;
+    for (const auto& [slitY, endY] : {std::pair{-spacing, -end}, std::pair{spacing, end}}) {
         s.PSet(kGratingX, slitY, dot);
         s.LineTo(kScreenX, endY, ray);
         s.DrawWidth = 3;
@@ -71,24 +84,26 @@ ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
 
     const struct {
         bool active;
-        PickSource source;
         Colour colour;
-    } stripPicks[] = {{upperStripPick, PickSource::UpperStrip, upperPickColour},
-                      {lowerStripPick, PickSource::LowerStrip, lowerPickColour}};
+    } stripPicks[] = {{upperStripPick, upperPickColour}, {lowerStripPick, lowerPickColour}};
     for (const auto& pick : stripPicks) {
         if (!pick.active)
             continue;
         pickHeight = static_cast<int>(num::Int(pickY));
         shared.drawWith(pick.colour);
-        shared.takeRayDivisor(researchRayDivisor(pick.source));
-        rays(pick.source, shared.drawColour(), shared.drawColour());
-        shown.measurement = stripReadout();
-        shown.leg = stripLeg(fields);
+        // Before any pick on a strip there is no wavelength to show, and the rays end on
+        // the axis; after one they end where the leg Y in its field puts the wavelength.
+        std::optional<double> leg = 0.0;
+        if (stripPicked) {
+            shown.measurement = stripReadout();
+            leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
+            shown.leg = leg ? num::Str(*leg) : QString();
+        }
+        rays(stripRayEnd(leg), shared.drawColour(), shared.drawColour());
     }
     if (picturePick && !spectrumShown) {
         pickHeight = static_cast<int>(num::Int(pickY));
-        shared.takeRayDivisor(researchRayDivisor(PickSource::Surface));
-        rays(PickSource::Surface, shared.drawColour(), shared.readoutColour());
+        rays(pickHeight, shared.drawColour(), shared.readoutColour());
         computeWavelength();
         shown.leg = surfaceLeg(fields.secondOrder);
     }
@@ -104,10 +119,9 @@ void ResearchScene::erase()
     ScenePen pen(s);
     if (upperStripPick || lowerStripPick || picturePick) {
         const double spacing = gratingSpacing(periodMm);
-        const double end = pickHeight / shared.rayDivisor();
         s.DrawWidth = 1;
-        pen.segment(kGratingX, -spacing, kScreenX, -end, kBackground);
-        pen.segment(kGratingX, spacing, kScreenX, end, kBackground);
+        pen.segment(kGratingX, -spacing, kScreenX, -rayEnd, kBackground);
+        pen.segment(kGratingX, spacing, kScreenX, rayEnd, kBackground);
     }
     s.DrawWidth = 3;
     pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kBackground);
@@ -142,7 +156,6 @@ void ResearchScene::drawSpectrumPass()
         pen.gratingDashes(spacing, dash, dash);
 
         shared.takeWavelength(n);
-        shared.takeRayDivisor(kStripRayDivisor);
         shared.takeStripColours(strips.upper.Point(kStripX, passUpperSample(n)),
                                 strips.lower.Point(kStripX, passLowerSample(n)));
         const Colour upper = shared.drawColour();
@@ -208,22 +221,18 @@ void ResearchScene::pickOnLowerStrip(double x, double y)
 
 Colour ResearchScene::pickOnStrip(Surface& strip, double top, double bottom, double x, double y)
 {
-    // The pick's point came in the strip's old rectangle; the colour is read under the new one.
+    // The press came in the rectangle the strip had at that moment, which the load step
+    // and the spectrum pass give upside down. The pick reads its point in its own
+    // rectangle, so that a spot on the strip stands for the same wavelength at every pick.
+    const Surface::Rect before = strip.scale();
     strip.Scale(500, top, 550, bottom);
-    const Colour picked = strip.Point(x, y);
+    const double value = sameSpotIn(before, strip.scale(), y);
+    const Colour picked = strip.Point(x, value);
     shared.readOutIn(picked);
-    pickY = std::abs(y);
+    pickY = std::abs(value);
     unitsPerMm = 20;
+    stripPicked = true;
     return picked;
-}
-
-std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields) const
-{
-    const int nm = computedWavelength(pickY, periodMm, true);
-    const std::optional<double> leg = legForWavelength(nm, fields.periodMm, fields.legXmm, fields.order);
-    if (!leg)
-        return std::nullopt;
-    return legReadoutText(*leg);
 }
 
 // ---------------------------------------------------------------- readouts
@@ -231,7 +240,9 @@ std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields
 void ResearchScene::computeWavelength()
 {
     measuredNm = computedWavelength(pickY, periodMm, upperStripPick || lowerStripPick);
-    colourName = optics::bandName(measuredNm, optics::NameTable::Workbench, colourName);
+    // A wavelength beyond the bands (761 nm at the strip's top, 0 without a period) gets no
+    // name rather than the name of an earlier pick.
+    colourName = optics::bandName(measuredNm, QString());
 }
 
 Readout ResearchScene::stripReadout()
@@ -241,11 +252,5 @@ Readout ResearchScene::stripReadout()
 }
 
 QString ResearchScene::surfaceLeg(bool secondOrder) const { return legText(pickHeight, unitsPerMm, secondOrder); }
-
-QString ResearchScene::stripLeg(const MeasurementFields& fields) const
-{
-    const std::optional<double> leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
-    return leg ? num::Str(*leg) : QString();
-}
 
 }  // namespace workbench

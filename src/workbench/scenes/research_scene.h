@@ -58,9 +58,6 @@ public:
     void forgetPicks();
     // "Очистка рисунка": the next spectrum pass starts at 380 nm.
     void cleared();
-    // The first line of the laboratory instruction: the colour name shown until a
-    // wavelength within the bands is computed.
-    void rememberInstructionLine(const QString& line) { colourName = line; }
 
     // ---- drawing
     // The axis of the scene.
@@ -76,9 +73,6 @@ public:
     void releaseOnDrawing() { spectrumShown = false; }
     void pickOnUpperStrip(double x, double y);
     void pickOnLowerStrip(double x, double y);
-    // "Y= 26.15 мм": the leg of the last strip pick, shown when the scene of an
-    // upper-strip pick ends; none when the fields give no leg.
-    std::optional<QString> legReadout(const MeasurementFields& fields) const;
 
 private:
     void computeWavelength();
@@ -87,9 +81,8 @@ private:
     Readout stripReadout();
     // The leg Y of the drawing's pick, doubled for the second order.
     QString surfaceLeg(bool secondOrder) const;
-    // The leg Y that gives the strip pick's wavelength back with the fields' d, X and k.
-    QString stripLeg(const MeasurementFields& fields) const;
-    void rays(PickSource source, Colour dot, Colour ray);
+    // The two first-order rays from the slits to `end` above and below the axis.
+    void rays(double end, Colour dot, Colour ray);
 
     Surface& s;
     StripSurfaces strips;
@@ -100,14 +93,16 @@ private:
     bool lowerStripPick = false;
     bool picturePick = false;
     bool spectrumShown = false;  // the pass was drawn and no press on the drawing followed
+    bool stripPicked = false;    // a strip has been picked since the window opened
     Colour upperPickColour = kBlack;
     Colour lowerPickColour = kBlack;
     Colour picturePickColour = kBlack;
     double pickY = 0;      // the pick's distance from the axis, or its value on a strip (nm)
-    int pickHeight = 0;    // its whole part, where the rays end
+    int pickHeight = 0;    // its whole part: where the rays of a pick on the drawing end
+    double rayEnd = 0;     // where the rays drawn last meet the screen, from the axis
     double unitsPerMm = 5;
     int measuredNm = 0;
-    QString colourName;
+    QString colourName;  // of the last computed wavelength
     int passFirst = 382;   // nm
 };
 
