@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #if VOLNETIKA_HAVE_MALLOPT
@@ -18,6 +19,10 @@
 #endif
 
 namespace {
+
+// How long after the start the shared journal catches up, milliseconds: the first window
+// is up and the pupil at work by then.
+constexpr int kJournalCatchUpMs = 3000;
 
 // The window icon: the PNG renderings of the program's one SVG icon in the sizes a title bar,
 // a task bar and a window switcher take (cmake/Program.cmake builds them in); menus and
@@ -65,5 +70,9 @@ int main(int argc, char* argv[])
     AppNavigator navigator(forms);
     startup::quitAfterFirstFrameWhenAsked();
     navigator.showMain();
+    // With a shared journal, records that an earlier run could not copy to the folder go
+    // there soon after the start, in the background, whether or not anything is recorded.
+    if (!services.setting(QStringLiteral("journal/folder")).trimmed().isEmpty())
+        QTimer::singleShot(kJournalCatchUpMs, &app, [&services] { services.journal(); });
     return QApplication::exec();
 }

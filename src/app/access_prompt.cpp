@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The password in front of the problem sets: the access number opens at once,
-// otherwise today's weekday name, typed exactly as in the weekday table.
+// The password in front of the problem sets and the teacher's journal: the access number
+// opens at once, otherwise today's weekday name, typed exactly as in the weekday table.
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
 
@@ -43,28 +43,37 @@ int MainWindow::accessNumber()
     return kDefaultAccessNumber;
 }
 
-void MainWindow::askAccess(ProblemSet problemSet)
+bool MainWindow::passAccessPrompt()
 {
     using namespace main_window_texts;
     const int weekdayNumber = services().today().dayOfWeek();
     titleLabel->setCaption(num::toText(weekdayNumber));
     const QString weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
     const QString numberAnswer = services().inputBox(kNumberPrompt, kAccessTitle);
-    if (num::textEqualsNumber(numberAnswer, accessNumber())) {
-        navigator().showProblemSet(problemSet);
-        Hide();
-        return;
-    }
+    if (num::textEqualsNumber(numberAnswer, accessNumber()))
+        return true;
     const QString nameAnswer = services().inputBox(kNamePrompt, kAccessTitle);
     // Compared as shown, weekday number with its leading space included.
     const QString shownAnswer = num::Str(weekdayNumber) + nameAnswer;
     const QString expectedAnswer = num::Str(weekdayNumber) + weekdayName;
     titleLabel->setCaption(shownAnswer);
-    if (shownAnswer == expectedAnswer) {
+    return shownAnswer == expectedAnswer;
+}
+
+void MainWindow::askAccess(ProblemSet problemSet)
+{
+    if (passAccessPrompt()) {
         navigator().showProblemSet(problemSet);
         Hide();
     } else {
         navigator().hideProblemSet(problemSet);
         Show();
     }
+}
+
+// The journal opens over the main window, which stays where it is.
+void MainWindow::openJournal()
+{
+    if (passAccessPrompt())
+        navigator().showJournal();
 }

@@ -46,6 +46,8 @@ void MainWindow::createControls()
         {&MainWindow::quantumButton, kQuantumCaption, 12360, 5040, 2295, 615, 9.75, kNoColour, "quantumButton"},
         {&MainWindow::refractionButton, kRefractionCaption, 10440, 5040, 1695, 735, 9.75, kNoColour,
          "refractionButton"},
+        // Beside the badge, under the spectrum strip: left of everything the pupils use.
+        {&MainWindow::journalButton, kJournalCaption, 1800, 7800, 1935, 495, 12, kNoColour, "journalButton"},
     };
 
     static const LabelDesign kLabels[] = {
@@ -80,11 +82,12 @@ void MainWindow::connectControls()
 {
     connect(exitButton, &CommandButton::Click, this, &MainWindow::exitProgram);
     connect(researchButton, &CommandButton::Click, this, &MainWindow::openResearch);
-    // These four open dialogs: the film dialog and the access prompt.
+    // These five open dialogs: the film dialog and the access prompt.
     connectAsking(filmButton, &CommandButton::Click, [this] { showFilmHelp(); });
     connectAsking(waveOpticsButton, &CommandButton::Click, [this] { openWaveOpticsProblems(); });
     connectAsking(quantumButton, &CommandButton::Click, [this] { openQuantumProblems(); });
     connectAsking(refractionButton, &CommandButton::Click, [this] { openRefractionProblems(); });
+    connectAsking(journalButton, &CommandButton::Click, [this] { openJournal(); });
     connect(spectraExamplesButton, &CommandButton::Click, this, &MainWindow::openSpectraExamples);
     connect(helpButton, &CommandButton::Click, this, &MainWindow::showProgramHelp);
     connect(slideTestsButton, &CommandButton::Click, this, &MainWindow::openSlideTests);

@@ -57,8 +57,10 @@ private:
     void useStripScale();
     void drawRuler(double x, double y);
 
-    // The two-step password in front of a problem set (access_prompt.cpp).
+    // The two-step password in front of a problem set and the journal (access_prompt.cpp).
+    bool passAccessPrompt();
     void askAccess(ProblemSet problemSet);
+    void openJournal();
     // The teacher's access number; the default when the setting is not one digit.
     int accessNumber();
 
@@ -72,6 +74,7 @@ private:
     CommandButton* rainbowButton = nullptr;
     CommandButton* quantumButton = nullptr;
     CommandButton* refractionButton = nullptr;
+    CommandButton* journalButton = nullptr;  // the teacher's journal, behind the password
     Label* titleLabel = nullptr;
     Label* colourCaptionLabel = nullptr;
     Label* readoutLabel = nullptr;

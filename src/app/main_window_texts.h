@@ -20,6 +20,7 @@ inline constexpr const char* kSlideTestsCaption = "Тесты - спектры";
 inline constexpr const char* kRainbowCaption = "Радуга";
 inline constexpr const char* kQuantumCaption = "Задачи квантовая физика";
 inline constexpr const char* kRefractionCaption = "Задачи преломление света";
+inline constexpr const char* kJournalCaption = "Журнал";
 inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'";
 inline constexpr const char* kColourCaption = "Код цвета";
 inline constexpr const char* kSlideCaption = "Смена слайда";

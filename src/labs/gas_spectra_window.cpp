@@ -9,6 +9,7 @@
 #include "optics/gas_lines.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 #include "resources/gas_spectra_picture.h"
@@ -200,6 +201,7 @@ void GasSpectraWindow::stopDisplay()
 
 void GasSpectraWindow::clear()
 {
+    recordObservation();
     display_->erase();
     // The instructions come back in black on white: a readout may have left white text.
     messageLabel->setBackColor(kWhite);
@@ -237,13 +239,38 @@ void GasSpectraWindow::startQuiz()
     display_->clearMarks();
     services().randomize();
     const int mixture = spectra::mixtureNumber(services().random());
+    finishQuiz();
+    quizAnswer_.emplace(mixture);
     mixtureMode_ = true;
     for (int box : spectra::mixtureCheckBoxes(mixture))
         checks_[box]->setValue(1);
     runDisplay([this] {
         untickAll();
         absorptionLabel->setCaption(QString());
+        finishQuiz();
     });
+}
+
+void GasSpectraWindow::finishQuiz()
+{
+    if (quizAnswer_ && quizAnswer_->answered())
+        recordResult(services(), quizAnswer_->result(), PupilName::AskedOncePerRun);
+    quizAnswer_.reset();
+}
+
+// Lab 7 ends with "Очистить": the gases still ticked and the lines the pupil marked.
+void GasSpectraWindow::recordObservation()
+{
+    if (!laboratoryMode() || display_->markCount() == 0)
+        return;
+    std::vector<int> gases;
+    for (const optics::GasElement& element : optics::gasElements())
+        if (checks_[element.checkBox]->value() == 1)
+            gases.push_back(element.checkBox);
+    // Marks with no gas on the picture (after a quiz) observe nothing to judge.
+    if (gases.empty())
+        return;
+    recordResult(services(), lab_results::lab7(gases, display_->markWavelengths()), PupilName::AskedOncePerRun);
 }
 
 // ---------------------------------------------------------------- the display loop
@@ -278,6 +305,8 @@ void GasSpectraWindow::pass()
     if (mixtureMode_) {
         untickAll();
         showing_ = true;
+        if (quizAnswer_)
+            quizAnswer_->startAnswering();
     }
 }
 
@@ -285,6 +314,8 @@ void GasSpectraWindow::pass()
 
 void GasSpectraWindow::onGasTicked(int checkBox)
 {
+    if (quizAnswer_ && checks_[checkBox]->value() == 1)
+        quizAnswer_->tick(checkBox);
     if (const optics::GasElement* gas = spectra::gasOfCheckBox(checkBox))
         absorptionLabel->setCaption(QLatin1Char(' ') + gas->symbol);
 }

@@ -4,9 +4,11 @@
 
 #include "labs/refraction_lab.h"
 
+#include "labs/model/lab_results.h"
 #include "labs/refraction_lab_texts.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
+#include "platform/journal_recording.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/rainbow_strip.h"
@@ -242,6 +244,9 @@ void RefractionLab::startConstruction()
         break;
     case RefractionScene::Outcome::Built:
         showIndex(built.n);
+        recordResult(services(),
+                     lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
+                     PupilName::AskedOncePerRun);
         break;
     }
 }

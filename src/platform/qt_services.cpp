@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_services.h"
 
+#include "journal/model/journal.h"
 #include "platform/dialogs.h"
 #include "platform/model/conversions.h"
 
@@ -8,8 +9,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 #include <QTime>
 #include <QTimer>
@@ -45,9 +52,10 @@ QtServices::QtServices(TeacherSettingFiles settingFiles) : teacherSetting_(std::
     randomize();
 #ifndef Q_OS_WIN
     // Qt's file dialog keeps its history, last folder and view in Qt's own user settings
-    // (~/.config/QtProject.conf) whenever one is destroyed. The program keeps no files but
-    // the teacher's setting (read without QSettings' user paths, see TeacherSetting), so
-    // Qt's user settings point to a place where no folder can be made: nothing is written.
+    // (~/.config/QtProject.conf) whenever one is destroyed. The program writes no settings of
+    // its own (the teacher's setting is read without QSettings' user paths, see TeacherSetting;
+    // the journal lives in the data folder), so Qt's user settings point to a place where no
+    // folder can be made: nothing is written there.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 #endif
@@ -115,4 +123,42 @@ void QtServices::endProgram()
 std::unique_ptr<Ticker> QtServices::makeTicker(std::function<void()> onFire)
 {
     return std::make_unique<QtTicker>(std::move(onFire));
+}
+
+journal::Journal& QtServices::journal()
+{
+    if (!journal_) {
+        QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (dataFolder.isEmpty())
+            dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
+        journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
+                                    setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
+        journal_ = std::make_unique<journal::Journal>(std::move(place), [] { return QDateTime::currentDateTimeUtc(); });
+    }
+    return *journal_;
+}
+
+QString QtServices::saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
+{
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
+    const auto dialog = makeSaveDialog(QApplication::activeWindow(), title, start, filter);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+bool QtServices::confirm(const QString& question, const QString& title)
+{
+    return makeQuestionBox(question, title, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+}
+
+void QtServices::inform(const QString& message, const QString& title)
+{
+    makeMessageBox(message, title, QApplication::activeWindow())->exec();
+}
+
+bool QtServices::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -25,6 +25,11 @@ public:
     QChar decimalSeparator() override;
     QString setting(const QString& key) override;
     void endProgram() override;
+    journal::Journal& journal() override;
+    QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) override;
+    bool confirm(const QString& question, const QString& title) override;
+    void inform(const QString& message, const QString& title) override;
+    bool choosePrinter(QPrinter& printer) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
 private:
@@ -33,4 +38,5 @@ private:
     TeacherSetting teacherSetting_;
     // Built on the first press of the film button and shown again on every later one.
     std::unique_ptr<QFileDialog> filmDialog_;
+    std::unique_ptr<journal::Journal> journal_;
 };

@@ -2,8 +2,10 @@
 #include "problems/problem_set_window.h"
 
 #include "platform/control_table.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
+#include "problems/model/problem_results.h"
 #include "problems/problem_set_texts.h"
 #include "resources/pictures.h"
 
@@ -212,6 +214,7 @@ void ProblemSetWindow::checkAnswers()
     setFontPoints(problemText, kMarkPoints);
     problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
     additionalButton->setVisible(state.rightCount < 5);
+    recordResult(services(), problem_results::pass(state, bank_));
 }
 
 void ProblemSetWindow::askAdditionalProblem()

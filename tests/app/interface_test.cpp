@@ -10,8 +10,10 @@
 
 namespace {
 
-// Latin letters the lessons write: chemical elements and the names printed on keys.
-const QStringList kAllowedLatin = {"He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Enter", "Shift", "Tab", "Esc"};
+// Latin letters the lessons write: chemical elements, the names printed on keys, and the
+// name of the file format the journal is saved in.
+const QStringList kAllowedLatin = {"He",    "Na",    "Ne",  "Hg",  "Ar", "Ca", "Mg", "Kr",
+                                   "Enter", "Shift", "Tab", "Esc", "CSV"};
 
 class Interface : public WindowTest {};
 

@@ -51,6 +51,14 @@ void GasDisplayScene::redrawMarks()
         verticalLine(markX_[i], kMarkRedrawTop, kPictureBottom, num::roundHalfEven(markColour_[i]));
 }
 
+std::vector<float> GasDisplayScene::markWavelengths() const
+{
+    std::vector<float> wavelengths;
+    for (int i = 0; i < markCount_; ++i)
+        wavelengths.push_back(spectra::clickedWavelength(markX_[static_cast<std::size_t>(i)]));
+    return wavelengths;
+}
+
 bool GasDisplayScene::addMark(double x, Colour colour)
 {
     if (markCount_ >= spectra::kMaxMarks)

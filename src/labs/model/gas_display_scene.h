@@ -38,6 +38,8 @@ public:
     void erase() { s_.Cls(); }
 
     int markCount() const { return markCount_; }
+    // The whole-nanometre wavelengths of the stored marks, first mark first.
+    std::vector<float> markWavelengths() const;
 
 private:
     // A vertical line DrawWidth pixels wide centred on the column of x.

@@ -124,19 +124,22 @@ const char* expectedAnswer(const ProblemBank& bank, int variant, int problem)
     return (variant == 1 ? bank.expectedAnswers1 : bank.expectedAnswers2).at(problem - 1);
 }
 
-void countAnswers(ProblemSetState& state, const ProblemBank& bank)
+std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank& bank)
 {
-    state.rightCount = 0;
-    state.wrongCount = 0;
     const int variant = checkedVariant(state);
     // A pass answers at most the six problems of the bank.
     const int last = std::min(state.answeredCount, kProblems);
-    for (int i = 1; i <= last; ++i) {
-        if (isRightAnswer(state.givenAnswers[i], QString::fromUtf8(expectedAnswer(bank, variant, i))))
-            ++state.rightCount;
-        else
-            ++state.wrongCount;
-    }
+    std::vector<bool> judged;
+    for (int i = 1; i <= last; ++i)
+        judged.push_back(isRightAnswer(state.givenAnswers[i], QString::fromUtf8(expectedAnswer(bank, variant, i))));
+    return judged;
+}
+
+void countAnswers(ProblemSetState& state, const ProblemBank& bank)
+{
+    const std::vector<bool> judged = checkedAnswers(state, bank);
+    state.rightCount = static_cast<int>(std::count(judged.begin(), judged.end(), true));
+    state.wrongCount = static_cast<int>(judged.size()) - state.rightCount;
 }
 
 QString markCaption(int right, int wrong)

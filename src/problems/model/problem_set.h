@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace problems {
 
@@ -63,7 +64,10 @@ int checkedVariant(const ProblemSetState& state);
 const char* problemText(const ProblemBank& bank, int variant, int problem);
 const char* expectedAnswer(const ProblemBank& bank, int variant, int problem);
 
-// Counts slots 1..answeredCount against the expected answers of the checked variant.
+// Slots 1..answeredCount (at most the six problems) judged against the expected answers
+// of the checked variant: whether each is right, slot 1 first.
+std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank& bank);
+// Counts the checked answers into rightCount and wrongCount.
 void countAnswers(ProblemSetState& state, const ProblemBank& bank);
 
 // "Оценка    4; ошибок -  1"
