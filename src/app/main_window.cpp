@@ -16,15 +16,12 @@ namespace {
 using ButtonDesign = ControlDesign<MainWindow, CommandButton>;
 using LabelDesign = ControlDesign<MainWindow, Label>;
 
-// The design size of the window's inner area, twips.
-constexpr double kClientWidth = 14835;
-constexpr double kClientHeight = 8505;
 // The readout's height after load: room for two rows, twips.
 constexpr double kReadoutHeight = 780;
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
+MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips)
 {
     createControls();
     connectControls();
@@ -85,15 +82,16 @@ void MainWindow::connectControls()
 {
     connect(exitButton, &CommandButton::Click, this, &MainWindow::exitProgram);
     connect(researchButton, &CommandButton::Click, this, &MainWindow::openResearch);
-    connect(filmButton, &CommandButton::Click, this, &MainWindow::showFilmHelp);
-    connect(waveOpticsButton, &CommandButton::Click, this, &MainWindow::openWaveOpticsProblems);
+    // These five open dialogs: the film dialog and the access prompt.
+    connectAsking(filmButton, &CommandButton::Click, [this] { showFilmHelp(); });
+    connectAsking(waveOpticsButton, &CommandButton::Click, [this] { openWaveOpticsProblems(); });
+    connectAsking(quantumButton, &CommandButton::Click, [this] { openQuantumProblems(); });
+    connectAsking(refractionButton, &CommandButton::Click, [this] { openRefractionProblems(); });
+    connectAsking(journalButton, &CommandButton::Click, [this] { openJournal(); });
     connect(spectraExamplesButton, &CommandButton::Click, this, &MainWindow::openSpectraExamples);
     connect(helpButton, &CommandButton::Click, this, &MainWindow::showProgramHelp);
     connect(slideTestsButton, &CommandButton::Click, this, &MainWindow::openSlideTests);
     connect(rainbowButton, &CommandButton::Click, this, &MainWindow::showRainbow);
-    connect(quantumButton, &CommandButton::Click, this, &MainWindow::openQuantumProblems);
-    connect(refractionButton, &CommandButton::Click, this, &MainWindow::openRefractionProblems);
-    connect(journalButton, &CommandButton::Click, this, &MainWindow::openJournal);
     connect(badge, &ImageBox::Click, this, &MainWindow::showAbout);
     connect(slideBar, &HScrollBar::Change, this, &MainWindow::onSlideChanged);
     connect(spectrumPicture, &PictureBox::MouseDown, this, &MainWindow::onSpectrumMouseDown);

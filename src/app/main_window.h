@@ -11,6 +11,11 @@
 class MainWindow final : public Form {
     Q_OBJECT
 public:
+    // The design size of the window's inner area (the start-up benchmark's empty window
+    // takes it too).
+    static constexpr double kClientWidthTwips = 14835;
+    static constexpr double kClientHeightTwips = 8505;
+
     explicit MainWindow(Forms& forms);
     bool isMainWindow() const override { return true; }
     void Form_Load() override;
@@ -56,6 +61,8 @@ private:
     bool passAccessPrompt();
     void askAccess(ProblemSet problemSet);
     void openJournal();
+    // The teacher's access number; the default when the setting is not one digit.
+    int accessNumber();
 
     CommandButton* exitButton = nullptr;
     CommandButton* researchButton = nullptr;
@@ -77,4 +84,6 @@ private:
     // Slide k (1..13) sits at index k - 1.
     std::array<ImageBox*, 13> slides{};
     ImageBox* badge = nullptr;
+    // A setting that is not one digit has been reported (once a run is enough).
+    bool accessNumberRefused_ = false;
 };

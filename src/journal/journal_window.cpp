@@ -130,6 +130,8 @@ void JournalWindow::createControls()
     nameBox->setObjectName(QStringLiteral("nameBox"));
     nameBox->setPlaceholderText(kNamePlaceholder);
     nameBox->setClearButtonEnabled(true);
+    // Names come from the input boxes, which keep 64 characters: a longer filter finds nothing.
+    nameBox->setMaxLength(kInputBoxMaxLength);
 
     recordsView = new QTableView(this);
     recordsView->setObjectName(QStringLiteral("recordsView"));

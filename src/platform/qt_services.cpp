@@ -46,10 +46,19 @@ private:
 
 }  // namespace
 
-QtServices::QtServices()
+QtServices::QtServices(TeacherSettingFiles settingFiles) : teacherSetting_(std::move(settingFiles))
 {
     monotonic_.start();
     randomize();
+#ifndef Q_OS_WIN
+    // Qt's file dialog keeps its history, last folder and view in Qt's own user settings
+    // (~/.config/QtProject.conf) whenever one is destroyed. The program writes no settings of
+    // its own (the teacher's setting is read without QSettings' user paths, see TeacherSetting;
+    // the journal lives in the data folder), so Qt's user settings point to a place where no
+    // folder can be made: nothing is written there.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
 }
 
 QtServices::~QtServices() = default;
@@ -72,10 +81,18 @@ QString QtServices::inputBox(const QString& prompt, const QString& title)
 
 QString QtServices::openFileDialog()
 {
-    const auto dialog = makeFilmDialog(QApplication::activeWindow());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    // One dialog for the whole run: a new one for every press had Qt draw and cache all of
+    // its icons anew each time (about 19 KB kept per opening). Between openings it belongs
+    // to no window, so that it outlives them all; while open it stands over the active one.
+    if (!filmDialog_)
+        filmDialog_ = makeFilmDialog(nullptr);
+    QFileDialog& dialog = *filmDialog_;
+    dialog.setParent(QApplication::activeWindow(), dialog.windowFlags());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    dialog.setParent(nullptr, dialog.windowFlags());
+    if (!chosen)
         return {};
-    const QString path = dialog->selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
     openDocument(path);
     return path;
 }
@@ -94,16 +111,7 @@ void QtServices::randomize()
 
 QChar QtServices::decimalSeparator() { return num::systemDecimalSeparator(); }
 
-QString QtServices::setting(const QString& key)
-{
-    const QString organisation = QStringLiteral("Volnetika");
-    const QString program = QStringLiteral("Volnetika");
-    const QSettings machine(QSettings::SystemScope, organisation, program);
-    if (machine.contains(key))
-        return machine.value(key).toString();
-    const QSettings user(QSettings::UserScope, organisation, program);
-    return user.value(key).toString();
-}
+QString QtServices::setting(const QString& key) { return teacherSetting_.value(key); }
 
 void QtServices::endProgram()
 {

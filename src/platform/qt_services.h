@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/services.h"
+#include "platform/teacher_setting.h"
 
 #include <QElapsedTimer>
 #include <memory>
 #include <random>
 
+class QFileDialog;
+
 // The services of a real run: system clock, Qt dialogs, QTimer.
 class QtServices final : public Services {
 public:
-    QtServices();
+    explicit QtServices(TeacherSettingFiles settingFiles = teacherSettingFiles());
     ~QtServices() override;
     double timeOfDay() override;
     double monotonicSeconds() override;
@@ -32,5 +35,8 @@ public:
 private:
     QElapsedTimer monotonic_;
     std::mt19937 generator_;
+    TeacherSetting teacherSetting_;
+    // Built on the first press of the film button and shown again on every later one.
+    std::unique_ptr<QFileDialog> filmDialog_;
     std::unique_ptr<journal::Journal> journal_;
 };

@@ -111,13 +111,14 @@ void ProblemSetWindow::createOptions()
 
 void ProblemSetWindow::connectControls()
 {
-    connect(startButton, &CommandButton::Click, this, &ProblemSetWindow::startPass);
+    // The start, the options and the additional problem ask in input boxes.
+    connectAsking(startButton, &CommandButton::Click, [this] { startPass(); });
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
         const int problem = static_cast<int>(i) + 1;
-        connect(problemOptions[i], &OptionButton::Click, this, [this, problem] { chooseProblem(problem); });
+        connectAsking(problemOptions[i], &OptionButton::Click, [this, problem] { chooseProblem(problem); });
     }
     connect(checkButton, &CommandButton::Click, this, &ProblemSetWindow::checkAnswers);
-    connect(additionalButton, &CommandButton::Click, this, &ProblemSetWindow::askAdditionalProblem);
+    connectAsking(additionalButton, &CommandButton::Click, [this] { askAdditionalProblem(); });
     connect(helpButton, &CommandButton::Click, this, &ProblemSetWindow::showHelp);
     connect(exitButton, &CommandButton::Click, this, &ProblemSetWindow::exitToMain);
     connect(constantsLabel, &Label::Click, this, &ProblemSetWindow::showConstants);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <cstring>
 
 namespace resources {
 namespace {
@@ -59,19 +60,22 @@ const QImage& scrollBarStrip()
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
 {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    // Every row is the same: the first is computed, the others are copies of it.
+    auto* firstRow = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int x = 0; x < image.width(); ++x) {
         const double nm = nmLeft + (x + 0.5) / image.width() * (nmRight - nmLeft);
-        const QRgb colour = spectralColour(nm).rgb();
-        for (int y = 0; y < image.height(); ++y)
-            image.setPixel(x, y, colour);
+        firstRow[x] = spectralColour(nm).rgb();
     }
+    for (int y = 1; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), firstRow, static_cast<std::size_t>(image.bytesPerLine()));
     return image;
 }
 
-const QImage& mainSpectrum()
+QImage mainSpectrum()
 {
-    static const QImage image = continuousSpectrum(577, 382, kMainSpectrumLeftNm, kMainSpectrumRightNm);
-    return image;
+    // Drawn when asked (well under a millisecond): the main window keeps it as its stored
+    // picture, and a copy kept here as well would hold another 0.9 MB for the whole run.
+    return continuousSpectrum(577, 382, kMainSpectrumLeftNm, kMainSpectrumRightNm);
 }
 
 const QImage& badge()

@@ -18,7 +18,7 @@ QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight);
 // colour-code ruler, so that every reading lies over its own colour.
 inline constexpr double kMainSpectrumLeftNm = 380.0;
 inline constexpr double kMainSpectrumRightNm = 760.0;
-const QImage& mainSpectrum();
+QImage mainSpectrum();
 
 // The small badge that opens the About window (100 x 26) and the About pictures.
 const QImage& badge();

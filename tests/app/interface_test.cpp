@@ -54,9 +54,11 @@ TEST_F(Interface, TheFilmButtonOpensTheChosenFileWithTheDesktop)
     const QString chosen = QStringLiteral("/home/ученик/Видео/Интерференция.mp4");
     services.scriptChosenFiles({chosen});
     film->click();
+    runQueuedCalls();
     EXPECT_EQ(services.fileDialogs, 1);
     EXPECT_EQ(services.openedDocuments, QStringList{chosen});
     film->click();  // cancelled: nothing is opened
+    runQueuedCalls();
     EXPECT_EQ(services.fileDialogs, 2);
     EXPECT_EQ(services.openedDocuments.size(), 1);
 }

@@ -76,9 +76,11 @@ TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindThePassword)
     EXPECT_EQ(button.caption(), QStringLiteral("Журнал"));
     services.scriptInput({QStringLiteral("1"), QStringLiteral("нет")});
     button.click();
+    runQueuedCalls();  // the prompt opens right after the press
     EXPECT_FALSE(forms->exists<JournalWindow>() && forms->get<JournalWindow>().isVisible());
     services.scriptInput({QStringLiteral("9")});  // the access number
     button.click();
+    runQueuedCalls();
     ASSERT_TRUE(forms->exists<JournalWindow>());
     EXPECT_TRUE(forms->get<JournalWindow>().isVisible());
     EXPECT_EQ(forms->get<JournalWindow>().windowTitle(), QStringLiteral("Журнал результатов"));

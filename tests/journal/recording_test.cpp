@@ -36,10 +36,12 @@ protected:
         w.Show();
         services.scriptInput({pupil, QStringLiteral("1")});
         named<CommandButton>(w, "startButton").click();
+        runQueuedCalls();
         for (int k = 1; k <= 5; ++k) {
             // Problem 2 is answered wrongly.
             services.scriptInput({k == 2 ? QStringLiteral("0") : QString::fromUtf8(problems::expectedAnswer(bank, 1, k))});
             named<OptionButton>(w, QStringLiteral("problem%1Option").arg(k).toLatin1().constData()).click();
+            runQueuedCalls();
         }
         named<CommandButton>(w, "checkButton").click();
     }

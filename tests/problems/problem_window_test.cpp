@@ -98,10 +98,15 @@ protected:
     {
         services.scriptInput(nameAndVariants);
         w.start->click();
+        runQueuedCalls();
     }
 
     // Chooses a problem through its option.
-    static void choose(const ProblemControls& w, int problem) { w.options[problem - 1]->click(); }
+    static void choose(const ProblemControls& w, int problem)
+    {
+        w.options[problem - 1]->click();
+        runQueuedCalls();
+    }
 
     // Chooses a problem and answers its input box.
     void solve(const ProblemControls& w, int problem, const QString& typed)
@@ -224,6 +229,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
 
         services.scriptInput({answer(bank, 1, 6)});
         w.additional->click();
+        runQueuedCalls();
         EXPECT_EQ(services.prompts.last(), QStringLiteral("Ответ к задаче № 6"));
         EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, 6)));
         EXPECT_EQ(textColour(w.text), kBlackText);
@@ -251,6 +257,7 @@ TEST_F(ProblemWindowTest, AdditionalProblemCanBeAnsweredAgainWhileTheMarkIsBelow
     for (const char* additional : {"39", "37"}) {
         services.scriptInput({QString::fromUtf8(additional)});
         w.additional->click();
+        runQueuedCalls();
         w.check->click();
     }
     EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  2"));
