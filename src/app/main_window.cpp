@@ -16,15 +16,12 @@ namespace {
 using ButtonDesign = ControlDesign<MainWindow, CommandButton>;
 using LabelDesign = ControlDesign<MainWindow, Label>;
 
-// The design size of the window's inner area, twips.
-constexpr double kClientWidth = 14835;
-constexpr double kClientHeight = 8505;
 // The readout's height after load: room for two rows, twips.
 constexpr double kReadoutHeight = 780;
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
+MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips)
 {
     createControls();
     connectControls();
@@ -50,6 +47,8 @@ void MainWindow::createControls()
         {&MainWindow::quantumButton, kQuantumCaption, 12360, 5040, 2295, 615, 9.75, kNoColour, "quantumButton"},
         {&MainWindow::refractionButton, kRefractionCaption, 10440, 5040, 1695, 735, 9.75, kNoColour,
          "refractionButton"},
+        // Beside the badge, under the spectrum strip: left of everything the pupils use.
+        {&MainWindow::journalButton, kJournalCaption, 1800, 7800, 1935, 495, 12, kNoColour, "journalButton"},
     };
 
     static const LabelDesign kLabels[] = {
@@ -93,14 +92,16 @@ void MainWindow::connectControls()
 {
     connect(exitButton, &CommandButton::clicked, this, &MainWindow::exitProgram);
     connect(researchButton, &CommandButton::clicked, this, &MainWindow::openResearch);
-    connect(filmButton, &CommandButton::clicked, this, &MainWindow::showFilmHelp);
-    connect(waveOpticsButton, &CommandButton::clicked, this, &MainWindow::openWaveOpticsProblems);
+    // These five open dialogs: the film dialog and the access prompt.
+    connectAsking(filmButton, &CommandButton::clicked, [this] { showFilmHelp(); });
+    connectAsking(waveOpticsButton, &CommandButton::clicked, [this] { openWaveOpticsProblems(); });
+    connectAsking(quantumButton, &CommandButton::clicked, [this] { openQuantumProblems(); });
+    connectAsking(refractionButton, &CommandButton::clicked, [this] { openRefractionProblems(); });
+    connectAsking(journalButton, &CommandButton::clicked, [this] { openJournal(); });
     connect(spectraExamplesButton, &CommandButton::clicked, this, &MainWindow::openSpectraExamples);
     connect(helpButton, &CommandButton::clicked, this, &MainWindow::showProgramHelp);
     connect(slideTestsButton, &CommandButton::clicked, this, &MainWindow::openSlideTests);
     connect(rainbowButton, &CommandButton::clicked, this, &MainWindow::showRainbow);
-    connect(quantumButton, &CommandButton::clicked, this, &MainWindow::openQuantumProblems);
-    connect(refractionButton, &CommandButton::clicked, this, &MainWindow::openRefractionProblems);
     connect(badge, &ImageBox::clicked, this, &MainWindow::showAbout);
     connect(slideBar, &HScrollBar::valueChanged, this, &MainWindow::onSlideChanged);
     connect(spectrumPicture, &PictureBox::pressed, this, &MainWindow::onSpectrumPressed);

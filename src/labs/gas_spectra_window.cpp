@@ -9,6 +9,7 @@
 #include "optics/gas_lines.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 #include "resources/gas_spectra_picture.h"
@@ -192,6 +193,7 @@ void GasSpectraWindow::stopDisplay()
 
 void GasSpectraWindow::clear()
 {
+    recordObservation();
     display_->erase();
     // The instructions come back in black on white: a readout may have left white text.
     messageLabel->setBackgroundColor(kWhite);
@@ -229,13 +231,38 @@ void GasSpectraWindow::startQuiz()
     display_->clearMarks();
     services().randomize();
     const int mixture = spectra::mixtureNumber(services().random());
+    finishQuiz();
+    quizAnswer_.emplace(mixture);
     mixtureMode_ = true;
     for (int box : spectra::mixtureCheckBoxes(mixture))
         checks_[box]->setChecked(true);
     runDisplay([this] {
         untickAll();
         absorptionLabel->setCaption(QString());
+        finishQuiz();
     });
+}
+
+void GasSpectraWindow::finishQuiz()
+{
+    if (quizAnswer_ && quizAnswer_->answered())
+        recordResult(services(), quizAnswer_->result(), PupilName::AskedOncePerRun);
+    quizAnswer_.reset();
+}
+
+// Lab 7 ends with "Очистить": the gases still ticked and the lines the pupil marked.
+void GasSpectraWindow::recordObservation()
+{
+    if (!laboratoryMode() || display_->markCount() == 0)
+        return;
+    std::vector<int> gases;
+    for (const optics::GasElement& element : optics::gasElements())
+        if (const int box = spectra::checkBoxOf(element); checks_[box]->isChecked())
+            gases.push_back(box);
+    // Marks with no gas on the picture (after a quiz) observe nothing to judge.
+    if (gases.empty())
+        return;
+    recordResult(services(), lab_results::lab7(gases, display_->markWavelengths()), PupilName::AskedOncePerRun);
 }
 
 // ---------------------------------------------------------------- the display loop
@@ -266,10 +293,12 @@ void GasSpectraWindow::pass()
     }
     for (const optics::GasElement& element : optics::gasElements())
         if (checks_[spectra::checkBoxOf(element)]->isChecked())
-            display_->drawElement(element.nm, !mixtureMode_);
+            display_->drawElement(element.lines, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();
         showing_ = true;
+        if (quizAnswer_)
+            quizAnswer_->startAnswering();
     }
 }
 
@@ -277,6 +306,8 @@ void GasSpectraWindow::pass()
 
 void GasSpectraWindow::onGasTicked(int checkBox)
 {
+    if (quizAnswer_ && checks_[checkBox]->isChecked())
+        quizAnswer_->tick(checkBox);
     if (const optics::GasElement* gas = spectra::gasOfCheckBox(checkBox))
         absorptionLabel->setCaption(QLatin1Char(' ') + gas->symbol);
 }

@@ -105,18 +105,18 @@ void GratingCalculator::openFromWorkbench(const GratingReadings& workbench)
     // A new leg Y in the workbench is a new measurement: one more wavelength to compute.
     if (legYText->text() != workbench.legY) {
         legYText->setText(workbench.legY);
-        countText->setText(num::Str(num::Val(countText->text()) + 1));
+        countText->setText(num::Str(num::typedNumber(countText->text()) + 1));
     }
     orderText->setText(workbench.order);
 }
 
 void GratingCalculator::compute()
 {
-    const double y = num::Val(legYText->text());
-    const double d = num::Val(periodText->text());
-    const double x = num::Val(legXText->text());
-    const double k = num::Val(orderText->text());
-    resultCount = num::Val(countText->text());
+    const double y = num::typedNumber(legYText->text());
+    const double d = num::typedNumber(periodText->text());
+    const double x = num::typedNumber(legXText->text());
+    const double k = num::typedNumber(orderText->text());
+    resultCount = num::typedNumber(countText->text());
     const calc::Wavelength lambda = calc::wavelength(d, y, x, k);
     // With X or k at 0 the empty positions stay empty, so the next "=" fills them.
     if (results.fillEmpty(resultCount, lambda.micrometres) == 0)

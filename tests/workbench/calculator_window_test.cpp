@@ -186,3 +186,21 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral(" 1") : QStringLiteral("Задание")) << c.text6;
     }
 }
+
+// Every field of the calculator takes a decimal comma as it takes a point.
+TEST_F(CalculatorWindow, ADecimalCommaReadsLikeAPoint)
+{
+    benchButton().click();
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        press("clearButton");
+        text("periodText").setText(QStringLiteral("0") + s + QStringLiteral("01"));
+        text("legYText").setText(QStringLiteral("25") + s + QStringLiteral("5"));
+        text("legXText").setText(QStringLiteral("500") + s + QStringLiteral("0"));
+        text("orderText").setText(QStringLiteral("1") + s + QStringLiteral("0"));
+        text("countText").setText(QStringLiteral("1") + s + QStringLiteral("0"));
+        press("computeButton");
+        EXPECT_EQ(text("resultText").text(), QStringLiteral(" .51 мкм"));
+    }
+}

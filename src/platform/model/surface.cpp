@@ -110,10 +110,16 @@ void Surface::setPicture(const QImage& picture)
 
 void Surface::clear()
 {
-    image_.fill(QColor(back_));
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, picture_);
+    if (picture_.size() == image_.size()) {
+        // The picture covers the raster: share its pixels until the first drawing copies them
+        // (a picture as large as its box costs its memory once, not twice, while nothing is drawn).
+        image_ = picture_;
+    } else {
+        image_.fill(QColor(back_));
+        if (!picture_.isNull()) {
+            QPainter p(&image_);
+            p.drawImage(0, 0, picture_);
+        }
     }
     current_ = {rect_.x1, rect_.y1};
     notify();
