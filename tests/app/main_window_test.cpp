@@ -55,10 +55,10 @@ TEST_F(MainWindowTest, LayoutFollowsTheWindowSize)
     QCoreApplication::sendPostedEvents();
     const QPoint growth(1000 - design.width(), 600 - design.height());
     auto designPos = [](double left, double top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); };
-    EXPECT_EQ(button("exitButton").pos(), designPos(12840, 7560) + growth);
-    EXPECT_EQ(label("titleLabel").pos(), designPos(10200, 1320) + growth);
-    EXPECT_EQ(label("colourCaptionLabel").pos(), designPos(4320, 6600) + QPoint(growth.x(), 0));
-    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").pos(), designPos(10200, 7680) + growth);
+    EXPECT_EQ(button("exitButton").pos(), designPos(12635, 7705) + growth);
+    EXPECT_EQ(label("titleLabel").pos(), designPos(10235, 1305) + growth);
+    EXPECT_EQ(label("colourCaptionLabel").pos(), designPos(835, 6600) + QPoint(growth.x(), 0));
+    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").pos(), designPos(10035, 7705) + growth);
     main().resize(600, 400);  // narrower than 14000 twips: a negative left, no error
     QCoreApplication::sendPostedEvents();
     EXPECT_LT(label("colourCaptionLabel").x(), 0);

@@ -94,9 +94,9 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
     const struct {
         QWidget* control;
         double left, top;
-    } cases[] = {{&box(f, 1), 600, 240},   {&box(f, 4), 12600, 240},  {&box(f, 10), 10800, 360},
-                 {&named<HScrollBar>(f, "slitBar"), 3480, 1080}, {&button(f, "quizButton"), 12240, 1080}, {&named<PictureBox>(f, "spectrumPicture"), 120, 2160},
-                 {&label(f, "messageLabel"), 240, 6240},    {&label(f, "modeLabel"), 11760, 5640}};
+    } cases[] = {{&box(f, 1), 300, 205},   {&box(f, 4), 10300, 205},  {&box(f, 10), 8300, 255},
+                 {&named<HScrollBar>(f, "slitBar"), 3400, 1005}, {&button(f, "quizButton"), 11300, 1005}, {&named<PictureBox>(f, "spectrumPicture"), 100, 2005},
+                 {&label(f, "messageLabel"), 100, 6205},    {&label(f, "modeLabel"), 11700, 5005}};
     for (const auto& c : cases)
         EXPECT_EQ(c.control->pos(), QPoint(twipsToPixels(c.left), twipsToPixels(c.top) + growth))
             << c.control->objectName().toStdString();
