@@ -163,7 +163,7 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         const char* text1;
         bool restarts;
     };
-    const Case cases[] = {{" 1", "", true}, {"1", "", false}, {" 1", "25", false}, {" 2", "", false}};
+    const Case cases[] = {{" 1", "", true}, {"1", "", true}, {"1,0", "", true}, {" 1", "25", false}, {" 2", "", false}};
     for (const Case& c : cases) {
         calc.showInFront();
         // One result computed: the count read by "=" is 1.
