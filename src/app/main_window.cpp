@@ -66,8 +66,10 @@ void MainWindow::createControls()
 
     spectrumPicture = new PictureBox(this);
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    placeTwips(spectrumPicture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+    // The strip goes in before the box takes its size: the raster of that size is then the
+    // strip itself, not a blank raster of 0.9 MB that the strip is drawn over.
     spectrumPicture->surface().setPicture(resources::mainSpectrum());
+    placeTwips(spectrumPicture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     spectrumPicture->setAccessibleName(kSpectrumName);
 
     createSlides();

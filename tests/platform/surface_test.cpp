@@ -126,6 +126,25 @@ TEST(Surface, ClearKeepsStoredPictureAndBackgroundClears)
     EXPECT_EQ(s.pixel(25, 25), kGrey);
 }
 
+TEST(Surface, PictureOfTheNewSizeIsTheRasterUntilDrawnOn)
+{
+    const QRgb blue = qRgb(0, 0, 255);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(blue);
+    Surface s(QSize(10, 10), kWhite);
+    s.setPicture(picture);
+    s.resize(QSize(30, 20));
+    // No blank raster under a picture that covers it: the pixels are held once.
+    EXPECT_EQ(s.image().constBits(), s.picture().constBits());
+    EXPECT_EQ(s.pixel(25, 15), blue);
+    s.resetUserRect();
+    s.drawPoint(25, 15, kRed);
+    EXPECT_EQ(s.pixel(25, 15), kRed);
+    EXPECT_EQ(s.picture().pixel(25, 15), blue);  // the drawing went on a copy
+    s.clear();
+    EXPECT_EQ(s.pixel(25, 15), blue);
+}
+
 TEST(Surface, PointPenWidthAndNoColour)
 {
     Surface s(QSize(50, 50), kWhite);

@@ -39,6 +39,14 @@ void Surface::resize(QSize pixels)
     pixels = pixels.expandedTo(QSize(1, 1));
     if (pixels == image_.size())
         return;
+    if (pristine_ && picture_.size() == pixels) {
+        // Nothing drawn and a picture of just this size: the raster shares the picture's pixels
+        // (as after clear()) instead of a blank raster the picture is then drawn over.
+        image_ = picture_;
+        notify();
+        pristine_ = true;
+        return;
+    }
     // New area shows the background and the stored picture; old area keeps what it showed.
     QImage next(pixels, QImage::Format_RGB32);
     next.fill(QColor(back_));
