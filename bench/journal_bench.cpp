@@ -4,7 +4,7 @@
 // pupil's window (bar: under 20 ms), and painting the chart of marks.
 #include "app/app_navigator.h"
 #include "journal/journal_window.h"
-#include "journal/model/journal.h"
+#include "journal/model/sqlite_journal.h"
 #include "journal/model/journal_file.h"
 #include "journal/model/journal_place.h"
 #include "journal/model/journal_reader.h"
@@ -100,7 +100,7 @@ static void BM_RecordAResult(benchmark::State& state)
     QDir().mkpath(folder);
     journal::JournalPlace place{QDir(dir.path()).filePath(QStringLiteral("local/journal.sqlite")),
                                 shared ? folder : QString(), QStringLiteral("pc-1")};
-    journal::Journal journal(place, [] { return QDateTime::currentDateTimeUtc(); });
+    journal::SqliteJournal journal(place, [] { return QDateTime::currentDateTimeUtc(); });
     const journal::Result result{journal::Work::Lab6, QStringLiteral("Иванов Иван"), std::nullopt, true,
                                  QStringLiteral("d = 0,01 мм; k = 1; b = 27,3 мм; a = 500 мм")};
     for (auto _ : state)

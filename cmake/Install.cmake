@@ -10,6 +10,15 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS volnetika
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   BUNDLE DESTINATION .)
+# The journal library where the program looks for it (src/platform/journal_library.cpp).
+if(WIN32)
+  install(TARGETS volnetika_journal LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
+elseif(APPLE)
+  install(TARGETS volnetika_journal LIBRARY DESTINATION volnetika.app/Contents/MacOS)
+else()
+  install(TARGETS volnetika_journal LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/volnetika
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 
 if(WIN32 OR APPLE)
   include(cmake/DeployQt.cmake)

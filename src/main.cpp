@@ -5,11 +5,11 @@
 #include "platform/forms.h"
 #include "platform/qt_services.h"
 #include "platform/translations.h"
+#include "resources/window_icon.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -24,18 +24,13 @@ namespace {
 // is up and the pupil at work by then.
 constexpr int kJournalCatchUpMs = 3000;
 
-// The window icon: the PNG renderings of the program's one SVG icon in the sizes a title bar,
-// a task bar and a window switcher take (cmake/Program.cmake builds them in); menus and
-// launchers show the installed theme icons. Each is read as PNG without asking every image
-// plugin whether it knows the file, which would load them all at start.
+// The window icon, from pixels built in; menus and launchers show the installed theme icons.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
-        QImageReader png(file.filePath(), "png");
-        png.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(png.read()));
-    }
+    for (const resources::WindowIconImage& image : resources::windowIconImages())
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                                                 image.height, QImage::Format_ARGB32)));
     return icon;
 }
 

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
@@ -247,7 +246,7 @@ void JournalWindow::readFiles()
     journal::Journal& journal = services().journal();
     // This computer's waiting records first, so that the folder shows them too.
     journal.copyNow();
-    journal::JournalContents contents = journal::readJournal(journal.place());
+    journal::JournalContents contents = journal.read();
     table_->setRecords(std::move(contents.records));
     showProblems(contents.problems);
 }
@@ -317,20 +316,14 @@ void JournalWindow::saveCsv()
 
 void JournalWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(kTitle);
-    // Landscape gives the answers room; the teacher may turn the page in the dialog.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    if (!services().choosePrinter(printer))
-        return;
     journal::ReportContent content;
     content.printedAt = QDateTime::currentDateTime();
     content.selection = selectionText();
     content.summary = summaryLabel->text();
     content.works = journal::summarise(filter_->shownRecords());
     content.rows = journal::tableRows(*filter_);
-    journal::reportDocument(content)->print(&printer);
-    if (printer.printerState() == QPrinter::Error)
+    // Landscape gives the answers room; the teacher may turn the page in the dialog.
+    if (services().print(*journal::reportDocument(content), kTitle, QPageLayout::Landscape) == Printing::Failed)
         services().inform(kPrintFailed, kTitle);
 }
 
@@ -351,7 +344,7 @@ void JournalWindow::deleteSelected()
     }
     if (!services().confirm(kConfirmDelete.arg(records.size()), kTitle))
         return;
-    const std::vector<journal::FileProblem> problems = journal::deleteRecords(records, services().journal().place());
+    const std::vector<journal::FileProblem> problems = services().journal().deleteRecords(records);
     QStringList failures;
     for (const journal::FileProblem& p : problems)
         failures << kDeleteFailed.arg(QDir::toNativeSeparators(p.file), p.reason);

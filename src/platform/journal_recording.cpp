@@ -17,6 +17,5 @@ void recordResult(Services& services, journal::Result result, PupilName name)
         result.pupil = journal.labPupil();
     }
     if (!journal.record(result))
-        qWarning("volnetika: the journal could not be written (%s); the result waits in memory",
-                 qUtf8Printable(journal.localProblem()));
+        qWarning("volnetika: the journal could not be written: %s", qUtf8Printable(journal.localProblem()));
 }

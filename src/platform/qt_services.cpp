@@ -2,6 +2,7 @@
 #include "platform/qt_services.h"
 
 #include "journal/model/journal.h"
+#include "journal/model/journal_texts.h"
 #include "platform/dialogs.h"
 #include "platform/model/conversions.h"
 
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -44,9 +43,33 @@ private:
     QTimer timer_;
 };
 
+// The journal of an installation that lacks the journal library: nothing is written or
+// read, and every answer says why.
+class UnavailableJournal final : public journal::Journal {
+public:
+    UnavailableJournal(journal::JournalPlace place, QString problem)
+        : place_(std::move(place)), problem_(std::move(problem))
+    {
+    }
+    const journal::JournalPlace& place() const override { return place_; }
+    bool record(const journal::Result& /*result*/) override { return false; }
+    const QString& localProblem() const override { return problem_; }
+    journal::CopyOutcome copyNow() override { return {false, 0, problem_}; }
+    journal::JournalContents read() override { return {{}, {{place_.localFile, problem_}}, 0}; }
+    std::vector<journal::FileProblem> deleteRecords(const std::vector<journal::Record>& /*records*/) override
+    {
+        return {{place_.localFile, problem_}};
+    }
+
+private:
+    journal::JournalPlace place_;
+    QString problem_;
+};
+
 }  // namespace
 
-QtServices::QtServices(TeacherSettingFiles settingFiles) : teacherSetting_(std::move(settingFiles))
+QtServices::QtServices(TeacherSettingFiles settingFiles, QStringList journalLibraryPlaces)
+    : teacherSetting_(std::move(settingFiles)), journalLibraryPlaces_(std::move(journalLibraryPlaces))
 {
     monotonic_.start();
     randomize();
@@ -133,9 +156,20 @@ journal::Journal& QtServices::journal()
             dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
         journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
                                     setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
-        journal_ = std::make_unique<journal::Journal>(std::move(place), [] { return QDateTime::currentDateTimeUtc(); });
+        QString problem;
+        if (JournalLibrary* library = journalLibrary(problem))
+            journal_ = library->openJournal(std::move(place));
+        else
+            journal_ = std::make_unique<UnavailableJournal>(std::move(place), journal::text::kNoLibrary.arg(problem));
     }
     return *journal_;
+}
+
+JournalLibrary* QtServices::journalLibrary(QString& problem)
+{
+    if (!journalLibrary_)
+        journalLibrary_ = loadJournalLibrary(journalLibraryPlaces_, problem);
+    return journalLibrary_;
 }
 
 QString QtServices::saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
@@ -157,8 +191,13 @@ void QtServices::inform(const QString& message, const QString& title)
     makeMessageBox(message, title, QApplication::activeWindow())->exec();
 }
 
-bool QtServices::choosePrinter(QPrinter& printer)
+Printing QtServices::print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    QString problem;
+    JournalLibrary* library = journalLibrary(problem);
+    if (!library) {
+        qWarning("volnetika: nothing can be printed: %s", qUtf8Printable(problem));
+        return Printing::Failed;
+    }
+    return library->print(document, name, orientation, QApplication::activeWindow());
 }

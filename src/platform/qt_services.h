@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/journal_library.h"
 #include "platform/services.h"
 #include "platform/teacher_setting.h"
 
@@ -12,7 +13,8 @@ class QFileDialog;
 // The services of a real run: system clock, Qt dialogs, QTimer.
 class QtServices final : public Services {
 public:
-    explicit QtServices(TeacherSettingFiles settingFiles = teacherSettingFiles());
+    explicit QtServices(TeacherSettingFiles settingFiles = teacherSettingFiles(),
+                        QStringList journalLibraryPlaces = journalLibraryFolders());
     ~QtServices() override;
     double timeOfDay() override;
     double monotonicSeconds() override;
@@ -29,14 +31,19 @@ public:
     QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) override;
     bool confirm(const QString& question, const QString& title) override;
     void inform(const QString& message, const QString& title) override;
-    bool choosePrinter(QPrinter& printer) override;
+    Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
 private:
+    // The journal library, loaded on the first call; nullptr when it cannot be (why: in `problem`).
+    JournalLibrary* journalLibrary(QString& problem);
+
     QElapsedTimer monotonic_;
     std::mt19937 generator_;
     TeacherSetting teacherSetting_;
     // Built on the first press of the film button and shown again on every later one.
     std::unique_ptr<QFileDialog> filmDialog_;
+    QStringList journalLibraryPlaces_;
+    JournalLibrary* journalLibrary_ = nullptr;
     std::unique_ptr<journal::Journal> journal_;
 };

@@ -5,11 +5,12 @@
 
 #include <QChar>
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QPrinter;
+class QTextDocument;
 namespace journal {
 class Journal;
 }
@@ -22,6 +23,9 @@ public:
     virtual void stop() = 0;
     virtual bool active() const = 0;
 };
+
+// How a printout went.
+enum class Printing { Printed, Cancelled, Failed };
 
 // The prompts ask for a weekday, a variant or a pupil's name, which the windows echo in
 // labels and boxes: a longer answer is cut, so that no paste can fill a window.
@@ -68,8 +72,9 @@ public:
     virtual bool confirm(const QString& question, const QString& title) = 0;
     // A message with "ОК".
     virtual void inform(const QString& message, const QString& title) = 0;
-    // Lets the user choose a printer or a PDF file for the printer; false when cancelled.
-    virtual bool choosePrinter(QPrinter& printer) = 0;
+    // Lets the user choose a printer or a PDF file and prints the document on pages of that
+    // orientation (the dialog may turn them), under that name in the printer's queue.
+    virtual Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) = 0;
 
     virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) = 0;
 };

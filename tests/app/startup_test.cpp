@@ -62,12 +62,14 @@ constexpr bool kDisplayCheckedSystem =
     false;
 #endif
 
-// The built program, started with no display of any kind.
-ProgramRun runProgram(const QStringList& arguments)
+// The built program, started with no display of any kind and with the variables given.
+ProgramRun runProgram(const QStringList& arguments, const QList<std::pair<const char*, const char*>>& variables = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
+    for (const auto& [name, value] : variables)
+        environment.insert(QLatin1String(name), QLatin1String(value));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VOLNETIKA_PROGRAM), arguments);
@@ -114,4 +116,20 @@ TEST(Startup, UnknownOptionIsRefusedAfterQtTookItsOwn)
     const ProgramRun run = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--colour")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("colour"))) << run.err.toStdString();
+}
+
+TEST(Startup, TheFirstFrameLoadsNeitherTheJournalNorPrinting)
+{
+#ifndef __GLIBC__
+    GTEST_SKIP() << "reads the list of loaded libraries that the GNU C library's loader writes";
+#else
+    // The loader lists every library it loads on stderr (LD_DEBUG=files); the program ends
+    // after its first frame.
+    const ProgramRun run = runProgram({QStringLiteral("-platform"), QStringLiteral("offscreen")},
+                                      {{"LD_DEBUG", "files"}, {"VOLNETIKA_QUIT_AFTER_FIRST_FRAME", "1"}});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.err.contains(QStringLiteral("libQt6Widgets"))) << "no list of loaded libraries";
+    for (const char* later : {"libQt6Sql", "libQt6PrintSupport", "volnetika_journal"})
+        EXPECT_FALSE(run.err.contains(QLatin1String(later))) << later;
+#endif
 }

@@ -2,7 +2,7 @@
 // The journal across a classroom: each computer writes its own file in the shared folder,
 // records wait locally while the folder cannot take them, and the teacher reads every
 // file, read-only, merged.
-#include "journal/model/journal.h"
+#include "journal/model/sqlite_journal.h"
 #include "journal/model/journal_file.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
@@ -27,7 +27,7 @@ protected:
     {
         return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer};
     }
-    static journal::Journal::Clock clock()
+    static journal::SqliteJournal::Clock clock()
     {
         return [] { return QDateTime(QDate(2026, 12, 9), QTime(10, 0), Qt::UTC); };
     }
@@ -72,7 +72,7 @@ TEST(JournalFileNames, OneFilePerComputerWhateverItsName)
 TEST_F(JournalSharingTest, RecordsWaitForAMissingFolderAndFollowWhenItIsBack)
 {
     const journal::JournalPlace p = place(QStringLiteral("pc-1"));
-    journal::Journal journal(p, clock());
+    journal::SqliteJournal journal(p, clock());
     ASSERT_TRUE(journal.record(result(QStringLiteral("Аня")))) << journal.localProblem().toStdString();
     const journal::CopyOutcome missing = journal.copyNow();
     EXPECT_FALSE(missing.done);
@@ -94,7 +94,7 @@ TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
 {
     const journal::JournalPlace p = place(QStringLiteral("pc-2"));
     ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
-    journal::Journal journal(p, clock());
+    journal::SqliteJournal journal(p, clock());
     ASSERT_TRUE(journal.record(result(QStringLiteral("Вика"))));
     QElapsedTimer waited;
     waited.start();
@@ -104,7 +104,7 @@ TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
 
     // A result recorded as the program ends is copied before it ends.
     {
-        journal::Journal last(place(QStringLiteral("pc-2b")), clock());
+        journal::SqliteJournal last(place(QStringLiteral("pc-2b")), clock());
         ASSERT_TRUE(last.record(result(QStringLiteral("Вика"))));
     }
     EXPECT_EQ(count(place(QStringLiteral("pc-2b")).sharedFile()), 1u);
@@ -132,7 +132,7 @@ TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait
         c.spoil(p.sharedFile());
         const QByteArray before = bytes(p.sharedFile());
 
-        journal::Journal journal(p, clock());
+        journal::SqliteJournal journal(p, clock());
         ASSERT_TRUE(journal.record(result(QStringLiteral("Гриша")))) << journal.localProblem().toStdString();
         const journal::CopyOutcome copy = journal.copyNow();
         EXPECT_FALSE(copy.done);
@@ -154,7 +154,7 @@ TEST_F(JournalSharingTest, ALocalFileThatCannotBeWrittenLosesNothing)
     // A file where the data folder should be: nothing can be created under it.
     const QString blocker = QFileInfo(p.localFile).absolutePath();
     writeBytes(blocker, "not a folder");
-    journal::Journal journal(p, clock());
+    journal::SqliteJournal journal(p, clock());
     EXPECT_FALSE(journal.record(result(QStringLiteral("Даша"))));
     EXPECT_FALSE(journal.localProblem().isEmpty());
     EXPECT_EQ(journal.unwritten(), 1);
@@ -170,12 +170,12 @@ TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
     const journal::JournalPlace teacher = place(QStringLiteral("teacher"));
     ASSERT_TRUE(QDir().mkpath(teacher.sharedFolder));
     for (const QString& computer : {QStringLiteral("pc-1"), QStringLiteral("pc-2")}) {
-        journal::Journal journal(place(computer), clock());
+        journal::SqliteJournal journal(place(computer), clock());
         ASSERT_TRUE(journal.record(result(computer + QStringLiteral(" Женя"))));
         ASSERT_TRUE(journal.copyNow().done);
     }
     // The teacher's own record is both in the local file and in the folder.
-    journal::Journal own(teacher, clock());
+    journal::SqliteJournal own(teacher, clock());
     ASSERT_TRUE(own.record(result(QStringLiteral("Зоя"))));
     ASSERT_TRUE(own.copyNow().done);
     const QString damaged = QDir(teacher.sharedFolder).filePath(QStringLiteral("pc-9.sqlite"));

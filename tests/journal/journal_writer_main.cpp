@@ -3,7 +3,7 @@
 //   volnetika_journal_writer <shared folder> <computer> <local folder> <records>
 // records results one by one, each written locally and copied to its own file in the
 // shared folder at once, as the background copy does after every result.
-#include "journal/model/journal.h"
+#include "journal/model/sqlite_journal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     }
     const QString computer = args[2];
     journal::JournalPlace place{QDir(args[3]).filePath(QStringLiteral("journal.sqlite")), args[1], computer};
-    journal::Journal journal(place, [] { return QDateTime::currentDateTimeUtc(); });
+    journal::SqliteJournal journal(place, [] { return QDateTime::currentDateTimeUtc(); });
     const int records = args[4].toInt();
     for (int i = 1; i <= records; ++i) {
         journal::Result result{journal::Work::WaveOptics, QStringLiteral("%1 ученик %2").arg(computer).arg(i), i % 6,

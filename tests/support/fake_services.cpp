@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fake_services.h"
 
-#include "journal/model/journal.h"
+#include "journal/model/sqlite_journal.h"
 
 #include <QDir>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <limits>
@@ -56,7 +57,7 @@ journal::Journal& FakeServices::journal()
         journal::JournalPlace place{QDir(journalDataFolder()).filePath(QStringLiteral("journal.sqlite")),
                                     setting(QStringLiteral("journal/folder")), computerName_};
         // The fake date and time of day, as a clock on the classroom wall shows them.
-        journal_ = std::make_unique<journal::Journal>(std::move(place), [this] {
+        journal_ = std::make_unique<journal::SqliteJournal>(std::move(place), [this] {
             return QDateTime(today_, QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay_ * 1000) % 86400000));
         });
     }
@@ -82,15 +83,17 @@ bool FakeServices::confirm(const QString& question, const QString& /*title*/)
     return answer;
 }
 
-bool FakeServices::choosePrinter(QPrinter& printer)
+Printing FakeServices::print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation)
 {
     ++printDialogs;
     if (pdfPaths_.empty())
-        return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPaths_.front());
+        return Printing::Cancelled;
+    QPdfWriter pdf(pdfPaths_.front());
     pdfPaths_.pop_front();
-    return true;
+    pdf.setTitle(name);
+    pdf.setPageOrientation(orientation);
+    document.print(&pdf);
+    return Printing::Printed;
 }
 
 void FakeServices::scriptSavePaths(const QStringList& paths)

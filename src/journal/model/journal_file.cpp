@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <array>
-#include <atomic>
 
 namespace journal {
 
@@ -98,8 +97,9 @@ bool hasWritePermission(const QString& path)
 struct JournalFile::Connection {
     Connection(const QString& path, Mode mode)
     {
-        static std::atomic<int> counter{0};
-        name = QStringLiteral("volnetika-journal-%1").arg(counter.fetch_add(1));
+        // Named after this object: unique among the connections alive, also when two copies of
+        // this code share the process (the tests' own and the journal library's).
+        name = QStringLiteral("volnetika-journal-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         const int busyMs = mode == Mode::WriteLocal ? kLocalBusyMs : kSharedBusyMs;

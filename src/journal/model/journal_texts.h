@@ -71,5 +71,6 @@ inline const QString kFolderMissing = QStringLiteral("папка недосту�
 inline const QString kFolderUnreadable = QStringLiteral("папка не читается");
 inline const QString kOtherError = QStringLiteral("ошибка чтения или записи");
 inline const QString kNoDriver = QStringLiteral("нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)");
+inline const QString kNoLibrary = QStringLiteral("программа установлена не полностью: нет библиотеки журнала (%1)");
 
 }  // namespace journal::text

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "journal/model/journal.h"
+#include "journal/model/sqlite_journal.h"
 
 #include "journal/model/background_copy.h"
 #include "journal/model/journal_file.h"
@@ -17,15 +17,15 @@ constexpr std::size_t kMaxUnwritten = 10000;
 
 }  // namespace
 
-Journal::Journal(JournalPlace place, Clock clock) : place_(std::move(place)), clock_(std::move(clock))
+SqliteJournal::SqliteJournal(JournalPlace place, Clock clock) : place_(std::move(place)), clock_(std::move(clock))
 {
     if (place_.shared())
         copier_ = std::make_unique<BackgroundCopy>(place_);
 }
 
-Journal::~Journal() = default;
+SqliteJournal::~SqliteJournal() = default;
 
-bool Journal::record(const Result& result)
+bool SqliteJournal::record(const Result& result)
 {
     Record r;
     r.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -46,7 +46,7 @@ bool Journal::record(const Result& result)
     return true;
 }
 
-bool Journal::writeUnwritten()
+bool SqliteJournal::writeUnwritten()
 {
     if (!local_) {
         QDir().mkpath(QFileInfo(place_.localFile).absolutePath());
@@ -68,7 +68,7 @@ bool Journal::writeUnwritten()
     return true;
 }
 
-CopyOutcome Journal::copyNow()
+CopyOutcome SqliteJournal::copyNow()
 {
     if (!copier_)
         return {true, 0, {}};
@@ -77,11 +77,18 @@ CopyOutcome Journal::copyNow()
     return copier_->copyNow();
 }
 
-CopyOutcome Journal::lastCopy() const
+CopyOutcome SqliteJournal::lastCopy() const
 {
     if (!copier_)
         return {true, 0, {}};
     return copier_->lastOutcome();
+}
+
+JournalContents SqliteJournal::read() { return readJournal(place_); }
+
+std::vector<FileProblem> SqliteJournal::deleteRecords(const std::vector<Record>& records)
+{
+    return journal::deleteRecords(records, place_);
 }
 
 }  // namespace journal

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real services reach the class journal through the journal library, loaded on first
+// use; an installation without it loses no time and says why nothing is written.
+#include "journal/model/journal.h"
+#include "journal/model/journal_texts.h"
+#include "platform/journal_recording.h"
+#include "platform/qt_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+class JournalLibraryTest : public ::testing::Test {
+protected:
+    // The user's data folder (where the journal lives) inside the test's own folder.
+    void SetUp() override
+    {
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    }
+    void TearDown() override
+    {
+        if (savedDataHome_.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", savedDataHome_);
+    }
+    // No teacher's setting: the journal is this computer's own.
+    TeacherSettingFiles noSettings() const
+    {
+        return {QDir(dir.path()).filePath(QStringLiteral("etc.conf")), QDir(dir.path()).filePath(QStringLiteral("user.conf"))};
+    }
+    static journal::Result result()
+    {
+        return {journal::Work::Lab4, QStringLiteral("Петров Пётр"), std::nullopt, true, QStringLiteral("n = 1,5")};
+    }
+
+    QTemporaryDir dir;
+
+private:
+    QByteArray savedDataHome_;
+};
+
+}  // namespace
+
+TEST_F(JournalLibraryTest, TheRealServicesRecordThroughTheLibraryNextToTheProgram)
+{
+    QtServices services(noSettings());  // the library is looked for where the program lies
+    recordResult(services, result());
+    journal::Journal& journal = services.journal();
+    ASSERT_TRUE(journal.localProblem().isEmpty()) << journal.localProblem().toStdString();
+    EXPECT_TRUE(journal.place().localFile.startsWith(dir.path()));
+    // Read back by the journal code of the tests themselves, and by the library's.
+    const journal::JournalContents contents = journal::readJournalFiles({journal.place().localFile});
+    ASSERT_EQ(contents.records.size(), 1U);
+    EXPECT_EQ(contents.records[0].pupil, QStringLiteral("Петров Пётр"));
+    EXPECT_EQ(contents.records[0].work, journal::workKey(journal::Work::Lab4));
+    EXPECT_EQ(journal.read().records.size(), 1U);
+}
+
+TEST_F(JournalLibraryTest, WithoutTheLibraryNothingIsWrittenAndEveryAnswerSaysWhy)
+{
+    QtServices services(noSettings(), {dir.path()});  // a folder without the library
+    journal::Journal& journal = services.journal();
+    EXPECT_FALSE(journal.record(result()));
+    const QString why = journal.localProblem();
+    EXPECT_TRUE(why.startsWith(journal::text::kNoLibrary.section(QLatin1Char('('), 0, 0))) << why.toStdString();
+    EXPECT_FALSE(QFile::exists(journal.place().localFile));
+
+    const journal::JournalContents contents = journal.read();
+    EXPECT_TRUE(contents.records.empty());
+    ASSERT_EQ(contents.problems.size(), 1U);
+    EXPECT_EQ(contents.problems[0].reason, why);
+    ASSERT_EQ(journal.deleteRecords({journal::Record{}}).size(), 1U);
+    EXPECT_FALSE(journal.copyNow().done);
+
+    QTextDocument document(QStringLiteral("Журнал"));
+    EXPECT_EQ(services.print(document, QStringLiteral("Журнал"), QPageLayout::Landscape), Printing::Failed);
+}
