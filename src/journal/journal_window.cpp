@@ -216,16 +216,17 @@ void JournalWindow::connectControls()
     connect(workBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilters);
     connect(nameBox, &QLineEdit::textChanged, this, &JournalWindow::applyFilters);
     connect(refreshButton, &QPushButton::clicked, this, &JournalWindow::reload);
-    // The dialogs open right after the click has returned.
-    connect(csvButton, &QPushButton::clicked, this, &JournalWindow::saveCsv, Qt::QueuedConnection);
-    connect(printButton, &QPushButton::clicked, this, &JournalWindow::print, Qt::QueuedConnection);
-    connect(deleteButton, &QPushButton::clicked, this, &JournalWindow::deleteSelected, Qt::QueuedConnection);
-    // The Delete key in the table is "Удалить…".
+    // These open dialogs (the file dialog, the printer's, the question and the messages): each
+    // opens right after the press has returned, and the focus comes back to what was pressed.
+    connectAsking(csvButton, &QPushButton::clicked, [this] { saveCsv(); });
+    connectAsking(printButton, &QPushButton::clicked, [this] { print(); });
+    connectAsking(deleteButton, &QPushButton::clicked, [this] { deleteSelected(); });
+    // The Delete key in the table is "Удалить…"; the focus comes back to the table.
     auto* deleteKey = new QAction(recordsView);
     deleteKey->setShortcut(QKeySequence::Delete);
     deleteKey->setShortcutContext(Qt::WidgetShortcut);
     recordsView->addAction(deleteKey);
-    connect(deleteKey, &QAction::triggered, this, &JournalWindow::deleteSelected, Qt::QueuedConnection);
+    connect(deleteKey, &QAction::triggered, this, [this] { askAfterReturn(recordsView, [this] { deleteSelected(); }); });
 }
 
 void JournalWindow::openJournal()

@@ -5,10 +5,10 @@
 #include "journal/model/journal_texts.h"
 #include "platform/journal_recording.h"
 #include "platform/qt_services.h"
+#include "support/temporary_data_home.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -16,19 +16,6 @@ namespace {
 
 class JournalLibraryTest : public ::testing::Test {
 protected:
-    // The user's data folder (where the journal lives) inside the test's own folder.
-    void SetUp() override
-    {
-        savedDataHome_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-    }
-    void TearDown() override
-    {
-        if (savedDataHome_.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", savedDataHome_);
-    }
     // No teacher's setting: the journal is this computer's own.
     TeacherSettingFiles noSettings() const
     {
@@ -39,10 +26,7 @@ protected:
         return {journal::Work::Lab4, QStringLiteral("Петров Пётр"), std::nullopt, true, QStringLiteral("n = 1,5")};
     }
 
-    QTemporaryDir dir;
-
-private:
-    QByteArray savedDataHome_;
+    TemporaryDataHome dir;
 };
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "journal/model/journal_texts.h"
 #include "journal_test_support.h"
 #include "platform/model/conversions.h"
+#include "platform/qt_services.h"
 #include "support/controls_by_name.h"
+#include "support/temporary_data_home.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 
 using journal::Work;
 
@@ -187,4 +191,84 @@ TEST_F(JournalWindowTest, TabLeavesTheTableAndTheDeleteKeyDeletes)
     QCoreApplication::processEvents();
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_EQ(rows(w), 3);
+}
+
+TEST_F(JournalWindowTest, EveryDialogOpensAfterThePressAndTheFocusComesBack)
+{
+    fillClass();
+    JournalWindow& w = open();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto& view = control<QTableView>(w, "recordsView");
+    const auto asked = [&] {
+        return services.saveDialogs + services.printDialogs + static_cast<int>(services.questions.size());
+    };
+    struct Case {
+        const char* opener;
+        std::function<void(QWidget&)> press;
+    };
+    const Case cases[] = {
+        {"csvButton", [](QWidget& b) { QTest::keyClick(&b, Qt::Key_Space); }},
+        {"printButton", [](QWidget& b) { QTest::keyClick(&b, Qt::Key_Space); }},
+        {"deleteButton", [](QWidget& b) { QTest::keyClick(&b, Qt::Key_Space); }},
+        {"recordsView", [](QWidget& table) { QTest::keyClick(&table, Qt::Key_Delete); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        view.selectRow(0);  // the question is asked (and answered "Нет")
+        auto& opener = control<QWidget>(w, c.opener);
+        opener.setFocus();
+        const int before = asked();
+        c.press(opener);
+        EXPECT_EQ(asked(), before) << "the dialog opened inside the press";
+        runQueuedCalls();
+        EXPECT_EQ(asked(), before + 1);
+        EXPECT_EQ(QApplication::focusWidget(), &opener);
+        QTest::keyClick(&opener, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_NE(QApplication::focusWidget(), &opener);
+        EXPECT_EQ(QApplication::focusWidget()->window(), &w);
+    }
+}
+
+// The real dialogs, each closed with Esc: the window's keyboard works at once, the button
+// that asked has the focus, and Tab moves on within the window.
+TEST(JournalWindowWithRealDialogs, AfterEscOnEachDialogTabReachesAControlOfTheWindow)
+{
+    const TemporaryDataHome data;  // the journal the real services read
+    QtServices services;
+    Forms forms(services);
+    AppNavigator navigator(forms);
+    auto& w = forms.get<JournalWindow>();
+    w.openJournal();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    int escaped = 0;
+    QTimer escaping;
+    QObject::connect(&escaping, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            ++escaped;
+        }
+    });
+    escaping.start(10);
+    // The file dialog of "Сохранить в CSV…", the printer's dialog of "Печать…" (from the journal
+    // library) and the message of "Удалить…" with nothing chosen.
+    for (const char* name : {"csvButton", "printButton", "deleteButton"}) {
+        SCOPED_TRACE(name);
+        auto* opener = w.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(opener, nullptr);
+        opener->setFocus();
+        const int before = escaped;
+        QTest::keyClick(opener, Qt::Key_Space);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return escaped > before && !QApplication::activeModalWidget(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }, 3000));
+        EXPECT_EQ(QApplication::focusWidget(), opener);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->window(), &w);
+        EXPECT_NE(next, opener);
+    }
 }

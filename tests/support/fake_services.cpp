@@ -66,6 +66,7 @@ journal::Journal& FakeServices::journal()
 
 QString FakeServices::saveFileName(const QString& /*title*/, const QString& /*suggestedName*/, const QString& /*filter*/)
 {
+    ++saveDialogs;
     if (savePaths_.empty())
         return {};
     const QString path = savePaths_.front();

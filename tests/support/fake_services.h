@@ -76,6 +76,7 @@ public:
     QStringList questions;  // every question asked with "Да" and "Нет"
     QStringList messages;   // every message shown
     int printDialogs = 0;
+    int saveDialogs = 0;
 
     struct FakeTicker;
 
