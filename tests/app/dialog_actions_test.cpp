@@ -6,13 +6,13 @@
 #include "platform/qt_services.h"
 #include "problems/problem_windows.h"
 #include "support/controls_by_name.h"
+#include "support/escaped_dialogs.h"
 #include "support/window_fixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -167,24 +167,9 @@ TEST(DialogActionsWithRealDialogs, AfterEscOnAnInputBoxTabReachesAControlOfTheWi
     auto& opener = named<CommandButton>(problems, "startButton");
     opener.setFocus();
 
-    int escaped = 0;
-    QTimer escaping;
-    QObject::connect(&escaping, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
-            QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Escape);
-            ++escaped;
-        }
-    });
-    escaping.start(10);
+    EscapeEveryDialog escaping;
     QTest::keyClick(&opener, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return escaped == 2 && !QApplication::activeModalWidget(); }, 10000));
-    escaping.stop();
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == problems.windowHandle(); }, 3000));
-    EXPECT_EQ(QApplication::focusWidget(), &opener);
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-    QWidget* next = QApplication::focusWidget();
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->window(), &problems);
-    EXPECT_NE(next, &opener);
+    ASSERT_TRUE(escaping.waitUntilClosed(2));
+    EXPECT_EQ(escaping.escaped(), 2);
+    expectKeyboardBackAt(opener);
 }

@@ -10,6 +10,7 @@
 #include "platform/model/conversions.h"
 #include "platform/qt_services.h"
 #include "support/controls_by_name.h"
+#include "support/escaped_dialogs.h"
 #include "support/temporary_data_home.h"
 #include "support/window_fixture.h"
 
@@ -24,7 +25,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 
 using journal::Work;
@@ -244,15 +244,7 @@ TEST(JournalWindowWithRealDialogs, AfterEscOnEachDialogTabReachesAControlOfTheWi
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
-    int escaped = 0;
-    QTimer escaping;
-    QObject::connect(&escaping, &QTimer::timeout, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
-            ++escaped;
-        }
-    });
-    escaping.start(10);
+    EscapeEveryDialog escaping;
     // The file dialog of "Сохранить в CSV…", the printer's dialog of "Печать…" (from the journal
     // library) and the message of "Удалить…" with nothing chosen.
     for (const char* name : {"csvButton", "printButton", "deleteButton"}) {
@@ -260,15 +252,9 @@ TEST(JournalWindowWithRealDialogs, AfterEscOnEachDialogTabReachesAControlOfTheWi
         auto* opener = w.findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(opener, nullptr);
         opener->setFocus();
-        const int before = escaped;
+        const int before = escaping.escaped();
         QTest::keyClick(opener, Qt::Key_Space);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return escaped > before && !QApplication::activeModalWidget(); }, 10000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }, 3000));
-        EXPECT_EQ(QApplication::focusWidget(), opener);
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-        QWidget* next = QApplication::focusWidget();
-        ASSERT_NE(next, nullptr);
-        EXPECT_EQ(next->window(), &w);
-        EXPECT_NE(next, opener);
+        ASSERT_TRUE(escaping.waitUntilClosed(before + 1));
+        expectKeyboardBackAt(*opener);
     }
 }
