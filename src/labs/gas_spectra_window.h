@@ -7,7 +7,6 @@
 // names the mode (GasMode), which the mode label shows.
 
 #include "labs/model/gas_display_scene.h"
-#include "platform/edge_anchors.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
 #include "platform/navigator.h"
@@ -28,13 +27,11 @@ public:
     int loopDepth() const { return loops_.depth(); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     // The state every window of this kind starts in.
     void setInitialState();
-    void followResize();
     void onBackgroundClicked();
     void createControls();
     void connectControls();
@@ -81,5 +78,4 @@ private:
     QString colourName_;
     QString elementTask_;
     FrameLoopStack loops_{services()};
-    EdgeAnchors anchors_{size()};
 };

@@ -8,6 +8,7 @@
 
 #include "platform/model/colour.h"
 #include "platform/model/surface.h"
+#include "platform/model/zoom.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,14 +20,18 @@
 #include <QScrollBar>
 #include <QWidget>
 
-// Places a control from its twips geometry (left, top, width, height).
+// Places a control from its twips geometry (left, top, width, height), shown at its window's zoom.
 void placeTwips(QWidget* control, double left, double top, double width, double height);
 // Moves a control to a twips position, keeping its size.
 void moveTwips(QWidget* control, double left, double top);
+// The design geometry of a control in twips (from its pixels where it was placed without one).
+QRectF designTwips(const QWidget* control);
 double leftTwips(const QWidget* control);
 double topTwips(const QWidget* control);
 // The bold program font at a size in points.
 void setFontPoints(QWidget* control, double points, bool bold = true);
+// Shows a control's design geometry and font at a zoom (the window does this on a resize).
+void showDesign(QWidget* control, const Zoom& zoom);
 
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -194,6 +199,7 @@ class ImageBox : public QLabel {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent);
+    // A picture in design pixels (a device pixel ratio above 1 gives it more detail).
     void setPicture(const QImage& picture);
 
 signals:
@@ -202,6 +208,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The picture from the top-left corner at its design size times the window's zoom.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A drawn rectangle, rounded rectangle or circle used as a frame or a marker.
@@ -238,10 +246,14 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent, QRgb back = kWhite);
-    // The raster always has the box's size, also before a hidden window was ever shown
-    // (Qt delivers resize events to hidden widgets only at their first show).
+    // The surface always has the box's design size, also before a hidden window was ever
+    // shown (Qt delivers resize events to hidden widgets only at their first show).
     Surface& surface();
     const Surface& surface() const;
+    // The box's size in design pixels (at zoom 1).
+    QSize designSize() const;
+    // Draws the surface again with this many device pixels to a design pixel.
+    void setRasterScale(double scale) { surface_.setRasterScale(scale); }
 
 signals:
     void pressed(Qt::MouseButton button, QPointF at);
@@ -262,6 +274,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A point of the box's widget in design pixels.
+    QPointF designPoint(QPointF widgetPoint) const;
     QPointF userPoint(QPointF pixel, const Surface::Rect& rect) const;
     void syncSize() const;
     void press(Qt::MouseButton button, QPointF pixel);
@@ -271,5 +285,5 @@ private:
     mutable Surface surface_;
     Surface::Rect pressRect_;
     bool pressed_ = false;
-    QPoint marker_{-1, -1};  // pixels; placed at the centre on the first focus
+    QPoint marker_{-1, -1};  // design pixels; placed at the centre on the first focus
 };

@@ -13,15 +13,30 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
+namespace {
+// How long a window's size must stay still before its pictures are rebuilt, ms.
+constexpr int kSizeSettleMs = 150;
+constexpr double kFormPoints = 8.25;
+// The title bar and borders round a window not yet shown, whose frame is still unknown, pixels.
+constexpr QSize kFrameAllowance(16, 40);
+}  // namespace
+
 Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips)
-    : QWidget(nullptr), forms_(forms)
+    : QWidget(nullptr), forms_(forms), designSize_(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips))
 {
     setWindowTitle(caption);
-    resize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
-    setFont(programFont(8.25));
+    resize(designSize_);
+    setFont(programFont(kFormPoints));
     setAutoFillBackground(true);
+    sizeSettleTimer_.setSingleShot(true);
+    sizeSettleTimer_.setInterval(kSizeSettleMs);
+    connect(&sizeSettleTimer_, &QTimer::timeout, this, [this] {
+        rasterise();
+        emit sizeSettled();
+    });
 }
 
 Form::~Form() = default;
@@ -32,6 +47,8 @@ Navigator& Form::navigator() const { return forms_.navigator(); }
 
 void Form::showInFront()
 {
+    if (!isVisible())
+        fitScreen();
     show();
     raise();
     activateWindow();
@@ -46,25 +63,66 @@ void Form::setBackgroundColor(QRgb c)
         surface_->setBackground(c);
 }
 
-double Form::ScaleWidth() const { return pixelsToTwips(width()); }
-double Form::ScaleHeight() const { return pixelsToTwips(height()); }
+double Form::ScaleWidth() const { return pixelsToTwips(designSize_.width()); }
+double Form::ScaleHeight() const { return pixelsToTwips(designSize_.height()); }
+
+void Form::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void Form::followZoom()
+{
+    const Zoom zoom = Zoom::fitting(designSize_, size());
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setFont(programFont(zoom_.points(kFormPoints)));
+    for (QWidget* control : findChildren<QWidget*>())
+        showDesign(control, zoom_);
+    update();
+}
+
+void Form::fitScreen()
+{
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr || isMaximized() || isFullScreen())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize available = shownOn->availableGeometry().size() - (frame.isEmpty() ? kFrameAllowance : frame);
+    if (width() <= available.width() && height() <= available.height())
+        return;
+    resize(Zoom::fitting(designSize_, available).size(designSize_));
+}
+
+void Form::rasterise()
+{
+    const double scale = zoom_.factor * devicePixelRatioF();
+    for (PictureBox* picture : findChildren<PictureBox*>())
+        picture->setRasterScale(scale);
+    if (surface_)
+        surface_->setRasterScale(scale);
+}
 
 Surface& Form::surface()
 {
     if (!surface_) {
-        surface_ = std::make_unique<Surface>(size(), palette().color(QPalette::Window).rgb());
+        surface_ = std::make_unique<Surface>(designSize_, palette().color(QPalette::Window).rgb());
         surface_->changed = [this] { update(); };
+        surface_->setRasterScale(zoom_.factor * devicePixelRatioF());
     }
-    if (surface_->pixelSize() != size())
-        surface_->resize(size());
     return *surface_;
 }
 
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (surface_)
-        surface_->resize(size());
+    followZoom();
+    // A window not on screen (or being shown) has nothing to drag: its size is settled now.
+    if (isVisible()) {
+        sizeSettleTimer_.start();
+    } else {
+        sizeSettleTimer_.stop();
+        rasterise();
+        emit sizeSettled();
+    }
     // Windows place their controls before this runs; the Tab order follows them.
     if (isVisible())
         arrangeTabOrder();
@@ -108,6 +166,7 @@ void Form::focusFirstControl()
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    rasterise();
     arrangeTabOrder();
     if (!shownBefore_) {
         shownBefore_ = true;
@@ -118,6 +177,18 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    // F11 toggles full screen; no control takes it, so it arrives here from any of them.
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        toggleFullScreen();
+        return;
+    }
+    // Esc first leaves full screen, then closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
+        event->accept();
+        toggleFullScreen();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainWindow()) {
         event->accept();
         close();
@@ -140,7 +211,7 @@ void Form::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
-    p.drawImage(event->rect(), surface_->image(), event->rect());
+    p.drawImage(QRect(zoom_.origin, zoom_.size(designSize_)), surface_->image());
 }
 
 void Form::hideEvent(QHideEvent* event)

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/model/surface.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -25,9 +26,15 @@ public:
     void showInFront();
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
-    // The inner width and height in twips (the W and H of layout rules).
+    // The inner width and height in twips (the W and H of layout rules): the design's,
+    // whatever the window's size, since the content follows the window by one factor.
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // How the design is shown now: the largest factor that fits the window, centred.
+    const Zoom& zoom() const { return zoom_; }
+    // The design size of the inner area in pixels at factor 1.
+    QSize designSize() const { return designSize_; }
+    void toggleFullScreen();
 
     // The window's background; it also clears the window's drawings.
     void setBackgroundColor(QRgb c);
@@ -44,6 +51,9 @@ public:
 signals:
     // A left click on an empty place of the window.
     void backgroundClicked();
+    // The window's size has settled after a resize (pictures are rebuilt once, not at
+    // every pixel of a drag).
+    void sizeSettled();
 
 protected:
     Forms& forms() const { return forms_; }
@@ -60,9 +70,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void followZoom();
+    // A window larger than its screen's available area shrinks to the largest factor that fits.
+    void fitScreen();
+    // Surfaces are drawn again at the shown size times the device pixel ratio.
+    void rasterise();
     void arrangeTabOrder();
     void focusFirstControl();
     Forms& forms_;
+    QSize designSize_;
+    Zoom zoom_;
+    QTimer sizeSettleTimer_;
     std::unique_ptr<Surface> surface_;
     bool shownBefore_ = false;
 };

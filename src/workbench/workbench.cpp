@@ -111,19 +111,6 @@ struct WorkbenchDesign {
     static inline const Row<CommandButton> fixedButtons[] = {
         {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour, "instructionButton"},
     };
-
-    // The one rule for a resize: a corner control keeps its design distance from the
-    // bottom-right corner of the inner area, w × h twips now.
-    static void followCorner(QWidget* control, double designLeft, double designTop, double w, double h)
-    {
-        moveTwips(control, designLeft + (w - kW), designTop + (h - kH));
-    }
-    template <class Control, std::size_t N>
-    static void followCorner(Workbench& window, const Row<Control> (&rows)[N], double w, double h)
-    {
-        for (const auto& row : rows)
-            followCorner(window.*row.member, row.left, row.top, w, h);
-    }
 };
 
 Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, kW, kH), scenes(forms.services())
@@ -135,6 +122,8 @@ Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, k
     diffraction = std::make_unique<workbench::DiffractionScene>(drawing->surface(), upperStrip->surface(), shared);
     research = std::make_unique<workbench::ResearchScene>(drawing->surface(), strips, shared);
     connect(this, &Form::backgroundClicked, this, &Workbench::onBackgroundClicked);
+    // A new size restarts the research pass, once the size has settled.
+    connect(this, &Form::sizeSettled, this, [this] { runResearch(); });
     setInitialState();
 }
 
@@ -197,10 +186,8 @@ void Workbench::createControls()
     badge->setObjectName(QStringLiteral("badge"));
     badge->setAccessibleName(workbench::text::badgeName);
 
-    // The strips and the scroll-bar spectrum are read and drawn while hidden too, so
-    // their rasters get their sizes now rather than at the first showing.
-    for (PictureBox* p : {drawing, scrollSpectrum, upperStrip, lowerStrip})
-        p->surface().resize(p->size());
+    // The strips and the scroll-bar spectrum are read and drawn while hidden too: their
+    // surfaces have their design sizes from the start (PictureBox::surface).
     scrollSpectrum->surface().setPicture(resources::scrollBarStrip());
     upperStrip->surface().setPicture(resources::upperStrip());
     lowerStrip->surface().setPicture(resources::lowerStrip());
@@ -259,26 +246,6 @@ void Workbench::setInitialState()
     legXText->setText(workbench::text::defaultLegX);
 }
 
-void Workbench::resizeEvent(QResizeEvent* event)
-{
-    followResize();
-    Form::resizeEvent(event);
-}
-
-void Workbench::followResize()
-{
-    const double w = ScaleWidth();
-    const double h = ScaleHeight();
-    using D = WorkbenchDesign;
-    D::followCorner(*this, D::cornerButtons, w, h);
-    D::followCorner(*this, D::cornerLabels, w, h);
-    D::followCorner(*this, D::cornerTexts, w, h);
-    D::followCorner(wavelengthBar, kWavelengthBar.left, kWavelengthBar.top, w, h);
-    D::followCorner(scrollSpectrum, kScrollSpectrum.left, kScrollSpectrum.top, w, h);
-    D::followCorner(spectrumCheck, kSpectrumCheck.left, kSpectrumCheck.top, w, h);
-    moveTwips(drawing, kDrawing.left, kDrawing.top);
-    runResearch();
-}
 
 void Workbench::onBackgroundClicked()
 {

@@ -40,13 +40,9 @@ public:
     // The scene family, for tests and benchmarks: how many scenes run or wait.
     const FrameLoopStack& sceneLoops() const { return scenes; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // The state every window of this kind starts in.
     void setInitialState();
-    void followResize();
     void onBackgroundClicked();
     friend struct WorkbenchDesign;
     class InterferenceLoop;

@@ -82,21 +82,6 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
     EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("\"Наблюдение спектров излучения газов\""));
     EXPECT_EQ(f.caption(), QStringLiteral("Спектры"));
     EXPECT_GE(services.randomizeCalls, 1);
-
-    // Tops follow the bottom edge by the window's growth over its design height (14895 x
-    // 8505 twips); lefts stay where the design rows put them.
-    f.resize(f.width() + 20, f.height() + 30);
-    QCoreApplication::sendPostedEvents();
-    const int growth = f.height() - twipsToPixels(8505);
-    const struct {
-        QWidget* control;
-        double left, top;
-    } cases[] = {{&box(f, 1), 600, 240},   {&box(f, 4), 12600, 240},  {&box(f, 10), 10800, 360},
-                 {&named<HScrollBar>(f, "slitBar"), 3480, 1080}, {&button(f, "quizButton"), 12240, 1080}, {&named<PictureBox>(f, "spectrumPicture"), 120, 2160},
-                 {&label(f, "messageLabel"), 240, 6240},    {&label(f, "modeLabel"), 11760, 5640}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.control->pos(), QPoint(twipsToPixels(c.left), twipsToPixels(c.top) + growth))
-            << c.control->objectName().toStdString();
 }
 
 TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)

@@ -6,6 +6,7 @@
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
@@ -37,19 +38,27 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
 }
 
-TEST_F(WorkbenchTest, ControlsFollowTheBottomRightCorner)
+TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
 {
+    // The content follows the window by one factor: design positions stay, and the
+    // research pass starts again once the size has settled, not at every pixel of a drag.
     Workbench& f = open();
     const double w = f.ScaleWidth();
     const double h = f.ScaleHeight();
     EXPECT_NEAR(leftTwips(&button("clearButton")), w - 2000, 15);
     EXPECT_NEAR(topTwips(&button("clearButton")), h - 800, 15);
-    f.resize(f.width() + 100, f.height() + 40);
+    QSignalSpy settled(&f, &Form::sizeSettled);
+    for (int step = 1; step <= 10; ++step)
+        f.resize(f.width() + 10, f.height() + 4);
     QCoreApplication::sendPostedEvents();
-    EXPECT_NEAR(leftTwips(&button("clearButton")), f.ScaleWidth() - 2000, 15);
-    EXPECT_NEAR(topTwips(&label("taskLabel")), f.ScaleHeight() - 1400, 15);
+    EXPECT_EQ(settled.size(), 0);
+    EXPECT_TRUE(settled.wait(1000));
+    EXPECT_EQ(settled.size(), 1);
+    EXPECT_EQ(f.ScaleWidth(), w);
+    EXPECT_NEAR(leftTwips(&button("clearButton")), w - 2000, 15);
     EXPECT_NEAR(leftTwips(&picture("drawing")), 100, 15);
-    EXPECT_NEAR(leftTwips(&button("instructionButton")), 11640, 15);  // fixed
+    EXPECT_NEAR(leftTwips(&button("instructionButton")), 11640, 15);
+    EXPECT_GT(f.zoom().factor, 1.0);
 }
 
 TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)
