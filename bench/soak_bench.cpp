@@ -108,7 +108,7 @@ void SoakGasDisplay(benchmark::State& state)
         spectra.showInFront();
         for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                                 "calciumBox", "magnesiumBox", "kryptonBox"})
-            named<CheckBox>(spectra, gas).setValue(1);
+            named<CheckBox>(spectra, gas).setChecked(true);
         CommandButton& start = named<CommandButton>(spectra, "startButton");
         start.click();
         return [&start] { start.click(); };

@@ -32,14 +32,13 @@ void runDisplay(benchmark::State& state, bool laboratory)
     QtServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    navigator.openGasSpectra(laboratory ? QStringLiteral("Лабораторная работа №7")
-                                        : QStringLiteral("Демонстрация спектров"));
+    navigator.openGasSpectra(laboratory ? GasMode::Laboratory : GasMode::Demonstration);
     GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
     showAtZoom(spectra, state.range(0) / 10.0);
     state.counters["zoom"] = spectra.zoom().factor;
     for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                             "calciumBox", "magnesiumBox", "kryptonBox"})
-        spectra.findChild<CheckBox*>(gas)->setValue(1);
+        spectra.findChild<CheckBox*>(gas)->setChecked(true);
     auto* picture = spectra.findChild<PictureBox*>("spectrumPicture");
     auto* start = spectra.findChild<CommandButton*>("startButton");
     if (laboratory)
