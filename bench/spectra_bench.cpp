@@ -32,7 +32,7 @@ void runDisplay(benchmark::State& state, bool laboratory)
     QtServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    navigator.openGasSpectra(laboratory ? GasMode::Laboratory : GasMode::Demonstration);
+    navigator.openGasSpectra(laboratory ? GasSpectraMode::Laboratory : GasSpectraMode::Demonstration);
     GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
     showAtZoom(spectra, state.range(0) / 10.0);
     state.counters["zoom"] = spectra.zoom().factor;

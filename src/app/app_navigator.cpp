@@ -34,7 +34,7 @@ void AppNavigator::openGratingCalculator(const GratingReadings& readings)
 
 void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<GratingLab>().openWith(readings); }
 void AppNavigator::openRefractionLab(const RefractionLabSetup& setup) { forms_.get<RefractionLab>().openWith(setup); }
-void AppNavigator::openGasSpectra(GasMode mode) { forms_.get<GasSpectraWindow>().openAs(mode); }
+void AppNavigator::openGasSpectra(GasSpectraMode mode) { forms_.get<GasSpectraWindow>().open(mode); }
 void AppNavigator::hideGasSpectra() { forms_.get<GasSpectraWindow>().hide(); }
 void AppNavigator::openSlideTests(const QString& text) { forms_.get<SlideTests>().openWithText(text); }
 void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().showInFront(); }

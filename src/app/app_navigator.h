@@ -26,7 +26,7 @@ public:
     void openGratingCalculator(const GratingReadings& readings) override;
     void openGratingLab(const GratingReadings& readings) override;
     void openRefractionLab(const RefractionLabSetup& setup) override;
-    void openGasSpectra(GasMode mode) override;
+    void openGasSpectra(GasSpectraMode mode) override;
     void hideGasSpectra() override;
     void openSlideTests(const QString& text) override;
     void showRainbow() override;

@@ -8,11 +8,10 @@
 
 namespace {
 
-// The strip's user rectangle while the ruler is in use: x in nanometres, y down to 5730.
+// The strip's user rectangle: x in nanometres, the span the strip is drawn over.
 constexpr double kLeftNm = 380;
 constexpr double kRightNm = 760;
-constexpr double kHeight = 5730;
-// The base line runs on to the load-time right edge, beyond the last tick.
+// The base line runs on beyond the last tick, to the strip's right edge and past it.
 constexpr double kBaseLineEndNm = 780;
 // The ruler's base line at half height, and the lengths of its three kinds of ticks.
 constexpr double kBaseY = 2865;
@@ -32,15 +31,15 @@ constexpr double kBlackTextToNm = 630;
 
 }  // namespace
 
+void MainWindow::useStripScale() { spectrumPicture->surface().setUserRect(kLeftNm, 0, kRightNm, kPictureHeight); }
+
 void MainWindow::onSpectrumPressed(Qt::MouseButton button, QPointF at)
 {
     const double x = at.x();
     const double y = at.y();
     using namespace main_window_texts;
     Surface& strip = spectrumPicture->surface();
-    // The press arrives in the rectangle in force before this line: the first press after
-    // load still measures 380..780 nm across the strip.
-    strip.setUserRect(kLeftNm, 0, kRightNm, kHeight);
+    useStripScale();
     strip.setPenWidth(1);
     if (button == Qt::RightButton) {
         strip.clear();

@@ -21,10 +21,6 @@ constexpr double kClientWidth = 14835;
 constexpr double kClientHeight = 8505;
 // The readout's height after load: room for two rows, twips.
 constexpr double kReadoutHeight = 780;
-// The spectrum strip's user rectangle at load: x in nanometres, y down to its height in twips.
-constexpr double kStripLeftNm = 380;
-constexpr double kStripLoadRightNm = 780;
-constexpr double kStripHeight = 5730;
 
 }  // namespace
 
@@ -71,15 +67,11 @@ void MainWindow::createControls()
 
     spectrumPicture = new PictureBox(this);
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    placeTwips(spectrumPicture, 120, 240, 8655, kStripHeight);
+    placeTwips(spectrumPicture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     spectrumPicture->surface().setPicture(resources::mainSpectrum());
     spectrumPicture->setAccessibleName(kSpectrumName);
 
     createSlides();
-    // The tallest slides reach a few pixels into the slide bar and its caption; these
-    // stay on top, readable and within reach.
-    slideBar->raise();
-    slideCaptionLabel->raise();
 
     badge = new ImageBox(this);
     badge->setObjectName(QStringLiteral("badge"));
@@ -115,7 +107,9 @@ void MainWindow::setInitialState()
         slide->setVisible(false);
     badge->setVisible(true);
     spectrumPicture->setVisible(true);
-    spectrumPicture->surface().setUserRect(kStripLeftNm, 0, kStripLoadRightNm, kStripHeight);
+    // The strip takes the rectangle of its colour-code readout from the start, so that the
+    // first click reads the same wavelength as every later click on the same spot.
+    useStripScale();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -141,7 +135,7 @@ void MainWindow::openSpectraExamples()
 {
     navigator().hideWorkbench();
     hide();
-    navigator().openGasSpectra(GasMode::Demonstration);
+    navigator().openGasSpectra(GasSpectraMode::Demonstration);
 }
 
 void MainWindow::showProgramHelp() { navigator().showProgramHelp(kProgramHelp); }

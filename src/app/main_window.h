@@ -22,6 +22,11 @@ private:
     void setInitialState();
     // The title label's font after load, after every resize and for the film help, points.
     static constexpr double kTitlePoints = 12;
+    // The picture area at the top left, twips: the spectrum strip or a slide fills it.
+    static constexpr double kPictureLeft = 120;
+    static constexpr double kPictureTop = 240;
+    static constexpr double kPictureWidth = 8655;
+    static constexpr double kPictureHeight = 5730;
 
     void createControls();
     void connectControls();
@@ -44,6 +49,8 @@ private:
 
     // The colour-code readout on the spectrum strip (colour_code.cpp).
     void onSpectrumPressed(Qt::MouseButton button, QPointF at);
+    // The strip's user rectangle: x in nanometres across it, y down to its height in twips.
+    void useStripScale();
     void drawRuler(double x, double y);
 
     // The two-step password in front of a problem set (access_prompt.cpp).

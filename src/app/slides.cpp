@@ -5,40 +5,13 @@
 #include "platform/services.h"
 #include "resources/slides.h"
 
-namespace {
-
-struct SlideDesign {
-    double left, top, width, height;  // twips
-    QImage (*draw)(QSize);
-};
-
-// Slides 1 to 13: where each slide stands and what draws it. Each picture is drawn at
-// the size of its image, as the image shows its picture at its natural size.
-constexpr SlideDesign kSlides[13] = {
-    {120, 120, 9840, 7380, resources::slideVisibleSpectrum},
-    {240, 120, 9960, 6210, resources::slideColourBands},
-    {0, 0, 3780, 3615, resources::slideSensitivity},
-    {120, 0, 9465, 7110, resources::slideSpectrumKinds},
-    {120, 120, 9345, 7020, resources::slideContinuous},
-    {-120, 0, 10380, 7785, resources::slideBands},
-    {240, 0, 9165, 7320, resources::slideLineExamples},
-    {120, 120, 8835, 6990, resources::slideFurtherElements},
-    {120, 0, 9840, 7380, resources::slideHydrogenLevels},
-    {120, 240, 9975, 7470, resources::slideHydrogenFormula},
-    {0, 0, 9720, 7290, resources::slideNobleGases},
-    {120, 240, 9225, 6915, resources::slideLamps},
-    {120, 240, 9600, 7200, resources::slideSpectralAnalysis},
-};
-
-}  // namespace
-
 void MainWindow::createSlides()
 {
+    // Every slide fills the picture area of the spectrum strip, which it replaces.
     for (std::size_t i = 0; i < slides.size(); ++i) {
-        const SlideDesign& d = kSlides[i];
         ImageBox* slide = new ImageBox(this);
         slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
-        placeTwips(slide, d.left, d.top, d.width, d.height);
+        placeTwips(slide, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
         const QString subject = QString::fromUtf8(main_window_texts::kSlideSubjects[i]);
         slide->setAccessibleName(main_window_texts::kSlideName.arg(i + 1).arg(subject));
         slide->setVisible(false);
@@ -56,7 +29,7 @@ void MainWindow::onSlideChanged()
         ImageBox* slide = slides[i];
         const bool shown = static_cast<int>(i) + 1 == position;
         if (shown && slide->pixmap().isNull())
-            slide->setPicture(kSlides[i].draw(slide->size()));
+            slide->setPicture(resources::slidePicture(static_cast<int>(i) + 1, slide->size()));
         else if (!shown && !slide->pixmap().isNull())
             slide->clear();
     }

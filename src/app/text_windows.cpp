@@ -115,10 +115,11 @@ void ProgramHelpWindow::showAbout() { navigator().showAbout(); }
 
 AboutWindow::AboutWindow(Forms& forms) : Form(forms, kAboutTitle, 6855, 4005)
 {
-    authorLabel = new Label(kAuthorHeading, this);
-    authorLabel->setObjectName(QStringLiteral("authorLabel"));
-    placeTwips(authorLabel, 2280, 120, 3015, 495);
-    setFontPoints(authorLabel, 18);
+    // The heading names the program: it is the work of its developers, not of one author.
+    headingLabel = new Label(kAboutHeading, this);
+    headingLabel->setObjectName(QStringLiteral("headingLabel"));
+    placeTwips(headingLabel, 2280, 120, 3015, 495);
+    setFontPoints(headingLabel, 18);
     contactLabel = new Label(kAboutText, this);
     contactLabel->setObjectName(QStringLiteral("contactLabel"));
     placeTwips(contactLabel, 2520, 3120, 3975, 735);
@@ -134,7 +135,7 @@ AboutWindow::AboutWindow(Forms& forms) : Form(forms, kAboutTitle, 6855, 4005)
     emblemPicture->surface().setPicture(resources::aboutEmblem());
     emblemPicture->setAccessibleName(kEmblemName);
     // Every part of the window closes it, except the emblem.
-    connect(authorLabel, &Label::clicked, this, &QWidget::hide);
+    connect(headingLabel, &Label::clicked, this, &QWidget::hide);
     connect(contactLabel, &Label::clicked, this, &QWidget::hide);
     connect(aboutImage, &ImageBox::clicked, this, &QWidget::hide);
     connect(this, &Form::backgroundClicked, this, &QWidget::hide);

@@ -44,7 +44,7 @@ public:
     explicit AboutWindow(Forms& forms);
 
 private:
-    Label* authorLabel = nullptr;
+    Label* headingLabel = nullptr;
     Label* contactLabel = nullptr;
     ImageBox* aboutImage = nullptr;
     PictureBox* emblemPicture = nullptr;

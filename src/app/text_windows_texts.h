@@ -13,8 +13,8 @@ inline const QString kAboutTitle = QStringLiteral("О программе");
 inline const QString kCloseHint = QStringLiteral("Для закрытия окна кликните мышкой в любом месте формы");
 inline const QString kInstructionButton = QStringLiteral("Инструкция для выполнения лабораторных работ");
 
-inline const QString kAuthorHeading = QStringLiteral("Автор");
-inline const QString kAboutText = QStringLiteral("Волнетика — уроки оптики, волн и спектров. 9–11 класс.");
+inline const QString kAboutHeading = QStringLiteral("Волнетика");
+inline const QString kAboutText = QStringLiteral("Уроки оптики, волн и спектров для 9–11 классов.");
 
 // Names for screen readers.
 inline const QString kBadgeName = QStringLiteral("Об авторе");

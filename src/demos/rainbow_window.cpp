@@ -53,7 +53,13 @@ void RainbowWindow::startCycle(bool secondSentence)
     enableTimer();
 }
 
-void RainbowWindow::tick() { scene.tick(surface()); }
+void RainbowWindow::tick()
+{
+    scene.tick(surface());
+    // A finished rainbow stays on the window and costs nothing until a button starts it again.
+    if (scene.finished())
+        tickTimer->stop();
+}
 
 void RainbowWindow::enableTimer()
 {

@@ -2,7 +2,7 @@
 #pragma once
 // The rainbow window: two buttons start the rainbow scene with one of two mnemonic
 // sentences, a third stops and clears; the scene ticks once a second, also while the
-// window is hidden.
+// window is hidden, until the rainbow is complete.
 
 #include "demos/model/rainbow_scene.h"
 #include "platform/form.h"

@@ -7,7 +7,9 @@
 
 namespace spectra::text {
 
+// The window's title in the demonstration, and in the laboratory work.
 inline const QString kWindowTitle = QStringLiteral("Спектры");
+inline const QString kLaboratoryWindowTitle = QStringLiteral("Лабораторная работа № 7");
 inline const QString kDemonstration = QStringLiteral("Демонстрация спектров");
 inline const QString kLaboratory = QStringLiteral("Лабораторная работа №7");
 

@@ -127,10 +127,12 @@ void GasSpectraWindow::setInitialState()
     showing_ = false;
 }
 
-void GasSpectraWindow::setMode(GasMode mode)
+void GasSpectraWindow::setMode(GasSpectraMode mode)
 {
     mode_ = mode;
-    modeLabel->setCaption(mode == GasMode::Laboratory ? text::kLaboratory : text::kDemonstration);
+    const bool laboratory = mode == GasSpectraMode::Laboratory;
+    setWindowTitle(laboratory ? text::kLaboratoryWindowTitle : text::kWindowTitle);
+    modeLabel->setCaption(laboratory ? text::kLaboratory : text::kDemonstration);
 }
 
 void GasSpectraWindow::untickAll()
@@ -189,10 +191,10 @@ void GasSpectraWindow::clear()
     elementTask_ = text::kElementTaskCleared;
     absorptionLabel->setVisible(false);
     emissionLabel->setVisible(false);
-    if (mode_ == GasMode::Demonstration && isVisible()) {
+    if (mode_ == GasSpectraMode::Demonstration && isVisible()) {
         messageLabel->setCaption(text::kDemoInstructions);
     } else {
-        setMode(GasMode::Laboratory);
+        setMode(GasSpectraMode::Laboratory);
         messageLabel->setCaption(text::kLineColourTask + elementTask_);
     }
 }
@@ -244,7 +246,7 @@ void GasSpectraWindow::pass()
     slitWidth_ = slitBar->value();
     showSlitWidth();
     display_->setSlitWidth(slitWidth_);
-    if (mode_ == GasMode::Laboratory) {
+    if (laboratoryMode()) {
         display_->redrawMarks();
         elementTask_ = text::kElementTaskPass;
         messageLabel->setCaption(elementTask_ + text::kScreenshotTask);
@@ -292,7 +294,7 @@ void GasSpectraWindow::onPicturePressed(Qt::MouseButton, QPointF at)
     messageLabel->setBackgroundColor(clicked);
     messageLabel->setTextColor(lab_colours::readoutTextColour(wavelength, clicked));
     messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));
-    if (mode_ == GasMode::Laboratory)
+    if (laboratoryMode())
         display_->addMark(x, clicked);
 }
 
@@ -307,7 +309,7 @@ void GasSpectraWindow::onBackgroundClicked()
         stopDisplay();
 }
 
-void GasSpectraWindow::openAs(GasMode mode)
+void GasSpectraWindow::open(GasSpectraMode mode)
 {
     showInFront();
     setMode(mode);

@@ -4,7 +4,7 @@
 // spectrum, with an adjustable collimator slit and a wavelength readout on a click. It
 // serves the demonstration (opened from the main window), laboratory work No. 7 (opened
 // from the workbench, where clicks leave marks) and the gas-mixture quiz. The opener
-// names the mode (GasMode), which the mode label shows.
+// names the mode, which the window's title and its mode label show.
 
 #include "labs/model/gas_display_scene.h"
 #include "platform/form.h"
@@ -21,7 +21,7 @@ class GasSpectraWindow final : public Form {
 public:
     explicit GasSpectraWindow(Forms& forms);
     // Opened as the demonstration or as the laboratory work.
-    void openAs(GasMode mode);
+    void open(GasSpectraMode mode);
 
     // How many display loops run or wait (a quiz started during a display nests).
     int loopDepth() const { return loops_.depth(); }
@@ -46,7 +46,9 @@ private:
     void onPicturePressed(Qt::MouseButton button, QPointF at);
     void showAbout();
 
-    void setMode(GasMode mode);
+    bool laboratoryMode() const { return mode_ == GasSpectraMode::Laboratory; }
+    // The mode, shown by the title and the mode label.
+    void setMode(GasSpectraMode mode);
     void untickAll();
     // The display loop: a pass draws every ticked element, waits, and erases while showing.
     void runDisplay(std::function<void()> afterLoop);
@@ -73,8 +75,7 @@ private:
     bool mixtureMode_ = false;  // the quiz: emission lines only, no erasing, ticks cleared each pass
     int slitWidth_ = 3;         // pen width of the lines, pixels
     double passSeconds_ = 1;    // a pass lasts passSeconds × 0.005 s
-    // None until the window is first opened.
-    std::optional<GasMode> mode_;
+    std::optional<GasSpectraMode> mode_;  // none until an opener names it
     QString colourName_;
     QString elementTask_;
     FrameLoopStack loops_{services()};

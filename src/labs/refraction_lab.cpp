@@ -79,11 +79,14 @@ void RefractionLab::createControls()
     createInputs();
 
     static const ControlDesign<RefractionLab, CommandButton> buttons[] = {
-        {&RefractionLab::prismButton, lab4::text::kPrismCaption, 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF), "prismButton"},
+        {&RefractionLab::prismButton, lab4::text::kPrismCaption, 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF),
+         "prismButton"},
         {&RefractionLab::compareButton, lab4::text::kCompareCaption, 9360, 6960, 1815, 615, 9.75, kNoColour,
          "compareButton"},
-        {&RefractionLab::clearButton, lab4::text::kClearCaption, 11280, 6960, 1575, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&RefractionLab::startButton, lab4::text::kStartCaption, 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080), "startButton"},
+        {&RefractionLab::clearButton, lab4::text::kClearCaption, 11280, 6960, 1575, 615, 13.5, hexColour(0xFFFFC0),
+         "clearButton"},
+        {&RefractionLab::startButton, lab4::text::kStartCaption, 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080),
+         "startButton"},
     };
     createFromTable<CommandButton>(this, buttons);
 
@@ -117,7 +120,8 @@ void RefractionLab::createInputs()
          "upperLegLabel"},
         {&RefractionLab::lowerLegLabel, lab4::text::kLowerLegCaption, 11880, 3480, 2535, 615, 12, kNoColour,
          "lowerLegLabel"},
-        {&RefractionLab::resultLabel, lab4::text::kResultCaption, 12480, 5160, 2055, 375, 13.5, kNoColour, "resultLabel"},
+        {&RefractionLab::resultLabel, lab4::text::kResultCaption, 12480, 5160, 2055, 375, 13.5, kNoColour,
+         "resultLabel"},
     };
     createFromTable<Label>(this, labels);
     radiusBox = inputBox<MultiLineTextBox>(this, "radiusBox", QStringLiteral("60"), 11760, 1080, 2775, 615, 12);

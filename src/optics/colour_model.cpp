@@ -106,4 +106,18 @@ QRgb readableTextColour(QRgb text, QRgb background)
     return contrastRatio(kBlack, background) >= contrastRatio(kWhite, background) ? kBlack : kWhite;
 }
 
+QRgb lightenedForContrast(QRgb text, QRgb background, double ratio)
+{
+    // Mixed with white in steps of 1/64: the first mixture that reads keeps most of the hue.
+    constexpr int kSteps = 64;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double t = double(step) / kSteps;
+        auto towardsWhite = [t](int channel) { return static_cast<int>(std::lround(channel + (255 - channel) * t)); };
+        const QRgb mixed = qRgb(towardsWhite(qRed(text)), towardsWhite(qGreen(text)), towardsWhite(qBlue(text)));
+        if (contrastRatio(mixed, background) >= ratio)
+            return mixed;
+    }
+    return kWhite;
+}
+
 }  // namespace optics

@@ -32,5 +32,11 @@ double contrastRatio(QRgb a, QRgb b);
 // (-1) as text is never kept; as background it counts as white.
 inline constexpr double kReadableContrast = 3.0;
 QRgb readableTextColour(QRgb text, QRgb background);
+// The contrast WCAG 2 asks of normal text (level AA).
+inline constexpr double kTextContrast = 4.5;
+// Coloured letters on a dark ground: the colour itself where it contrasts with the
+// background by at least `ratio`, otherwise the least mixture with white that does
+// (white when none does). The hue stays recognisable, unlike a fall-back to white.
+QRgb lightenedForContrast(QRgb text, QRgb background, double ratio);
 
 }  // namespace optics

@@ -88,15 +88,6 @@ void placeTwips(QWidget* control, double left, double top, double width, double 
     showDesign(control, zoomOf(control));
 }
 
-void moveTwips(QWidget* control, double left, double top)
-{
-    const QRectF design = designTwips(control);
-    placeTwips(control, left, top, design.width(), design.height());
-}
-
-double leftTwips(const QWidget* control) { return designTwips(control).x(); }
-double topTwips(const QWidget* control) { return designTwips(control).y(); }
-
 void setFontPoints(QWidget* control, double points, bool bold)
 {
     control->setProperty(kDesignPoints, points);

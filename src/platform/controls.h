@@ -22,12 +22,8 @@
 
 // Places a control from its twips geometry (left, top, width, height), shown at its window's zoom.
 void placeTwips(QWidget* control, double left, double top, double width, double height);
-// Moves a control to a twips position, keeping its size.
-void moveTwips(QWidget* control, double left, double top);
 // The design geometry of a control in twips (from its pixels where it was placed without one).
 QRectF designTwips(const QWidget* control);
-double leftTwips(const QWidget* control);
-double topTwips(const QWidget* control);
 // The bold program font at a size in points.
 void setFontPoints(QWidget* control, double points, bool bold = true);
 // Shows a control's design geometry and font at a zoom (the window does this on a resize).

@@ -63,9 +63,6 @@ void Form::setBackgroundColor(QRgb c)
         surface_->setBackground(c);
 }
 
-double Form::ScaleWidth() const { return pixelsToTwips(designSize_.width()); }
-double Form::ScaleHeight() const { return pixelsToTwips(designSize_.height()); }
-
 void Form::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void Form::followZoom()

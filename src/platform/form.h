@@ -24,12 +24,6 @@ public:
 
     // Showing brings the window to the front; hiding keeps its controls, drawings and values.
     void showInFront();
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    // The inner width and height in twips (the W and H of layout rules): the design's,
-    // whatever the window's size, since the content follows the window by one factor.
-    double ScaleWidth() const;
-    double ScaleHeight() const;
     // How the design is shown now: the largest factor that fits the window, centred.
     const Zoom& zoom() const { return zoom_; }
     // The design size of the inner area in pixels at factor 1.

@@ -16,14 +16,9 @@ using ButtonDesign = ControlDesign<SlideTests, CommandButton>;
 // The window's inner area, twips.
 constexpr double kClientWidth = 12735;
 constexpr double kClientHeight = 9030;
-// Slides 1 to 5, all from the top-left corner: width and height in twips.
-constexpr std::array<QSizeF, slidetests::kSlides> kSlideSizes{{
-    {8175, 6135},
-    {8220, 6165},
-    {8640, 6480},
-    {8400, 6300},
-    {8400, 6300},
-}};
+// Slides 1 to 5 fill one picture area at the top-left corner, twips (the largest of
+// the five designed areas, so that none leaves the pupil a smaller picture).
+constexpr double kSlideWidth = 8640, kSlideHeight = 6480;
 // Check boxes "1" to "4" in a column right of the slides, twips.
 constexpr double kBoxLeft = 10800;
 constexpr std::array<double, 4> kBoxTops{240, 1080, 1920, 2760};
@@ -63,7 +58,7 @@ void SlideTests::createSlides()
     for (std::size_t i = 0; i < slideImages.size(); ++i) {
         auto* image = new ImageBox(this);
         image->setObjectName(QStringLiteral("slide%1Image").arg(i + 1));
-        placeTwips(image, 0, 0, kSlideSizes[i].width(), kSlideSizes[i].height());
+        placeTwips(image, 0, 0, kSlideWidth, kSlideHeight);
         image->setPicture(resources::testSlide(static_cast<int>(i) + 1));
         image->setAccessibleName(kSlideName.arg(i + 1));
         slideImages[i] = image;

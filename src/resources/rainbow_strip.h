@@ -8,5 +8,7 @@ namespace resources {
 // green, yellow and orange to red, which fills the right part so that the part of the
 // strip a narrow picture box shows still ends in red.
 const QImage& rainbowStrip();
+// The wavelength (nm) of light of the colour the strip shows at a pixel column.
+double rainbowStripNm(double column);
 
 }  // namespace resources

@@ -1,25 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The thirteen slides of the main window's picture area, each drawn from data at the
-// size of its image control. Texts in Russian for the lesson.
+// The thirteen slides of the main window's picture area, drawn from data. Each is laid
+// out at the picture area's design size and scaled to the size it is shown at. Texts
+// in Russian for the lesson.
 
 #include <QImage>
 #include <QSize>
 
 namespace resources {
 
-QImage slideVisibleSpectrum(QSize size);     // the visible spectrum, scale 350..800 nm
-QImage slideColourBands(QSize size);         // the colour bands with their names
-QImage slideSensitivity(QSize size);         // the eye (V(λ), peak 555 nm) and a silicon sensor
-QImage slideSpectrumKinds(QSize size);       // continuous, line and band spectra explained
-QImage slideContinuous(QSize size);          // the continuous spectrum and its emitters
-QImage slideBands(QSize size);               // band spectra of molecules
-QImage slideLineExamples(QSize size);        // H, He, Na, Kr, Ne, Ar on one scale
-QImage slideFurtherElements(QSize size);     // line spectra of further elements
-QImage slideHydrogenLevels(QSize size);      // hydrogen's levels and series
-QImage slideHydrogenFormula(QSize size);     // hν = Eₖ − Eₙ, emission and absorption
-QImage slideNobleGases(QSize size);          // noble-gas emission spectra
-QImage slideLamps(QSize size);               // incandescent lamp against a compact fluorescent lamp
-QImage slideSpectralAnalysis(QSize size);    // spectral analysis with two elements
+namespace slides {
+class Page;
+}
+
+inline constexpr int kSlideCount = 13;
+
+// Slide k (1..13) as a picture of `size` pixels.
+QImage slidePicture(int k, QSize size);
+// Slide k (1..13) drawn on a page.
+void drawSlide(int k, slides::Page& page);
+
+void slideVisibleSpectrum(slides::Page& page);   // the visible spectrum, scale 350..800 nm, and a prism
+void slideColourBands(slides::Page& page);       // the colour bands with their names
+void slideSensitivity(slides::Page& page);       // the eye (V(λ), peak 555 nm) and a silicon sensor
+void slideSpectrumKinds(slides::Page& page);     // continuous, line and band spectra explained
+void slideContinuous(slides::Page& page);        // the continuous spectrum and its emitters
+void slideBands(slides::Page& page);             // band spectra of molecules
+void slideLineExamples(slides::Page& page);      // H, He, Na, Kr, Ne, Ar on one scale
+void slideFurtherElements(slides::Page& page);   // line spectra of further elements
+void slideHydrogenLevels(slides::Page& page);    // hydrogen's levels and series
+void slideHydrogenFormula(slides::Page& page);   // hν = Eₖ − Eₙ, emission and absorption
+void slideNobleGases(slides::Page& page);        // noble-gas emission spectra
+void slideLamps(slides::Page& page);             // incandescent lamp against a compact fluorescent lamp
+void slideSpectralAnalysis(slides::Page& page);  // spectral analysis with two elements
 
 }  // namespace resources

@@ -32,17 +32,16 @@ QColor inkFor(double nm)
 
 }  // namespace
 
-QImage slideHydrogenLevels(QSize size)
+void slideHydrogenLevels(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    const double top = page.title(QStringLiteral("Уровни энергии атома водорода и серии спектра")) + 26;
+    const double top = page.title(QStringLiteral("Уровни энергии атома водорода")) + 26;
 
     // The energy axis: −3.6..0 eV over most of the height, then a break, then n = 1.
-    const double axisX = 62, levelLeft = 72, levelRight = 418;
-    const double upperTop = top + 6, upperBottom = h - 150;
-    const double groundY = h - 104;
+    const double axisX = 58, levelLeft = 66, levelRight = 310;
+    const double upperTop = top + 6, upperBottom = h - 138;
+    const double groundY = h - 96;
     auto yOf = [&](double ev) { return ev <= -3.6 ? groundY : upperTop + (-ev / 3.6) * (upperBottom - upperTop); };
 
     p.setPen(QPen(kInk, 1.2));
@@ -52,29 +51,27 @@ QImage slideHydrogenLevels(QSize size)
     for (double dy : {upperBottom + 8, upperBottom + 14}) {
         p.drawLine(QPointF(axisX - 6, dy + 3), QPointF(axisX + 6, dy - 3));
     }
-    page.text(QRectF(4, upperTop - 26, 80, 16), QStringLiteral("E, эВ"), 9, true);
+    page.text(QRectF(4, upperTop - 26, 80, 18), QStringLiteral("E, эВ"), 9, true);
 
-    p.setFont(programFont(8.5, false));
+    p.setFont(programFont(9, false));
     for (int n = 1; n <= 12; ++n) {
         const double ev = physics::hydrogenLevelEv(n);
         const double y = n == 1 ? groundY : yOf(ev);
-        const bool labelled = n <= 6;
+        const bool labelled = n <= 4;
         p.setPen(QPen(labelled ? kInk : QColor(170, 170, 180), labelled ? 1.4 : 0.8));
         p.drawLine(QPointF(levelLeft, y), QPointF(levelRight, y));
         if (!labelled)
             continue;
         p.setPen(kInk);
-        p.drawText(QRectF(levelRight + 4, y - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(levelRight + 4, y - 8, 44, 16), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("n = %1").arg(n));
-        if (n <= 4)
-            p.drawText(QRectF(4, y - 8, axisX - 8, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       decimal(ev, n == 1 ? 1 : 2));
+        p.drawText(QRectF(2, y - 8, axisX - 6, 16), Qt::AlignRight | Qt::AlignVCenter, decimal(ev, n == 1 ? 1 : 2));
     }
     p.setPen(QPen(kInk, 1.4, Qt::DashLine));
     p.drawLine(QPointF(levelLeft, upperTop), QPointF(levelRight, upperTop));
     p.setPen(kInk);
-    p.drawText(QRectF(levelRight + 4, upperTop - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("n = ∞"));
-    p.drawText(QRectF(4, upperTop - 8, axisX - 8, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    p.drawText(QRectF(levelRight + 4, upperTop - 8, 44, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("n = ∞"));
+    p.drawText(QRectF(2, upperTop - 8, axisX - 6, 16), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
 
     // The series: downward transitions to n = 1, 2 and 3.
     auto levelY = [&](int n) { return n == 1 ? groundY : yOf(physics::hydrogenLevelEv(n)); };
@@ -84,72 +81,59 @@ QImage slideHydrogenLevels(QSize size)
         const char* name;
         QColor colour;
     };
+    constexpr double kArrowStep = 16;
     const Series series[] = {
-        {1, 92, "Лайман (УФ)", QColor(110, 80, 170)},
-        {2, 196, "Бальмер (видимый)", kInk},
-        {3, 330, "Пашен (ИК)", QColor(150, 40, 40)},
+        {1, 80, "Лайман (УФ)", QColor(110, 80, 170)},
+        {2, 160, "Бальмер (видимый)", kInk},
+        {3, 246, "Пашен (ИК)", QColor(150, 40, 40)},
     };
     for (const Series& s : series) {
         for (int k = s.lower + 1; k <= s.lower + 4; ++k) {
-            const double x = s.x + (k - s.lower - 1) * 22;
+            const double x = s.x + (k - s.lower - 1) * kArrowStep;
             QColor c = s.colour;
             if (s.lower == 2)
                 c = inkFor(physics::hydrogenLineNm(2, k));
             arrow(p, QPointF(x, levelY(k)), QPointF(x, levelY(s.lower) - 1), c, 2);
         }
-        page.label(QPointF(s.x - 10, levelY(s.lower) + 4), QString::fromUtf8(s.name), 8.5, s.colour);
-    }
-    // The Balmer wavelengths beside their arrows.
-    p.setFont(programFont(8, true));
-    for (const physics::BalmerLine& b : physics::kBalmer) {
-        const double x = 196 + (b.upper - 3) * 22;
-        const double y1 = levelY(b.upper), y2 = levelY(2);
-        p.save();
-        p.translate(x + 10, (y1 + y2) / 2);
-        p.rotate(-90);
-        p.setPen(inkFor(b.nm));
-        p.drawText(QRectF(-40, -7, 80, 14), Qt::AlignCenter, decimal(b.nm, 1));
-        p.restore();
+        page.label(QPointF(s.x - 10, levelY(s.lower) + 3), QString::fromUtf8(s.name), 9, s.colour);
     }
 
-    // The right column: the formula and the visible series.
-    const double x0 = 470;
-    page.formula(QPointF(x0, top - 6), QStringLiteral("E<sub>n</sub> = −13,6 эВ / n<sup>2</sup>"), 11);
-    page.text(QRectF(x0, top + 22, w - x0 - 10, 70),
-              QStringLiteral("При переходе с верхнего уровня на нижний атом излучает фотон."), 9.5);
-    double y = top + 84;
-    page.text(QRectF(x0, y, w - x0 - 10, 20), QStringLiteral("Серия Бальмера:"), 10, true);
-    y += 24;
+    // The right column: the formula and the visible series with its wavelengths.
+    const double x0 = 366;
+    page.formula(QPointF(x0, top - 10), QStringLiteral("E<sub>n</sub> = −13,6 эВ / n<sup>2</sup>"), 13.5);
+    page.text(QRectF(x0, top + 22, w - x0 - 8, 54),
+              QStringLiteral("Переходя на нижний уровень, атом излучает фотон."), 9.5);
+    double y = top + 70;
+    page.text(QRectF(x0, y, w - x0 - 8, 20), QStringLiteral("Серия Бальмера:"), 10, true);
+    y += 22;
     for (const physics::BalmerLine& b : physics::kBalmer) {
         p.setPen(Qt::NoPen);
         p.setBrush(spectralColour(b.nm));
         p.drawRoundedRect(QRectF(x0, y + 2, 14, 14), 2, 2);
-        page.text(QRectF(x0 + 20, y, w - x0 - 24, 18),
+        page.text(QRectF(x0 + 20, y, w - x0 - 26, 18),
                   QString::fromUtf8(b.name) + QStringLiteral("  ") + decimal(b.nm, 1) +
                       QStringLiteral(" нм  (%1 → 2)").arg(b.upper),
                   9.5);
-        y += 22;
+        y += 20;
     }
 
     // The visible lines of hydrogen on the wavelength scale.
     std::vector<Line> balmer;
     for (const physics::BalmerLine& b : physics::kBalmer)
         balmer.push_back({b.nm, 1.0});
-    const Scale s{QRectF(20, h - 62, w - 56, 30), 380, 780};
-    page.text(QRectF(20, s.band.top() - 20, w - 40, 18), QStringLiteral("Видимая часть спектра водорода"), 9.5, true);
+    const Scale s{QRectF(16, h - 50, w - 48, 22), 380, 780};
+    page.text(QRectF(16, s.band.top() - 19, w - 32, 18), QStringLiteral("Видимая часть спектра водорода"), 9.5, true);
     emissionStrip(p, s, balmer, 3);
-    wavelengthAxis(p, s, 10, 50, 8.5);
-    return page.finish();
+    wavelengthAxis(p, s, 10, 50, 9);
 }
 
-QImage slideHydrogenFormula(QSize size)
+void slideHydrogenFormula(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Излучение и поглощение света атомом водорода")) + 12;
+    double y = page.title(QStringLiteral("Излучение и поглощение света атомом")) + 10;
 
-    const QRectF formulaBox(20, y, 220, 62);
+    const QRectF formulaBox(16, y, 210, 58);
     p.setPen(QPen(kTitleBand, 1.5));
     p.setBrush(QColor(232, 238, 250));
     p.drawRoundedRect(formulaBox, 6, 6);
@@ -157,76 +141,66 @@ QImage slideHydrogenFormula(QSize size)
     const QSizeF mainSize = page.formulaSize(main, 20);
     page.formula(QPointF(formulaBox.center().x() - mainSize.width() / 2, formulaBox.center().y() - mainSize.height() / 2),
                  main, 20);
-    page.formula(QPointF(260, y - 2),
-                 QStringLiteral("1/λ = R (1/n<sup>2</sup> − 1/k<sup>2</sup>),&nbsp; R ≈ 1,097·10<sup>7</sup> м<sup>−1</sup>"),
-                 10.5);
-    page.text(QRectF(260, y + 22, w - 270, 44),
-              QStringLiteral("n = 1 — серия Лаймана (УФ), n = 2 — Бальмера (видимый свет), n = 3 — Пашена (ИК)"),
-              9.5);
-    y = formulaBox.bottom() + 14;
+    const double x0 = formulaBox.right() + 16;
+    page.formula(QPointF(x0, y - 4), QStringLiteral("1/λ = R (1/n<sup>2</sup> − 1/k<sup>2</sup>)"), 13.5);
+    page.formula(QPointF(x0, y + 24), QStringLiteral("R ≈ 1,097·10<sup>7</sup> м<sup>−1</sup>"), 13.5);
+    page.text(QRectF(x0, y + 52, w - x0 - 10, 36),
+              QStringLiteral("n\u00a0=\u00a01: серия Лаймана (УФ), n\u00a0=\u00a02: Бальмера (видимая), "
+                             "n\u00a0=\u00a03: Пашена (ИК)"),
+              9);
+    y = formulaBox.bottom() + 30;
 
     // Two panels: the atom gives off a photon, and the atom takes one in.
-    const double panelW = (w - 60) / 2, panelH = 170;
+    const double panelW = (w - 48) / 2, panelH = 104;
     for (int i = 0; i < 2; ++i) {
         const bool emission = i == 0;
-        const QRectF panel(20 + i * (panelW + 20), y, panelW, panelH);
+        const QRectF panel(16 + i * (panelW + 16), y, panelW, panelH);
         p.setPen(QPen(QColor(200, 200, 210), 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(panel, 6, 6);
-        page.text(QRectF(panel.left() + 10, panel.top() + 6, panel.width() - 20, 18),
-                  emission ? QStringLiteral("Испускание") : QStringLiteral("Поглощение"), 11, true);
-        const double upper = panel.top() + 56, lower = panel.top() + 132;
-        const double l = panel.left() + 20, r = panel.left() + panel.width() * 0.55;
+        page.text(QRectF(panel.left() + 10, panel.top() + 4, panel.width() - 20, 18),
+                  emission ? QStringLiteral("Испускание") : QStringLiteral("Поглощение"), 10.5, true);
+        const double upper = panel.top() + 36, lower = panel.top() + 74;
+        const double l = panel.left() + 46, r = panel.left() + panel.width() * 0.52;
         p.setPen(QPen(kInk, 2));
         p.drawLine(QPointF(l, upper), QPointF(r, upper));
         p.drawLine(QPointF(l, lower), QPointF(r, lower));
-        page.formula(QPointF(l - 16, upper - 26), QStringLiteral("E<sub>k</sub>"), 11.5);
-        page.formula(QPointF(l - 16, lower - 26), QStringLiteral("E<sub>n</sub>"), 11.5);
+        page.formula(QPointF(panel.left() + 10, upper - 12), QStringLiteral("E<sub>k</sub>"), 13.5);
+        page.formula(QPointF(panel.left() + 10, lower - 12), QStringLiteral("E<sub>n</sub>"), 13.5);
         const double ex = (l + r) / 2;
+        const double mid = (upper + lower) / 2;
         const QColor photonColour = spectralColour(656);
-        if (emission) {
-            arrow(p, QPointF(ex, upper + 6), QPointF(ex, lower - 8), QColor(40, 60, 160), 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 60, 160));
-            p.drawEllipse(QPointF(ex, lower), 6, 6);
-            photon(p, QPointF(ex + 16, (upper + lower) / 2), QPointF(panel.right() - 14, (upper + lower) / 2),
-                   photonColour);
-            page.text(QRectF(ex + 24, (upper + lower) / 2 - 28, panel.right() - ex - 30, 18),
-                      QStringLiteral("фотон hν"), 9.5, true);
-            page.text(QRectF(panel.left() + 10, lower + 8, panel.width() - 20, 24),
-                      QStringLiteral("электрон переходит вниз, атом излучает"), 9, false, kMuted);
-        } else {
-            arrow(p, QPointF(ex, lower - 6), QPointF(ex, upper + 8), QColor(40, 60, 160), 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 60, 160));
-            p.drawEllipse(QPointF(ex, upper), 6, 6);
-            photon(p, QPointF(panel.right() - 14, (upper + lower) / 2), QPointF(ex + 14, (upper + lower) / 2),
-                   photonColour);
-            page.text(QRectF(ex + 24, (upper + lower) / 2 - 28, panel.right() - ex - 30, 18),
-                      QStringLiteral("фотон hν"), 9.5, true);
-            page.text(QRectF(panel.left() + 10, lower + 8, panel.width() - 20, 24),
-                      QStringLiteral("атом поглощает фотон, электрон переходит вверх"), 9, false, kMuted);
-        }
+        const QColor electron(40, 60, 160);
+        arrow(p, QPointF(ex, emission ? upper + 6 : lower - 6), QPointF(ex, emission ? lower - 8 : upper + 8), electron, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(electron);
+        p.drawEllipse(QPointF(ex, emission ? lower : upper), 5, 5);
+        if (emission)
+            photon(p, QPointF(ex + 14, mid), QPointF(panel.right() - 12, mid), photonColour);
+        else
+            photon(p, QPointF(panel.right() - 12, mid), QPointF(ex + 12, mid), photonColour);
+        page.text(QRectF(ex + 18, upper - 14, panel.right() - ex - 24, 18), QStringLiteral("фотон hν"), 9.5, true);
+        page.text(QRectF(panel.left() + 10, lower + 6, panel.width() - 20, 20),
+                  emission ? QStringLiteral("переход вниз: атом излучает")
+                           : QStringLiteral("переход вверх: атом поглощает"),
+                  9, false, kMuted);
     }
-    y += panelH + 20;
+    y += panelH + 10;
 
     // Emission and absorption spectra of hydrogen: the lines stand at the same places.
     const optics::GasElement* hydrogen = optics::gasElement(QStringLiteral("H"));
     const std::vector<Line> lines = hydrogen ? linesOf(hydrogen->nm) : std::vector<Line>{};
     const double labelW = 150;
-    const Scale emission{QRectF(20 + labelW, y, w - 56 - labelW, 36), 380, 780};
-    const Scale absorption{QRectF(20 + labelW, y + 44, w - 56 - labelW, 36), 380, 780};
-    page.text(QRectF(20, y, labelW - 8, 36), QStringLiteral("Спектр испускания"), 9.5, true, kInk, Qt::AlignVCenter);
-    page.text(QRectF(20, y + 44, labelW - 8, 36), QStringLiteral("Спектр поглощения"), 9.5, true, kInk,
+    const Scale emission{QRectF(16 + labelW, y, w - 48 - labelW, 22), 380, 780};
+    const Scale absorption{QRectF(16 + labelW, y + 28, w - 48 - labelW, 22), 380, 780};
+    page.text(QRectF(16, y, labelW - 8, 22), QStringLiteral("Спектр испускания"), 9.5, true, kInk, Qt::AlignVCenter);
+    page.text(QRectF(16, y + 28, labelW - 8, 22), QStringLiteral("Спектр поглощения"), 9.5, true, kInk,
               Qt::AlignVCenter);
     emissionStrip(p, emission, lines, 3);
     absorptionStrip(p, absorption, lines, 3);
-    wavelengthAxis(p, absorption, 10, 50, 8.5);
-    page.text(QRectF(20, absorption.band.bottom() + 24, w - 40, h - absorption.band.bottom() - 26),
-              QStringLiteral("Атом поглощает свет тех же длин волн, которые сам излучает. Тёмные линии видны, когда "
-                             "белый свет проходит через холодный водород."),
-              10);
-    return page.finish();
+    wavelengthAxis(p, absorption, 10, 50, 9);
+    page.text(QRectF(16, absorption.band.bottom() + 22, w - 32, h - absorption.band.bottom() - 24),
+              QStringLiteral("Холодный водород поглощает свет тех же длин волн, которые излучает горячий."), 9.5);
 }
 
 }  // namespace resources

@@ -64,12 +64,11 @@ std::vector<Line> hydrogenLines()
 
 }  // namespace
 
-QImage slideSpectrumKinds(QSize size)
+void slideSpectrumKinds(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width();
-    double y = page.title(QStringLiteral("Виды спектров испускания")) + 8;
+    double y = page.title(QStringLiteral("Виды спектров испускания")) + 6;
 
     struct Kind {
         QString heading;
@@ -88,10 +87,10 @@ QImage slideSpectrumKinds(QSize size)
         {QStringLiteral("3. Полосатый спектр (молекулы C₂ в пламени)"),
          QStringLiteral("Полосы, каждая из множества близко расположенных линий. Его дают молекулы газа."), 2},
     };
-    const double rowHeight = (page.height() - y - 6) / 3;
+    const double rowHeight = (page.height() - y - 4) / 3;
     for (const Kind& k : kinds) {
-        page.text(QRectF(20, y, w - 40, 20), k.heading, 11.5, true);
-        const Scale s{QRectF(20, y + 22, w - 56, 34), 380, 780};
+        page.text(QRectF(16, y, w - 32, 18), k.heading, 10.5, true);
+        const Scale s{QRectF(16, y + 19, w - 48, 24), 380, 780};
         if (k.kind == 0) {
             continuousStrip(p, s);
         } else if (k.kind == 1) {
@@ -101,37 +100,35 @@ QImage slideSpectrumKinds(QSize size)
             const std::vector<Line> lines = bandSpectrum(kSwan);
             emissionStrip(p, s, lines, 1.2);
         }
-        wavelengthAxis(p, s, 10, 50, 8.5);
-        page.text(QRectF(20, s.band.bottom() + 22, w - 40, rowHeight - 80), k.text, 10);
+        wavelengthAxis(p, s, 10, 50, 9);
+        page.text(QRectF(16, s.band.bottom() + 20, w - 32, y + rowHeight - s.band.bottom() - 20), k.text, 9.5);
         y += rowHeight;
     }
-    return page.finish();
 }
 
-QImage slideContinuous(QSize size)
+void slideContinuous(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Сплошной спектр и его источники")) + 10;
-    const Scale strip{QRectF(20, y, w - 56, 30), 380, 780};
+    double y = page.title(QStringLiteral("Сплошной спектр и его источники")) + 8;
+    const Scale strip{QRectF(16, y, w - 48, 22), 380, 780};
     continuousStrip(p, strip);
-    wavelengthAxis(p, strip, 10, 50, 8.5);
-    y = strip.band.bottom() + 30;
+    wavelengthAxis(p, strip, 10, 50, 9);
+    y = strip.band.bottom() + 26;
 
     // Planck curves: the hotter the body, the brighter it glows and the shorter the
     // wavelength of its maximum. One scale for all three.
-    const double left = 20, plotRight = w * 0.58;
+    const double left = 16, plotRight = w * 0.6;
     page.text(QRectF(left, y, plotRight - left, 18), QStringLiteral("Излучение нагретого тела (закон Планка)"), 10,
               true);
-    const QRectF area(left + 6, y + 26, plotRight - left - 26, h - y - 120);
+    const QRectF area(left + 6, y + 24, plotRight - left - 16, h - y - 112);
     const Scale s{area, 200, 2000};
     // The visible range behind the curves.
     p.save();
     p.setOpacity(0.35);
     continuousStrip(p, Scale{QRectF(s.x(380), area.top(), s.x(780) - s.x(380), area.height()), 380, 780});
     p.restore();
-    plotFrame(p, area, 200, 2000, 100, 500, 8.5);
+    plotFrame(p, area, 200, 2000, 100, 500, 9);
     const double temperatures[] = {6000, 5000, 4000};
     const QColor pens[] = {QColor(40, 60, 200), QColor(30, 130, 60), QColor(190, 40, 30)};
     const double top = physics::planck(physics::wienPeakNm(6000), 6000);
@@ -145,14 +142,13 @@ QImage slideContinuous(QSize size)
         const QPointF at(s.x(peak), area.bottom() - physics::planck(peak, t) / top * area.height());
         p.setBrush(pens[i]);
         p.drawEllipse(at, 3, 3);
-        page.label(QPointF(at.x() + 10, at.y() - 4),
-                   QStringLiteral("%1 K: λ\u2098\u2090\u2093 = %2 нм").arg(int(t)).arg(std::lround(peak)), 8.5, pens[i]);
+        page.label(QPointF(at.x() + 8, at.y() - 8),
+                   QStringLiteral("%1 K, максимум %2 нм").arg(int(t)).arg(std::lround(peak)), 9, pens[i]);
     }
-    const double below = area.bottom() + 28;
-    page.formula(QPointF(left, below),
-                 QStringLiteral("Закон Вина: λ<sub>max</sub>·T ≈ 2,9·10<sup>−3</sup> м·К"), 10.5);
-    page.text(QRectF(left, below + 22, plotRight - left, 40),
-              QStringLiteral("Чем горячее тело, тем короче волна максимума и тем ярче свечение."), 10);
+    const double below = area.bottom() + 24;
+    page.formula(QPointF(left, below), QStringLiteral("λ<sub>max</sub>·T ≈ 2,9·10<sup>−3</sup> м·К"), 13.5);
+    page.text(QRectF(left, below + 28, plotRight - left, h - below - 30),
+              QStringLiteral("Чем горячее тело, тем короче волна максимума (закон Вина) и тем ярче свечение."), 9.5);
 
     // The bodies that give a continuous spectrum, each in the colour it glows with.
     struct Source {
@@ -165,37 +161,36 @@ QImage slideContinuous(QSize size)
         {"расплавленный металл", 1800},
         {"угли в костре", 1000},
     };
-    const double x0 = plotRight + 14;
-    page.text(QRectF(x0, y, w - x0 - 12, 60),
-              QStringLiteral("Сплошной спектр дают твёрдые тела, жидкости и плотные газы, нагретые до высокой "
-                             "температуры:"),
-              10, true);
-    double sy = y + 64;
+    const double x0 = plotRight + 10;
+    const double sourcesTop = y + 4 + page.text(QRectF(x0, y, w - x0 - 8, 64),
+                                                QStringLiteral("Его дают твёрдые тела, жидкости и плотные газы, "
+                                                               "нагретые до высокой температуры:"),
+                                                9.5, true);
+    double sy = sourcesTop;
+    const double rowH = (h - sourcesTop - 34) / std::size(kSources);
     for (const Source& src : kSources) {
         const QColor glow = physics::blackBodyColour(src.kelvin);
         p.setPen(QPen(QColor(80, 80, 80), 1));
         p.setBrush(glow);
-        p.drawEllipse(QPointF(x0 + 14, sy + 14), 13, 13);
-        page.text(QRectF(x0 + 36, sy, w - x0 - 48, 36),
-                  QString::fromUtf8(src.name) + QStringLiteral(", ≈\u00a0%1\u00a0K").arg(int(src.kelvin)), 10);
-        sy += 46;
+        p.drawEllipse(QPointF(x0 + 11, sy + rowH / 2), 10, 10);
+        page.text(QRectF(x0 + 26, sy, w - x0 - 32, rowH),
+                  QString::fromUtf8(src.name) + QStringLiteral(", ≈\u00a0%1\u00a0K").arg(int(src.kelvin)), 9.5, false,
+                  kInk, Qt::AlignLeft | Qt::AlignVCenter);
+        sy += rowH;
     }
-    page.text(QRectF(x0, sy + 4, w - x0 - 12, h - sy - 8),
-              QStringLiteral("Цвет кружка — цвет свечения при этой температуре."), 9, false, kMuted);
-    return page.finish();
+    page.text(QRectF(x0, sy + 2, w - x0 - 8, h - sy - 4),
+              QStringLiteral("Цвет кружка — цвет свечения."), 9, false, kMuted);
 }
 
-QImage slideBands(QSize size)
+void slideBands(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Полосатые спектры молекул")) + 8;
-    y += page.text(QRectF(20, y, w - 40, 60),
-                   QStringLiteral("Энергия молекулы зависит не только от электронов, но и от колебаний и вращения "
-                                  "её атомов. Поэтому молекулы излучают не отдельные линии, а полосы — группы очень "
-                                  "близких линий."),
-                   10.5) + 12;
+    double y = page.title(QStringLiteral("Полосатые спектры молекул")) + 6;
+    y += page.text(QRectF(16, y, w - 32, 48),
+                   QStringLiteral("Атомы в молекуле колеблются и вращаются, поэтому молекулы излучают не отдельные "
+                                  "линии, а полосы — группы очень близких линий."),
+                   10) + 8;
 
     struct Row {
         QString label;
@@ -207,27 +202,26 @@ QImage slideBands(QSize size)
          bandSpectrum(kNitrogen)},
     };
     for (const Row& r : rows) {
-        page.text(QRectF(20, y, w - 40, 20), r.label, 10.5, true);
-        const Scale s{QRectF(20, y + 22, w - 56, 58), 380, 780};
+        page.text(QRectF(16, y, w - 32, 18), r.label, 9.5, true);
+        const Scale s{QRectF(16, y + 19, w - 48, 30), 380, 780};
         emissionStrip(p, s, r.lines, 1.2);
-        wavelengthAxis(p, s, 10, 50, 8.5);
-        y = s.band.bottom() + 34;
+        wavelengthAxis(p, s, 10, 50, 9);
+        y = s.band.bottom() + 28;
     }
 
     // One band magnified: its lines and the sharp edge where they crowd together.
-    page.text(QRectF(20, y, w - 40, 20), QStringLiteral("Полоса C₂ у 516,5 нм под увеличением"), 10.5, true);
-    const Scale zoom{QRectF(20, y + 22, w - 56, 70), 505, 520};
+    page.text(QRectF(16, y, w - 32, 18), QStringLiteral("Полоса C₂ у 516,5 нм под увеличением"), 9.5, true);
+    const Scale zoom{QRectF(16, y + 19, w - 48, 40), 505, 520};
     std::vector<Line> band;
     addBand(band, {516.5, 1.0}, 9.0, 40);
     emissionStrip(p, zoom, band, 1.6);
-    wavelengthAxis(p, zoom, 1, 5, 8.5);
+    wavelengthAxis(p, zoom, 1, 5, 9);
     const double headX = zoom.x(516.5);
-    arrow(p, QPointF(headX + 60, zoom.band.bottom() + 40), QPointF(headX + 3, zoom.band.bottom() + 4), kInk, 1.5);
-    page.text(QRectF(headX + 64, zoom.band.bottom() + 30, w - headX - 70, 36),
+    arrow(p, QPointF(headX + 40, zoom.band.bottom() + 34), QPointF(headX + 3, zoom.band.bottom() + 4), kInk, 1.5);
+    page.text(QRectF(headX + 44, zoom.band.bottom() + 24, w - headX - 50, 36),
               QStringLiteral("край полосы (кант)"), 9.5, true);
-    page.text(QRectF(20, zoom.band.bottom() + 30, headX - 40, h - zoom.band.bottom() - 34),
-              QStringLiteral("Линии сгущаются к краю полосы и редеют в сторону коротких волн."), 10);
-    return page.finish();
+    page.text(QRectF(16, zoom.band.bottom() + 24, headX - 30, h - zoom.band.bottom() - 26),
+              QStringLiteral("Линии сгущаются к краю полосы и редеют в сторону коротких волн."), 9.5);
 }
 
 }  // namespace resources

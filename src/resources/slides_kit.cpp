@@ -24,9 +24,17 @@ std::vector<Line> linesOf(std::span<const int> nm)
 Page::Page(QSize size) : image_(size, QImage::Format_RGB32)
 {
     image_.fill(kPaper);
-    painter_.begin(&image_);
+    begin(image_);
+}
+
+Page::Page(QPaintDevice& device) { begin(device); }
+
+void Page::begin(QPaintDevice& device)
+{
+    painter_.begin(&device);
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
+    painter_.scale(double(device.width()) / kSlideSize.width(), double(device.height()) / kSlideSize.height());
 }
 
 double Page::title(const QString& text, double points)
@@ -35,14 +43,24 @@ double Page::title(const QString& text, double points)
     painter_.fillRect(QRectF(0, 0, width(), h), kTitleBand);
     painter_.setPen(Qt::white);
     painter_.setFont(programFont(points));
-    painter_.drawText(QRectF(16, 0, width() - 26, h), Qt::AlignVCenter | Qt::AlignLeft, text);
+    const QRectF box(16, 0, width() - 26, h);
+    noteIfTooBig(box, Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter_.drawText(box, Qt::AlignVCenter | Qt::AlignLeft, text);
     return h;
+}
+
+void Page::noteIfTooBig(const QRectF& box, int flags, const QString& text)
+{
+    const QRectF needed = painter_.boundingRect(box, flags, text);
+    if (needed.height() > box.height() + 0.5 || needed.width() > box.width() + 0.5)
+        overflowing_ << text;
 }
 
 double Page::text(const QRectF& box, const QString& text, double points, bool bold, QColor colour, int align)
 {
     painter_.setPen(colour);
     painter_.setFont(programFont(points, bold));
+    noteIfTooBig(box, align | Qt::TextWordWrap, text);
     QRectF used;
     painter_.drawText(box, align | Qt::TextWordWrap, text, &used);
     return used.height();

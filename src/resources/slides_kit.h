@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <span>
 #include <vector>
@@ -36,13 +37,22 @@ struct Scale {
     double x(double nm) const { return band.left() + (nm - nmFrom) / (nmTo - nmFrom) * band.width(); }
 };
 
-// A slide with its painter set up: paper background, antialiasing.
+// Every slide is laid out at one size, the main window's picture area at design size
+// (8655 × 5730 twips), and scaled to the size it is shown at.
+inline constexpr QSize kSlideSize{577, 382};
+
+// A slide with its painter set up: paper background, antialiasing, the design size
+// scaled to the picture's size.
 class Page {
 public:
+    // A slide drawn into a new picture of `size` pixels.
     explicit Page(QSize size);
+    // A slide drawn on another paint device (the tests measure its texts on one).
+    explicit Page(QPaintDevice& device);
     QPainter& p() { return painter_; }
-    double width() const { return image_.width(); }
-    double height() const { return image_.height(); }
+    // The design size, in which every slide is laid out.
+    double width() const { return kSlideSize.width(); }
+    double height() const { return kSlideSize.height(); }
     // The title band; returns the y just below it.
     double title(const QString& text, double points = 15);
     // Text wrapped in a rectangle; returns the height used.
@@ -54,11 +64,19 @@ public:
     QRectF formula(QPointF topLeft, const QString& html, double points, QColor colour = kInk,
                    double boxWidth = -1);
     QSizeF formulaSize(const QString& html, double points, double boxWidth = -1) const;
+    // The texts given to text() that needed more room than their box gave them.
+    const QStringList& overflowingTexts() const { return overflowing_; }
+    // The picture (none for another paint device).
     QImage finish();
 
 private:
+    void begin(QPaintDevice& device);
+    // Remembers a text that the box would cut off.
+    void noteIfTooBig(const QRectF& box, int flags, const QString& text);
+
     QImage image_;
     QPainter painter_;
+    QStringList overflowing_;
 };
 
 // The continuous spectrum in the scale's band (black outside 380..780 nm).

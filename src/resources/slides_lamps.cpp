@@ -49,9 +49,8 @@ std::vector<Line> gasLines(const char* symbol)
 
 }  // namespace
 
-QImage slideLamps(QSize size)
+void slideLamps(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
     double y = page.title(QStringLiteral("Лампа накаливания и энергосберегающая лампа"), 14) + 8;
@@ -81,8 +80,8 @@ QImage slideLamps(QSize size)
         if (!filament) {
             for (double nm : {404.7, 435.8, 546.1, 578.0})
                 page.label(QPointF(s.x(nm) - 14, area.bottom() - fluorescent(nm) / peak * area.height() - 18),
-                           QString::number(std::lround(nm)), 8, QColor(40, 40, 120));
-            page.label(QPointF(s.x(611) + 4, area.top() - 4), QStringLiteral("611"), 8, QColor(150, 20, 20));
+                           QString::number(std::lround(nm)), 9, QColor(40, 40, 120));
+            page.label(QPointF(s.x(611) + 4, area.top() - 4), QStringLiteral("611"), 9, QColor(150, 20, 20));
         }
         const Scale strip{QRectF(area.left(), area.bottom() + 4, area.width(), 16), 380, 780};
         if (filament) {
@@ -94,26 +93,24 @@ QImage slideLamps(QSize size)
                     lines.push_back({pk.nm, std::min(1.0, 0.35 + pk.height)});
             emissionStrip(p, strip, lines, 2.5);
         }
-        wavelengthAxis(p, strip, 10, 50, 8.5);
+        wavelengthAxis(p, strip, 10, 50, 9);
         y = strip.band.bottom() + 28;
     }
     page.text(QRectF(20, y, w - 40, h - y - 4),
               QStringLiteral("Нить лампы накаливания больше всего излучает в инфракрасной области — это тепло. В "
-                             "люминесцентной лампе ультрафиолет паров ртути (254 нм) превращается люминофором в "
-                             "видимый свет; подписаны линии ртути и красная линия люминофора 611 нм."),
+                             "люминесцентной лампе ультрафиолет паров ртути (254 нм) заставляет светиться люминофор: "
+                             "подписаны линии ртути и красная линия люминофора."),
               9.5);
-    return page.finish();
 }
 
-QImage slideSpectralAnalysis(QSize size)
+void slideSpectralAnalysis(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
     double y = page.title(QStringLiteral("Спектральный анализ")) + 8;
     y += page.text(QRectF(20, y, w - 40, 40),
                    QStringLiteral("По спектру вещества можно узнать, из каких химических элементов оно состоит. "
-                                  "Сравним спектр неизвестного газа со спектрами натрия и водорода."),
+                                  "Сравним спектр неизвестного газа (образца) со спектрами натрия и водорода."),
                    10) +
          8;
 
@@ -131,8 +128,8 @@ QImage slideSpectralAnalysis(QSize size)
         {QStringLiteral("Натрий Na: поглощение"), &sodium, false},
         {QStringLiteral("Водород H: испускание"), &hydrogen, true},
         {QStringLiteral("Водород H: поглощение"), &hydrogen, false},
-        {QStringLiteral("Неизвестный газ: испускание"), &sample, true},
-        {QStringLiteral("Неизвестный газ: поглощение"), &sample, false},
+        {QStringLiteral("Образец: испускание"), &sample, true},
+        {QStringLiteral("Образец: поглощение"), &sample, false},
     };
     const double labelW = 170, bottom = h - 70;
     const double rowH = (bottom - y - 24) / std::size(rows);
@@ -149,12 +146,11 @@ QImage slideSpectralAnalysis(QSize size)
             absorptionStrip(p, s, *r.lines, 2.5);
         last = s;
     }
-    wavelengthAxis(p, last, 10, 50, 8.5);
+    wavelengthAxis(p, last, 10, 50, 9);
     page.text(QRectF(20, last.band.bottom() + 24, w - 40, h - last.band.bottom() - 26),
-              QStringLiteral("Все линии неизвестного газа совпадают с линиями натрия и водорода: в нём есть эти "
+              QStringLiteral("Все линии образца совпадают с линиями натрия и водорода: в нём есть эти "
                              "элементы. Тёмные линии поглощения стоят там же, где яркие линии испускания."),
               10, true);
-    return page.finish();
 }
 
 }  // namespace resources

@@ -63,9 +63,8 @@ void symbolLabel(Page& page, const Row& r, const QRectF& box)
 
 }  // namespace
 
-QImage slideLineExamples(QSize size)
+void slideLineExamples(Page& page)
 {
-    Page page(size);
     double y = page.title(QStringLiteral("Линейчатые спектры испускания")) + 8;
     y += page.text(QRectF(20, y, page.width() - 40, 40),
                    QStringLiteral("Каждый химический элемент излучает свой набор линий — это его «паспорт»."), 10.5) +
@@ -75,10 +74,9 @@ QImage slideLineExamples(QSize size)
         rows.push_back(gasRow(s));
     lineRows(page, y, page.height() - 8, rows, 82,
              [&page](const Row& r, const QRectF& box) { symbolLabel(page, r, box); });
-    return page.finish();
 }
 
-QImage slideFurtherElements(QSize size)
+void slideFurtherElements(Page& page)
 {
     // Lithium, potassium and copper: their brightest visible lines (NIST Atomic
     // Spectra Database, rounded to 0.1 nm) — the lines that colour a flame red (Li),
@@ -93,7 +91,6 @@ QImage slideFurtherElements(QSize size)
         {"K", "калий", {{766.5, 1.0}, {769.9, 0.9}, {404.4, 0.6}, {404.7, 0.5}}},
         {"Cu", "медь", {{510.6, 0.9}, {515.3, 1.0}, {521.8, 1.0}, {578.2, 0.7}}},
     };
-    Page page(size);
     double y = page.title(QStringLiteral("Линейчатые спектры других элементов")) + 8;
     y += page.text(QRectF(20, y, page.width() - 40, 40),
                    QStringLiteral("Пары металлов в пламени или в разряде тоже дают линейчатые спектры. Литий "
@@ -107,10 +104,9 @@ QImage slideFurtherElements(QSize size)
         rows.push_back({QString::fromLatin1(e.symbol), QString::fromUtf8(e.name), e.lines});
     lineRows(page, y, page.height() - 8, rows, 82,
              [&page](const Row& r, const QRectF& box) { symbolLabel(page, r, box); });
-    return page.finish();
 }
 
-QImage slideNobleGases(QSize size)
+void slideNobleGases(Page& page)
 {
     // The glow of each gas in a discharge tube as the eye sees it.
     struct Tube {
@@ -123,7 +119,6 @@ QImage slideNobleGases(QSize size)
         {"Ar", QColor(185, 120, 255)},
         {"Kr", QColor(225, 225, 255)},
     };
-    Page page(size);
     QPainter& p = page.p();
     double y = page.title(QStringLiteral("Спектры инертных газов")) + 8;
     y += page.text(QRectF(20, y, page.width() - 40, 40),
@@ -152,7 +147,6 @@ QImage slideNobleGases(QSize size)
         page.text(QRectF(tube.right() + 10, box.center().y() + 1, box.width() - tube.width() - 10, 18), r.name, 9,
                   false, kMuted);
     });
-    return page.finish();
 }
 
 }  // namespace resources

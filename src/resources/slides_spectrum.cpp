@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 1 to 3: the visible spectrum, its colour bands and the eye's sensitivity.
 #include "platform/model/fonts.h"
+#include "optics/colour_model.h"
+#include "optics/prism.h"
 #include "resources/slides.h"
 #include "resources/slides_kit.h"
 #include "resources/slides_physics.h"
@@ -14,69 +16,82 @@ namespace resources {
 
 using namespace slides;
 
-QImage slideVisibleSpectrum(QSize size)
+namespace {
+
+// White light through a prism, traced by Snell's law at both faces (optics/prism.h):
+// the light bends towards the base, violet most and red least. `apex` is the prism's
+// top, `side` the length of its sides; the colours run on to x = fanEnd.
+void prismPicture(Page& page, QPointF apex, double side, double lightFromX, double fanEnd)
 {
-    Page page(size);
+    QPainter& p = page.p();
+    const double h = side * std::sqrt(3.0) / 2;
+    const optics::Prism prism{apex, apex + QPointF(-side / 2, h), apex + QPointF(side / 2, h)};
+    const QPointF entry = (prism.apex + prism.entryCorner) / 2;
+    const QPointF white =
+        optics::leastDeviationDirection(prism, optics::kPictureGlass.index(optics::kSodiumDNm));
+
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(210, 225, 240));
+    p.drawPolygon(QPolygonF{prism.apex, prism.exitCorner, prism.entryCorner});
+    // White light on white paper: a light line with a grey edge.
+    const QPointF from = optics::pointAtX(entry, white, lightFromX);
+    p.setPen(QPen(QColor(110, 110, 110), 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, entry);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, entry);
+    for (double nm : {700.0, 620.0, 585.0, 540.0, 495.0, 460.0, 420.0}) {
+        const auto ray = optics::traceThroughPrism(prism, entry, white, optics::kPictureGlass.index(nm));
+        if (!ray)
+            continue;
+        p.setPen(QPen(spectralColour(nm), 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(ray->entry, ray->exit);
+        p.drawLine(ray->exit, optics::pointAtX(ray->exit, ray->outside, fanEnd));
+    }
+}
+
+}  // namespace
+
+void slideVisibleSpectrum(Page& page)
+{
     QPainter& p = page.p();
     const double w = page.width();
-    double y = page.title(QStringLiteral("Спектр видимого света")) + 10;
-    y += page.text(QRectF(20, y, w - 40, 60),
-                   QStringLiteral("Белый свет — смесь волн разной длины. Глаз человека видит свет с длиной волны "
-                                  "примерно от 380 до 780 нм (1 нм = 0,000 000 001 м)."),
-                   11) + 34;
+    double y = page.title(QStringLiteral("Спектр видимого света")) + 6;
+    y += page.text(QRectF(16, y, w - 32, 40),
+                   QStringLiteral("Белый свет — смесь волн разной длины. Глаз видит свет с длиной волны "
+                                  "примерно от 380 до 780 нм (1 нм = 10⁻⁹ м)."),
+                   10) + 26;
 
-    const Scale s{QRectF(30, y, w - 70, 150), 350, 800};
+    const Scale s{QRectF(24, y, w - 58, 56), 350, 800};
     // Where the eye stops seeing: the invisible ends on either side.
     p.setPen(QPen(kMuted, 1.2));
-    const double top = y - 8;
-    auto bracket = [&](double from, double to, const QString& label, int align) {
-        p.drawLine(QPointF(s.x(from), top), QPointF(s.x(to), top));
-        p.drawLine(QPointF(s.x(from), top), QPointF(s.x(from), top + 5));
-        p.drawLine(QPointF(s.x(to), top), QPointF(s.x(to), top + 5));
-        p.setFont(programFont(10, false));
-        p.drawText(QRectF(s.x(from), top - 20, s.x(to) - s.x(from), 18), align | Qt::AlignBottom, label);
-    };
-    bracket(380, 780, QStringLiteral("видимый свет"), Qt::AlignHCenter);
-    p.setFont(programFont(10, false));
-    p.drawText(QRectF(s.x(350), top - 20, 160, 18), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("← ультрафиолет"));
-    p.drawText(QRectF(s.x(800) - 160, top - 20, 160, 18), Qt::AlignRight | Qt::AlignBottom,
-               QStringLiteral("инфракрасное →"));
+    const double top = y - 6;
+    p.drawLine(QPointF(s.x(380), top), QPointF(s.x(780), top));
+    p.drawLine(QPointF(s.x(380), top), QPointF(s.x(380), top + 5));
+    p.drawLine(QPointF(s.x(780), top), QPointF(s.x(780), top + 5));
+    p.setFont(programFont(9.5, false));
+    const QRectF labels(s.x(350), top - 19, s.x(800) - s.x(350), 17);
+    p.drawText(labels, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("видимый свет"));
+    p.drawText(labels, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("← ультрафиолет"));
+    p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("инфракрасное →"));
     continuousStrip(p, s);
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(s.band);
-    wavelengthAxis(p, s, 10, 50, 10);
-    y = s.band.bottom() + 34;
-    y += page.text(QRectF(20, y, w - 40, 40),
-                   QStringLiteral("Частота ν = c / λ: от 790 ТГц (фиолетовый, 380 нм) до 385 ТГц (красный, 780 нм)."),
-                   10.5) + 12;
+    wavelengthAxis(p, s, 10, 50, 9);
+    y = s.band.bottom() + 26;
+    y += page.text(QRectF(16, y, w - 32, 36),
+                   QStringLiteral("Частота ν = c / λ: от 790 ТГц (380 нм) до 385 ТГц (780 нм)."), 10) + 6;
 
-    // A prism splits a white ray into the spectrum: violet bends most, red least.
     const double h = page.height();
-    const QPointF apex(110, y + 4), left(60, h - 14), right(160, h - 14);
-    p.setPen(QPen(kInk, 1.5));
-    p.setBrush(QColor(210, 225, 240));
-    p.drawPolygon(QPolygonF{apex, right, left});
-    const QPointF entry(86, (apex.y() + left.y()) / 2 + 6);
-    p.setPen(QPen(QColor(120, 120, 120), 4));
-    p.drawLine(QPointF(10, entry.y() - 20), entry);
-    const QPointF exit(133, entry.y() + 4);
-    p.setPen(QPen(QColor(150, 150, 150), 3));
-    p.drawLine(entry, exit);
-    for (int i = 0; i < 7; ++i) {
-        const double nm = 680 - i * 45.0;
-        p.setPen(QPen(spectralColour(nm), 3));
-        p.drawLine(exit, QPointF(225, exit.y() - 10 + i * 9));
-    }
-    page.text(QRectF(245, y, w - 265, h - y - 8),
-              QStringLiteral("Призма разлагает белый свет в спектр. Фиолетовые лучи преломляются сильнее всего, "
-                             "красные — слабее всего. Цвета идут без промежутков, один переходит в другой."),
-              10.5);
-    return page.finish();
+    const double side = h - y - 14;
+    prismPicture(page, QPointF(118, y + 4), side, 8, 262);
+    page.text(QRectF(278, y + 4, w - 292, h - y - 10),
+              QStringLiteral("Призма разлагает белый свет в спектр. Каждая грань преломляет свет; фиолетовые "
+                             "лучи отклоняются к основанию сильнее всего, красные — слабее всего."),
+              10);
 }
 
-QImage slideColourBands(QSize size)
+void slideColourBands(Page& page)
 {
     // The usual boundaries of the colour names in the visible spectrum (school physics
     // reference tables); where one colour turns into the next is a convention, the
@@ -92,14 +107,13 @@ QImage slideColourBands(QSize size)
         {625, 780, "красный", 680},
     };
 
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width();
-    double y = page.title(QStringLiteral("Цвета спектра и длины волн")) + 68;
-    const Scale s{QRectF(30, y, w - 66, 100), 380, 780};
+    double y = page.title(QStringLiteral("Цвета спектра и длины волн")) + 66;
+    const Scale s{QRectF(24, y, w - 54, 78), 380, 780};
 
     continuousStrip(p, s);
-    p.setFont(programFont(10));
+    p.setFont(programFont(9.5));
     const QFontMetricsF metrics(p.font());
     // Each name goes into the lowest row where it fits: inside its bracket on the first
     // row, else on a higher row clear of the names already there.
@@ -135,27 +149,27 @@ QImage slideColourBands(QSize size)
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(s.band);
-    wavelengthAxis(p, s, 10, 50, 10);
+    wavelengthAxis(p, s, 10, 50, 9);
 
-    // A legend: each colour with its range in nanometres.
-    y = s.band.bottom() + 36;
-    const double cell = (w - 40) / std::size(kBands);
+    // A legend: each colour's range in nanometres under a patch of the colour.
+    y = s.band.bottom() + 30;
+    page.text(QRectF(16, y, w - 32, 18), QStringLiteral("Границы цветов, нм:"), 9.5, true);
+    y += 20;
+    const double cell = (w - 32) / std::size(kBands);
     for (std::size_t i = 0; i < std::size(kBands); ++i) {
         const Band& b = kBands[i];
-        const double x = 20 + i * cell;
+        const double x = 16 + i * cell;
         p.setPen(Qt::NoPen);
         p.setBrush(spectralColour(b.typicalNm));
-        p.drawRoundedRect(QRectF(x + 4, y, cell - 8, 16), 3, 3);
-        page.text(QRectF(x, y + 20, cell, 18), QString::fromUtf8(b.name), 9.5, true, kInk,
-                  Qt::AlignHCenter | Qt::AlignTop);
-        page.text(QRectF(x, y + 38, cell, 18), QStringLiteral("%1–%2 нм").arg(b.from).arg(b.to), 9, false, kMuted,
+        p.drawRoundedRect(QRectF(x + 4, y, cell - 8, 12), 3, 3);
+        page.text(QRectF(x, y + 14, cell, 18), QStringLiteral("%1–%2").arg(b.from).arg(b.to), 9.5, false, kInk,
                   Qt::AlignHCenter | Qt::AlignTop);
     }
 
     // The rainbow's mnemonic: the first letters name the colours in order.
-    y += 66;
-    page.text(QRectF(20, y, w - 40, 20), QStringLiteral("Порядок цветов помогает запомнить фраза:"), 10.5);
-    const QRectF box(20, y + 22, w - 40, std::min(56.0, page.height() - y - 30));
+    y += 40;
+    page.text(QRectF(16, y, w - 32, 20), QStringLiteral("Порядок цветов помогает запомнить фраза:"), 10);
+    const QRectF box(16, y + 22, w - 32, std::min(48.0, page.height() - y - 28));
     p.setPen(Qt::NoPen);
     p.setBrush(kTitleBand);
     p.drawRoundedRect(box, 6, 6);
@@ -163,25 +177,24 @@ QImage slideColourBands(QSize size)
     static const char* const kWords[] = {"Каждый", "Охотник", "Желает", "Знать,", "Где", "Сидит", "Фазан"};
     for (int i = 0; i < 7; ++i) {
         const QString word = QString::fromUtf8(kWords[i]);
-        // The bands from red to violet, lightened where the pure colour is too dark on navy.
+        // The bands from red to violet, lightened where the pure colour would not read on navy.
         const Band& b = kBands[6 - i];
-        const QColor c = spectralColour(b.typicalNm).lighter(i >= 5 ? 170 : 100);
+        const QColor c = QColor(optics::lightenedForContrast(spectralColour(b.typicalNm).rgb(),
+                                                               kTitleBand.rgb(), optics::kTextContrast));
         html += QStringLiteral("<b><span style=\"color:%1\">%2</span></b>%3 ").arg(c.name(), word.left(1), word.mid(1));
     }
-    const QSizeF used = page.formulaSize(html, 13);
-    page.formula(QPointF(box.center().x() - used.width() / 2, box.center().y() - used.height() / 2), html, 13,
+    const QSizeF used = page.formulaSize(html, 12.5);
+    page.formula(QPointF(box.center().x() - used.width() / 2, box.center().y() - used.height() / 2), html, 12.5,
                  Qt::white);
-    return page.finish();
 }
 
-QImage slideSensitivity(QSize size)
+void slideSensitivity(Page& page)
 {
-    Page page(size);
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    const double top = page.title(QStringLiteral("Чувствительность к свету"), 9.5) + 22;
-    const QRectF area(14, top, w - 28, h - top - 62);
-    const Scale s = plotFrame(p, area, 350, 1100, 50, 250, 7.5);
+    const double top = page.title(QStringLiteral("Чувствительность глаза и датчика к свету")) + 24;
+    const QRectF area(24, top, w - 60, h - top - 70);
+    const Scale s = plotFrame(p, area, 350, 1100, 50, 250, 9);
 
     // The visible part of the scale, as a thin strip along the axis.
     continuousStrip(p, Scale{QRectF(s.x(380), area.bottom() - 6, s.x(780) - s.x(380), 6), 380, 780});
@@ -197,16 +210,15 @@ QImage slideSensitivity(QSize size)
 
     p.setPen(QPen(kMuted, 1, Qt::DotLine));
     p.drawLine(QPointF(s.x(555), area.top() - 2), QPointF(s.x(555), area.bottom()));
-    page.text(QRectF(s.x(555) - 40, area.top() - 20, 80, 14), QStringLiteral("555 нм"), 8, true, kInk,
+    page.text(QRectF(s.x(555) - 40, area.top() - 20, 80, 18), QStringLiteral("555 нм"), 9.5, true, kInk,
               Qt::AlignHCenter);
-    page.text(QRectF(s.x(600), area.top() + 16, 70, 14), QStringLiteral("глаз"), 8, true, kInk);
-    page.text(QRectF(s.x(760), area.top() + area.height() * 0.45, s.x(1100) - s.x(760), 28),
-              QStringLiteral("фотодиод\n(кремний)"), 8, true, QColor(180, 30, 30), Qt::AlignHCenter);
-    page.text(QRectF(8, area.bottom() + 20, w - 16, h - area.bottom() - 20),
+    page.text(QRectF(s.x(600), area.top() + 16, 70, 18), QStringLiteral("глаз"), 10, true, kInk);
+    page.text(QRectF(s.x(760), area.top() + area.height() * 0.45, s.x(1100) - s.x(760), 40),
+              QStringLiteral("фотодиод\n(кремний)"), 10, true, QColor(180, 30, 30), Qt::AlignHCenter);
+    page.text(QRectF(16, area.bottom() + 24, w - 32, h - area.bottom() - 26),
               QStringLiteral("Глаз лучше всего видит зелёный свет 555 нм. Кремниевый датчик сильнее всего "
-                             "чувствует ИК-свет около 950 нм."),
-              7.5, false, kInk, Qt::AlignHCenter | Qt::AlignTop);
-    return page.finish();
+                             "чувствует невидимый инфракрасный свет около 950 нм."),
+              10, false, kInk, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 }  // namespace resources

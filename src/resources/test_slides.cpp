@@ -82,12 +82,10 @@ void drawScale(QPainter& p, const TestSlideLayout& layout, const QRect& lastBand
                QStringLiteral("нм"));
 }
 
-QImage drawSlide(const TestSlide& slide)
+void paintSlide(QPainter& p, const TestSlide& slide)
 {
-    QImage image(slide.size, QImage::Format_RGB32);
-    image.fill(kPaper);
-    const TestSlideLayout layout = testSlideLayout(slide.size);
-    QPainter p(&image);
+    const TestSlideLayout layout = testSlideLayout(kTestSlideSize);
+    p.fillRect(QRect(QPoint(0, 0), kTestSlideSize), kPaper);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(kInk);
     p.setFont(programFont(12));
@@ -97,7 +95,6 @@ QImage drawSlide(const TestSlide& slide)
         drawNumber(p, layout.bands[i], i + 1, slide.spectra[i].name);
     }
     drawScale(p, layout, layout.bands[3]);
-    return image;
 }
 
 TestSpectrum emission(QStringList gases, const QString& name = {})
@@ -115,27 +112,22 @@ const std::array<TestSlide, kTestSlides>& testSlides()
         const QString sodium = gasName(QStringLiteral("Na"));
         const QString H = QStringLiteral("H"), He = QStringLiteral("He"), Na = QStringLiteral("Na");
         return std::array<TestSlide, kTestSlides>{{
-            {QSize(545, 409),
-             QStringLiteral("Тест 1. Какой из спектров 1–4 — спектр теплового излучения раскалённого "
+            {QStringLiteral("Тест 1. Какой из спектров 1–4 — спектр теплового излучения раскалённого "
                             "твёрдого тела? Отметьте один ответ."),
              {emission({QStringLiteral("Hg")}), TestSpectrum{K::Continuous, {}, {}}, emission({QStringLiteral("Ne")}),
               TestSpectrum{K::Absorption, {Na}, {}}}},
-            {QSize(548, 411),
-             QStringLiteral("Тест 2. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
+            {QStringLiteral("Тест 2. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
                             "этих элементов есть в смеси газов со спектром 4? Отметьте все верные ответы."),
              {emission({H}, hydrogen), emission({He}, helium), emission({Na}, sodium),
               emission({He, Na}, QStringLiteral("смесь"))}},
-            {QSize(576, 432),
-             QStringLiteral("Тест 3. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
+            {QStringLiteral("Тест 3. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
                             "этих элементов есть в другой смеси газов — со спектром 4? Отметьте все верные ответы."),
              {emission({H}, hydrogen), emission({He}, helium), emission({Na}, sodium),
               emission({H, He, Na}, QStringLiteral("смесь"))}},
-            {QSize(560, 420),
-             QStringLiteral("Тест 4. Спектр 1 — спектр испускания водорода. В каком из газов со спектрами "
+            {QStringLiteral("Тест 4. Спектр 1 — спектр испускания водорода. В каком из газов со спектрами "
                             "2, 3 и 4 есть водород? Отметьте все верные ответы."),
              {emission({H}, hydrogen), emission({He, Na}), emission({He}), emission({H, Na})}},
-            {QSize(560, 420),
-             QStringLiteral("Тест 5. Спектр 2 — спектр испускания гелия. В каком из газов со спектрами "
+            {QStringLiteral("Тест 5. Спектр 2 — спектр испускания гелия. В каком из газов со спектрами "
                             "1, 3 и 4 есть гелий? Отметьте все верные ответы."),
              {emission({H, Na}), emission({He}, helium), emission({Na}), emission({H, He})}},
         }};
@@ -183,11 +175,19 @@ const QImage& testSlide(int number)
 {
     static const std::array<QImage, kTestSlides> pictures = [] {
         std::array<QImage, kTestSlides> drawn;
-        for (int i = 0; i < kTestSlides; ++i)
-            drawn[i] = drawSlide(testSlides()[i]);
+        for (int i = 0; i < kTestSlides; ++i) {
+            drawn[i] = QImage(kTestSlideSize, QImage::Format_RGB32);
+            QPainter p(&drawn[i]);
+            paintSlide(p, testSlides()[i]);
+        }
         return drawn;
     }();
     return pictures.at(static_cast<std::size_t>(std::clamp(number, 1, kTestSlides) - 1));
+}
+
+void paintTestSlide(QPainter& painter, int number)
+{
+    paintSlide(painter, testSlides().at(static_cast<std::size_t>(std::clamp(number, 1, kTestSlides) - 1)));
 }
 
 const QImage& slideArrows()

@@ -6,6 +6,7 @@
 // spectra window does; a mixture shows every line of each of its gases.
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QStringList>
 #include <array>
@@ -26,12 +27,13 @@ struct TestSpectrum {
 };
 
 struct TestSlide {
-    QSize size;  // pixels
     QString question;
     std::array<TestSpectrum, 4> spectra;  // numbered 1 to 4
 };
 
 inline constexpr int kTestSlides = 5;
+// Every test slide fills the same picture area of the test window (8640 × 6480 twips).
+inline constexpr QSize kTestSlideSize{576, 432};
 inline constexpr double kTestSlideNmLeft = 380;
 inline constexpr double kTestSlideNmRight = 760;
 
@@ -54,6 +56,8 @@ TestSlideLayout testSlideLayout(QSize size);
 
 // The picture of slide 1..5.
 const QImage& testSlide(int number);
+// Slide 1..5 painted on a device of kTestSlideSize (the tests measure its texts on one).
+void paintTestSlide(QPainter& painter, int number);
 // A left and a right arrow under the slide scroll bar (176 x 33).
 const QImage& slideArrows();
 

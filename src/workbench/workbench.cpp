@@ -8,7 +8,6 @@
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
-#include "workbench/model/lab_instruction.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
 #include "workbench/scenes/scene_pen.h"
@@ -88,17 +87,20 @@ struct WorkbenchDesign {
         {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
     };
     static inline const Row<CommandButton> cornerButtons[] = {
-        {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour, "clearButton"},
+        {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour,
+         "clearButton"},
         {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
          "diffractionButton"},
         {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
          "interferenceButton"},
         {&Workbench::researchButton, workbench::text::researchCaption, kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
          "researchButton"},
-        {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour, "pauseButton"},
+        {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour,
+         "pauseButton"},
         {&Workbench::spectrumPassButton, workbench::text::spectrumPassCaption, kW - 3600, kH - 600, 1575, 375, 8.25, kNoColour,
          "spectrumPassButton"},
-        {&Workbench::helpButton, workbench::text::helpButtonCaption, kW - 1800, kH - 8300, 1695, 495, 12, kWhite, "helpButton"},
+        {&Workbench::helpButton, workbench::text::helpButtonCaption, kW - 1800, kH - 8300, 1695, 495, 12, kWhite,
+         "helpButton"},
         {&Workbench::calculatorButton, workbench::text::calculatorButtonCaption, kW - 2300, kH - 6000, 1935, 495, 12, kNoColour,
          "calculatorButton"},
         {&Workbench::gratingLabButton, workbench::text::gratingLabCaption, kW - 3400, kH - 3000, 1095, 615, 9.75, kLabButton,
@@ -109,7 +111,8 @@ struct WorkbenchDesign {
          "refractionLabButton"},
     };
     static inline const Row<CommandButton> fixedButtons[] = {
-        {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour, "instructionButton"},
+        {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour,
+         "instructionButton"},
     };
 };
 
@@ -310,16 +313,27 @@ workbench::MeasurementFields Workbench::measurementFields() const
 void Workbench::clearPicture()
 {
     research->cleared();
-    stripsFollowCheck();
     sceneRunning = false;
     calculatorButton->setCaption(workbench::text::helpCaption);
 
     Surface& s = drawing->surface();
     s.clear();
-    s.setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
     spectrumPassButton->setEnabled(true);
-    workbench::ScenePen(s).coordinateFrame();
+    drawClearedFrame();
     takeScrollBarWavelength();
+    // The scenes that were running end after their waits, each with its erase step, which
+    // would cut into the new frame's axes and numbers: the frame is drawn again after them.
+    frameAfterScenes = scenes.running();
+}
+
+void Workbench::drawClearedFrame()
+{
+    // The strips belong to the measuring scenes: beside the cleared frame's axes they
+    // would read as a scale of their own. They come back with the next scene.
+    setStripsVisible(false);
+    Surface& s = drawing->surface();
+    s.setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
+    workbench::ScenePen(s).coordinateFrame();
 }
 
 void Workbench::togglePause()
@@ -362,7 +376,7 @@ void Workbench::openGratingLab()
 void Workbench::openGasSpectra()
 {
     hide();
-    navigator().openGasSpectra(GasMode::Laboratory);
+    navigator().openGasSpectra(GasSpectraMode::Laboratory);
 }
 
 void Workbench::openRefractionLab()
@@ -375,12 +389,25 @@ void Workbench::openRefractionLab()
 void Workbench::showInstruction()
 {
     navigator().showLabInstructions();
-    research->rememberInstructionLine(workbench::labInstructionLines().value(0));
 }
 
 void Workbench::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- presenting the drawing
+
+void Workbench::startScene(std::unique_ptr<FrameLoop> loop)
+{
+    frameAfterScenes = false;
+    scenes.start(std::move(loop));
+}
+
+void Workbench::sceneEnded()
+{
+    if (!scenes.running() && frameAfterScenes) {
+        frameAfterScenes = false;
+        drawClearedFrame();
+    }
+}
 
 double Workbench::frameWait()
 {

@@ -19,7 +19,7 @@
 #include "workbench/scenes/interference_scene.h"
 #include "workbench/scenes/research_scene.h"
 
-#include <QHash>
+#include <QSet>
 #include <QImage>
 #include <memory>
 #include <vector>
@@ -79,18 +79,21 @@ private:
     // Strips shown when "Спектр" is ticked, hidden otherwise.
     void stripsFollowCheck();
     void setStripsVisible(bool visible);
+    // The cleared drawing: the coordinate frame, no strips.
+    void drawClearedFrame();
     void showReadout(const workbench::Readout& readout);
     // d, X and k as the pupil typed them.
     workbench::MeasurementFields measurementFields() const;
-    // The research scene starts, or the waiting one carries on; `legReadoutAtEnd` shows
-    // the pick's leg Y when the scene ends.
-    void runResearch(bool legReadoutAtEnd = false);
+    // The research scene starts, or the waiting one carries on.
+    void runResearch();
     void researchFrame();
     void researchErase();
     // The scroll bar's wavelength becomes the scenes' wavelength.
     int takeScrollBarWavelength();
 
-    // A scene loop started or ended.
+    // A scene loop starts; a scene loop ended (the cleared frame waits for the last one).
+    void startScene(std::unique_ptr<FrameLoop> loop);
+    void sceneEnded();
     // The wait after a frame, or about one display refresh when the frame left the
     // picture exactly as it was.
     double frameWait();
@@ -145,7 +148,8 @@ private:
     FrameLoopStack scenes;
     // The research loops that run or wait, so that a new research can tell whether the
     // newest loop is one of them.
-    QHash<const FrameLoop*, ResearchLoop*> researchLoops;
+    QSet<const FrameLoop*> researchLoops;
+    bool frameAfterScenes = false;  // "Очистка рисунка" waits for the scenes' last erases
     QImage shownScene;
     bool sceneDirty = false;      // the drawing changed since the last comparison
     bool presentPending = false;  // a comparison is queued

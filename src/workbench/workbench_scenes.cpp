@@ -19,6 +19,7 @@ public:
     double waitSeconds() override { return window.frameWait(); }
     // The erase uses the wavelength of its own frame, whatever the scroll bar says now.
     void afterWait() override { window.interference->erase(frameNm, window.paused); }
+    void finished() override { window.sceneEnded(); }
 
 private:
     Workbench& window;
@@ -41,6 +42,7 @@ public:
     {
         window.diffraction->erase(frameNm, window.paused, window.spectrumCheck->isChecked());
     }
+    void finished() override { window.sceneEnded(); }
 
 private:
     Workbench& window;
@@ -49,7 +51,7 @@ private:
 
 class Workbench::ResearchLoop final : public FrameLoop {
 public:
-    explicit ResearchLoop(Workbench& window) : window(window) { window.researchLoops.insert(this, this); }
+    explicit ResearchLoop(Workbench& window) : window(window) { window.researchLoops.insert(this); }
     ~ResearchLoop() override { window.researchLoops.remove(this); }
     bool keepRunning() override { return window.sceneRunning; }
     void draw() override { window.researchFrame(); }
@@ -58,14 +60,8 @@ public:
     void finished() override
     {
         window.researchLoops.remove(this);
-        if (!legReadoutAtEnd)
-            return;
-        if (const std::optional<QString> leg = window.research->legReadout(window.measurementFields()))
-            window.readoutLabel->setCaption(*leg);
+        window.sceneEnded();
     }
-
-    // Started by a pick on the upper strip: shows the leg of the pick when it ends.
-    bool legReadoutAtEnd = false;
 
 private:
     Workbench& window;
@@ -84,7 +80,7 @@ void Workbench::startInterference()
     interference->start();
     spectrumCheck->setChecked(false);
 
-    scenes.start(std::make_unique<InterferenceLoop>(*this));
+    startScene(std::make_unique<InterferenceLoop>(*this));
 }
 
 void Workbench::startDiffraction()
@@ -98,7 +94,7 @@ void Workbench::startDiffraction()
     diffraction->start();
     spectrumCheck->setChecked(false);
 
-    scenes.start(std::make_unique<DiffractionLoop>(*this));
+    startScene(std::make_unique<DiffractionLoop>(*this));
 }
 
 // ---------------------------------------------------------------- research
@@ -114,7 +110,7 @@ void Workbench::startResearch()
     runResearch();
 }
 
-void Workbench::runResearch(bool legReadoutAtEnd)
+void Workbench::runResearch()
 {
     sceneRunning = true;
     research->start();
@@ -126,14 +122,11 @@ void Workbench::runResearch(bool legReadoutAtEnd)
     // state. So the waiting one carries on as the new scene: its next erase covers both.
     // Dragging the window's edge or picking a thousand times then keeps one loop, not a
     // thousand.
-    if (ResearchLoop* running = researchLoops.value(scenes.top())) {
-        running->legReadoutAtEnd = running->legReadoutAtEnd || legReadoutAtEnd;
+    if (researchLoops.contains(scenes.top())) {
         researchFrame();
         return;
     }
-    auto loop = std::make_unique<ResearchLoop>(*this);
-    loop->legReadoutAtEnd = legReadoutAtEnd;
-    scenes.start(std::move(loop));
+    startScene(std::make_unique<ResearchLoop>(*this));
 }
 
 void Workbench::researchFrame()
@@ -178,7 +171,7 @@ void Workbench::onUpperStripPressed(Qt::MouseButton, QPointF at)
     const double x = at.x();
     const double y = at.y();
     research->pickOnUpperStrip(x, y);
-    runResearch(true);
+    runResearch();
 }
 
 void Workbench::onLowerStripPressed(Qt::MouseButton, QPointF at)

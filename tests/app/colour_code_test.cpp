@@ -55,7 +55,6 @@ protected:
 TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
 {
     paintTestPicture();
-    leftClick(400, 500);  // the first click sets the ruler's rectangle for the ones below
     const struct {
         double x;
         int code;
@@ -72,21 +71,22 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
     }
 }
 
-TEST_F(ColourCodeTest, FirstClickMeasuresUpTo780LaterOnesUpTo760)
+// The same spot reads the same wavelength and colour at the first click after the window
+// opens and at every later one.
+TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
 {
-    // The same place near the right edge, pressed twice with the mouse.
     const QPoint nearRight(570, 50);
-    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
-    QTest::mouseRelease(&picture(), Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 775 нм"))) << readout().caption().toStdString();
-    // 775 nm lies beyond the ruler's 760: no pixel there, shown as white.
-    EXPECT_EQ(readout().backgroundColor(), kWhite);
-    EXPECT_TRUE(readout().caption().startsWith(QStringLiteral(" 16777215 ")));
-    QTest::mousePress(&picture(), Qt::LeftButton, {}, nearRight);
-    EXPECT_TRUE(readout().caption().endsWith(QStringLiteral(" 755 нм"))) << readout().caption().toStdString();
+    QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
+    const QString first = readout().caption();
+    EXPECT_TRUE(first.endsWith(QStringLiteral(" 755 нм"))) << first.toStdString();
     const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backgroundColor(), under);
+    for (int again = 0; again < 2; ++again) {
+        QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
+        EXPECT_EQ(readout().caption(), first);
+        EXPECT_EQ(readout().backgroundColor(), under);
+    }
 }
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)

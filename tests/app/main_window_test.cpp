@@ -41,7 +41,8 @@ TEST_F(MainWindowTest, LoadStep)
     EXPECT_EQ(label("titleLabel").caption(),
               QStringLiteral("Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
-    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().userRect(), (Surface::Rect{380, 0, 780, 5730}));
+    // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
+    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().userRect(), (Surface::Rect{380, 0, 760, 5730}));
     // Only the main window exists after start.
     EXPECT_EQ(forms->created().size(), 1u);
 }
@@ -147,7 +148,12 @@ TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
     AboutWindow& about = forms->get<AboutWindow>();
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(help.isVisible());
-    QTest::mouseClick(&named<Label>(about, "authorLabel"), Qt::LeftButton);
+    // The About window names the program; no heading stands over nothing.
+    EXPECT_EQ(named<Label>(about, "headingLabel").caption(), QStringLiteral("Волнетика"));
+    for (const Label* label : about.findChildren<Label*>())
+        EXPECT_FALSE(label->caption().trimmed().isEmpty() || label->caption() == QStringLiteral("Автор"))
+            << label->objectName().toStdString();
+    QTest::mouseClick(&named<Label>(about, "headingLabel"), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
 }
 

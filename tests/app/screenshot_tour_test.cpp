@@ -87,6 +87,28 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     buttonCaptioned(forms->get<InstructionWindow>(), QStringLiteral("Инструкция для выполнения лабораторных работ"))
         .click();
     shoot<InstructionWindow>(QStringLiteral("instruction-lines"));
+
+    // The prism of Lab 4 after a whole sweep of the rainbow strip's colours.
+    RefractionLab& lab = forms->get<RefractionLab>();
+    named<CommandButton>(lab, "prismButton").click();
+    for (int frame = 0; frame < 348; ++frame)
+        services.advance(0.03);
+    shoot<RefractionLab>(QStringLiteral("refraction-lab-prism"));
+    named<CommandButton>(lab, "startButton").click();
+
+    // The rainbow complete with the second sentence.
+    buttonCaptioned(forms->get<RainbowWindow>(), QStringLiteral("Радуга2")).click();
+    for (int word = 1; word <= 7; ++word)
+        services.advance(1.0);
+    shoot<RainbowWindow>(QStringLiteral("rainbow-complete"));
+
+    // The workbench cleared while its research scene ran, and the laboratory work No. 7.
+    Workbench& bench = forms->get<Workbench>();
+    named<CommandButton>(bench, "clearButton").click();
+    services.advance(0.1);
+    shoot<Workbench>(QStringLiteral("workbench-cleared"));
+    named<CommandButton>(bench, "gasSpectraButton").click();
+    shoot<GasSpectraWindow>(QStringLiteral("gas-spectra-lab"));
 }
 
 }  // namespace

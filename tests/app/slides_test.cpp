@@ -44,10 +44,16 @@ TEST_F(SlidesTest, EveryPositionShowsExactlyOnePicture)
     }
 }
 
-TEST_F(SlidesTest, EachSlideIsAPictureOfItsImageSize)
+// Every slide replaces the spectrum strip exactly: the same place and size, so that
+// nothing of the colour-code readout below the strip peeks out under a slide.
+TEST_F(SlidesTest, EachSlideFillsTheStripsPictureArea)
 {
+    const QRect area = named<PictureBox>(main, "spectrumPicture").geometry();
+    const QRect readout = named<Label>(main, "readoutLabel").geometry();
     for (int k = 1; k <= 13; ++k) {
         slideBar.setValue(k);
+        EXPECT_EQ(slide(k).geometry(), area) << "slide " << k;
+        EXPECT_FALSE(slide(k).geometry().intersects(readout)) << "slide " << k;
         const QPixmap picture = slide(k).pixmap();
         ASSERT_FALSE(picture.isNull()) << "slide " << k;
         EXPECT_EQ(picture.size(), slide(k).size()) << "slide " << k;

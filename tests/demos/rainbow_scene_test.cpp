@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rainbow scene on its own surface: seven words and stripes in seven ticks, the
-// wipe in the eighth.
+// The rainbow scene on its own surface: seven words and stripes in seven ticks, after
+// which the rainbow stays complete.
 #include "demos/model/rainbow_scene.h"
+#include "demos/model/rainbow_texts.h"
+#include "optics/colour_model.h"
 
 #include <gtest/gtest.h>
 
@@ -48,32 +50,60 @@ protected:
     rainbow::RainbowScene scene;
 };
 
-TEST_F(RainbowSceneTest, EightTickCycle)
+TEST_F(RainbowSceneTest, SevenWordsThenTheRainbowStaysWhole)
 {
     scene.start(surface, false);
     EXPECT_TRUE(blank());
     for (int k = 1; k <= 7; ++k) {
+        EXPECT_FALSE(scene.finished());
         scene.tick(surface);
         EXPECT_EQ(scene.step(), k);
         EXPECT_EQ(stripe(k, false), kStripeColours[k - 1]) << k;
         EXPECT_EQ(stripe(k, true), kStripeColours[k - 1]) << k;
-        EXPECT_TRUE(hasColour(k, kStripeColours[k - 1])) << "first letter of word " << k;
+        EXPECT_TRUE(hasColour(k, rainbow::letterColour(k))) << "first letter of word " << k;
         EXPECT_GT(wordEnd(k), 100) << "rest of word " << k;
         if (k < 7) {
             EXPECT_EQ(stripe(k + 1, true), surface.background()) << k;
         }
     }
-    scene.tick(surface);  // the eighth: words and left halves go, right halves stay
-    EXPECT_EQ(scene.step(), 0);
-    for (int k = 1; k <= 7; ++k) {
-        EXPECT_EQ(stripe(k, false), surface.background()) << k;
-        EXPECT_EQ(stripe(k, true), kStripeColours[k - 1]) << k;
-        EXPECT_EQ(wordEnd(k), -1) << k;
+    // Finished: further ticks leave the whole rainbow and the whole sentence as they are.
+    EXPECT_TRUE(scene.finished());
+    const QImage complete = surface.image();
+    scene.tick(surface);
+    scene.tick(surface);
+    EXPECT_EQ(scene.step(), 7);
+    EXPECT_TRUE(surface.image() == complete);
+}
+
+// Every initial letter reads at 4.5 : 1 or better on its tile, and keeps the hue of its
+// stripe; only the pure blue needs lightening to read on black.
+TEST_F(RainbowSceneTest, InitialLettersContrastWithTheirGround)
+{
+    for (const bool second : {false, true}) {
+        scene.start(surface, second);
+        for (int k = 1; k <= 7; ++k) {
+            scene.tick(surface);
+            const QRgb letter = rainbow::letterColour(k);
+            EXPECT_GE(optics::contrastRatio(letter, rainbow::kLetterGround), 4.5) << k;
+            // The letter's cell holds the ground and the letter's colour, nothing else.
+            const auto& words = second ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence;
+            const double width = surface.textWidth(QString::fromUtf8(words[static_cast<std::size_t>(k - 1)].first));
+            const int right = static_cast<int>(100 + width);
+            int letterPixels = 0;
+            for (int y = k * 20 + 1; y < k * 20 + 20; ++y)
+                for (int x = 99; x < right; ++x) {
+                    const QRgb c = surface.pixel(x, y);
+                    EXPECT_TRUE(c == rainbow::kLetterGround || c == letter) << k << " at " << x << "," << y;
+                    letterPixels += c == letter;
+                }
+            EXPECT_GT(letterPixels, 15) << k;
+        }
     }
-    scene.tick(surface);  // and the cycle starts again with the first word
-    EXPECT_EQ(scene.step(), 1);
-    EXPECT_TRUE(hasColour(1, kStripeColours[0]));
-    EXPECT_EQ(stripe(1, false), kStripeColours[0]);
+    EXPECT_EQ(rainbow::letterColour(1), kStripeColours[0]);  // red reads on black as it is
+    const QColor blue = QColor(rainbow::letterColour(6));
+    EXPECT_EQ(blue.blue(), 255);
+    EXPECT_GT(blue.blue(), blue.red() + 100);
+    EXPECT_EQ(blue.red(), blue.green());
 }
 
 TEST_F(RainbowSceneTest, StripesTouchAndFormOneBand)

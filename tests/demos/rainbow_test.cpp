@@ -70,6 +70,23 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
     EXPECT_EQ(stripe(2), s.background());
 }
 
+TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
+{
+    press("Радуга2");
+    for (int k = 1; k <= 7; ++k)
+        tick();
+    EXPECT_EQ(stripe(7), kStripeColours[6]);
+    EXPECT_EQ(services.armedTickers(), 0) << "nothing ticks once the rainbow is complete";
+    const QImage complete = s.image();
+    services.advance(10);
+    EXPECT_TRUE(s.image() == complete);
+    press("Радуга2");  // a press starts it again from the first word
+    EXPECT_TRUE(blank());
+    tick();
+    EXPECT_EQ(stripe(1), kStripeColours[0]);
+    EXPECT_EQ(stripe(2), s.background());
+}
+
 TEST_F(RainbowTest, HidingKeepsTheAnimationRunning)
 {
     rainbow.showInFront();

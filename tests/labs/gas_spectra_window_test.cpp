@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window.h"
 #include "labs/gas_spectra_window.h"
 
 #include "labs/model/spectra.h"
@@ -7,6 +8,7 @@
 #include "platform/model/twips.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
+#include "workbench/workbench.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -44,9 +46,9 @@ const char* const kBoxNames[] = {nullptr,      "hydrogenBox", "heliumBox",   "so
 class SpectraTest : public WindowTest {
 protected:
     // Opens the window as its openers do: shown, with the mode named.
-    GasSpectraWindow& open(const QString& mode)
+    GasSpectraWindow& open(GasSpectraMode mode)
     {
-        navigator->openGasSpectra(mode == kLaboratory ? GasMode::Laboratory : GasMode::Demonstration);
+        navigator->openGasSpectra(mode);
         return forms->get<GasSpectraWindow>();
     }
     Surface& surface(GasSpectraWindow& f) { return named<PictureBox>(f, "spectrumPicture").surface(); }
@@ -73,20 +75,50 @@ protected:
 
 TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask);
     EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisible());
     EXPECT_FALSE(label(f, "emissionLabel").isVisible());
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
     EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("\"Наблюдение спектров излучения газов\""));
-    EXPECT_EQ(f.caption(), QStringLiteral("Спектры"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
     EXPECT_GE(services.randomizeCalls, 1);
+}
+
+// The laboratory work has a title of its own, the demonstration keeps the main window's;
+// each comes from the opener's mode, and "Очистить" outside the demonstration turns the
+// window into the laboratory work, title and all.
+TEST_F(SpectraTest, EachModeHasItsTitle)
+{
+    MainWindow& main = forms->get<MainWindow>();
+    main.showInFront();
+    buttonCaptioned(main, QStringLiteral("Примеры спектров")).click();
+    GasSpectraWindow& f = forms->get<GasSpectraWindow>();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
+    EXPECT_EQ(label(f, "modeLabel").caption(), kDemonstration);
+
+    Workbench& bench = forms->get<Workbench>();
+    bench.showInFront();
+    named<CommandButton>(bench, "gasSpectraButton").click();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Лабораторная работа № 7"));
+    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
+    // A caption written into the mode label decides nothing: clicks leave marks in the lab.
+    label(f, "modeLabel").setCaption(kDemonstration);
+    click(f, 530, -150);
+    EXPECT_NE(at(f, 530, kMarkY), kBlack);
+
+    open(GasSpectraMode::Demonstration);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
+    f.hide();
+    button(f, "clearButton").click();  // cleared while hidden: the laboratory work
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Лабораторная работа № 7"));
+    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
 }
 
 TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     for (double nm : {378.0, 450.0, 589.0, 700.0, 769.9}) {
         const QRgb band = at(f, nm, kAbsorptionY);
         EXPECT_NE(band, kBlack) << nm;
@@ -100,7 +132,7 @@ TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 // Na: 589 nm then 590 nm; each line's colour is read at y = -100 just before it is drawn.
 TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const QRgb band589 = at(f, 589, kAbsorptionY);
     const QRgb band590 = at(f, 590, kAbsorptionY);
     const QRgb bandBetween = at(f, 589.5, kAbsorptionY);
@@ -131,7 +163,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 // Lines are exactly as wide as the slit, in pixels, on both halves of the picture.
 TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setChecked(true);  // H: 656 nm stands alone
     const QImage band = picture(f);
     const Surface& s = surface(f);
@@ -155,7 +187,7 @@ TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
 
 TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const QRgb band486 = at(f, 486, kAbsorptionY);
     box(f, 1).setChecked(true);
     button(f, "startButton").click();
@@ -177,7 +209,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 // After "Стоп" the last pass stays; the next start reads black at the old absorption lines.
 TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const QRgb band656 = at(f, 656, kAbsorptionY);
     box(f, 1).setChecked(true);
     button(f, "startButton").click();
@@ -197,7 +229,7 @@ TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
 
 TEST_F(SpectraTest, ClickReadout)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const struct {
         double x;
         QString tail;
@@ -230,7 +262,7 @@ TEST_F(SpectraTest, ClickReadout)
 // must then be light, whatever the wavelength's usual text colour.
 TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 3).setChecked(true);  // sodium, in the black-text middle of the spectrum
     button(f, "startButton").click();
     button(f, "startButton").click();  // stopped: the lines stay
@@ -246,7 +278,7 @@ TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
 
 TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
 {
-    GasSpectraWindow& f = open(kLaboratory);
+    GasSpectraWindow& f = open(GasSpectraMode::Laboratory);
     box(f, 3).setChecked(true);
     button(f, "startButton").click();
     const double xs[] = {450, 530, 700};
@@ -280,7 +312,7 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
 
 TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
 {
-    GasSpectraWindow& f = open(kLaboratory);
+    GasSpectraWindow& f = open(GasSpectraMode::Laboratory);
     for (int i = 0; i < spectra::kMaxMarks; ++i)
         click(f, 400 + i, -150);
     EXPECT_NE(at(f, 400 + spectra::kMaxMarks - 1, kMarkY), kBlack);  // the last mark kept
@@ -291,15 +323,16 @@ TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
 
 TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
 {
-    for (const QString& mode : {kDemonstration, kLaboratory}) {
-        SCOPED_TRACE(mode.toStdString());
+    for (const GasSpectraMode mode : {GasSpectraMode::Demonstration, GasSpectraMode::Laboratory}) {
+        const bool demonstration = mode == GasSpectraMode::Demonstration;
+        SCOPED_TRACE(demonstration ? "demonstration" : "laboratory");
         GasSpectraWindow& f = open(mode);
         box(f, 2).setChecked(true);
         button(f, "startButton").click();
         button(f, "clearButton").click();
         EXPECT_EQ(label(f, "messageLabel").caption(),
-                  mode == kDemonstration ? kDemoInstructions : kLineColourTask + kClearedTask);
-        EXPECT_EQ(label(f, "modeLabel").caption(), mode);
+                  demonstration ? kDemoInstructions : kLineColourTask + kClearedTask);
+        EXPECT_EQ(label(f, "modeLabel").caption(), demonstration ? kDemonstration : kLaboratory);
         EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
         drain(f);
         EXPECT_EQ(f.loopDepth(), 0);
@@ -317,7 +350,7 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
 // The caption says what a press does: "Стоп" exactly while a display runs.
 TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     CommandButton& start = button(f, "startButton");
     box(f, 1).setChecked(true);
     start.click();
@@ -327,7 +360,7 @@ TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
     EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisibleTo(&f));
 
-    navigator->openGasSpectra(GasMode::Demonstration);  // back again: one press starts
+    navigator->openGasSpectra(GasSpectraMode::Demonstration);  // back again: one press starts
     start.click();
     EXPECT_EQ(f.loopDepth(), 1);
     EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
@@ -346,7 +379,7 @@ TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 
 TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const struct {
         int box;
         const char* caption;
@@ -370,7 +403,7 @@ TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
 // Mixture 7 is H, He and Na through the mixture box.
 TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const QRgb band589 = at(f, 589, kAbsorptionY);
     click(f, 700, -150);  // white text on red: the quiz brings back black on white
     services.scriptRandom({0.65});
@@ -407,7 +440,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 
 TEST_F(SpectraTest, EveryMixtureNumberDrawsItsGases)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     for (int n = 1; n <= spectra::kMixtureCount; ++n) {
         services.scriptRandom({(n - 1) / 10.0 + 0.05});
         button(f, "quizButton").click();
@@ -440,7 +473,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
         {"leaving", [](GasSpectraWindow& f) { f.hide(); }},
     };
     for (const auto& way : ways) {
-        GasSpectraWindow& f = open(kLaboratory);
+        GasSpectraWindow& f = open(GasSpectraMode::Laboratory);
         services.scriptRandom({0.0});
         button(f, "quizButton").click();
         services.advance(kPass);
@@ -456,7 +489,7 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
 
 TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 3).setChecked(true);
     button(f, "startButton").click();
     services.scriptRandom({0.0});  // H, He, Kr
@@ -475,7 +508,7 @@ TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
 
 TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setChecked(true);
     button(f, "startButton").click();
     button(f, "startButton").click();  // stop: the loop is still in its wait
@@ -492,7 +525,7 @@ TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
 
 TEST_F(SpectraTest, LeavingEndsTheDisplayAfterItsPass)
 {
-    GasSpectraWindow& f = open(kDemonstration);
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 6).setChecked(true);
     button(f, "startButton").click();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), f.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,

@@ -91,7 +91,7 @@ TEST_F(LabTextsFit, GratingLab)
 
 TEST_F(LabTextsFit, GasSpectraWindow)
 {
-    for (GasMode mode : {GasMode::Demonstration, GasMode::Laboratory}) {
+    for (const GasSpectraMode mode : {GasSpectraMode::Demonstration, GasSpectraMode::Laboratory}) {
         navigator->openGasSpectra(mode);
         GasSpectraWindow& window = forms->get<GasSpectraWindow>();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
@@ -100,7 +100,7 @@ TEST_F(LabTextsFit, GasSpectraWindow)
         named<CommandButton>(window, "clearButton").click();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
         emit named<PictureBox>(window, "spectrumPicture").pressed(Qt::LeftButton, QPointF(589.6, -150));
-        saveShot(window, mode == GasMode::Demonstration ? "gas-demo" : "gas-lab");
+        saveShot(window, mode == GasSpectraMode::Demonstration ? "gas-demo" : "gas-lab");
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
     }
 }

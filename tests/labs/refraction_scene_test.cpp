@@ -4,6 +4,7 @@
 
 #include "labs/model/prism_scene.h"
 #include "labs/model/refraction_scene.h"
+#include "optics/colour_model.h"
 #include "resources/rainbow_strip.h"
 #include "support/lab_pixels.h"
 
@@ -115,32 +116,72 @@ TEST(RefractionScene, PrismHandOverMakesTheNextRowTheSecond)
     EXPECT_DOUBLE_EQ(scene.results()[1].n, 1.5);
 }
 
-TEST(PrismScene, ColoursRunFromRedToVioletAndRepeat)
-{
+// The prism on the construction picture, its colours read from the rainbow strip.
+class PrismSceneTest : public ::testing::Test {
+protected:
+    PrismSceneTest()
+    {
+        strip.setPicture(resources::rainbowStrip());
+        prism.prepare();
+        prism.startPen();
+    }
     Surface picture = constructionPicture();
-    Surface strip(QSize(497, 33), kWhite);
-    strip.setPicture(resources::rainbowStrip());
-    PrismScene prism(picture, strip);
-    prism.prepare();
-    prism.startPen();
+    Surface strip{QSize(497, 33), kWhite};
+    PrismScene prism{picture, strip};
+};
+
+TEST_F(PrismSceneTest, ColoursRunFromRedToVioletAndRepeat)
+{
     EXPECT_EQ(picture.background(), lab4::kGlass);
     prism.drawFrame();
     EXPECT_EQ(prism.frameCounter(), 2);
     const QColor first = QColor(prism.rayColour());
     EXPECT_GT(first.red(), 200);
     EXPECT_LT(first.green(), 100);
+    EXPECT_GT(prism.rayNm(), 640);  // the strip's red
     while (prism.frameCounter() < 349)
         prism.drawFrame();
     const QColor last = QColor(prism.rayColour());
     EXPECT_GT(last.blue(), last.green());  // the violet end of the strip
-    // The fan on the screen: red bent least, violet most.
-    const QColor top = QColor(picture.colourAt(220, -49.5));
-    EXPECT_GT(top.red(), 200);
-    EXPECT_LT(top.green(), 100);
-    EXPECT_TRUE(colourIn(picture, 200, 41, 240, 45, last.rgb()));
+    EXPECT_LT(prism.rayNm(), 420);
     prism.drawFrame();
     EXPECT_EQ(prism.frameCounter(), 2);
     EXPECT_EQ(prism.rayColour(), first.rgb());
+}
+
+// Each colour lands on the screen where Snell's law at both faces sends it, red highest
+// and violet lowest, nearest the base; the white light shows on the grey glass colour.
+TEST_F(PrismSceneTest, FanOnTheScreenFollowsTheRefractedRays)
+{
+    const double nearScreen = PrismScene::kScreenX - 8;
+    double previousY = -300;
+    for (int frame = 2; frame <= 349; ++frame) {
+        prism.drawFrame();
+        if (frame % 60 != 0 && frame != 349)
+            continue;
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << prism.rayNm() << " nm");
+        const double n = optics::kPictureGlass.index(prism.rayNm());
+        const auto ray = optics::traceThroughPrism(PrismScene::kPrism, PrismScene::entryPoint(),
+                                                   PrismScene::whiteLightDirection(), n);
+        ASSERT_TRUE(ray.has_value());
+        // Inside the glass and after the second face, the frame's colour lies on its ray.
+        const QPointF inGlass = (ray->entry + ray->exit) / 2;
+        const QPointF beyond = optics::pointAtX(ray->exit, ray->outside, nearScreen);
+        EXPECT_TRUE(colourNear(picture, inGlass.x(), inGlass.y(), prism.rayColour(), 2));
+        EXPECT_TRUE(colourNear(picture, beyond.x(), beyond.y(), prism.rayColour(), 2));
+        EXPECT_GT(beyond.y(), previousY);  // later colours, shorter waves, land lower
+        previousY = beyond.y();
+    }
+
+    const QPointF from = optics::pointAtX(PrismScene::entryPoint(), PrismScene::whiteLightDirection(),
+                                          PrismScene::kLightFromX);
+    const QPointF middle = (from + PrismScene::entryPoint()) / 2;
+    EXPECT_EQ(picture.colourAt(middle.x(), middle.y()), kWhite);
+    // Just beside the white light, above and below it, a dark edge that reads on the grey.
+    for (double side : {-4.0, 4.0}) {
+        const QRgb edge = picture.colourAt(middle.x(), middle.y() + side);
+        EXPECT_GE(optics::contrastRatio(edge, lab4::kGlass), 3.0) << side;
+    }
 }
 
 }  // namespace

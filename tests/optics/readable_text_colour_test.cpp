@@ -43,3 +43,26 @@ TEST(ReadableTextColour, KeepsWhatReadsAndReplacesWhatDoesNot)
         EXPECT_GE(contrastRatio(shown, c.background), 3.0) << std::hex << c.colour;
     }
 }
+
+// Coloured letters on a dark ground keep their colour where it reads and are lightened
+// just enough where it does not.
+TEST(ReadableTextColour, LightenedColoursReadOnDarkGrounds)
+{
+    constexpr QRgb kNavy = qRgb(28, 46, 92);
+    constexpr QRgb kBlue = qRgb(0, 0, 255);
+    constexpr QRgb kRed = qRgb(255, 0, 0);
+    EXPECT_EQ(lightenedForContrast(kRed, kBlack, kTextContrast), kRed);  // 5.3 : 1 as it is
+    for (const QRgb ground : {kBlack, kNavy})
+        for (const QRgb colour : {kRed, kBlue, qRgb(255, 0, 255), qRgb(0, 255, 0)}) {
+            const QRgb shown = lightenedForContrast(colour, ground, kTextContrast);
+            EXPECT_GE(contrastRatio(shown, ground), kTextContrast) << std::hex << colour << " on " << ground;
+            // The least lightening that reads: one step less would not.
+            if (shown != colour) {
+                EXPECT_LT(contrastRatio(colour, ground), kTextContrast);
+            }
+        }
+    // Blue stays blue: lightened, the blue channel still leads by far.
+    const QRgb blue = lightenedForContrast(kBlue, kBlack, kTextContrast);
+    EXPECT_EQ(qBlue(blue), 255);
+    EXPECT_GT(qBlue(blue) - qRed(blue), 100);
+}

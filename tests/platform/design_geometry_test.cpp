@@ -66,7 +66,7 @@ const WindowDesign kDesigns[] = {
      opener<GratingCalculator>(),
      {{"computeButton", 240, 2040, 855, 495}, {"showAllButton", 5400, 2040, 1695, 495}, {"clearButton", 5760, 2640, 1335, 615}}},
     {"instruction", opener<InstructionWindow>(), {{"instructionButton", 120, 6480, 6975, 495}}},
-    {"about", opener<AboutWindow>(), {{"authorLabel", 2280, 120, 3015, 495}}},
+    {"about", opener<AboutWindow>(), {{"headingLabel", 2280, 120, 3015, 495}}},
 };
 
 }  // namespace

@@ -121,7 +121,7 @@ private:
     std::shared_ptr<QStringList> recorded_;
 };
 
-std::string titleOf(const ProblemControls& w) { return w.window->caption().toStdString(); }
+std::string titleOf(const ProblemControls& w) { return w.window->windowTitle().toStdString(); }
 
 }  // namespace
 
@@ -142,7 +142,7 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         const ProblemControls& w = sets[i].first;
         const Expected& c = expected[i];
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(w.window->caption(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.window->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(w.start->caption(), QString::fromUtf8(c.start));
         EXPECT_EQ(w.constants->caption(), QString::fromUtf8(c.constantsAfterLoad));
         EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));

@@ -111,8 +111,8 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     // Slide 2, spectrum 4: helium and sodium.
     const resources::TestSlide& s = resources::testSlides()[1];
     const QImage& picture = resources::testSlide(2);
-    ASSERT_EQ(picture.size(), s.size);
-    const resources::TestSlideLayout layout = resources::testSlideLayout(s.size);
+    ASSERT_EQ(picture.size(), resources::kTestSlideSize);
+    const resources::TestSlideLayout layout = resources::testSlideLayout(resources::kTestSlideSize);
     const QRect band = layout.bands[3];
     const int y = band.center().y();
     auto lit = [&](int nm) { return qGray(picture.pixel(layout.x(nm), y)) > 20; };

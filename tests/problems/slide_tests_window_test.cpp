@@ -75,9 +75,11 @@ TEST_F(SlideTestsWindow, OpensOnSlideOneAndChoosesSlides)
     choose(t, 4);
     EXPECT_EQ(visibleSlides(t), std::vector<int>{4});
     EXPECT_EQ(message(t).text(), QString());
-    // The pictures have the sizes of their image boxes.
-    for (int n = 1; n <= 5; ++n)
+    // The five pictures fill one picture area, each at the size of its image box.
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(slide(t, n).geometry(), slide(t, 1).geometry());
         EXPECT_EQ(slide(t, n).pixmap().size(), slide(t, n).size());
+    }
     const ImageBox& arrows = named<ImageBox>(t, "arrowsImage");
     EXPECT_EQ(arrows.pixmap().size(), arrows.size());
 }

@@ -121,7 +121,6 @@ TEST(GratingModel, Texts)
     EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral(" 0нм"));
     EXPECT_EQ(surfaceReadoutText(500), QStringLiteral(" .5 мкм"));
     EXPECT_EQ(surfaceReadoutText(523), QStringLiteral(" .523 мкм"));
-    EXPECT_EQ(legReadoutText(26.15), QStringLiteral("Y= 26.15 мм"));
     EXPECT_EQ(legText(125, 5, false), QStringLiteral(" 25"));
     EXPECT_EQ(legText(125, 5, true), QStringLiteral(" 50"));
     EXPECT_EQ(legText(523, 20, false), QStringLiteral(" 26.15"));

@@ -13,6 +13,7 @@ public:
     QStringList calls;
     GratingReadings lastReadings;
     RefractionLabSetup lastSetup;
+    GasSpectraMode lastGasSpectraMode = GasSpectraMode::Demonstration;
     QString lastText;
 
     void showMain() override { calls << QStringLiteral("showMain"); }
@@ -32,9 +33,10 @@ public:
         calls << QStringLiteral("openRefractionLab");
         lastSetup = setup;
     }
-    void openGasSpectra(GasMode mode) override
+    void openGasSpectra(GasSpectraMode mode) override
     {
-        record(QStringLiteral("openGasSpectra"), mode == GasMode::Laboratory ? QStringLiteral("laboratory") : QStringLiteral("demonstration"));
+        calls << QStringLiteral("openGasSpectra");
+        lastGasSpectraMode = mode;
     }
     void hideGasSpectra() override { calls << QStringLiteral("hideGasSpectra"); }
     void openSlideTests(const QString& text) override { record(QStringLiteral("openSlideTests"), text); }

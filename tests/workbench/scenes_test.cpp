@@ -94,7 +94,8 @@ TEST_F(SceneTest, ResearchStripPickReadsOutAndDrawsItsRays)
     ResearchScene scene(drawing, {upper, lower}, shared);
     scene.setGratingPeriod(0.01);
     scene.start();
-    scene.pickOnLowerStrip(510, 600);
+    // A click on the 600 nm row, reported under the rectangle of loading, upside down.
+    scene.pickOnLowerStrip(510, 381 + 761 - 600);
     const QRgb picked = lower.colourAt(510, 600);  // read under the pick's rectangle
     const ResearchReadouts shown = scene.drawFrame(kFirstOrder);
     ASSERT_TRUE(shown.measurement && shown.leg);

@@ -46,6 +46,16 @@ protected:
         emit p.released(Qt::LeftButton, QPointF(x, y));
         emit p.clicked();
     }
+    // A press on a strip on the row that stands for `nm` (red at 761, violet at 381),
+    // reported in the strip's rectangle of the moment, as a real click there is.
+    void pressStrip(const char* name, double nm)
+    {
+        const bool upper = qstrcmp(name, "upperStrip") == 0;
+        const double top = upper ? 761 : 381, bottom = upper ? 381 : 761;
+        const double down = (nm - top) / (bottom - top);  // 0 at the top edge, 1 at the bottom
+        const Surface::Rect now = picture(name).surface().userRect();
+        pressAt(name, 510, now.y1 + down * (now.y2 - now.y1));
+    }
     // The colour a strip shows at a value under its rectangle of the moment.
     QRgb stripAt(const char* name, double x, double y) { return picture(name).surface().colourAt(x, y); }
 

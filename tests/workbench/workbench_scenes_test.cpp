@@ -5,7 +5,6 @@
 #include "optics/colour_model.h"
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
-#include "workbench/model/lab_instruction.h"
 #include "optics/colour_model.h"
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
@@ -158,7 +157,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     Workbench& f = open();
     press("researchButton");  // reads d = 0.01
 
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     // The pick turned the strip round (381 at the top); the colour is read there.
     const QRgb lowerPicked = stripAt("lowerStrip", 510, 600);
     ASSERT_TRUE(lowerPicked != kBlack && lowerPicked != kNoColour);
@@ -173,7 +172,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     EXPECT_EQ(readout().textColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
-    pressAt("upperStrip", 510, 523.6);
+    pressStrip("upperStrip", 523.6);
     const QRgb upperPicked = stripAt("upperStrip", 510, 523.6);
     EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
@@ -190,33 +189,45 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     text("orderText").setText(QStringLiteral("1"));
     frames();
 
-    // The upper-strip pick's scene shows the same leg when it ends.
+    // When the scene ends the wavelength box keeps the wavelength: the leg has its own field.
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
 }
 
-TEST_F(WorkbenchTest, FirstUpperStripPickReadsTheMirroredRow)
+// A spot on a strip reads the same wavelength at the first click after the window opens,
+// at every later click and after a spectrum pass has turned the strips' rectangles round.
+TEST_F(WorkbenchTest, SameSpotOnAStripReadsTheSameEveryTime)
 {
     open();
-    // The load step gave the strip 381 at its (red) top; the pick turns it round.
-    pressAt("upperStrip", 510, 382);
-    const QRgb firstPick = stripAt("upperStrip", 510, 382);
-    EXPECT_EQ(firstPick, resources::upperStrip().pixel(6, 108));
-    EXPECT_TRUE(violet(firstPick));
-    EXPECT_EQ(readout().textColor(), firstPick);
-    // Later picks read the row clicked: near the top is red now.
-    pressAt("upperStrip", 510, 758);
-    EXPECT_TRUE(reddish(stripAt("upperStrip", 510, 758)));
-    EXPECT_TRUE(reddish(readout().textColor()));
+    press("researchButton");
+    for (const char* strip : {"upperStrip", "lowerStrip"}) {
+        SCOPED_TRACE(strip);
+        PictureBox& box = picture(strip);
+        const QPoint nearTop(15, 5);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, nearTop);
+        const QString first = readoutText();
+        const QRgb firstColour = readout().textColor();
+        QTest::mouseClick(&box, Qt::LeftButton, {}, nearTop);
+        EXPECT_EQ(readoutText(), first);
+        EXPECT_EQ(readout().textColor(), firstColour);
+        press("spectrumPassButton");
+        QTest::mouseClick(&box, Qt::LeftButton, {}, nearTop);
+        EXPECT_EQ(readoutText(), first);
+        // The upper strip has red at its top, the lower one violet.
+        const bool upper = qstrcmp(strip, "upperStrip") == 0;
+        EXPECT_TRUE(upper ? reddish(stripAt(strip, 510, 744)) : violet(stripAt(strip, 510, 398)));
+        EXPECT_EQ(first, upper ? QStringLiteral(" 743нм красный") : QStringLiteral(" 398нм фиолетовый"));
+    }
 }
 
 TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
 {
     open();
     press("researchButton");
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     const QRgb lowerPicked = stripAt("lowerStrip", 510, 600);
     frames(2);
     setWavelength(500);
@@ -261,20 +272,28 @@ TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
     text("periodText").setText(QStringLiteral("abc"));
     press("researchButton");
     EXPECT_EQ(f.sceneLoops().depth(), 1);
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
     EXPECT_EQ(text("legYText").text(), QString());  // no d: no leg gives 600 nm back
 }
 
-TEST_F(WorkbenchTest, APickBeyondTheBandsKeepsTheStoredName)
+// The wavelength box says the picked wavelength and its own colour name, nothing else:
+// not the instruction, not the name of an earlier pick beyond the bands.
+TEST_F(WorkbenchTest, ReadoutShowsTheWavelengthAndItsOwnName)
 {
-    open();
+    Workbench& f = open();
+    EXPECT_EQ(readoutText(), QString()) << "no pick yet, no wavelength";
     press("researchButton");
-    press("instructionButton");  // the instruction's first line becomes the stored name
-    pressAt("lowerStrip", 510, 761);
-    const QString firstLine = workbench::labInstructionLines().value(0);
-    EXPECT_TRUE(firstLine.startsWith(QStringLiteral("1. Откройте")));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм") + firstLine);
+    press("instructionButton");
+    pressStrip("lowerStrip", 600);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    pressStrip("lowerStrip", 761);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм"));
+    pressStrip("upperStrip", 450.5);
+    press("clearButton");
+    frames();
+    EXPECT_EQ(f.sceneLoops().depth(), 0);
+    EXPECT_EQ(readoutText(), QStringLiteral(" 450нм синий"));
 }
 
 TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
@@ -284,7 +303,7 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     text("legXText").setText(QStringLiteral("400"));
     text("orderText").setText(QStringLiteral("2"));
     press("researchButton");
-    pressAt("lowerStrip", 510, 551.3);
+    pressStrip("lowerStrip", 551.3);
     EXPECT_EQ(readoutText(), QStringLiteral(" 551нм зелёный"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));  // 551 nm · 400 mm · 2 / 0.02 mm
 
@@ -293,15 +312,10 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     named<CommandButton>(calculator, "computeButton").click();
     EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral(" .551 мкм"));
 
-    // An upper-strip pick shows, when its scene ends, the leg its readout wrote.
     f.showInFront();
-    pressAt("upperStrip", 510, 700.2);
+    pressStrip("upperStrip", 700.2);
     EXPECT_EQ(readoutText(), QStringLiteral(" 700нм оранжевый"));
-    const QString leg = text("legYText").text();
-    EXPECT_EQ(leg, QStringLiteral(" 28"));
-    press("clearButton");
-    frames();
-    EXPECT_EQ(readoutText(), QStringLiteral("Y=") + leg + QStringLiteral(" мм"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28"));
 }
 
 TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
@@ -324,7 +338,7 @@ TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
 
     // After a pick on the lower strip the strips keep the picks' rectangles and the
     // same pass runs the other way round: red next to the centre.
-    pressAt("lowerStrip", 510, 600);
+    pressStrip("lowerStrip", 600);
     press("spectrumPassButton");
     EXPECT_TRUE(reddish(at(750, 95)));
 }
@@ -335,7 +349,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
 {
     Workbench& f = open();
     press("researchButton");
-    pressAt("upperStrip", 510, 523.6);  // a research scene that shows Y when it ends
+    pressStrip("upperStrip", 523.6);
     setWavelength(500);
     press("interferenceButton");  // interference takes over at once
     EXPECT_EQ(f.sceneLoops().depth(), 2);
@@ -349,13 +363,17 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     EXPECT_EQ(at(830, 0), kBlack);  // the new axis
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    // Both erases ran over the new picture: interference's central mark (750..850)
-    // and the research scene's central maximum (700..800) cut the axis.
-    EXPECT_EQ(at(830, 0), kBack);
-    EXPECT_EQ(at(720, 0), kBack);
-    EXPECT_EQ(at(950, 0), kBlack);
-    // The oldest scene ended last, with its leg readout.
-    EXPECT_EQ(readoutText(), QStringLiteral("Y= 26.15 мм"));
+    // Both erases ran, interference's wave fronts through the numbers and the central
+    // marks along the axis; then the frame was drawn again: whole axes and numbers,
+    // exactly the picture of a clear with nothing running, and no strips beside it.
+    EXPECT_EQ(at(830, 0), kBlack);
+    EXPECT_EQ(at(720, 0), kBlack);
+    const QImage afterErases = scene().image();
+    press("clearButton");
+    EXPECT_TRUE(scene().image() == afterErases);
+    EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
+    EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
 }
 
 TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
@@ -364,8 +382,8 @@ TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
     press("researchButton");
     for (int i = 0; i < 1000; ++i) {
         switch (i % 3) {
-        case 0: pressAt("upperStrip", 510, 400 + i % 300); break;
-        case 1: pressAt("lowerStrip", 510, 400 + i % 300); break;
+        case 0: pressStrip("upperStrip", 400 + i % 300); break;
+        case 1: pressStrip("lowerStrip", 400 + i % 300); break;
         default: pressAt("drawing", 750, i % 200 - 100); break;
         }
         if (i % 10 == 0)
@@ -377,11 +395,9 @@ TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(f.sceneLoops().depth(), 1);
-    // One of the merged scenes came from an upper-strip pick: its readout still comes at the end.
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_TRUE(readoutText().startsWith(QStringLiteral("Y=")));
 }
 
 TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
@@ -390,7 +406,7 @@ TEST_F(WorkbenchTest, StripReadoutsStayLegibleAndKeepColoursThatRead)
     press("researchButton");
     int kept = 0;
     for (int nm = 390; nm <= 750; nm += 20) {
-        pressAt("lowerStrip", 510, nm);
+        pressStrip("lowerStrip", nm);
         const QRgb picked = stripAt("lowerStrip", 510, nm);
         const QRgb shown = readout().textColor();
         EXPECT_GE(optics::contrastRatio(shown, readout().backgroundColor()), 3.0) << nm;
@@ -407,11 +423,10 @@ TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
 {
     open();
     press("researchButton");
-    // Row 54 of 109 under the loaded rectangle (761 at the top, 381 at the bottom):
-    // 761 + 54/109 · (381 − 761) = 572.7 nm.
+    // Row 54 of 109 on the lower strip, violet at the top: 381 + 54/109 · 380 = 569.3 nm.
     QTest::mouseClick(&picture("lowerStrip"), Qt::LeftButton, {}, QPoint(15, 54));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 572нм зелёный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.6"));  // 572 nm · 500 mm · 1 / 0.01 mm
+    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.45"));  // 569 nm · 500 mm · 1 / 0.01 mm
 
     // A click on the drawing's background: not a colour picked on a strip.
     QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));

@@ -6,6 +6,8 @@
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
+#include "platform/model/twips.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,27 +28,28 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(f.sceneLoops().depth(), 1);
 
     // No period read yet (d = 0) and no pick made: black rays from the axis to y = ±2,
-    // a readout of 0 nm without a name, legible on the white label.
+    // and no wavelength or leg to show yet.
     frames(3);
     EXPECT_EQ(at(750, 2), kBlack);
     EXPECT_EQ(at(750, -2), kBlack);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum between them
-    EXPECT_EQ(readoutText(), QStringLiteral(" 0нм"));
+    EXPECT_EQ(readoutText(), QString());
     EXPECT_EQ(readout().backgroundColor(), kWhite);
-    EXPECT_EQ(readout().textColor(), kBlack);
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 0"));
+    EXPECT_EQ(text("legYText").text(), QString());
     EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
 }
 
 TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
 {
-    // The content follows the window by one factor: design positions stay, and the
-    // research pass starts again once the size has settled, not at every pixel of a drag.
+    // The corner rows are written as twips from the bottom-right corner of the design; the
+    // content follows the window by one factor, and the research pass starts again once
+    // the size has settled, not at every pixel of a drag.
     Workbench& f = open();
-    const double w = f.ScaleWidth();
-    const double h = f.ScaleHeight();
-    EXPECT_NEAR(leftTwips(&button("clearButton")), w - 2000, 15);
-    EXPECT_NEAR(topTwips(&button("clearButton")), h - 800, 15);
+    auto fromCorner = [&f](double left, double top) {
+        return QPoint(f.designSize().width() + twipsToPixels(left), f.designSize().height() + twipsToPixels(top));
+    };
+    EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
+    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1400));
     QSignalSpy settled(&f, &Form::sizeSettled);
     for (int step = 1; step <= 10; ++step)
         f.resize(f.width() + 10, f.height() + 4);
@@ -54,11 +57,13 @@ TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
     EXPECT_EQ(settled.size(), 0);
     EXPECT_TRUE(settled.wait(1000));
     EXPECT_EQ(settled.size(), 1);
-    EXPECT_EQ(f.ScaleWidth(), w);
-    EXPECT_NEAR(leftTwips(&button("clearButton")), w - 2000, 15);
-    EXPECT_NEAR(leftTwips(&picture("drawing")), 100, 15);
-    EXPECT_NEAR(leftTwips(&button("instructionButton")), 11640, 15);
-    EXPECT_GT(f.zoom().factor, 1.0);
+    const Zoom& zoom = f.zoom();
+    EXPECT_GT(zoom.factor, 1.0);
+    for (const char* name : {"clearButton", "taskLabel", "drawing", "instructionButton"}) {
+        const QWidget& control = named<QWidget>(f, name);
+        EXPECT_EQ(control.geometry(), zoom.rect(designTwips(&control), true)) << name;
+    }
+    EXPECT_EQ(designTwips(&button("clearButton")).topLeft(), QPointF(14895 - 2000, 8505 - 800));
 }
 
 TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)
@@ -115,11 +120,11 @@ TEST_F(WorkbenchTest, ClearDrawsTheAxesAndEndsTheScene)
     EXPECT_EQ(at(700, -150), kBlack);
     EXPECT_EQ(at(950, 0), kBlack);
     EXPECT_EQ(at(400, -3), kBlack);  // a tick
-    // The research scene completes its erase over the new picture and ends: the
-    // central maximum's erase cuts the new axis.
+    // The research scene completes its erase and ends; the frame is drawn again after
+    // it, so the central maximum's erase leaves no gap in the axis.
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(at(750, 0), kBack);
+    EXPECT_EQ(at(750, 0), kBlack);
     EXPECT_EQ(at(950, 0), kBlack);
 }
 
@@ -176,7 +181,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     recorder.calls.clear();
     press("gasSpectraButton");
     EXPECT_EQ(recorder.calls, QStringList({"openGasSpectra"}));
-    EXPECT_EQ(recorder.lastText, QStringLiteral("laboratory"));
+    EXPECT_EQ(recorder.lastGasSpectraMode, GasSpectraMode::Laboratory);
 
     // A click on an empty place goes back to the main window and hides Lab 7.
     f.showInFront();

@@ -2,14 +2,15 @@
 #include "demos/model/rainbow_scene.h"
 
 #include "demos/model/rainbow_texts.h"
+#include "optics/colour_model.h"
 
 namespace rainbow {
 
-namespace {
-
-constexpr int kWipeStep = kColours + 1;
-
-}  // namespace
+QRgb letterColour(int k)
+{
+    return optics::lightenedForContrast(kStripeColours.at(static_cast<std::size_t>(k - 1)), kLetterGround,
+                                        optics::kTextContrast);
+}
 
 void RainbowScene::prepare(Surface& surface)
 {
@@ -33,14 +34,10 @@ void RainbowScene::clear(Surface& surface)
 
 void RainbowScene::tick(Surface& surface)
 {
+    if (finished())
+        return;
     step_ += 1;
-    surface.moveTo(kWordLeft, step_ * kRowHeight);
-    if (step_ >= 1 && step_ <= kColours) {
-        drawWord(surface, step_);
-    } else if (step_ == kWipeStep) {
-        step_ = 0;
-        wipe(surface);
-    }
+    drawWord(surface, step_);
 }
 
 void RainbowScene::drawWord(Surface& surface, int k) const
@@ -49,21 +46,18 @@ void RainbowScene::drawWord(Surface& surface, int k) const
     const QRgb colour = kStripeColours[index];
     const rainbow_texts::Word& word =
         (secondSentence_ ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence)[index];
-    surface.setPenColor(colour);
-    surface.drawText(QString::fromUtf8(word.first));
+    const QString first = QString::fromUtf8(word.first);
+    const double row = k * kRowHeight;
+    surface.drawLine(kWordLeft - kTileMargin, row, kWordLeft + surface.textWidth(first) + kTileMargin, row + kRowHeight,
+                 kLetterGround, Surface::Box::Filled);
+    surface.moveTo(kWordLeft, row);
+    surface.setPenColor(letterColour(k));
+    surface.drawText(first);
     surface.setPenColor(kBlack);
     surface.drawTextLine(QString::fromUtf8(word.rest));
     const double top = k * kRowHeight + kStripeTopOffset;
     surface.drawPoint(kStripeLeft, top, colour);
     surface.lineTo(kStripeRight, top + kRowHeight, colour, Surface::Box::Filled);
-}
-
-// The words and the left half of each stripe; the right halves stay until the next
-// cycle paints the stripes again.
-void RainbowScene::wipe(Surface& surface)
-{
-    surface.drawPoint(kWipeLeft, kWipeTop, surface.background());
-    surface.lineTo(kWipeRight, kWipeBottom, surface.background(), Surface::Box::Filled);
 }
 
 }  // namespace rainbow

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rainbow picture: at each tick the next word of a mnemonic sentence, its first
-// letter in the colour it stands for, and a stripe of that colour beside it; the eighth
-// tick wipes the words and the left half of the stripes, and the cycle starts again.
-// Coordinates are pixels of the surface it draws on.
+// letter in the colour it stands for, and a stripe of that colour beside it. After the
+// seventh word the rainbow and the sentence are complete and stay so: the cycle has
+// finished. Coordinates are pixels of the surface it draws on.
 
 #include "platform/model/colour.h"
 #include "platform/model/surface.h"
@@ -30,13 +30,17 @@ inline constexpr double kRowHeight = 20;
 inline constexpr double kStripeLeft = 200;
 inline constexpr double kStripeRight = 400;
 inline constexpr double kStripeTopOffset = 5;
-// The wipe covers the words and the stripes' left halves.
-inline constexpr double kWipeLeft = 100;
-inline constexpr double kWipeTop = 5;
-inline constexpr double kWipeRight = 300;
-inline constexpr double kWipeBottom = 165;
 // Where the pen stands after the window has loaded.
 inline constexpr double kLoadPenY = 40;
+
+// Each initial letter stands on a black tile, in its stripe's colour where that reads on
+// black at the contrast asked of text (optics::kTextContrast) and lightened towards white
+// until it does where not (the pure blue): no single colour of ground would let all seven
+// read, and the grey of the window lets none of them.
+inline constexpr QRgb kLetterGround = kBlack;
+inline constexpr double kTileMargin = 2;  // pixels left and right of the letter
+// The colour of the initial letter of word k (1..7).
+QRgb letterColour(int k);
 
 class RainbowScene {
 public:
@@ -47,19 +51,19 @@ public:
     void start(Surface& surface, bool secondSentence);
     // A cleared surface; the next cycle starts at the first word.
     void clear(Surface& surface);
-    // One tick: the next word and stripe, or the wipe after the seventh.
+    // One tick: the next word and stripe; nothing once the cycle has finished.
     void tick(Surface& surface);
 
-    // The tick of the current cycle: 0 after the wipe, 1 to 7 while words are written.
+    // The words written in the current cycle: 0 at its start, 7 when it has finished.
     int step() const { return step_; }
+    bool finished() const { return step_ == kColours; }
     bool secondSentence() const { return secondSentence_; }
 
 private:
     void drawWord(Surface& surface, int k) const;
-    static void wipe(Surface& surface);
 
-    // The tick of the current cycle, 0 to 8 (a byte).
-    unsigned char step_ = 0;
+    // The words written in the current cycle, 0 to 7.
+    int step_ = 0;
     bool secondSentence_ = false;
 };
 

@@ -2,6 +2,9 @@
 #include "labs/model/prism_scene.h"
 
 #include "labs/model/lab4.h"
+#include "resources/rainbow_strip.h"
+
+#include <cmath>
 
 namespace {
 
@@ -10,16 +13,22 @@ constexpr Surface::Rect kStripReading{0, 0, 380, 100};
 // The strip is read along this row, from this abscissa leftwards as the counter grows.
 constexpr double kStripRow = 5;
 constexpr double kStripStart = 350;
-// The prism: apex at (0, −100), base on the x axis from −100 to 100.
-constexpr double kPrismLeft = -100;
-constexpr double kPrismHeight = 100;
-// The white light from (−200, −15) to (−30, −70) on the left face.
-constexpr double kLightFromX = -200;
-constexpr double kLightFromY = -15;
-constexpr double kEntryX = -30;
-constexpr double kEntryY = -70;
+// The screen's ends.
+constexpr double kScreenTop = -20;
+constexpr double kScreenBottom = 200;
+// White on the light grey glass colour is hardly visible (contrast 1.3 : 1): the white
+// light is drawn as a white line with a dark edge on either side.
+constexpr QRgb kLightEdge = hexColour(0x505050);
+constexpr int kLightEdgeWidth = 7;
 
 }  // namespace
+
+QPointF PrismScene::entryPoint() { return (kPrism.apex + kPrism.entryCorner) / 2; }
+
+QPointF PrismScene::whiteLightDirection()
+{
+    return optics::leastDeviationDirection(kPrism, optics::kPictureGlass.index(optics::kSodiumDNm));
+}
 
 void PrismScene::prepare()
 {
@@ -30,28 +39,41 @@ void PrismScene::prepare()
     frameCounter_ = 1;
 }
 
+void PrismScene::drawWhiteLight()
+{
+    const QPointF from = optics::pointAtX(entryPoint(), whiteLightDirection(), kLightFromX);
+    const QPointF to = entryPoint();
+    const int width = s_.penWidth();
+    s_.setPenWidth(kLightEdgeWidth);
+    s_.drawLine(from.x(), from.y(), to.x(), to.y(), kLightEdge);
+    s_.setPenWidth(width);
+    s_.drawLine(from.x(), from.y(), to.x(), to.y(), kWhite);
+}
+
 void PrismScene::drawFrame()
 {
-    s_.drawPoint(kPrismLeft, 0, kBlack);
-    s_.lineBy(kPrismHeight, -kPrismHeight, kBlack);
-    s_.lineBy(kPrismHeight, kPrismHeight, kBlack);
-    s_.lineBy(-2 * kPrismHeight, 0, kBlack);
+    s_.drawPoint(kPrism.entryCorner.x(), kPrism.entryCorner.y(), kBlack);
+    s_.lineTo(kPrism.apex.x(), kPrism.apex.y(), kBlack);
+    s_.lineTo(kPrism.exitCorner.x(), kPrism.exitCorner.y(), kBlack);
+    s_.lineTo(kPrism.entryCorner.x(), kPrism.entryCorner.y(), kBlack);
 
     frameCounter_ = lab4::nextFrameCounter(frameCounter_);
-    const double c = frameCounter_;
-    // From the red part of the strip towards its violet end as c grows.
-    rayColour_ = strip_.colourAt(kStripStart - c, kStripRow);
+    // From the red part of the strip towards its violet end as the counter grows; the
+    // strip's column tells the wavelength of its colour.
+    const double stripX = kStripStart - frameCounter_;
+    rayColour_ = strip_.colourAt(stripX, kStripRow);
+    rayNm_ = resources::rainbowStripNm(std::floor(strip_.toPixel(stripX, kStripRow).x()));
 
-    s_.drawPoint(kLightFromX, kLightFromY, kWhite);
-    s_.lineBy(kEntryX - kLightFromX, kEntryY - kLightFromY, kWhite);
+    drawWhiteLight();
+    const double n = optics::kPictureGlass.index(rayNm_);
+    if (const std::optional<optics::PrismRay> ray =
+            optics::traceThroughPrism(kPrism, entryPoint(), whiteLightDirection(), n)) {
+        const QPointF onScreen = optics::pointAtX(ray->exit, ray->outside, kScreenX);
+        s_.drawPoint(ray->entry.x(), ray->entry.y(), rayColour_);
+        s_.lineTo(ray->exit.x(), ray->exit.y(), rayColour_);
+        s_.lineTo(onScreen.x(), onScreen.y(), rayColour_);
+    }
 
-    s_.drawPoint(kEntryX, kEntryY, rayColour_);
-    s_.lineBy(56 + c / 15, c / 15, rayColour_);       // inside the glass
-    s_.lineBy(170 - c / 15, 20 + c / 5, rayColour_);  // to the screen at x = 196
-    s_.lineBy(50, 0, rayColour_);
-
-    // The screen at x = 196.
-    s_.drawPoint(s_.currentX() - 50, s_.currentY(), kBlack);
-    s_.lineBy(0, 100, kBlack);
-    s_.lineBy(0, -200, kBlack);
+    s_.drawPoint(kScreenX, kScreenTop, kBlack);
+    s_.lineTo(kScreenX, kScreenBottom, kBlack);
 }

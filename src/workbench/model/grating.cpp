@@ -82,8 +82,6 @@ QString surfaceReadoutText(int measuredNm)
     return num::Str(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
 }
 
-QString legReadoutText(double legMm) { return text::legPrefix + num::Str(legMm) + text::millimetresAfterNumber; }
-
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 {
     const double leg = pickHeight / unitsPerMm;

@@ -93,8 +93,6 @@ int surfaceMeasuredNm(double pickY, double periodMm);
 QString stripReadoutText(int measuredNm, const QString& colourName);
 // " .5 мкм": the measured wavelength in micrometres.
 QString surfaceReadoutText(int measuredNm);
-// "Y= 26.15 мм": the leg of an upper-strip pick, shown when its scene ends.
-QString legReadoutText(double legMm);
 // The leg Y in mm for the text box: pickHeight / unitsPerMm, doubled for the second order.
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);
 // The task of the research scene, with the order k as the program reads the typed text

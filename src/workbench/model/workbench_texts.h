@@ -33,8 +33,6 @@ inline const QString spectrumTask = QStringLiteral(
 inline const QString chooseColour = QStringLiteral("Выберите цвет");
 inline const QString nanometres = QStringLiteral("нм");
 inline const QString micrometresAfterNumber = QStringLiteral(" мкм");
-inline const QString legPrefix = QStringLiteral("Y=");
-inline const QString millimetresAfterNumber = QStringLiteral(" мм");
 
 inline const QString micrometres = QStringLiteral("мкм");
 inline const QString legY = QStringLiteral("Y мм");

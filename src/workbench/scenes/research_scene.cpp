@@ -13,6 +13,19 @@ namespace workbench {
 
 using namespace scene;
 
+namespace {
+
+// The strip's value at the height of `y` under another rectangle. Rounded to a billionth
+// of a nanometre, so that the round trip never turns 600 into 599.999…, which the
+// whole-nanometre readout would show as 599.
+double sameSpotIn(const Surface::Rect& from, const Surface::Rect& to, double y)
+{
+    const double down = (y - from.y1) / (from.y2 - from.y1);
+    return std::round((to.y1 + down * (to.y2 - to.y1)) * 1e9) / 1e9;
+}
+
+}  // namespace
+
 void ResearchScene::restart()
 {
     upperStripPick = true;
@@ -82,8 +95,11 @@ ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
         shared.drawWith(pick.colour);
         shared.takeRayDivisor(researchRayDivisor(pick.source));
         rays(pick.source, shared.drawColour(), shared.drawColour());
-        shown.measurement = stripReadout();
-        shown.leg = stripLeg(fields);
+        // Before any pick on a strip there is no wavelength to show.
+        if (stripPicked) {
+            shown.measurement = stripReadout();
+            shown.leg = stripLeg(fields);
+        }
     }
     if (picturePick && !spectrumShown) {
         pickHeight = static_cast<int>(num::Int(pickY));
@@ -208,22 +224,18 @@ void ResearchScene::pickOnLowerStrip(double x, double y)
 
 QRgb ResearchScene::pickOnStrip(Surface& strip, double top, double bottom, double x, double y)
 {
-    // The pick's point came in the strip's old rectangle; the colour is read under the new one.
+    // The press came in the rectangle the strip had at that moment, which the load step
+    // and the spectrum pass give upside down. The pick reads its point in its own
+    // rectangle, so that a spot on the strip stands for the same wavelength at every pick.
+    const Surface::Rect before = strip.userRect();
     strip.setUserRect(500, top, 550, bottom);
-    const QRgb picked = strip.colourAt(x, y);
+    const double value = sameSpotIn(before, strip.userRect(), y);
+    const QRgb picked = strip.colourAt(x, value);
     shared.readOutIn(picked);
-    pickY = std::abs(y);
+    pickY = std::abs(value);
     unitsPerMm = 20;
+    stripPicked = true;
     return picked;
-}
-
-std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields) const
-{
-    const int nm = computedWavelength(pickY, periodMm, true);
-    const std::optional<double> leg = legForWavelength(nm, fields.periodMm, fields.legXmm, fields.order);
-    if (!leg)
-        return std::nullopt;
-    return legReadoutText(*leg);
 }
 
 // ---------------------------------------------------------------- readouts
@@ -231,7 +243,9 @@ std::optional<QString> ResearchScene::legReadout(const MeasurementFields& fields
 void ResearchScene::computeWavelength()
 {
     measuredNm = computedWavelength(pickY, periodMm, upperStripPick || lowerStripPick);
-    colourName = optics::bandName(measuredNm, optics::NameTable::Workbench, colourName);
+    // A wavelength beyond the bands (761 nm at the strip's top, 0 without a period) gets no
+    // name rather than the name of an earlier pick.
+    colourName = optics::bandName(measuredNm, optics::NameTable::Workbench, QString());
 }
 
 Readout ResearchScene::stripReadout()

@@ -58,9 +58,6 @@ public:
     void forgetPicks();
     // "Очистка рисунка": the next spectrum pass starts at 380 nm.
     void cleared();
-    // The first line of the laboratory instruction: the colour name shown until a
-    // wavelength within the bands is computed.
-    void rememberInstructionLine(const QString& line) { colourName = line; }
 
     // ---- drawing
     // The axis of the scene.
@@ -76,9 +73,6 @@ public:
     void releaseOnDrawing() { spectrumShown = false; }
     void pickOnUpperStrip(double x, double y);
     void pickOnLowerStrip(double x, double y);
-    // "Y= 26.15 мм": the leg of the last strip pick, shown when the scene of an
-    // upper-strip pick ends; none when the fields give no leg.
-    std::optional<QString> legReadout(const MeasurementFields& fields) const;
 
 private:
     void computeWavelength();
@@ -100,6 +94,7 @@ private:
     bool lowerStripPick = false;
     bool picturePick = false;
     bool spectrumShown = false;  // the pass was drawn and no press on the drawing followed
+    bool stripPicked = false;    // a strip has been picked since the window opened
     QRgb upperPickColour = kBlack;
     QRgb lowerPickColour = kBlack;
     QRgb picturePickColour = kBlack;
@@ -107,7 +102,7 @@ private:
     int pickHeight = 0;    // its whole part, where the rays end
     double unitsPerMm = 5;
     int measuredNm = 0;
-    QString colourName;
+    QString colourName;  // of the last computed wavelength
     int passFirst = 382;   // nm
 };
 
