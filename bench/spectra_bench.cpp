@@ -55,7 +55,7 @@ void runDisplay(benchmark::State& state, bool laboratory)
     };
     int changesPerPass = 1 + (laboratory ? spectra::kMaxMarks : 0);
     for (const optics::GasElement& gas : optics::gasElements())
-        changesPerPass += 1 + 2 * static_cast<int>(gas.nm.size());
+        changesPerPass += 1 + 2 * static_cast<int>(gas.lines.size());
 
     const int milliseconds = 10000;
     for (auto _ : state) {

@@ -22,9 +22,11 @@ set_target_properties(volnetika PROPERTIES
   MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
   MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION})
 
-# The window icon: the PNG renderings of packaging/ru.volnetika.Volnetika.svg
-# (scripts/render-icons.sh), the same files the menus show.
+# The PNG renderings of packaging/ru.volnetika.Volnetika.svg (scripts/render-icons.sh): every
+# size is installed for the menus (cmake/Install.cmake); the window icon takes only the sizes
+# of title bars, task bars and window switchers, since each one built in is decoded at start.
 set(ICON_SIZES 16 22 24 32 48 64 128 256)
-list(TRANSFORM ICON_SIZES PREPEND packaging/icons/ OUTPUT_VARIABLE ICON_FILES)
+set(WINDOW_ICON_SIZES 16 32 48 64)
+list(TRANSFORM WINDOW_ICON_SIZES PREPEND packaging/icons/ OUTPUT_VARIABLE ICON_FILES)
 list(TRANSFORM ICON_FILES APPEND .png)
 qt_add_resources(volnetika icons PREFIX /icons BASE packaging/icons FILES ${ICON_FILES})

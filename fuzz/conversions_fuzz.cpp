@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes text to number (Val, the regional reading) and number to text (Str, the
+// Fuzzes text to number (Val, the reading of typed numbers) and number to text (Str, the
 // implicit form): readings are finite, texts never show nan or inf, stay short and read
-// back as the number they were made from.
+// back as the number they were made from; a typed comma reads as a point.
 
 #include "fuzz_checks.h"
 #include "platform/model/conversions.h"
@@ -31,9 +31,9 @@ void checkDouble(double value)
     if (!std::isfinite(value))
         return;
     require(readsBack(value, num::Val(str), 1e-14), "Str does not read back", str);
-    const auto regional = num::regionalNumber(implicit);
-    require(regional.has_value(), "implicit text is not a regional number", implicit);
-    require(readsBack(value, *regional, 1e-14), "implicit text does not read back", implicit);
+    const num::TypedNumber typed = num::readTyped(implicit);
+    require(typed.complete, "implicit text is not wholly a typed number", implicit);
+    require(readsBack(value, typed.value, 1e-14), "implicit text does not read back", implicit);
 
     const auto single = static_cast<float>(value);
     if (std::isfinite(single)) {
@@ -53,12 +53,14 @@ void checkText(const QString& text)
     const double val = num::Val(text);
     require(std::isfinite(val), "Val not finite", text);
     checkDouble(val);
-    if (const auto regional = num::regionalNumber(text)) {
-        require(std::isfinite(*regional), "regional number not finite", text);
-        require(num::textEqualsNumber(text, *regional), "text unequal to its own number", text);
-        checkDouble(*regional);
-    }
-    require(std::isfinite(num::regionalValue(text)), "regional value not finite", text);
+    const num::TypedNumber typed = num::readTyped(text);
+    require(std::isfinite(typed.value), "typed number not finite", text);
+    require(num::typedNumber(text) == typed.value, "the two typed readings differ", text);
+    require(num::textEqualsNumber(text, typed.value) == typed.complete, "text against its own number", text);
+    // A comma reads exactly as a point would.
+    require(typed.value == num::Val(QString(text).replace(QLatin1Char(','), QLatin1Char('.'))),
+            "a comma reads otherwise than a point", text);
+    checkDouble(typed.value);
 }
 
 }  // namespace

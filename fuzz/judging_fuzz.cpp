@@ -54,11 +54,11 @@ void judgeLab6(Input& input)
 {
     const QString period = input.text(24);
     const QString order = input.text(24);
-    const double d = num::Val(period);
-    const double k = num::Val(order);
-    const double a = num::Val(input.text(24));
-    const double b = num::Val(input.text(24));
-    const double pupilNm = num::Val(input.text(24)) * 1000;
+    const double d = num::typedNumber(period);
+    const double k = num::typedNumber(order);
+    const double a = num::typedNumber(input.text(24));
+    const double b = num::typedNumber(input.text(24));
+    const double pupilNm = num::typedNumber(input.text(24)) * 1000;
     lab6::readingCase(period, order);
     const lab6::ScaleCase drawn = lab6::drawnCase(d, order);
     if (const auto reading = lab6::readingB(drawn, input.rawDouble()))
@@ -78,12 +78,12 @@ void judgeCalculator(Input& input)
 {
     double v[4];
     for (double& x : v)
-        x = num::Val(input.text(24));
+        x = num::typedNumber(input.text(24));
     const calc::Wavelength w = calc::wavelength(v[0], v[1], v[2], v[3]);
     require(std::isfinite(w.micrometres), "calculator result not finite");
     shownNumber(calc::resultText(w.micrometres));
     calc::ResultList list;
-    const double n = num::Val(input.text(24));
+    const double n = num::typedNumber(input.text(24));
     list.fillEmpty(n, w.micrometres);
     for (int i = 1; i <= calc::ResultList::kPositions; ++i)
         shownNumber(calc::listLine(i, list.at(i)), 40);
@@ -92,8 +92,8 @@ void judgeCalculator(Input& input)
 
 void judgeRefraction(Input& input)
 {
-    const double upper = num::Val(input.text(24));
-    const double lower = lab4::oppositeLowerLeg(upper, num::Val(input.text(24)));
+    const double upper = num::typedNumber(input.text(24));
+    const double lower = lab4::oppositeLowerLeg(upper, num::typedNumber(input.text(24)));
     if (const auto n = lab4::refractiveIndex(upper, lower)) {
         require(std::isfinite(*n), "refractive index not finite");
         shownNumber(num::toText(*n));

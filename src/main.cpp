@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #if VOLNETIKA_HAVE_MALLOPT
@@ -17,12 +20,22 @@
 
 namespace {
 
-// The PNG renderings of the program's one SVG icon, built into the program.
+// How long after the start the shared journal catches up, milliseconds: the first window
+// is up and the pupil at work by then.
+constexpr int kJournalCatchUpMs = 3000;
+
+// The window icon: the PNG renderings of the program's one SVG icon in the sizes a title bar,
+// a task bar and a window switcher take (cmake/Program.cmake builds them in); menus and
+// launchers show the installed theme icons. Each is read as PNG without asking every image
+// plugin whether it knows the file, which would load them all at start.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-        icon.addFile(file.filePath());
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+        QImageReader png(file.filePath(), "png");
+        png.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(png.read()));
+    }
     return icon;
 }
 
@@ -55,6 +68,11 @@ int main(int argc, char* argv[])
     QtServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
+    startup::quitAfterFirstFrameWhenAsked();
     navigator.showMain();
+    // With a shared journal, records that an earlier run could not copy to the folder go
+    // there soon after the start, in the background, whether or not anything is recorded.
+    if (!services.setting(QStringLiteral("journal/folder")).trimmed().isEmpty())
+        QTimer::singleShot(kJournalCatchUpMs, &app, [&services] { services.journal(); });
     return QApplication::exec();
 }

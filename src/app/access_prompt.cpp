@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The password in front of the problem sets: the access number opens at once,
-// otherwise today's weekday name, typed exactly as in the weekday table.
+// The password in front of the problem sets and the teacher's journal: the access number
+// opens at once, otherwise today's weekday name, typed exactly as in the weekday table.
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
 
@@ -8,6 +8,8 @@
 #include "platform/services.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -17,37 +19,61 @@ namespace {
 const QString kAccessNumberKey = QStringLiteral("access/number");
 constexpr int kDefaultAccessNumber = 9;
 
-int accessNumber(Services& services)
+// The number as the teacher set it: one digit 0 to 9; nullopt for anything else ("-1",
+// "10", "4.0"), which must not open the problem sets to whoever types it.
+std::optional<int> accessDigit(const QString& setting)
 {
-    bool ok = false;
-    const int number = services.setting(kAccessNumberKey).trimmed().toInt(&ok);
-    return ok ? number : kDefaultAccessNumber;
+    if (setting.size() != 1 || setting[0] < QLatin1Char('0') || setting[0] > QLatin1Char('9'))
+        return std::nullopt;
+    return setting[0].digitValue();
 }
 
 }  // namespace
 
-void MainWindow::askAccess(ProblemSet problemSet)
+int MainWindow::accessNumber()
+{
+    const QString setting = services().setting(kAccessNumberKey).trimmed();
+    if (setting.isEmpty())
+        return kDefaultAccessNumber;
+    if (const std::optional<int> digit = accessDigit(setting))
+        return *digit;
+    if (!std::exchange(accessNumberRefused_, true))
+        qWarning("volnetika: the access number \"%s\" is not one digit 0-9; %d applies", qPrintable(setting),
+                 kDefaultAccessNumber);
+    return kDefaultAccessNumber;
+}
+
+bool MainWindow::passAccessPrompt()
 {
     using namespace main_window_texts;
     const int weekdayNumber = services().today().dayOfWeek();
     titleLabel->setCaption(num::toText(weekdayNumber));
     const QString weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
     const QString numberAnswer = services().inputBox(kNumberPrompt, kAccessTitle);
-    if (num::textEqualsNumber(numberAnswer, accessNumber(services()))) {
-        navigator().showProblemSet(problemSet);
-        hide();
-        return;
-    }
+    if (num::textEqualsNumber(numberAnswer, accessNumber()))
+        return true;
     const QString nameAnswer = services().inputBox(kNamePrompt, kAccessTitle);
     // Compared as shown, weekday number with its leading space included.
     const QString shownAnswer = num::Str(weekdayNumber) + nameAnswer;
     const QString expectedAnswer = num::Str(weekdayNumber) + weekdayName;
     titleLabel->setCaption(shownAnswer);
-    if (shownAnswer == expectedAnswer) {
+    return shownAnswer == expectedAnswer;
+}
+
+void MainWindow::askAccess(ProblemSet problemSet)
+{
+    if (passAccessPrompt()) {
         navigator().showProblemSet(problemSet);
         hide();
     } else {
         navigator().hideProblemSet(problemSet);
         showInFront();
     }
+}
+
+// The journal opens over the main window, which stays where it is.
+void MainWindow::openJournal()
+{
+    if (passAccessPrompt())
+        navigator().showJournal();
 }

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
+#include "journal/journal_window.h"
 #include "labs/refraction_lab.h"
 #include "labs/grating_lab.h"
 #include "labs/gas_spectra_window.h"
@@ -40,6 +41,7 @@ void AppNavigator::openSlideTests(const QString& text) { forms_.get<SlideTests>(
 void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().showInFront(); }
 void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).showInFront(); }
 void AppNavigator::hideProblemSet(ProblemSet which) { problemSet(which).hide(); }
+void AppNavigator::showJournal() { forms_.get<JournalWindow>().openJournal(); }
 
 Form& AppNavigator::problemSet(ProblemSet which)
 {

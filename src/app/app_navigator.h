@@ -32,6 +32,7 @@ public:
     void showRainbow() override;
     void showProblemSet(ProblemSet which) override;
     void hideProblemSet(ProblemSet which) override;
+    void showJournal() override;
 
 private:
     Form& problemSet(ProblemSet which);

@@ -24,10 +24,6 @@ constexpr int kTickStepNm = 2;
 constexpr int kMediumTickNm = 10;
 constexpr int kLongTickNm = 50;
 constexpr int kNumberOffsetNm = 10;
-// The text is meant black over the yellow part of the strip, white elsewhere; where that
-// colour would not read on the picked background it gives way to black or white.
-constexpr double kBlackTextFromNm = 580;
-constexpr double kBlackTextToNm = 630;
 
 }  // namespace
 
@@ -55,7 +51,9 @@ void MainWindow::onSpectrumPressed(Qt::MouseButton button, QPointF at)
     QRgb background = strip.colourAt(x, y);
     if (!isColour(background) || colourCode(background) == 0)
         background = kWhite;
-    const QRgb meant = x > kBlackTextFromNm && x < kBlackTextToNm ? kBlack : kWhite;
+    // The text meant over the colour band of the wavelength; where it would not read on the
+    // picked background it gives way to black or white.
+    const QRgb meant = optics::textColourOver(x);
     readoutLabel->setBackgroundColor(background);
     readoutLabel->setTextColor(optics::readableTextColour(meant, background));
     readoutLabel->setCaption(num::Str(colourCode(background)) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);

@@ -16,15 +16,12 @@ namespace {
 using ButtonDesign = ControlDesign<MainWindow, CommandButton>;
 using LabelDesign = ControlDesign<MainWindow, Label>;
 
-// The design size of the window's inner area, twips.
-constexpr double kClientWidth = 14835;
-constexpr double kClientHeight = 8505;
 // The readout's height after load: room for two rows, twips.
 constexpr double kReadoutHeight = 780;
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
+MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips)
 {
     createControls();
     connectControls();
@@ -35,34 +32,36 @@ void MainWindow::createControls()
 {
     // Design rows of the buttons and labels: member, caption, twips geometry, points, colour, role name.
     static const ButtonDesign kButtons[] = {
-        {&MainWindow::exitButton, kExitCaption, 12840, 7560, 1815, 615, 13.5, hexColour(0xFF0000), "exitButton"},
-        {&MainWindow::researchButton, kResearchCaption, 12360, 6720, 2175, 615, 12, hexColour(0xC0FFFF),
+        {&MainWindow::exitButton, kExitCaption, 12635, 7705, 1815, 615, 13.5, hexColour(0xFF0000), "exitButton"},
+        {&MainWindow::researchButton, kResearchCaption, 12235, 6905, 2175, 615, 12, hexColour(0xC0FFFF),
          "researchButton"},
-        {&MainWindow::filmButton, kFilmCaption, 11520, 720, 2655, 495, 13.5, kNoColour, "filmButton"},
-        {&MainWindow::waveOpticsButton, kWaveOpticsCaption, 12360, 6000, 2295, 495, 9.75, kNoColour,
+        {&MainWindow::filmButton, kFilmCaption, 11535, 655, 2655, 495, 13.5, kNoColour, "filmButton"},
+        {&MainWindow::waveOpticsButton, kWaveOpticsCaption, 12235, 6205, 2295, 495, 9.75, kNoColour,
          "waveOpticsButton"},
-        {&MainWindow::spectraExamplesButton, kSpectraExamplesCaption, 10440, 6720, 1695, 615, 12, kNoColour,
+        {&MainWindow::spectraExamplesButton, kSpectraExamplesCaption, 10435, 6905, 1695, 615, 12, kNoColour,
          "spectraExamplesButton"},
-        {&MainWindow::helpButton, kHelpCaption, 11520, 120, 2655, 495, 13.5, hexColour(0xFFFFFF), "helpButton"},
-        {&MainWindow::slideTestsButton, kSlideTestsCaption, 10440, 6000, 1455, 495, 9.75, kNoColour,
+        {&MainWindow::helpButton, kHelpCaption, 11535, 105, 2655, 495, 13.5, hexColour(0xFFFFFF), "helpButton"},
+        {&MainWindow::slideTestsButton, kSlideTestsCaption, 10435, 6205, 1455, 495, 9.75, kNoColour,
          "slideTestsButton"},
         {&MainWindow::rainbowButton, kRainbowCaption, 4680, 7800, 1935, 495, 13.5, kNoColour, "rainbowButton"},
-        {&MainWindow::quantumButton, kQuantumCaption, 12360, 5040, 2295, 615, 9.75, kNoColour, "quantumButton"},
-        {&MainWindow::refractionButton, kRefractionCaption, 10440, 5040, 1695, 735, 9.75, kNoColour,
+        {&MainWindow::quantumButton, kQuantumCaption, 12235, 5305, 2295, 615, 9.75, kNoColour, "quantumButton"},
+        {&MainWindow::refractionButton, kRefractionCaption, 10435, 5305, 1695, 735, 9.75, kNoColour,
          "refractionButton"},
+        // Beside the badge, under the spectrum strip: left of everything the pupils use.
+        {&MainWindow::journalButton, kJournalCaption, 1800, 7800, 1935, 495, 12, kNoColour, "journalButton"},
     };
 
     static const LabelDesign kLabels[] = {
-        {&MainWindow::titleLabel, kTitleLabel, 10200, 1320, 4575, 3735, 13.5, kWhite, "titleLabel"},
-        {&MainWindow::colourCaptionLabel, kColourCaption, 4320, 6600, 1695, 495, 13.5, kNoColour, "colourCaptionLabel"},
-        {&MainWindow::readoutLabel, "", 6240, 6600, 3495, 615, 13.5, kNoColour, "readoutLabel"},
-        {&MainWindow::slideCaptionLabel, kSlideCaption, 8040, 7800, 2175, 375, 13.5, kNoColour, "slideCaptionLabel"},
+        {&MainWindow::titleLabel, kTitleLabel, 10235, 1305, 4575, 3735, 13.5, kWhite, "titleLabel"},
+        {&MainWindow::colourCaptionLabel, kColourCaption, 835, 6600, 1695, 495, 13.5, kNoColour, "colourCaptionLabel"},
+        {&MainWindow::readoutLabel, "", 2835, 6600, 3495, 615, 13.5, kNoColour, "readoutLabel"},
+        {&MainWindow::slideCaptionLabel, kSlideCaption, 7635, 7705, 2175, 375, 13.5, kNoColour, "slideCaptionLabel"},
     };
     createFromTable<CommandButton>(this, kButtons);
     createFromTable<Label>(this, kLabels);
     slideBar = new HScrollBar(0, 13, 0, this);
     slideBar->setObjectName(QStringLiteral("slideBar"));
-    placeTwips(slideBar, 10200, 7680, 2295, 495);
+    placeTwips(slideBar, 10035, 7705, 2295, 495);
     slideBar->setAccessibleName(kSlideBarName);
 
     spectrumPicture = new PictureBox(this);
@@ -84,14 +83,16 @@ void MainWindow::connectControls()
 {
     connect(exitButton, &CommandButton::clicked, this, &MainWindow::exitProgram);
     connect(researchButton, &CommandButton::clicked, this, &MainWindow::openResearch);
-    connect(filmButton, &CommandButton::clicked, this, &MainWindow::showFilmHelp);
-    connect(waveOpticsButton, &CommandButton::clicked, this, &MainWindow::openWaveOpticsProblems);
+    // These five open dialogs: the film dialog and the access prompt.
+    connectAsking(filmButton, &CommandButton::clicked, [this] { showFilmHelp(); });
+    connectAsking(waveOpticsButton, &CommandButton::clicked, [this] { openWaveOpticsProblems(); });
+    connectAsking(quantumButton, &CommandButton::clicked, [this] { openQuantumProblems(); });
+    connectAsking(refractionButton, &CommandButton::clicked, [this] { openRefractionProblems(); });
+    connectAsking(journalButton, &CommandButton::clicked, [this] { openJournal(); });
     connect(spectraExamplesButton, &CommandButton::clicked, this, &MainWindow::openSpectraExamples);
     connect(helpButton, &CommandButton::clicked, this, &MainWindow::showProgramHelp);
     connect(slideTestsButton, &CommandButton::clicked, this, &MainWindow::openSlideTests);
     connect(rainbowButton, &CommandButton::clicked, this, &MainWindow::showRainbow);
-    connect(quantumButton, &CommandButton::clicked, this, &MainWindow::openQuantumProblems);
-    connect(refractionButton, &CommandButton::clicked, this, &MainWindow::openRefractionProblems);
     connect(badge, &ImageBox::clicked, this, &MainWindow::showAbout);
     connect(slideBar, &HScrollBar::valueChanged, this, &MainWindow::onSlideChanged);
     connect(spectrumPicture, &PictureBox::pressed, this, &MainWindow::onSpectrumPressed);

@@ -11,6 +11,11 @@
 class MainWindow final : public Form {
     Q_OBJECT
 public:
+    // The design size of the window's inner area (the start-up benchmark's empty window
+    // takes it too).
+    static constexpr double kClientWidthTwips = 14835;
+    static constexpr double kClientHeightTwips = 8505;
+
     explicit MainWindow(Forms& forms);
     bool isMainWindow() const override { return true; }
 
@@ -53,8 +58,12 @@ private:
     void useStripScale();
     void drawRuler(double x, double y);
 
-    // The two-step password in front of a problem set (access_prompt.cpp).
+    // The two-step password in front of a problem set and the journal (access_prompt.cpp).
+    bool passAccessPrompt();
     void askAccess(ProblemSet problemSet);
+    void openJournal();
+    // The teacher's access number; the default when the setting is not one digit.
+    int accessNumber();
 
     CommandButton* exitButton = nullptr;
     CommandButton* researchButton = nullptr;
@@ -66,6 +75,7 @@ private:
     CommandButton* rainbowButton = nullptr;
     CommandButton* quantumButton = nullptr;
     CommandButton* refractionButton = nullptr;
+    CommandButton* journalButton = nullptr;  // the teacher's journal, behind the password
     Label* titleLabel = nullptr;
     Label* colourCaptionLabel = nullptr;
     Label* readoutLabel = nullptr;
@@ -75,4 +85,6 @@ private:
     // Slide k (1..13) sits at index k - 1.
     std::array<ImageBox*, 13> slides{};
     ImageBox* badge = nullptr;
+    // A setting that is not one digit has been reported (once a run is enough).
+    bool accessNumberRefused_ = false;
 };

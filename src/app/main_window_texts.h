@@ -20,14 +20,15 @@ inline constexpr const char* kSlideTestsCaption = "Тесты - спектры";
 inline constexpr const char* kRainbowCaption = "Радуга";
 inline constexpr const char* kQuantumCaption = "Задачи квантовая физика";
 inline constexpr const char* kRefractionCaption = "Задачи преломление света";
-inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'";
+inline constexpr const char* kJournalCaption = "Журнал";
+inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'";
 inline constexpr const char* kColourCaption = "Код цвета";
 inline constexpr const char* kSlideCaption = "Смена слайда";
 
 inline const QString kProgramHelp = QStringLiteral(
     "Программа предназначена для изучения тем 9 - 11 класса 'Геометрическая оптика. Волновая оптика. Излучение и "
     "спектры', а также для выполнения лабораторных работ 'Измерение показателя преломления стекла', 'Измерение "
-    "длины световой волны', 'Наблюдение сплошного и линейчатого спектров'.");
+    "длины световой волны', 'Наблюдение спектров излучения газов'.");
 
 inline const QString kSlideTestsHelp =
     QStringLiteral("С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку");

@@ -3,7 +3,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 namespace startup {
 
@@ -40,10 +43,36 @@ QString missingVariable(const QString& platform)
     return QStringLiteral("DISPLAY is not set");
 }
 
+// Ends the event loop right after the first paint of a window has been put on screen.
+class FirstFrameWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued: the paint is finished and flushed before the loop ends.
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void quitAfterFirstFrameWhenAsked()
+{
+    if (qEnvironmentVariableIsSet("VOLNETIKA_QUIT_AFTER_FIRST_FRAME"))
+        QCoreApplication::instance()->installEventFilter(new FirstFrameWatch(QCoreApplication::instance()));
+}
 
 void answerInformationalOptions(int argc, char* argv[])
 {
+    // A start from a menu has no arguments: no need for a parser and its application object.
+    if (argc < 2)
+        return;
     const QCoreApplication probe(argc, argv);  // no window system yet
     QCommandLineParser parser;
     describeOptions(parser);

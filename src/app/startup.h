@@ -20,6 +20,10 @@ struct DisplayEnvironment {
     bool defaultNeedsDisplay = true;  // the default platform is X11 or Wayland
 };
 
+// With VOLNETIKA_QUIT_AFTER_FIRST_FRAME set, the program ends as soon as its first window
+// has been painted: the start-up benchmark times a start as a pupil sees it.
+void quitAfterFirstFrameWhenAsked();
+
 // The environment of this process.
 DisplayEnvironment currentDisplayEnvironment(int argc, char* argv[]);
 // One line saying how to start the program when its platform needs a display that is not

@@ -9,6 +9,7 @@
 #include "optics/gas_lines.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 #include "resources/gas_spectra_picture.h"
@@ -29,11 +30,11 @@ struct CheckDesign {
 
 // Created row by row, left to right: that is also the keyboard order.
 constexpr CheckDesign kChecks[] = {
-    {1, "H", "hydrogenBox", 600, 240, 735, 495},     {2, "He", "heliumBox", 1800, 240, 855, 495},
-    {3, "Na", "sodiumBox", 3120, 240, 855, 495},     {5, "Ne", "neonBox", 4440, 240, 975, 495},
-    {6, "Hg", "mercuryBox", 5880, 240, 975, 495},    {7, "Ar", "argonBox", 7320, 360, 855, 375},
-    {8, "Ca", "calciumBox", 8640, 360, 735, 375},    {9, "Mg", "magnesiumBox", 9720, 360, 735, 375},
-    {10, "Kr", "kryptonBox", 10800, 360, 735, 375},  {4, text::kMixtureCaption, "mixtureBox", 12600, 240, 1935, 495},
+    {1, "H", "hydrogenBox", 300, 205, 735, 495},     {2, "He", "heliumBox", 1300, 205, 855, 495},
+    {3, "Na", "sodiumBox", 2300, 205, 855, 495},     {5, "Ne", "neonBox", 3300, 205, 975, 495},
+    {6, "Hg", "mercuryBox", 4300, 205, 975, 495},    {7, "Ar", "argonBox", 5300, 255, 855, 375},
+    {8, "Ca", "calciumBox", 6300, 255, 735, 375},    {9, "Mg", "magnesiumBox", 7300, 255, 735, 375},
+    {10, "Kr", "kryptonBox", 8300, 255, 735, 375},  {4, text::kMixtureCaption, "mixtureBox", 10300, 205, 1935, 495},
 };
 constexpr double kCheckPoints = 12;
 
@@ -60,22 +61,22 @@ void GasSpectraWindow::createControls()
     }
     slitBar = new HScrollBar(1, 10, 3, this);
     slitBar->setObjectName(QStringLiteral("slitBar"));
-    placeTwips(slitBar, 3480, 1080, 2775, 615);
+    placeTwips(slitBar, 3400, 1005, 2775, 615);
     slitBar->setAccessibleName(text::kSlitBarName);
 
     using W = GasSpectraWindow;
     static const ControlDesign<GasSpectraWindow, CommandButton> buttons[] = {
-        {&W::startButton, text::kStartCaption, 7560, 1080, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
-        {&W::clearButton, text::kClearCaption, 9840, 1080, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&W::quizButton, text::kMixtureCaption, 12240, 1080, 1815, 615, 12, kNoColour, "quizButton"},
+        {&W::startButton, text::kStartCaption, 6700, 1005, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&W::clearButton, text::kClearCaption, 9000, 1005, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&W::quizButton, text::kMixtureCaption, 11300, 1005, 1815, 615, 12, kNoColour, "quizButton"},
     };
     static const ControlDesign<GasSpectraWindow, Label> labels[] = {
-        {&W::slitLabel, "", 240, 1080, 2895, 615, 12, kNoColour, "slitLabel"},
-        {&W::absorptionLabel, "", 11880, 2280, 2415, 1335, 15, kNoColour, "absorptionLabel"},
-        {&W::emissionLabel, text::kEmissionCaption, 11880, 4080, 2415, 1335, 15, kNoColour, "emissionLabel"},
-        {&W::modeLabel, "", 11760, 5640, 2895, 855, 13.5, hexColour(0xC0FFFF), "modeLabel"},
-        {&W::labTitleLabel, "", 11760, 6600, 3015, 735, 12, hexColour(0xC0FFFF), "labTitleLabel"},
-        {&W::messageLabel, "", 240, 6240, 11175, 2055, 13.5, kNoColour, "messageLabel"},
+        {&W::slitLabel, "", 100, 1005, 2895, 615, 12, kNoColour, "slitLabel"},
+        {&W::absorptionLabel, "", 12000, 2005, 2415, 1335, 15, kNoColour, "absorptionLabel"},
+        {&W::emissionLabel, text::kEmissionCaption, 12000, 4005, 2415, 1335, 15, kNoColour, "emissionLabel"},
+        {&W::modeLabel, "", 11700, 5005, 2895, 855, 13.5, hexColour(0xC0FFFF), "modeLabel"},
+        {&W::labTitleLabel, "", 11700, 6005, 3015, 735, 12, hexColour(0xC0FFFF), "labTitleLabel"},
+        {&W::messageLabel, "", 100, 6205, 11175, 2055, 13.5, kNoColour, "messageLabel"},
     };
     createFromTable<CommandButton>(this, buttons);
     createFromTable<Label>(this, labels);
@@ -85,7 +86,7 @@ void GasSpectraWindow::createControls()
 
     spectrumPicture = new PictureBox(this, kBlack);
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    placeTwips(spectrumPicture, 120, 2160, 11415, 3540);
+    placeTwips(spectrumPicture, 100, 2005, 11415, 3540);
     spectrumPicture->surface().setPicture(resources::gasSpectraPicture());
     spectrumPicture->setAccessibleName(text::kPictureName);
 
@@ -179,6 +180,7 @@ void GasSpectraWindow::stopDisplay()
 
 void GasSpectraWindow::clear()
 {
+    recordObservation();
     display_->erase();
     // The instructions come back in black on white: a readout may have left white text.
     messageLabel->setBackgroundColor(kWhite);
@@ -216,13 +218,38 @@ void GasSpectraWindow::startQuiz()
     display_->clearMarks();
     services().randomize();
     const int mixture = spectra::mixtureNumber(services().random());
+    finishQuiz();
+    quizAnswer_.emplace(mixture);
     mixtureMode_ = true;
     for (int box : spectra::mixtureCheckBoxes(mixture))
         checks_[box]->setChecked(true);
     runDisplay([this] {
         untickAll();
         absorptionLabel->setCaption(QString());
+        finishQuiz();
     });
+}
+
+void GasSpectraWindow::finishQuiz()
+{
+    if (quizAnswer_ && quizAnswer_->answered())
+        recordResult(services(), quizAnswer_->result(), PupilName::AskedOncePerRun);
+    quizAnswer_.reset();
+}
+
+// Lab 7 ends with "Очистить": the gases still ticked and the lines the pupil marked.
+void GasSpectraWindow::recordObservation()
+{
+    if (!laboratoryMode() || display_->markCount() == 0)
+        return;
+    std::vector<int> gases;
+    for (const optics::GasElement& element : optics::gasElements())
+        if (const int box = spectra::checkBoxOf(element); checks_[box]->isChecked())
+            gases.push_back(box);
+    // Marks with no gas on the picture (after a quiz) observe nothing to judge.
+    if (gases.empty())
+        return;
+    recordResult(services(), lab_results::lab7(gases, display_->markWavelengths()), PupilName::AskedOncePerRun);
 }
 
 // ---------------------------------------------------------------- the display loop
@@ -253,10 +280,12 @@ void GasSpectraWindow::pass()
     }
     for (const optics::GasElement& element : optics::gasElements())
         if (checks_[spectra::checkBoxOf(element)]->isChecked())
-            display_->drawElement(element.nm, !mixtureMode_);
+            display_->drawElement(element.lines, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();
         showing_ = true;
+        if (quizAnswer_)
+            quizAnswer_->startAnswering();
     }
 }
 
@@ -264,6 +293,8 @@ void GasSpectraWindow::pass()
 
 void GasSpectraWindow::onGasTicked(int checkBox)
 {
+    if (quizAnswer_ && checks_[checkBox]->isChecked())
+        quizAnswer_->tick(checkBox);
     if (const optics::GasElement* gas = spectra::gasOfCheckBox(checkBox))
         absorptionLabel->setCaption(QLatin1Char(' ') + gas->symbol);
 }

@@ -7,6 +7,7 @@
 // names the mode, which the window's title and its mode label show.
 
 #include "labs/model/gas_display_scene.h"
+#include "labs/model/lab_results.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
 #include "platform/navigator.h"
@@ -54,6 +55,9 @@ private:
     void runDisplay(std::function<void()> afterLoop);
     void pass();
     void showSlitWidth();
+    // The class journal: a quiz that was answered, a laboratory observation with marks.
+    void finishQuiz();
+    void recordObservation();
 
     std::array<CheckBox*, 11> checks_{};  // by the gases' check-box numbers 1..10
     Label* messageLabel = nullptr;        // instructions and readout
@@ -78,5 +82,7 @@ private:
     std::optional<GasSpectraMode> mode_;  // none until an opener names it
     QString colourName_;
     QString elementTask_;
+    // The running quiz's answer, until it is recorded.
+    std::optional<lab_results::MixtureAnswer> quizAnswer_;
     FrameLoopStack loops_{services()};
 };

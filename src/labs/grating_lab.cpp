@@ -233,8 +233,7 @@ void GratingLab::drawWhiteScale()
 {
     whiteScale->surface().clear();
     readoutOn_ = false;
-    const double d = num::Val(periodBox->text());
-    lab6::drawScale(whiteScale->surface(), lab6::drawnCase(d, orderBox->text()));
+    lab6::drawScale(whiteScale->surface(), lab6::readingCase(periodBox->text(), orderBox->text()));
 }
 
 void GratingLab::onScalePressed(Qt::MouseButton, QPointF at)

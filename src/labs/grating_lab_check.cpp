@@ -6,7 +6,9 @@
 
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
+#include "labs/model/lab_results.h"
 #include "labs/text_fit.h"
+#include "platform/journal_recording.h"
 #include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 
@@ -44,11 +46,11 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
         return;
     }
 
-    const double distanceA = num::Val(distanceBox->text());
-    const double coordinateB = num::Val(coordinateBBox->text());
-    const double gratingPeriod = num::Val(periodBox->text());
-    const double spectrumOrder = num::Val(orderBox->text());
-    pupilNm_ = num::Val(wavelengthBox->text()) * 1000;
+    const double distanceA = num::typedNumber(distanceBox->text());
+    const double coordinateB = num::typedNumber(coordinateBBox->text());
+    const double gratingPeriod = num::typedNumber(periodBox->text());
+    const double spectrumOrder = num::typedNumber(orderBox->text());
+    pupilNm_ = num::typedNumber(wavelengthBox->text()) * 1000;
     const std::optional<double> nm = lab6::computedNm(gratingPeriod, coordinateB, spectrumOrder, distanceA);
     if (!nm) {
         // Without k or a there is no wavelength to show, draw or compare.
@@ -61,6 +63,10 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
     computedBox->setText(accepted ? num::Str(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
     drawCheckLines(*nm, accepted);
     comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
+    recordResult(services(),
+                 lab_results::lab6({periodBox->text(), orderBox->text(), coordinateBBox->text(), distanceBox->text(),
+                                    wavelengthBox->text(), computedUm_, accepted}),
+                 PupilName::AskedOncePerRun);
 }
 
 // The program's value as a black absorption line when the pupil's is accepted, the

@@ -15,8 +15,8 @@ inline const QString kSignPlaceholder = QStringLiteral("<>");
 inline const QString kPupilCaption = QStringLiteral("Ваше значение длины волны");
 inline const QString kComputedCaption = QStringLiteral("Компьютер вычислил");
 inline const QString kTitle = QStringLiteral("Лабораторная работа №6            \"Измерение длины световой волны\"");
-inline const QString kUpperCaption =
-    QStringLiteral("Длина    волны     вычисленная   компьютером   (Спектр поглощения)");
+// The program's own value is a reference mark, not an absorption spectrum.
+inline const QString kUpperCaption = QStringLiteral("Длина    волны     вычисленная   компьютером");
 inline const QString kLowerCaption = QStringLiteral("Длина    волны     измеренная    Вами. (Спектр излучения)");
 inline const QString kEnterB = QStringLiteral(" Введите b=                  мм");
 inline const QString kPeriodLabel = QStringLiteral("d=                     мм");
@@ -30,15 +30,15 @@ inline const QString kTask = QStringLiteral("Задание");
 // The message panel after loading.
 inline const QString kLoadMessage = QStringLiteral(
     "Введите  k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале клик мышкой), вычислите и "
-    "введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,02 мкм. Сделайте несколько "
+    "введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Сделайте несколько "
     "измерений. Нажмите Пуск.");
 // At the start of a check from "Пуск" (A) and from Enter (B).
 inline const QString kStartMessageA = QStringLiteral(
     "Введите  k - порядок спектра, введите 'b', нажмите 'Координата b' и на белой шкале клик мышкой, вычислите и "
-    "введите длину волны, если линии совпали, то всё верно.  Допускается погрешность 0,02 мкм. Нажмите Пуск.");
+    "введите длину волны, если линии совпали, то всё верно.  Допускается погрешность 0,025 мкм. Нажмите Пуск.");
 inline const QString kStartMessageB = QStringLiteral(
     "Введите  k - порядок спектра, введите 'b', вычислите и введите длину волны, если линии совпали, то всё верно.  "
-    "Допускается погрешность 0, 02 мкм. Далее: Нажмите 'Пуск' и 'Координата b'");
+    "Допускается погрешность 0,025 мкм. Далее: Нажмите 'Пуск' и 'Координата b'");
 // When a check finds no value typed or a finished check still shown.
 inline const QString kResetMessageA = QStringLiteral(
     "Введите длину волны 'Координата b' и нажмите 'Пуск' или Enter! После завершения работы сделайте копию экрана и "
@@ -46,7 +46,7 @@ inline const QString kResetMessageA = QStringLiteral(
 inline const QString kResetMessageB = QStringLiteral("Введите длину волны (Координата b) и нажмите Пуск или Enter!");
 inline const QString kClearMessage = QStringLiteral(
     "Введите k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале кликнуть мышкой), вычислите "
-    "и введите длину волны, если линии совпали, то всё верно.  Допускается погрешность 0,02 мкм.  Нажмите Пуск.");
+    "и введите длину волны, если линии совпали, то всё верно.  Допускается погрешность 0,025 мкм.  Нажмите Пуск.");
 
 inline const QString kCloser = QStringLiteral("Вычислите точнее");
 // A check without k or a cannot divide by them: it asks for them instead.
@@ -57,7 +57,7 @@ inline const std::array<QString, 4> kHelpLines{
     QStringLiteral("Выполните работу по описанию в учебнике. "),
     QStringLiteral("Введите k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале кликнуть "
                    "мышкой), вычислите и введите длину волны, если линии совпали, то всё верно."),
-    QStringLiteral(" Допускается погрешность 0,02 мкм. Сделайте несколько измерений. Сделайте копию экрана и "
+    QStringLiteral(" Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и "
                    "сохраните её через Paint в своей папке с соответствующей работой."),
     QStringLiteral(" Результаты выпишите в таблицу в мкм. Нажмите кнопку Справка."),
 };

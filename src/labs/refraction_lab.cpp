@@ -4,9 +4,11 @@
 
 #include "labs/refraction_lab.h"
 
+#include "labs/model/lab_results.h"
 #include "labs/refraction_lab_texts.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
+#include "platform/journal_recording.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/rainbow_strip.h"
@@ -201,7 +203,7 @@ void RefractionLab::checkForMissingInput()
 void RefractionLab::onRadiusKeyPressed(int key)
 {
     if (isEnterKey(key)) {
-        const double radius = num::Val(radiusBox->text());
+        const double radius = num::typedNumber(radiusBox->text());
         construction_->circleStep(radius);
         radiusBox->setText(num::Str(radius));
     }
@@ -211,7 +213,7 @@ void RefractionLab::onRadiusKeyPressed(int key)
 void RefractionLab::onUpperLegKeyPressed(int key)
 {
     if (isEnterKey(key)) {
-        const bool drawn = construction_->incidentStep(num::Val(upperLegBox->text()));
+        const bool drawn = construction_->incidentStep(num::typedNumber(upperLegBox->text()));
         messageLabel->setCaption(drawn ? lab4::text::kPressStart : lab4::text::kLegTooLong);
     }
     checkForMissingInput();
@@ -221,7 +223,7 @@ void RefractionLab::onLowerLegKeyPressed(int key)
 {
     if (isEnterKey(key)) {
         const RefractionScene::TwoRays rays =
-            construction_->twoRayStep(num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
+            construction_->twoRayStep(num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
         messageLabel->setCaption(rays.legTooLong ? lab4::text::kLegTooLong : lab4::text::kPressStart);
         if (rays.n)
             showIndex(*rays.n);
@@ -237,7 +239,7 @@ void RefractionLab::startConstruction()
     rainbowStrip->setVisible(false);
     messageLabel->setCaption(lab4::text::kInMillimetres);
     const RefractionScene::Built built = construction_->build(
-        num::Val(radiusBox->text()), num::Val(upperLegBox->text()), num::Val(lowerLegBox->text()));
+        num::typedNumber(radiusBox->text()), num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
     switch (built.outcome) {
     case RefractionScene::Outcome::MissingInput:
         resultBox->setText(lab4::text::kEnterData);
@@ -247,6 +249,9 @@ void RefractionLab::startConstruction()
         break;
     case RefractionScene::Outcome::Built:
         showIndex(built.n);
+        recordResult(services(),
+                     lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
+                     PupilName::AskedOncePerRun);
         break;
     }
 }

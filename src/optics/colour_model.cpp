@@ -1,73 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/colour_model.h"
 
+#include "optics/spectral_colour.h"
 #include "platform/model/surface.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace optics {
 namespace {
 
-// A band holds values in (lower, upper]; the last band of a table also holds its lower bound.
-template <class T>
-struct Band {
-    double lower;
-    double upper;
-    T value;
+constexpr BandRange kBands[] = {
+    {ColourBand::Violet, 380, 450, "фиолетовый", 415},  {ColourBand::Blue, 450, 480, "синий", 465},
+    {ColourBand::LightBlue, 480, 500, "голубой", 490},  {ColourBand::Green, 500, 565, "зелёный", 530},
+    {ColourBand::Yellow, 565, 590, "жёлтый", 577},      {ColourBand::Orange, 590, 625, "оранжевый", 607},
+    {ColourBand::Red, 625, 760, "красный", 680},
 };
 
-// Tested from red to violet, every band, no early exit: the last match wins.
-template <class T, std::size_t N>
-T lookUp(const std::array<Band<T>, N>& bands, double value, T previous)
+const BandRange* rangeOf(double nm)
 {
-    T result = previous;
-    for (std::size_t i = 0; i < N; ++i) {
-        const bool closedBelow = i + 1 == N;
-        const bool aboveLower = closedBelow ? value >= bands[i].lower : value > bands[i].lower;
-        if (value <= bands[i].upper && aboveLower)
-            result = bands[i].value;
+    for (const BandRange& r : kBands) {
+        const bool aboveLower = r.band == ColourBand::Violet ? nm >= r.fromNm : nm > r.fromNm;
+        if (aboveLower && nm <= r.toNm)
+            return &r;
     }
-    return result;
-}
-
-constexpr std::array<Band<QRgb>, 7> kPalette{{
-    {700, 760, qRgb(255, 0, 0)},
-    {650, 700, qRgb(255, 128, 0)},
-    {590, 650, qRgb(255, 255, 0)},
-    {540, 590, qRgb(0, 255, 0)},
-    {490, 540, qRgb(0, 255, 255)},
-    {440, 490, qRgb(0, 0, 255)},
-    {380, 440, qRgb(255, 0, 255)},
-}};
-
-const std::array<Band<QString>, 7>& workbenchNames()
-{
-    static const std::array<Band<QString>, 7> bands{{
-        {700, 760, QStringLiteral(" красный")},
-        {640, 700, QStringLiteral(" оранжевый")},
-        {580, 640, QStringLiteral(" жёлтый")},
-        {530, 580, QStringLiteral(" зелёный")},
-        {480, 530, QStringLiteral(" голубой")},
-        {430, 480, QStringLiteral(" синий")},
-        {380, 430, QStringLiteral(" фиолетовый")},
-    }};
-    return bands;
-}
-
-const std::array<Band<QString>, 7>& laboratoryNames()
-{
-    static const std::array<Band<QString>, 7> bands{{
-        {650, 772, QStringLiteral(" красный")},
-        {622, 650, QStringLiteral(" оранжевый")},
-        {570, 622, QStringLiteral(" жёлтый")},
-        {505, 570, QStringLiteral(" зелёный")},
-        {485, 505, QStringLiteral(" голубой")},
-        {440, 485, QStringLiteral(" синий")},
-        {378, 440, QStringLiteral(" фиолетовый")},
-    }};
-    return bands;
+    return nullptr;
 }
 
 // Relative luminance of a colour (WCAG 2, sRGB channels linearised).
@@ -82,11 +39,46 @@ double relativeLuminance(QRgb c)
 
 }  // namespace
 
-QRgb bandColour(double nm, QRgb previous) { return lookUp(kPalette, nm, previous); }
+std::span<const BandRange> colourBands() { return kBands; }
 
-QString bandName(double nm, NameTable table, const QString& previous)
+std::optional<ColourBand> colourBand(double nm)
 {
-    return lookUp(table == NameTable::Workbench ? workbenchNames() : laboratoryNames(), nm, previous);
+    const BandRange* r = rangeOf(nm);
+    return r ? std::optional<ColourBand>(r->band) : std::nullopt;
+}
+
+QRgb bandColour(ColourBand band)
+{
+    for (const BandRange& r : kBands)
+        if (r.band == band)
+            return spectralColour(r.typicalNm).rgb();
+    return kBlack;
+}
+
+QRgb bandColour(double nm, QRgb previous)
+{
+    const BandRange* r = rangeOf(nm);
+    return r ? bandColour(r->band) : previous;
+}
+
+QString bandName(double nm, const QString& previous)
+{
+    const BandRange* r = rangeOf(nm);
+    return r ? QLatin1Char(' ') + QString::fromUtf8(r->name) : previous;
+}
+
+QRgb textColourOver(double nm)
+{
+    switch (colourBand(nm).value_or(ColourBand::Red)) {
+    case ColourBand::LightBlue:
+    case ColourBand::Green:
+    case ColourBand::Yellow:
+    case ColourBand::Orange: return kBlack;
+    case ColourBand::Violet:
+    case ColourBand::Blue:
+    case ColourBand::Red: break;
+    }
+    return kWhite;
 }
 
 QRgb stripColour(const Surface& strip, double x, double value) { return strip.colourAt(x, value); }

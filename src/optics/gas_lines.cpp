@@ -1,29 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/gas_lines.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace optics {
+
+namespace {
+
+constexpr Brightness F = Brightness::Faint;
+constexpr Brightness M = Brightness::Medium;
+constexpr Brightness B = Brightness::Bright;
+
+}  // namespace
 
 const std::vector<GasElement>& gasElements()
 {
     // The strongest visible lines (380..760 nm) of each gas, air wavelengths from the NIST
     // Atomic Spectra Database, lines of the neutral atom except Mg 448 and Ca 393/397 (ions),
     // rounded to whole nanometres for a school spectroscope scale. Lines closer than a
-    // nanometre share one entry. Drawn red to violet, but the sodium doublet short wave
-    // first, so that a wide slit's 589 nm absorption line darkens the 590 nm line read after
-    // it. doc/model.md lists the exact values.
+    // nanometre share one entry. The brightness steps follow the relative intensities of
+    // the same tables (for hydrogen, the Balmer decrement of a discharge). Drawn red to
+    // violet, but the sodium doublet short wave first. doc/model.md lists the exact values.
     static const std::vector<GasElement> elements{
-        {QStringLiteral("Na"), QStringLiteral("натрий"), {589, 590}},
-        {QStringLiteral("H"), QStringLiteral("водород"), {656, 486, 434, 410, 397}},
-        {QStringLiteral("He"), QStringLiteral("гелий"), {707, 668, 588, 502, 492, 471, 447, 403, 389}},
+        {QStringLiteral("Na"), QStringLiteral("натрий"), {{589, B}, {590, B}}},
+        {QStringLiteral("H"), QStringLiteral("водород"), {{656, B}, {486, B}, {434, M}, {410, F}, {397, F}}},
+        {QStringLiteral("He"), QStringLiteral("гелий"),
+         {{728, F}, {707, B}, {668, M}, {588, B}, {502, M}, {492, F}, {471, F}, {447, B}, {403, F}, {389, B}}},
         {QStringLiteral("Ar"), QStringLiteral("аргон"),
-         {751, 750, 738, 727, 715, 707, 697, 603, 561, 556, 550, 451, 433, 430, 427, 426, 420, 416, 404}},
-        {QStringLiteral("Mg"), QStringLiteral("магний"), {553, 518, 517, 470, 448, 384, 383}},
-        {QStringLiteral("Hg"), QStringLiteral("ртуть"), {579, 577, 546, 492, 436, 408, 405}},
-        {QStringLiteral("Kr"), QStringLiteral("криптон"), {759, 587, 557, 450, 446, 445, 440, 438, 436, 432, 427}},
+         {{751, B}, {750, B}, {738, B}, {727, F}, {715, F}, {707, B}, {697, B}, {603, F}, {561, F}, {556, F},
+          {550, F}, {451, F}, {433, F}, {430, F}, {427, F}, {426, F}, {420, F}, {416, F}, {404, F}}},
+        {QStringLiteral("Mg"), QStringLiteral("магний"),
+         {{553, M}, {518, B}, {517, B}, {470, M}, {448, B}, {384, B}, {383, B}}},
+        {QStringLiteral("Hg"), QStringLiteral("ртуть"),
+         {{579, F}, {577, F}, {546, B}, {492, F}, {436, B}, {408, F}, {405, B}}},
+        {QStringLiteral("Kr"), QStringLiteral("криптон"),
+         {{759, M}, {587, B}, {557, B}, {450, M}, {446, M}, {445, F}, {440, F}, {438, M}, {436, F}, {432, M},
+          {427, M}}},
         {QStringLiteral("Ne"), QStringLiteral("неон"),
-         {744, 725, 717, 703, 693, 668, 660, 653, 651, 640, 638, 633, 627, 622, 614, 607, 603, 594, 588, 585, 540}},
+         {{744, M}, {725, M}, {717, M}, {703, B}, {693, B}, {672, F}, {668, F}, {660, M}, {653, F}, {651, M},
+          {640, B}, {638, M}, {633, M}, {630, M}, {627, M}, {622, M}, {616, M}, {614, M}, {610, M}, {607, M},
+          {603, F}, {598, F}, {594, F}, {588, M}, {585, B}, {540, F}}},
         {QStringLiteral("Ca"), QStringLiteral("кальций"),
-         {649, 646, 644, 616, 612, 610, 586, 559, 527, 445, 443, 430, 428, 423, 397, 393}},
+         {{649, M}, {646, M}, {644, M}, {616, M}, {612, M}, {610, F}, {586, F}, {559, M}, {527, F}, {445, M},
+          {443, M}, {430, M}, {428, M}, {423, B}, {397, B}, {393, B}}},
     };
     return elements;
 }
@@ -34,6 +54,27 @@ const GasElement* gasElement(const QString& symbol)
         if (e.symbol == symbol)
             return &e;
     return nullptr;
+}
+
+double lineShare(const QColor& full, Brightness brightness)
+{
+    double share = 1.0;
+    switch (brightness) {
+    case Brightness::Faint: share = 0.35; break;
+    case Brightness::Medium: share = 0.6; break;
+    case Brightness::Bright: break;
+    }
+    const int brightest = std::max({full.red(), full.green(), full.blue()});
+    if (brightest == 0)
+        return share;
+    return std::clamp(std::max(share, static_cast<double>(kFaintestChannel) / brightest), 0.0, 1.0);
+}
+
+QColor lineColour(const QColor& full, Brightness brightness)
+{
+    const double share = lineShare(full, brightness);
+    auto dim = [share](int channel) { return static_cast<int>(std::lround(channel * share)); };
+    return QColor(dim(full.red()), dim(full.green()), dim(full.blue()));
 }
 
 }  // namespace optics

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -29,6 +31,16 @@ void makeReadOnly(QFileDialog& dialog)
     }
     if (auto* newFolder = dialog.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
         newFolder->hide();
+}
+
+// Qt's own file dialog with Russian labels, whatever catalogue is loaded.
+void nameInRussian(QFileDialog& dialog, const QString& accept)
+{
+    dialog.setLabelText(QFileDialog::Accept, accept);
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
 }
 
 }  // namespace
@@ -61,11 +73,7 @@ std::unique_ptr<QFileDialog> makeFilmDialog(QWidget* parent, const QString& star
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilters(kFilmFilters);
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Открыть"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    nameInRussian(*dialog, QStringLiteral("Открыть"));
     QList<QUrl> places;
     for (auto location : {QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
@@ -75,4 +83,35 @@ std::unique_ptr<QFileDialog> makeFilmDialog(QWidget* parent, const QString& star
     dialog->setSidebarUrls(places);
     makeReadOnly(*dialog);
     return dialog;
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
+                                            const QString& filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, title, suggestedPath);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(filter);
+    dialog->selectFile(suggestedPath);
+    nameInRussian(*dialog, QStringLiteral("Сохранить"));
+    return dialog;
+}
+
+std::unique_ptr<QMessageBox> makeQuestionBox(const QString& question, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title.isEmpty() ? kProgramName : title, question,
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box->setDefaultButton(QMessageBox::No);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& message, const QString& title, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title.isEmpty() ? kProgramName : title, message,
+                                             QMessageBox::Ok, parent);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    return box;
 }

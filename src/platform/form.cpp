@@ -9,10 +9,12 @@
 #include "platform/navigator.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,6 +24,15 @@ constexpr int kSizeSettleMs = 150;
 constexpr double kFormPoints = 8.25;
 // The title bar and borders round a window not yet shown, whose frame is still unknown, pixels.
 constexpr QSize kFrameAllowance(16, 40);
+
+// A control that may take the focus on its own: shown, enabled, and no button that ends or
+// leaves (one Space must not end the lesson).
+bool takesFocusUnasked(const Form& window, const QWidget* w)
+{
+    const auto* button = qobject_cast<const CommandButton*>(w);
+    return w->isVisibleTo(&window) && w->isEnabled() && !(button && button->leaves());
+}
+
 }  // namespace
 
 Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips)
@@ -150,14 +161,58 @@ void Form::arrangeTabOrder()
 
 void Form::focusFirstControl()
 {
-    // Never a button that ends or leaves: one Space must not end the lesson.
     for (QWidget* w : tabStops()) {
-        const auto* button = qobject_cast<const CommandButton*>(w);
-        if (w->isVisibleTo(this) && w->isEnabled() && !(button && button->leaves())) {
+        if (takesFocusUnasked(*this, w)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+void Form::askAfterReturn(QWidget* opener, std::function<void()> handler)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, opener = QPointer<QWidget>(opener), handler = std::move(handler)] {
+            // A press that reached a control behind an open dialog (a screen reader can do
+            // that) waits for no second dialog: the first one is still being answered.
+            if (QApplication::activeModalWidget() != nullptr)
+                return;
+            handler();
+            giveFocusBack(opener);
+        },
+        Qt::QueuedConnection);
+}
+
+void Form::giveFocusBack(QWidget* opener)
+{
+    if (!isVisible())
+        return;  // the answer moved the pupil on to another window
+    activateWindow();
+    if (opener && opener->window() == this && takesFocusUnasked(*this, opener)) {
+        opener->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QWidget* next = opener ? nextFocusAfter(opener) : nullptr)
+        next->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstControl();
+}
+
+QWidget* Form::nextFocusAfter(QWidget* gone) const
+{
+    const QList<QWidget*> stops = tabStops();
+    const qsizetype at = stops.indexOf(gone);
+    if (at < 0)
+        return nullptr;
+    for (const bool sameGroup : {true, false}) {
+        for (qsizetype step = 1; step < stops.size(); ++step) {
+            QWidget* w = stops[(at + step) % stops.size()];
+            if (takesFocusUnasked(*this, w) && (!sameGroup || w->parentWidget() == gone->parentWidget()))
+                return w;
+        }
+    }
+    return nullptr;
 }
 
 void Form::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Forms;
@@ -54,6 +55,21 @@ protected:
     Services& services() const;
     Navigator& navigator() const;
 
+    // Connects a control to a handler that opens a dialog (an input box, the file dialog).
+    // The handler runs right after the control's event has returned (a queued call), so that
+    // a click, a key or a screen reader's action never waits for the dialog to be answered;
+    // when it is done the focus comes back to this window (see askAfterReturn).
+    template <class Control, class Signal>
+    void connectAsking(Control* control, Signal signal, std::function<void()> handler)
+    {
+        connect(control, signal, this, [this, control, handler] { askAfterReturn(control, handler); });
+    }
+    // Queues the handler; opener is the control that asked. Afterwards, if this window is still
+    // shown, it is activated and the focus goes to the opener, or, when the handler hid or
+    // disabled it, to the next control: first in the opener's own group (the next unanswered
+    // problem), then in the window's reading order.
+    void askAfterReturn(QWidget* opener, std::function<void()> handler);
+
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +87,8 @@ private:
     void rasterise();
     void arrangeTabOrder();
     void focusFirstControl();
+    void giveFocusBack(QWidget* opener);
+    QWidget* nextFocusAfter(QWidget* gone) const;
     Forms& forms_;
     QSize designSize_;
     Zoom zoom_;

@@ -57,4 +57,6 @@ public:
     virtual void showRainbow() = 0;
     virtual void showProblemSet(ProblemSet which) = 0;
     virtual void hideProblemSet(ProblemSet which) = 0;
+    // The teacher's journal window, read afresh.
+    virtual void showJournal() = 0;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_services.h"
 
+#include "journal/model/journal.h"
 #include "platform/dialogs.h"
 #include "platform/model/conversions.h"
 
@@ -8,8 +9,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 #include <QTime>
 #include <QTimer>
@@ -39,11 +46,22 @@ private:
 
 }  // namespace
 
-QtServices::QtServices()
+QtServices::QtServices(TeacherSettingFiles settingFiles) : teacherSetting_(std::move(settingFiles))
 {
     monotonic_.start();
     randomize();
+#ifndef Q_OS_WIN
+    // Qt's file dialog keeps its history, last folder and view in Qt's own user settings
+    // (~/.config/QtProject.conf) whenever one is destroyed. The program writes no settings of
+    // its own (the teacher's setting is read without QSettings' user paths, see TeacherSetting;
+    // the journal lives in the data folder), so Qt's user settings point to a place where no
+    // folder can be made: nothing is written there.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
 }
+
+QtServices::~QtServices() = default;
 
 double QtServices::timeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
@@ -63,10 +81,18 @@ QString QtServices::inputBox(const QString& prompt, const QString& title)
 
 QString QtServices::openFileDialog()
 {
-    const auto dialog = makeFilmDialog(QApplication::activeWindow());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    // One dialog for the whole run: a new one for every press had Qt draw and cache all of
+    // its icons anew each time (about 19 KB kept per opening). Between openings it belongs
+    // to no window, so that it outlives them all; while open it stands over the active one.
+    if (!filmDialog_)
+        filmDialog_ = makeFilmDialog(nullptr);
+    QFileDialog& dialog = *filmDialog_;
+    dialog.setParent(QApplication::activeWindow(), dialog.windowFlags());
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    dialog.setParent(nullptr, dialog.windowFlags());
+    if (!chosen)
         return {};
-    const QString path = dialog->selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
     openDocument(path);
     return path;
 }
@@ -85,16 +111,7 @@ void QtServices::randomize()
 
 QChar QtServices::decimalSeparator() { return num::systemDecimalSeparator(); }
 
-QString QtServices::setting(const QString& key)
-{
-    const QString organisation = QStringLiteral("Volnetika");
-    const QString program = QStringLiteral("Volnetika");
-    const QSettings machine(QSettings::SystemScope, organisation, program);
-    if (machine.contains(key))
-        return machine.value(key).toString();
-    const QSettings user(QSettings::UserScope, organisation, program);
-    return user.value(key).toString();
-}
+QString QtServices::setting(const QString& key) { return teacherSetting_.value(key); }
 
 void QtServices::endProgram()
 {
@@ -106,4 +123,42 @@ void QtServices::endProgram()
 std::unique_ptr<Ticker> QtServices::makeTicker(std::function<void()> onFire)
 {
     return std::make_unique<QtTicker>(std::move(onFire));
+}
+
+journal::Journal& QtServices::journal()
+{
+    if (!journal_) {
+        QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (dataFolder.isEmpty())
+            dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
+        journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
+                                    setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
+        journal_ = std::make_unique<journal::Journal>(std::move(place), [] { return QDateTime::currentDateTimeUtc(); });
+    }
+    return *journal_;
+}
+
+QString QtServices::saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
+{
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggestedName);
+    const auto dialog = makeSaveDialog(QApplication::activeWindow(), title, start, filter);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+bool QtServices::confirm(const QString& question, const QString& title)
+{
+    return makeQuestionBox(question, title, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+}
+
+void QtServices::inform(const QString& message, const QString& title)
+{
+    makeMessageBox(message, title, QApplication::activeWindow())->exec();
+}
+
+bool QtServices::choosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -9,6 +9,11 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+namespace journal {
+class Journal;
+}
+
 // A one-shot or repeating timer that calls back on the user-interface thread.
 class Ticker {
 public:
@@ -53,6 +58,18 @@ public:
     virtual QString setting(const QString& key) = 0;
     // Closes every window at once and ends the process.
     virtual void endProgram() = 0;
+
+    // The class journal of this run, where judged results are recorded (made on first use,
+    // in the place the teacher's setting "journal/folder" names).
+    virtual journal::Journal& journal() = 0;
+    // Asks where to save a file; the chosen path, or an empty text when cancelled.
+    virtual QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) = 0;
+    // A question with "Да" and "Нет"; true for "Да".
+    virtual bool confirm(const QString& question, const QString& title) = 0;
+    // A message with "ОК".
+    virtual void inform(const QString& message, const QString& title) = 0;
+    // Lets the user choose a printer or a PDF file for the printer; false when cancelled.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
 
     virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) = 0;
 };

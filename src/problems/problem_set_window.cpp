@@ -2,8 +2,10 @@
 #include "problems/problem_set_window.h"
 
 #include "platform/control_table.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
+#include "problems/model/problem_results.h"
 #include "problems/problem_set_texts.h"
 #include "resources/pictures.h"
 
@@ -110,13 +112,14 @@ void ProblemSetWindow::createOptions()
 
 void ProblemSetWindow::connectControls()
 {
-    connect(startButton, &CommandButton::clicked, this, &ProblemSetWindow::startPass);
+    // The start, the options and the additional problem ask in input boxes.
+    connectAsking(startButton, &CommandButton::clicked, [this] { startPass(); });
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
         const int problem = static_cast<int>(i) + 1;
-        connect(problemOptions[i], &OptionButton::selected, this, [this, problem] { chooseProblem(problem); });
+        connectAsking(problemOptions[i], &OptionButton::selected, [this, problem] { chooseProblem(problem); });
     }
     connect(checkButton, &CommandButton::clicked, this, &ProblemSetWindow::checkAnswers);
-    connect(additionalButton, &CommandButton::clicked, this, &ProblemSetWindow::askAdditionalProblem);
+    connectAsking(additionalButton, &CommandButton::clicked, [this] { askAdditionalProblem(); });
     connect(helpButton, &CommandButton::clicked, this, &ProblemSetWindow::showHelp);
     connect(exitButton, &CommandButton::clicked, this, &ProblemSetWindow::exitToMain);
     connect(constantsLabel, &Label::clicked, this, &ProblemSetWindow::showConstants);
@@ -132,7 +135,7 @@ void ProblemSetWindow::setInitialState()
     state.answeredCount = 0;
     checkButton->setVisible(false);
     additionalButton->setVisible(false);
-    problemText->setText(kLoadText);
+    problemText->setText(kLoadText.arg(QString::fromUtf8(bank_.startCaption)));
     if (bank_.constantsLoadCaption)
         constantsLabel->setCaption(QString::fromUtf8(bank_.constantsLoadCaption));
 }
@@ -146,7 +149,7 @@ void ProblemSetWindow::plainText()
 void ProblemSetWindow::startPass()
 {
     plainText();
-    problemText->setText(kStartText);
+    problemText->setText(kStartText.arg(QString::fromUtf8(bank_.startCaption)));
     state.wrongCount = 0;
     state.answeredCount = 0;
     state.rightCount = 0;
@@ -212,6 +215,7 @@ void ProblemSetWindow::checkAnswers()
     setFontPoints(problemText, kMarkPoints);
     problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
     additionalButton->setVisible(state.rightCount < 5);
+    recordResult(services(), problem_results::pass(state, bank_));
 }
 
 void ProblemSetWindow::askAdditionalProblem()

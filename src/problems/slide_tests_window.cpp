@@ -2,7 +2,9 @@
 #include "problems/slide_tests_window.h"
 
 #include "platform/control_table.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
+#include "problems/model/problem_results.h"
 #include "problems/slide_tests_texts.h"
 #include "resources/pictures.h"
 #include "resources/test_slides.h"
@@ -166,6 +168,7 @@ void SlideTests::showResult()
 {
     messageText->setTextColor(kResultColour);
     messageText->setText(tally.resultText());
+    recordResult(services(), problem_results::slideTests(tally), PupilName::AskedOncePerRun);
     tally.reset();
     resultButton->setVisible(false);
     slideBar->setVisible(false);

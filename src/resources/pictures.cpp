@@ -7,19 +7,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace resources {
 namespace {
-
-// The upper strip's colours at 380, 400, ..., 760 nm.
-constexpr std::array<unsigned, 20> kStripTable{
-    0xBB0490, 0x992094, 0x622994, 0x3E2B94, 0x263A9D, 0x0183CE, 0x02ACEA, 0x02ABC8, 0x01A88C, 0x00A553,
-    0x06A548, 0x7EC440, 0xDCE413, 0xFEE902, 0xFCC715, 0xF7982A, 0xEE6531, 0xE82931, 0xE61B31, 0xE61B2F,
-};
-
-QColor fromHex(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // The wavelength a strip row stands for when the strip is read with 761 at the top
 // and 381 at the bottom (rows from the red end).
@@ -30,7 +22,7 @@ QImage stripImage(int width, int height, bool redAtTop)
     QImage image(width, height, QImage::Format_RGB32);
     for (int row = 0; row < height; ++row) {
         const int fromRed = redAtTop ? row : height - 1 - row;
-        const QRgb colour = stripTableColour(upperRowNm(fromRed, height)).rgb();
+        const QRgb colour = spectralColour(upperRowNm(fromRed, height)).rgb();
         for (int x = 0; x < width; ++x)
             image.setPixel(x, row, colour);
     }
@@ -38,17 +30,6 @@ QImage stripImage(int width, int height, bool redAtTop)
 }
 
 }  // namespace
-
-QColor stripTableColour(double nm)
-{
-    const double position = std::clamp((nm - 380.0) / 20.0, 0.0, double(kStripTable.size() - 1));
-    const int i = std::min(static_cast<int>(position), static_cast<int>(kStripTable.size()) - 2);
-    const double t = position - i;
-    const QColor a = fromHex(kStripTable[i]);
-    const QColor b = fromHex(kStripTable[i + 1]);
-    auto mix = [t](int u, int v) { return static_cast<int>(std::lround(u + (v - u) * t)); };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
-}
 
 const QImage& upperStrip()
 {
@@ -67,7 +48,7 @@ const QImage& scrollBarStrip()
     static const QImage image = [] {
         QImage strip(100, 30, QImage::Format_RGB32);
         for (int x = 0; x < strip.width(); ++x) {
-            const QRgb colour = stripTableColour(380.0 + (x + 0.5) * 380.0 / strip.width()).rgb();
+            const QRgb colour = spectralColour(380.0 + (x + 0.5) * 380.0 / strip.width()).rgb();
             for (int y = 0; y < strip.height(); ++y)
                 strip.setPixel(x, y, colour);
         }
@@ -79,19 +60,22 @@ const QImage& scrollBarStrip()
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
 {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    // Every row is the same: the first is computed, the others are copies of it.
+    auto* firstRow = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int x = 0; x < image.width(); ++x) {
         const double nm = nmLeft + (x + 0.5) / image.width() * (nmRight - nmLeft);
-        const QRgb colour = spectralColour(nm).rgb();
-        for (int y = 0; y < image.height(); ++y)
-            image.setPixel(x, y, colour);
+        firstRow[x] = spectralColour(nm).rgb();
     }
+    for (int y = 1; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), firstRow, static_cast<std::size_t>(image.bytesPerLine()));
     return image;
 }
 
-const QImage& mainSpectrum()
+QImage mainSpectrum()
 {
-    static const QImage image = continuousSpectrum(577, 382, kMainSpectrumLeftNm, kMainSpectrumRightNm);
-    return image;
+    // Drawn when asked (well under a millisecond): the main window keeps it as its stored
+    // picture, and a copy kept here as well would hold another 0.9 MB for the whole run.
+    return continuousSpectrum(577, 382, kMainSpectrumLeftNm, kMainSpectrumRightNm);
 }
 
 const QImage& badge()

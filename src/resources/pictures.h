@@ -7,13 +7,10 @@
 
 namespace resources {
 
-// The workbench strips, from the colour table of the upper strip (every 20 nm,
-// 380..760 nm) blended linearly between its rows.
+// The workbench strips, 381..761 nm, in the one colour model like every spectrum picture.
 const QImage& upperStrip();      // 33 x 109, red in the top row, violet in the bottom row
 const QImage& lowerStrip();      // 31 x 109, the same upside down
-const QImage& scrollBarStrip();  // 100 x 30, violet at the left, red at the right
-// The strip table's colour for a wavelength (380..760 nm, clamped).
-QColor stripTableColour(double nm);
+const QImage& scrollBarStrip();  // 100 x 30, violet (380 nm) at the left, red (760 nm) at the right
 
 // A continuous spectrum, nmLeft at the left edge to nmRight at the right edge.
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight);
@@ -21,7 +18,7 @@ QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight);
 // colour-code ruler, so that every reading lies over its own colour.
 inline constexpr double kMainSpectrumLeftNm = 380.0;
 inline constexpr double kMainSpectrumRightNm = 760.0;
-const QImage& mainSpectrum();
+QImage mainSpectrum();
 
 // The small badge that opens the About window (100 x 26) and the About pictures.
 const QImage& badge();

@@ -4,9 +4,9 @@
 
 namespace resources {
 
-// Lab 4's rainbow strip, 599 x 80: magenta and violet at the left through blue, cyan,
-// green, yellow and orange to red, which fills the right part so that the part of the
-// strip a narrow picture box shows still ends in red.
+// Lab 4's rainbow strip, 599 x 80, in the one colour model: violet at the left through
+// blue, light blue, green, yellow and orange to red, which fills the right part so that
+// the part of the strip a narrow picture box shows still ends in red.
 const QImage& rainbowStrip();
 // The wavelength (nm) of light of the colour the strip shows at a pixel column.
 double rainbowStripNm(double column);

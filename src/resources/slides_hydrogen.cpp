@@ -189,7 +189,7 @@ void slideHydrogenFormula(Page& page)
 
     // Emission and absorption spectra of hydrogen: the lines stand at the same places.
     const optics::GasElement* hydrogen = optics::gasElement(QStringLiteral("H"));
-    const std::vector<Line> lines = hydrogen ? linesOf(hydrogen->nm) : std::vector<Line>{};
+    const std::vector<Line> lines = hydrogen ? linesOf(*hydrogen) : std::vector<Line>{};
     const double labelW = 150;
     const Scale emission{QRectF(16 + labelW, y, w - 48 - labelW, 22), 380, 780};
     const Scale absorption{QRectF(16 + labelW, y + 28, w - 48 - labelW, 22), 380, 780};
@@ -200,7 +200,9 @@ void slideHydrogenFormula(Page& page)
     absorptionStrip(p, absorption, lines, 3);
     wavelengthAxis(p, absorption, 10, 50, 9);
     page.text(QRectF(16, absorption.band.bottom() + 22, w - 32, h - absorption.band.bottom() - 24),
-              QStringLiteral("Холодный водород поглощает свет тех же длин волн, которые излучает горячий."), 9.5);
+              QStringLiteral("Тёмные линии Бальмера даёт водород холоднее источника, но горячий, как в атмосфере "
+                             "звезды. Холодный водород (атомы на уровне n = 1) поглощает только ультрафиолет."),
+              9.5);
 }
 
 }  // namespace resources

@@ -59,7 +59,7 @@ std::vector<Line> bandSpectrum(const BandHead (&heads)[N], double widthNm = 7.0,
 std::vector<Line> hydrogenLines()
 {
     const optics::GasElement* h = optics::gasElement(QStringLiteral("H"));
-    return h ? linesOf(h->nm) : std::vector<Line>{};
+    return h ? linesOf(*h) : std::vector<Line>{};
 }
 
 }  // namespace

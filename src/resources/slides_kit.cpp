@@ -13,11 +13,11 @@
 
 namespace resources::slides {
 
-std::vector<Line> linesOf(std::span<const int> nm)
+std::vector<Line> linesOf(const optics::GasElement& element)
 {
     std::vector<Line> lines;
-    for (int w : nm)
-        lines.push_back({double(w), 1.0});
+    for (const optics::GasLine& line : element.lines)
+        lines.push_back({double(line.nm), optics::lineShare(spectralColour(line.nm), line.brightness)});
     return lines;
 }
 

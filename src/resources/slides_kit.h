@@ -4,6 +4,8 @@
 // texts and formulas, spectrum strips on a wavelength scale, and plots.
 // Every slide is a wall-chart page: light background, dark text, spectra on black.
 
+#include "optics/gas_lines.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -27,7 +29,8 @@ struct Line {
     double nm;
     double strength = 1.0;
 };
-std::vector<Line> linesOf(std::span<const int> nm);
+// A gas's lines at the brightness of its line table, as the spectra window draws them.
+std::vector<Line> linesOf(const optics::GasElement& element);
 
 // A horizontal wavelength scale: `band` is the strip, nmFrom at its left edge.
 struct Scale {

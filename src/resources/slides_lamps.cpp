@@ -44,7 +44,7 @@ double fluorescent(double nm)
 std::vector<Line> gasLines(const char* symbol)
 {
     const optics::GasElement* e = optics::gasElement(QString::fromLatin1(symbol));
-    return e ? linesOf(e->nm) : std::vector<Line>{};
+    return e ? linesOf(*e) : std::vector<Line>{};
 }
 
 }  // namespace

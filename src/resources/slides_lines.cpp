@@ -27,7 +27,7 @@ Row gasRow(const char* symbol)
     const optics::GasElement* e = optics::gasElement(s);
     if (!e)
         return {s, QString(), {}};
-    return {s, e->name, linesOf(e->nm)};
+    return {s, e->name, linesOf(*e)};
 }
 
 // Rows of emission strips with a label column on the left and one wavelength axis

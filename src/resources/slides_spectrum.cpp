@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Slides 1 to 3: the visible spectrum, its colour bands and the eye's sensitivity.
-#include "platform/model/fonts.h"
 #include "optics/colour_model.h"
 #include "optics/prism.h"
+#include "platform/model/fonts.h"
 #include "resources/slides.h"
 #include "resources/slides_kit.h"
 #include "resources/slides_physics.h"
@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
+#include <span>
 
 namespace resources {
 
@@ -93,24 +94,15 @@ void slideVisibleSpectrum(Page& page)
 
 void slideColourBands(Page& page)
 {
-    // The usual boundaries of the colour names in the visible spectrum (school physics
-    // reference tables); where one colour turns into the next is a convention, the
-    // order is not. The lab windows name colours by their own tables.
-    struct Band {
-        int from, to;
-        const char* name;
-        double typicalNm;  // where the colour looks most like its name
-    };
-    static constexpr Band kBands[] = {
-        {380, 440, "фиолетовый", 415}, {440, 485, "синий", 465},   {485, 500, "голубой", 492},
-        {500, 565, "зелёный", 530},    {565, 590, "жёлтый", 575},  {590, 625, "оранжевый", 600},
-        {625, 780, "красный", 680},
-    };
+    // The colour names of the visible spectrum as every window of the program gives them
+    // (school physics reference tables); where one colour turns into the next is a
+    // convention, the order is not.
+    const std::span<const optics::BandRange> bands = optics::colourBands();
 
     QPainter& p = page.p();
     const double w = page.width();
     double y = page.title(QStringLiteral("Цвета спектра и длины волн")) + 66;
-    const Scale s{QRectF(24, y, w - 54, 78), 380, 780};
+    const Scale s{QRectF(24, y, w - 54, 78), 380, 760};
 
     continuousStrip(p, s);
     p.setFont(programFont(9.5));
@@ -118,10 +110,10 @@ void slideColourBands(Page& page)
     // Each name goes into the lowest row where it fits: inside its bracket on the first
     // row, else on a higher row clear of the names already there.
     std::vector<std::vector<std::pair<double, double>>> taken(3);
-    for (const Band& b : kBands) {
+    for (const optics::BandRange& b : bands) {
         const QString name = QString::fromUtf8(b.name);
-        const double x1 = s.x(b.from), x2 = s.x(b.to);
-        if (b.from > 380) {
+        const double x1 = s.x(b.fromNm), x2 = s.x(b.toNm);
+        if (b.fromNm > 380) {
             p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));
             p.drawLine(QPointF(x1, s.band.top()), QPointF(x1, s.band.bottom()));
         }
@@ -155,14 +147,14 @@ void slideColourBands(Page& page)
     y = s.band.bottom() + 30;
     page.text(QRectF(16, y, w - 32, 18), QStringLiteral("Границы цветов, нм:"), 9.5, true);
     y += 20;
-    const double cell = (w - 32) / std::size(kBands);
-    for (std::size_t i = 0; i < std::size(kBands); ++i) {
-        const Band& b = kBands[i];
+    const double cell = (w - 32) / bands.size();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const optics::BandRange& b = bands[i];
         const double x = 16 + i * cell;
         p.setPen(Qt::NoPen);
         p.setBrush(spectralColour(b.typicalNm));
         p.drawRoundedRect(QRectF(x + 4, y, cell - 8, 12), 3, 3);
-        page.text(QRectF(x, y + 14, cell, 18), QStringLiteral("%1–%2").arg(b.from).arg(b.to), 9.5, false, kInk,
+        page.text(QRectF(x, y + 14, cell, 18), QStringLiteral("%1–%2").arg(b.fromNm).arg(b.toNm), 9.5, false, kInk,
                   Qt::AlignHCenter | Qt::AlignTop);
     }
 
@@ -178,9 +170,9 @@ void slideColourBands(Page& page)
     for (int i = 0; i < 7; ++i) {
         const QString word = QString::fromUtf8(kWords[i]);
         // The bands from red to violet, lightened where the pure colour would not read on navy.
-        const Band& b = kBands[6 - i];
-        const QColor c = QColor(optics::lightenedForContrast(spectralColour(b.typicalNm).rgb(),
-                                                               kTitleBand.rgb(), optics::kTextContrast));
+        const optics::BandRange& b = bands[6 - i];
+        const QColor c = QColor(optics::lightenedForContrast(spectralColour(b.typicalNm).rgb(), kTitleBand.rgb(),
+                                                               optics::kTextContrast));
         html += QStringLiteral("<b><span style=\"color:%1\">%2</span></b>%3 ").arg(c.name(), word.left(1), word.mid(1));
     }
     const QSizeF used = page.formulaSize(html, 12.5);

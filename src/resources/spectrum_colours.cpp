@@ -2,7 +2,6 @@
 #include "resources/spectrum_colours.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace resources {
 namespace {
@@ -29,39 +28,6 @@ constexpr Xyz kObserver[] = {
 };
 constexpr int kRows = sizeof(kObserver) / sizeof(kObserver[0]);
 
-// The colour of light as school charts paint it: D. Bruton's piecewise-linear "approximate RGB
-// values for visible wavelengths" (1996), with his gamma 0.8 and fall-off towards the ends.
-// Between the knots each channel runs linearly from one knot's value to the next; the two
-// segments that meet at cyan (490 nm) run their ramp as t squared instead, so that blue lasts to
-// about 480 nm and light blue to about 500 nm, as the laboratory colour names have them.
-struct Knot {
-    double nm;
-    double r, g, b;
-    bool easeIn;  // the segment that starts here follows t squared
-};
-constexpr Knot kKnots[] = {
-    {380, 1, 0, 1, false}, {440, 0, 0, 1, true}, {490, 0, 1, 1, true}, {510, 0, 1, 0, false},
-    {580, 1, 1, 0, false}, {645, 1, 0, 0, false}, {780, 1, 0, 0, false},
-};
-constexpr int kKnotCount = sizeof(kKnots) / sizeof(kKnots[0]);
-constexpr double kGamma = 0.8;
-
-// The eye's sensitivity falls off at both ends: dimmed to 30 % at 380 and 780 nm, so violet
-// and deep red stay visible.
-double endFalloff(double nm)
-{
-    if (nm < 420)
-        return 0.3 + 0.7 * (nm - 380.0) / 40.0;
-    if (nm > 700)
-        return 0.3 + 0.7 * (780.0 - nm) / 80.0;
-    return 1.0;
-}
-
-int channel(double value, double falloff)
-{
-    return value > 0 ? static_cast<int>(std::lround(255.0 * std::pow(value * falloff, kGamma))) : 0;
-}
-
 }  // namespace
 
 Xyz cie1931(double nm)
@@ -80,22 +46,6 @@ double photopic(double nm)
 {
     // y-bar is V(λ) itself (1.0 at 555 nm; the 10 nm table gives 0.995 there).
     return cie1931(nm).y;
-}
-
-QColor spectralColour(double nm)
-{
-    nm = std::clamp(nm, kKnots[0].nm, kKnots[kKnotCount - 1].nm);
-    int i = 0;
-    while (i < kKnotCount - 2 && nm > kKnots[i + 1].nm)
-        ++i;
-    const Knot& a = kKnots[i];
-    const Knot& b = kKnots[i + 1];
-    double t = (nm - a.nm) / (b.nm - a.nm);
-    if (a.easeIn)
-        t *= t;
-    const double falloff = endFalloff(nm);
-    auto mix = [t, falloff](double u, double v) { return channel(u + (v - u) * t, falloff); };
-    return QColor(mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b));
 }
 
 }  // namespace resources

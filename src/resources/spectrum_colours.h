@@ -3,7 +3,7 @@
 // Colours of spectral light for the pictures, and the CIE 1931 standard observer for the
 // slides that compute with the eye's response.
 
-#include <QColor>
+#include "optics/spectral_colour.h"
 
 namespace resources {
 
@@ -18,10 +18,7 @@ Xyz cie1931(double nm);
 // CIE 1924 photopic luminous efficiency V(λ): equal to the 1931 y-bar, peak 1 at 555 nm.
 double photopic(double nm);
 
-// The colour of monochromatic light as a wall chart shows it, so that each wavelength looks
-// like the colour name the windows give it (589 nm yellow, 620 nm orange, red from 645 nm):
-// a piecewise-linear rendering, full brightness in the middle of the spectrum and dimmed,
-// but still visible, towards 380 nm and 780 nm. Clamped to 380..780 nm.
-QColor spectralColour(double nm);
+// Every picture draws light in the one colour model of optics.
+using optics::spectralColour;
 
 }  // namespace resources

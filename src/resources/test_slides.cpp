@@ -140,7 +140,8 @@ std::vector<int> spectrumLines(const TestSpectrum& spectrum)
     std::vector<int> lines;
     for (const QString& symbol : spectrum.gases)
         if (const optics::GasElement* e = optics::gasElement(symbol))
-            lines.insert(lines.end(), e->nm.begin(), e->nm.end());
+            for (const optics::GasLine& line : e->lines)
+                lines.push_back(line.nm);
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;

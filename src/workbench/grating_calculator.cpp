@@ -83,6 +83,7 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
     connect(instructionLabel, &Label::clicked, this, &QWidget::hide);
     connect(badge, &ImageBox::clicked, this, [this] { navigator().showAbout(); });
     connect(this, &Form::backgroundClicked, this, &GratingCalculator::onBackgroundClicked);
+    connect(countText, &TextBox::textChanged, this, [this](const QString& typed) { count_ = calc::typedCount(typed); });
     setInitialState();
 }
 
@@ -105,18 +106,24 @@ void GratingCalculator::openFromWorkbench(const GratingReadings& workbench)
     // A new leg Y in the workbench is a new measurement: one more wavelength to compute.
     if (legYText->text() != workbench.legY) {
         legYText->setText(workbench.legY);
-        countText->setText(num::Str(num::Val(countText->text()) + 1));
+        showCount(count_ + 1);
     }
     orderText->setText(workbench.order);
 }
 
+void GratingCalculator::showCount(int n)
+{
+    count_ = n;
+    countText->setText(num::Str(n));
+}
+
 void GratingCalculator::compute()
 {
-    const double y = num::Val(legYText->text());
-    const double d = num::Val(periodText->text());
-    const double x = num::Val(legXText->text());
-    const double k = num::Val(orderText->text());
-    resultCount = num::Val(countText->text());
+    const double y = num::typedNumber(legYText->text());
+    const double d = num::typedNumber(periodText->text());
+    const double x = num::typedNumber(legXText->text());
+    const double k = num::typedNumber(orderText->text());
+    resultCount = count_;
     const calc::Wavelength lambda = calc::wavelength(d, y, x, k);
     // With X or k at 0 the empty positions stay empty, so the next "=" fills them.
     if (results.fillEmpty(resultCount, lambda.micrometres) == 0)
@@ -140,7 +147,7 @@ void GratingCalculator::clearResults()
     resultText->setText(calc::text::result);
     results.clear(resultCount);
     resultCount = 0;
-    countText->setText(num::Str(resultCount));
+    showCount(0);
     surface().clear();
 }
 
@@ -148,9 +155,9 @@ void GratingCalculator::onBackgroundClicked()
 {
     // Closed with no measurement taken: the count goes back to 0, so that the next
     // opening with a measurement makes it 1.
-    if (countText->text() == num::Str(1) && legYText->text().isEmpty()) {
+    if (count_ == 1 && legYText->text().isEmpty()) {
         resultCount = 0;
-        countText->setText(num::Str(resultCount));
+        showCount(0);
         navigator().restartWorkbenchCount();
     }
     hide();

@@ -45,6 +45,9 @@ private:
 
     // The wavelengths in µm, positions 1..50.
     calc::ResultList results;
+    // n in the count box: counted up by each new measurement, or typed by the pupil.
+    int count_ = 1;
     // n as last read by "=", 0 after "Очистить" and after the reset of the close step.
-    double resultCount = 0;
+    int resultCount = 0;
+    void showCount(int n);
 };

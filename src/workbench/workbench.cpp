@@ -304,8 +304,8 @@ void Workbench::showReadout(const workbench::Readout& readout)
 
 workbench::MeasurementFields Workbench::measurementFields() const
 {
-    return {num::Val(periodText->text()), num::Val(legXText->text()), num::Val(orderText->text()),
-            orderText->text() == workbench::text::secondOrder};
+    return {num::typedNumber(periodText->text()), num::typedNumber(legXText->text()),
+            num::typedNumber(orderText->text()), orderText->text() == workbench::text::secondOrder};
 }
 
 // ---------------------------------------------------------------- clear, pause

@@ -73,7 +73,7 @@ void Workbench::startInterference()
 {
     sceneRunning = true;
     research->dropUpperStripPick();
-    research->setGratingPeriod(num::Val(periodText->text()));
+    research->setGratingPeriod(num::typedNumber(periodText->text()));
     calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(workbench::text::interferenceTitle);
@@ -86,7 +86,7 @@ void Workbench::startInterference()
 void Workbench::startDiffraction()
 {
     sceneRunning = true;
-    research->setGratingPeriod(num::Val(periodText->text()));
+    research->setGratingPeriod(num::typedNumber(periodText->text()));
     research->dropUpperStripPick();
     calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
@@ -106,13 +106,15 @@ void Workbench::startResearch()
     research->restart();
     spectrumPassButton->setEnabled(true);
     calculatorButton->setCaption(workbench::text::helpCaption);
-    research->setGratingPeriod(num::Val(periodText->text()));
     runResearch();
 }
 
 void Workbench::runResearch()
 {
     sceneRunning = true;
+    // Every start reads the period, so the task and the grating show the d in its box
+    // from the first showing on.
+    research->setGratingPeriod(num::typedNumber(periodText->text()));
     research->start();
     taskLabel->setCaption(workbench::researchTaskText(orderText->text(), research->gratingPeriod()));
     spectrumCheck->setChecked(true);

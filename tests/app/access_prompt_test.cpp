@@ -5,6 +5,7 @@
 #include "platform/model/conversions.h"
 #include "problems/problem_windows.h"
 #include "support/controls_by_name.h"
+#include "support/program_messages.h"
 #include "support/window_fixture.h"
 
 // Readable failure messages for texts.
@@ -70,6 +71,7 @@ TEST_F(AccessPromptTest, WeekdayNameOrAccessNumber)
         services.scriptInput(c.typed);
         MainWindow& main = mainWindow();
         buttonCaptioned(main, QStringLiteral("Задачи волновая оптика")).click();
+        runQueuedCalls();
         EXPECT_EQ(title(main), QString::fromUtf8(c.label));
         EXPECT_EQ(forms->get<WaveOpticsProblems>().isVisible(), c.opens);
         EXPECT_EQ(main.isVisible(), !c.opens);
@@ -97,6 +99,7 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
             services.scriptInput(typed);
             MainWindow& main = mainWindow();
             buttonCaptioned(main, QString::fromUtf8(b.caption)).click();
+            runQueuedCalls();
             EXPECT_FALSE(main.isVisible());
             // Only the button's own problem set was created, and it is the one in front.
             EXPECT_TRUE(((*forms).*b.opened)());
@@ -112,13 +115,16 @@ TEST_F(AccessPromptTest, RefusedAttemptLeavesTheProblemSetHidden)
     CommandButton& quantum = buttonCaptioned(main, QStringLiteral("Задачи квантовая физика"));
     services.scriptInput({QStringLiteral("9")});
     quantum.click();
+    runQueuedCalls();
     QuantumProblems& problems = forms->get<QuantumProblems>();
     ASSERT_TRUE(problems.isVisible());
-    buttonCaptioned(problems, QStringLiteral("Выход")).click();  // back to the main window
+    buttonCaptioned(problems, QStringLiteral("Выход")).click();
+    runQueuedCalls();  // back to the main window
     ASSERT_TRUE(main.isVisible());
 
     services.scriptInput({QStringLiteral("1"), QStringLiteral("Среда")});
     quantum.click();
+    runQueuedCalls();
     EXPECT_FALSE(problems.isVisible());
     EXPECT_TRUE(main.isVisible());
 }
@@ -141,9 +147,43 @@ TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
         services.scriptInput({QString::fromUtf8(c.typed)});  // the name box, if asked, is cancelled
         MainWindow& main = mainWindow();
         buttonCaptioned(main, QStringLiteral("Задачи преломление света")).click();
+        runQueuedCalls();
         EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
         EXPECT_EQ(forms->get<RefractionProblems>().isVisible(), c.opensAtOnce);
         // The access number is never written anywhere the pupil could read it.
         EXPECT_EQ(title(main), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral(" 3"));
+    }
+}
+
+// Only one digit 0-9 is an access number: "-1", "10" or "4.0" would open the problem sets to
+// whoever types it. Anything else is refused for the default 9, and stderr says so once.
+TEST_F(AccessPromptTest, AnAccessNumberThatIsNotOneDigitGivesWayToTheDefault)
+{
+    struct Case {
+        const char* setting;
+        const char* typed;
+        bool opensAtOnce;
+    };
+    const Case cases[] = {
+        {"-1", "-1", false}, {"-1", "9", true},  {"10", "10", false}, {"4.0", "4", false},
+        {"+4", "4", false},  {"4 4", "4", false}, {"０", "0", false},   {"0", "0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " / " + c.typed);
+        setAccessNumber(QString::fromUtf8(c.setting));
+        restartWindows();
+        const ProgramMessages stderrLines;
+        MainWindow& main = mainWindow();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            services.prompts.clear();
+            services.scriptInput({QString::fromUtf8(c.typed)});
+            buttonCaptioned(main, QStringLiteral("Задачи волновая оптика")).click();
+            runQueuedCalls();
+            EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
+            main.showInFront();
+        }
+        const bool refused = c.setting != std::string("0");
+        EXPECT_EQ(ProgramMessages::lines().size(), refused ? 1 : 0)
+            << ProgramMessages::lines().join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -101,14 +101,17 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
     EXPECT_NE(strip().colourAt(451, 2960), kBlack);
 }
 
-TEST_F(ColourCodeTest, PickedTextIsBlackOnlyBetween580And630)
+// The text meant over each colour band of the one colour table: black over the bright
+// bands from light blue to orange, white over violet, blue and red.
+TEST_F(ColourCodeTest, PickedTextIsMeantBlackOverTheBrightBands)
 {
     // A mid grey on which both black and white read (contrast above 3 : 1), so the
     // picked text colour is kept everywhere.
     paintUniformPicture(qRgb(128, 128, 128));
     leftClick(500, 500);
     const std::pair<double, QRgb> cases[] = {
-        {450, kWhite}, {580, kWhite}, {580.5, kBlack}, {605, kBlack}, {629.9, kBlack}, {630, kWhite}, {700, kWhite},
+        {450, kWhite}, {480, kWhite}, {480.5, kBlack}, {530, kBlack}, {605, kBlack}, {625, kBlack},
+        {625.1, kWhite}, {700, kWhite},
     };
     for (auto [x, fore] : cases) {
         leftClick(x, 1000);
@@ -125,8 +128,8 @@ TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
         QRgb fore;
     } cases[] = {
         {450, kBlack},  // white on yellow (1.1 : 1) would not read
-        {520, kWhite},  // white on red (4 : 1) reads and stays
-        {605, kBlack},  // black on red (5.3 : 1) reads and stays
+        {520, kBlack},  // black on red (5.3 : 1) reads and stays
+        {630, kWhite},  // white on red (4 : 1) reads and stays
         {700, kWhite},  // white on blue stays
     };
     for (const auto& c : cases) {

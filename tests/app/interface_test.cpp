@@ -10,8 +10,10 @@
 
 namespace {
 
-// Latin letters the lessons write: chemical elements and the names printed on keys.
-const QStringList kAllowedLatin = {"He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Enter", "Shift", "Tab", "Esc"};
+// Latin letters the lessons write: chemical elements, the names printed on keys, and the
+// name of the file format the journal is saved in.
+const QStringList kAllowedLatin = {"He",    "Na",    "Ne",  "Hg",  "Ar", "Ca", "Mg", "Kr",
+                                   "Enter", "Shift", "Tab", "Esc", "CSV"};
 
 class Interface : public WindowTest {};
 
@@ -52,9 +54,11 @@ TEST_F(Interface, TheFilmButtonOpensTheChosenFileWithTheDesktop)
     const QString chosen = QStringLiteral("/home/ученик/Видео/Интерференция.mp4");
     services.scriptChosenFiles({chosen});
     film->click();
+    runQueuedCalls();
     EXPECT_EQ(services.fileDialogs, 1);
     EXPECT_EQ(services.openedDocuments, QStringList{chosen});
     film->click();  // cancelled: nothing is opened
+    runQueuedCalls();
     EXPECT_EQ(services.fileDialogs, 2);
     EXPECT_EQ(services.openedDocuments.size(), 1);
 }

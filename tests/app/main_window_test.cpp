@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, LoadStep)
     for (int k = 1; k <= 13; ++k)
         EXPECT_FALSE(slide(main(), k).isVisible()) << k;
     EXPECT_EQ(label("titleLabel").caption(),
-              QStringLiteral("Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм'"));
+              QStringLiteral("Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
     // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
     EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().userRect(), (Surface::Rect{380, 0, 760, 5730}));
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, HelpTwiceLeavesOneWindowWithTheText)
     button("helpButton").click();
     const QString text = helpText.text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Программа предназначена для изучения тем 9 - 11 класса")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("'Наблюдение сплошного и линейчатого спектров'.")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("'Наблюдение спектров излучения газов'.")));
     int helpWindows = 0;
     for (Form* f : forms->created())
         helpWindows += qobject_cast<ProgramHelpWindow*>(f) != nullptr;

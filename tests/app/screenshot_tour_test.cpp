@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
+#include "journal/journal_window.h"
+#include "journal/model/journal.h"
 #include "labs/refraction_lab.h"
 #include "labs/grating_lab.h"
 #include "labs/gas_spectra_window.h"
@@ -109,6 +111,26 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     shoot<Workbench>(QStringLiteral("workbench-cleared"));
     named<CommandButton>(bench, "gasSpectraButton").click();
     shoot<GasSpectraWindow>(QStringLiteral("gas-spectra-lab"));
+
+    // The teacher's journal after a lesson.
+    using journal::Work;
+    const journal::Result lesson[] = {
+        {Work::WaveOptics, QStringLiteral("Иванов Иван"), 4, std::nullopt,
+         QStringLiteral("Вариант 1. 1) 0.5 — верно; 2) 0 — неверно; 3) 1.33 — верно; 4) 600 — верно; "
+                        "5) 2 — верно. Ошибок: 1")},
+        {Work::WaveOptics, QStringLiteral("Петрова Анна"), 5, std::nullopt, QStringLiteral("Вариант 2. Ошибок: 0")},
+        {Work::Lab6, QStringLiteral("Петрова Анна"), std::nullopt, true,
+         QStringLiteral("d = 0.01 мм; k = 1; b = 27.3 мм; a = 500 мм; λ ученика = 0.546 мкм; λ программы = 0,546 мкм")},
+        {Work::Lab4, QStringLiteral("Сидоров Пётр"), std::nullopt, std::nullopt,
+         QStringLiteral("R = 50 мм; AE = 40 мм; CD = 27 мм; n = 1,48; Δn = 0,12")},
+        {Work::SlideTests, QStringLiteral("Сидоров Пётр"), 3, std::nullopt, QStringLiteral("Ответов: 5; ошибок: 2")},
+        {Work::GasMixture, QStringLiteral("Кузнецова Мария"), std::nullopt, false,
+         QStringLiteral("Смесь: Na, H, He. Выбраны: H, Ne")},
+    };
+    for (const journal::Result& r : lesson)
+        services.journal().record(r);
+    navigator->showJournal();
+    shoot<JournalWindow>(QStringLiteral("journal"));
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST_F(SlidesTest, FilmButtonShowsItsHelpAndTheDialog)
 {
     for (int press = 1; press <= 2; ++press) {
         buttonCaptioned(main, QStringLiteral("Фильм и слайды")).click();
+        runQueuedCalls();
         const QString caption = named<Label>(main, "titleLabel").caption();
         EXPECT_TRUE(caption.startsWith(QStringLiteral("Выберите в диалоговом окне фильм или слайд")));
         // The pieces are joined as they are: the third ends with a full stop that the

@@ -30,13 +30,13 @@ TEST(GasDisplayScene, ElementLinesTakeTheBandColourAndCutABlackAbsorptionLine)
     const QRgb band = p.surface.colourAt(589, kBandY);
     ASSERT_NE(band, kBlack);
     p.scene.setSlitWidth(3);
-    p.scene.drawElement({589}, true);
+    p.scene.drawElement({{589, optics::Brightness::Bright}}, true);
     EXPECT_EQ(p.surface.colourAt(589, kEmissionY), band);
     EXPECT_EQ(p.surface.colourAt(589, kBandY), kBlack);
 
     // Without absorption the band stays, and a second element reads the colour as it is then.
     GasPicture q;
-    q.scene.drawElement({656}, false);
+    q.scene.drawElement({{656, optics::Brightness::Bright}}, false);
     EXPECT_EQ(q.surface.colourAt(656, kEmissionY), q.surface.colourAt(656, kBandY));
     EXPECT_NE(q.surface.colourAt(656, kBandY), kBlack);
 }

@@ -11,6 +11,7 @@
 #include "workbench/workbench.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -20,16 +21,16 @@ const QString kLaboratory = QStringLiteral("Лабораторная работ�
 const QString kDemonstration = QStringLiteral("Демонстрация спектров");
 const QString kLineColourTask = QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
 const QString kFirstTask = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистка'");
+    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистить'");
 const QString kPassText = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сделайте копию "
     "экрана (скриншот), и вставив в Paint, сохраните её в свою папку");
 const QString kClearedTask = QStringLiteral(
     " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сравните, сделайте "
-    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистка'");
+    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистить'");
 const QString kDemoInstructions = QStringLiteral(
     "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели коллиматора, выберите другие "
-    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистка'");
+    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистить'");
 const QString kMixtureInstructions = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не "
     "меняется. При неверном выборе появятся новые линии.");
@@ -149,12 +150,12 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     EXPECT_EQ(at(f, 590, kAbsorptionY), kBlack);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), bandBetween);
 
-    // The slit is read at the next pass: the lines merge, and 590 nm is read inside
-    // the 589 nm absorption line drawn just before it, so it comes out black.
+    // The slit is read at the next pass: the lines merge, and 590 nm keeps the colour of
+    // the band under it, though the 589 nm absorption line drawn just before covers it.
     named<HScrollBar>(f, "slitBar").setValue(10);
     services.advance(kPass);
     EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  1 мм"));
-    EXPECT_EQ(at(f, 590, kEmissionY), kBlack);
+    EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
     EXPECT_EQ(surface(f).penWidth(), 1);
@@ -206,8 +207,9 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     EXPECT_EQ(f.loopDepth(), 1);
 }
 
-// After "Стоп" the last pass stays; the next start reads black at the old absorption lines.
-TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
+// After "Стоп" the last pass stays; the next start draws the lines in their colours at
+// once, though the old absorption lines cover the band there.
+TEST_F(SpectraTest, StartAfterStopDrawsTheLinesInTheirColours)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     const QRgb band656 = at(f, 656, kAbsorptionY);
@@ -222,9 +224,28 @@ TEST_F(SpectraTest, StartAfterStopDrawsBlackLinesForOnePass)
     EXPECT_EQ(at(f, 656, kAbsorptionY), kBlack);
 
     button(f, "startButton").click();
-    EXPECT_EQ(at(f, 656, kEmissionY), kBlack);
-    services.advance(kPass);
     EXPECT_EQ(at(f, 656, kEmissionY), band656);
+}
+
+// Each line is as bright as the tables list it, in a few steps, and none fainter than a
+// projector shows: mercury's green line bright, its 491.6 nm line faint.
+TEST_F(SpectraTest, LinesShineWithTheirRelativeIntensity)
+{
+    GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
+    const QRgb band546 = at(f, 546, kAbsorptionY);
+    const QRgb band492 = at(f, 492, kAbsorptionY);
+    box(f, 6).setChecked(true);  // mercury
+    named<HScrollBar>(f, "slitBar").setValue(1);
+    button(f, "startButton").click();
+    EXPECT_EQ(at(f, 546, kEmissionY), band546);
+    const QColor faint = QColor(at(f, 492, kEmissionY));
+    const QColor full = QColor(band492);
+    EXPECT_LT(std::max({faint.red(), faint.green(), faint.blue()}), std::max({full.red(), full.green(), full.blue()}));
+    EXPECT_EQ(faint.hsvHue(), full.hsvHue());
+    for (const optics::GasLine& line : optics::gasElement(QStringLiteral("Hg"))->lines) {
+        const QColor shown = QColor(at(f, line.nm, kEmissionY));
+        EXPECT_GE(std::max({shown.red(), shown.green(), shown.blue()}), optics::kFaintestChannel) << line.nm;
+    }
 }
 
 TEST_F(SpectraTest, ClickReadout)
@@ -236,10 +257,10 @@ TEST_F(SpectraTest, ClickReadout)
         QRgb text;
     } cases[] = {
         {589.6, QStringLiteral("      589 нм    .589 мкм.  Цвет  жёлтый"), kBlack},
-        {650.9, QStringLiteral("      650 нм    .65 мкм.  Цвет  оранжевый"), kWhite},
-        {651.0, QStringLiteral("      651 нм    .651 мкм.  Цвет  красный"), kWhite},
-        {600.0, QStringLiteral("      600 нм    .6 мкм.  Цвет  жёлтый"), kBlack},
-        {490.4, QStringLiteral("      490 нм    .49 мкм.  Цвет  голубой"), kWhite},
+        {625.9, QStringLiteral("      625 нм    .625 мкм.  Цвет  оранжевый"), kBlack},
+        {626.0, QStringLiteral("      626 нм    .626 мкм.  Цвет  красный"), kWhite},
+        {600.0, QStringLiteral("      600 нм    .6 мкм.  Цвет  оранжевый"), kBlack},
+        {490.4, QStringLiteral("      490 нм    .49 мкм.  Цвет  голубой"), kBlack},
         {420.0, QStringLiteral("      420 нм    .42 мкм.  Цвет  фиолетовый"), kWhite},
     };
     for (const auto& c : cases) {
@@ -267,7 +288,7 @@ TEST_F(SpectraTest, ReadoutStaysLegibleOnADarkLine)
     button(f, "startButton").click();
     button(f, "startButton").click();  // stopped: the lines stay
     drain(f);
-    const int nm = optics::gasElement(QStringLiteral("Na"))->nm.front();
+    const int nm = optics::gasElement(QStringLiteral("Na"))->lines.front().nm;
     ASSERT_EQ(at(f, nm, kAbsorptionY), kBlack);
     click(f, nm, kAbsorptionY);
     Label& readout = label(f, "messageLabel");
@@ -450,8 +471,8 @@ TEST_F(SpectraTest, EveryMixtureNumberDrawsItsGases)
             boxes = {1, 2, 3};
         int lit = 0;
         for (int box : boxes)
-            for (int nm : spectra::gasOfCheckBox(box)->nm) {
-                EXPECT_NE(at(f, nm, kEmissionY), kBlack) << "mixture " << n << " line " << nm;
+            for (const optics::GasLine& line : spectra::gasOfCheckBox(box)->lines) {
+                EXPECT_NE(at(f, line.nm, kEmissionY), kBlack) << "mixture " << n << " line " << line.nm;
                 ++lit;
             }
         EXPECT_GT(lit, 0);

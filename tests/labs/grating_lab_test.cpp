@@ -141,7 +141,8 @@ TEST_F(Lab6Window, EveryKeystrokeInKRedrawsTheScale)
     EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::D));
 }
 
-TEST_F(Lab6Window, ClickOnTheScaleReadsBOnlyForTheExactTexts)
+// Every scale drawn also reads: d typed with a comma, or as 0.010, is the same number.
+TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 {
     GratingLab& form = open(QString());
     // A real click: 400 of 757 pixels across 19..38.6 mm is 29.36 mm.
@@ -153,8 +154,14 @@ TEST_F(Lab6Window, ClickOnTheScaleReadsBOnlyForTheExactTexts)
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 54.6"));
 
     field(form, "orderBox").setText(QStringLiteral("1"));
-    field(form, "periodBox").setText(QStringLiteral("0.010"));
-    EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
+    for (const char* period : {"0.010", "0,01"}) {
+        field(form, "periodBox").setText(QString::fromUtf8(period));
+        EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A)) << period;
+        field(form, "coordinateBBox").setText(QStringLiteral("7"));
+        clickScale(form, 27.35);
+        EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 27.3")) << period;
+    }
+    field(form, "periodBox").setText(QStringLiteral("0,02"));  // no scale for this grating
     field(form, "coordinateBBox").setText(QStringLiteral("7"));
     clickScale(form, 27.35);
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("7"));
@@ -289,8 +296,8 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
     };
     const Case cases[] = {
         {490.7, " 490 нм    .49 мкм.  Цвет  голубой", kWhite},
-        {635.0, " 635 нм    .635 мкм.  Цвет  оранжевый", kWhite},
-        {600, " 600 нм    .6 мкм.  Цвет  жёлтый", kBlack},
+        {635.0, " 635 нм    .635 мкм.  Цвет  красный", kWhite},
+        {600, " 600 нм    .6 мкм.  Цвет  оранжевый", kBlack},
         {546.9, " 546 нм    .546 мкм.  Цвет  зелёный", kBlack},
     };
     for (const Case& c : cases) {
@@ -373,7 +380,7 @@ TEST_F(Lab6Window, ClearingRemovesLinesAndTheTwoValuesOnly)
     EXPECT_EQ(panel(form).caption(),
               QStringLiteral("Введите k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале "
                              "кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.  "
-                             "Допускается погрешность 0,02 мкм.  Нажмите Пуск."));
+                             "Допускается погрешность 0,025 мкм.  Нажмите Пуск."));
 }
 
 TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
@@ -415,4 +422,22 @@ TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(forms->get<Workbench>().isVisible());
     EXPECT_FALSE(forms->get<MainWindow>().isVisible());
+}
+
+// b, a, d, k and the pupil's wavelength typed with a decimal comma check exactly as with a
+// point: 0,546 µm is accepted for b = 27,3 mm.
+TEST_F(Lab6Window, ADecimalCommaReadsLikeAPoint)
+{
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        GratingLab& form = open();
+        button(form, "clearButton").click();
+        field(form, "periodBox").setText(QStringLiteral("0") + s + QStringLiteral("01"));
+        runCheck(form, QStringLiteral("0") + s + QStringLiteral("546"), QStringLiteral("27") + s + QStringLiteral("3"),
+                 QStringLiteral("1"), QStringLiteral("500") + s + QStringLiteral("0"));
+        EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+        EXPECT_EQ(sign(form).caption(), QStringLiteral(" ="));
+        EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
+    }
 }

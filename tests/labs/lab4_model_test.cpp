@@ -9,18 +9,21 @@
 
 using namespace lab4;
 
-TEST(Lab4Model, RefractiveIndexRoundsTheRatioUp)
+TEST(Lab4Model, RefractiveIndexRoundsToTheNearestHundredth)
 {
     struct Case {
         double upper, lower;
         std::optional<double> n;
     };
     const Case cases[] = {
-        {50, 34, 1.48},    // 1.4706 rounds up, not down
+        {50, 34, 1.47},    // 1.4706 is 1.47, not 1.48
+        {50.9, 34.1, 1.49},  // 1.4927
         {34, 50, 0.68},    // exactly 0.68
-        {-50, -34, 1.48},  // the mirrored construction
-        {50, -34, 1.48},   // legs already of opposite sign
+        {-50, -34, 1.47},  // the mirrored construction
+        {50, -34, 1.47},   // legs already of opposite sign
         {-45, 30, 1.5},
+        {60.3, 60, 1.01},  // 1.005: a half goes up, though binary arithmetic gives 1.00499…
+        {60.2, 60, 1.0},
         {0, 34, 0.0},
         {50, 0, std::nullopt},      // no lower leg: no ratio
         {1e300, 1e-300, std::nullopt},  // beyond any number
@@ -69,25 +72,28 @@ TEST(Lab4Model, LegsAndTheirDepths)
     EXPECT_NEAR(*legDepth(60, 34), 49.44, 0.005);
 }
 
-TEST(Lab4Model, ErrorsRoundDown)
+// Measurement errors are rounded up, so that n ± Δn covers what was measured.
+TEST(Lab4Model, ErrorsRoundUp)
 {
     const double eps = relativeError(kLegError, kLegError, 50, -34);
-    EXPECT_DOUBLE_EQ(eps, 0.09);                   // 9.88 hundredths
-    EXPECT_DOUBLE_EQ(absoluteError(eps, 1.48), 0.13);  // 13.32 hundredths
-    EXPECT_DOUBLE_EQ(absoluteError(0.09, 1.5), 0.13);  // 13.5 hundredths
+    EXPECT_DOUBLE_EQ(eps, 0.1);                        // 9.88 hundredths
+    EXPECT_DOUBLE_EQ(absoluteError(eps, 1.47), 0.15);  // 14.7 hundredths
+    EXPECT_DOUBLE_EQ(absoluteError(0.09, 1.5), 0.14);  // 13.5 hundredths
+    EXPECT_DOUBLE_EQ(absoluteError(0.1, 1.5), 0.15);   // exactly 15, though binary gives 15.000000000000002
+    EXPECT_DOUBLE_EQ(relativeError(kLegError, kLegError, 40, 50), 0.09);  // exactly 9 hundredths
 }
 
 TEST(Lab4Model, TableKeepsSixRowsAndReusesTheLast)
 {
     Results rows{};
     int count = 0;
-    const Stored first = storeMeasurement(rows, count, 1.48, 50, -34);
+    const Stored first = storeMeasurement(rows, count, 1.47, 50, -34);
     EXPECT_EQ(first.measureCount, 1);
-    EXPECT_DOUBLE_EQ(first.relativeError, 0.09);
-    EXPECT_DOUBLE_EQ(rows[0].n, 1.48);
+    EXPECT_DOUBLE_EQ(first.relativeError, 0.1);
+    EXPECT_DOUBLE_EQ(rows[0].n, 1.47);
     EXPECT_DOUBLE_EQ(rows[0].da, 2);
     EXPECT_DOUBLE_EQ(rows[0].db, 2);
-    EXPECT_DOUBLE_EQ(rows[0].dn, 0.13);
+    EXPECT_DOUBLE_EQ(rows[0].dn, 0.15);
 
     count = first.measureCount;
     const double seven[] = {1.5, 1.51, 1.52, 1.53, 1.54, 1.55};

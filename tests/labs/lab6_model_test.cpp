@@ -87,7 +87,7 @@ TEST(Lab6Model, DrawnCaseComparesPeriodAsNumberAndOrderAsText)
             << c.period << " / " << c.order;
 }
 
-TEST(Lab6Model, ReadingBComparesTextsAndCutsToATenth)
+TEST(Lab6Model, ReadingBReadsTheTypedPeriodAndCutsToATenth)
 {
     struct Case {
         const char* period;
@@ -101,8 +101,11 @@ TEST(Lab6Model, ReadingBComparesTextsAndCutsToATenth)
         {"0.01", "1", 19.04, QStringLiteral(" 19")},
         {"0.0067", "1", 40.79, QStringLiteral(" 40.7")},
         {"0.0067", "2", 81.55, QStringLiteral(" 81.5")},
-        {"0.010", "1", 27.35, std::nullopt},
-        {".01", "1", 27.35, std::nullopt},
+        {"0.010", "1", 27.35, QStringLiteral(" 27.3")},  // the d of scale A, written otherwise
+        {".01", "1", 27.35, QStringLiteral(" 27.3")},
+        {"0,01", "1", 27.35, QStringLiteral(" 27.3")},
+        {"0,0067", "2", 81.55, QStringLiteral(" 81.5")},
+        {"0.02", "1", 27.35, std::nullopt},
         {"0.01", "3", 27.35, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -192,17 +195,20 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
         const char* name;
         bool white;
     };
+    // The one colour table; on a mid grey, where both read, the text is the one meant
+    // over the band: white over violet, blue and red, black over the bright middle.
     const Case cases[] = {
-        {378, " фиолетовый", true}, {440, " фиолетовый", true}, {441, " синий", true}, {485, " синий", true},
-        {490, " голубой", true},    {491, " голубой", false},   {505, " голубой", false}, {506, " зелёный", false},
-        {546, " зелёный", false},   {570, " зелёный", false},   {600, " жёлтый", false},  {622, " жёлтый", false},
-        {634, " оранжевый", false}, {635, " оранжевый", true},  {650, " оранжевый", true}, {651, " красный", true},
-        {771, " красный", true},    {772, " красный", true},    {377, "(before)", true},  {773, "(before)", true},
+        {380, " фиолетовый", true}, {450, " фиолетовый", true}, {451, " синий", true},    {480, " синий", true},
+        {481, " голубой", false},   {500, " голубой", false},   {501, " зелёный", false}, {546, " зелёный", false},
+        {566, " жёлтый", false},    {589, " жёлтый", false},    {590, " жёлтый", false},  {591, " оранжевый", false},
+        {625, " оранжевый", false}, {626, " красный", true},    {656, " красный", true},  {760, " красный", true},
+        {379, "(before)", true},    {772, "(before)", true},
     };
+    const QRgb grey = qRgb(128, 128, 128);
     for (const Case& c : cases) {
         // Outside the bands the name shown before stays.
         EXPECT_EQ(lab_colours::colourName(c.nm, QStringLiteral("(before)")), QString::fromUtf8(c.name)) << c.nm;
-        EXPECT_EQ(lab_colours::readoutTextColour(c.nm), c.white ? kWhite : kBlack) << c.nm;
+        EXPECT_EQ(lab_colours::readoutTextColour(c.nm, grey), c.white ? kWhite : kBlack) << c.nm;
     }
     EXPECT_EQ(lab6::readoutText(546, lab_colours::colourName(546, {})),
               QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));

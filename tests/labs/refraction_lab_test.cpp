@@ -96,9 +96,9 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     enter(lower);
     EXPECT_TRUE(colourNear(picture, -17, 24.72, kCyan));  // O to C = (−34, 49.44)
     EXPECT_TRUE(colourNear(picture, -17, 49.44, kRed));   // the leg CD
-    EXPECT_EQ(result.text(), QStringLiteral("n=  1.48"));
+    EXPECT_EQ(result.text(), QStringLiteral("n=  1.47"));
     EXPECT_EQ(message.caption(), lab4::text::kPressStart);
-    EXPECT_EQ(shownIndex(), QStringLiteral(" 1.48"));
+    EXPECT_EQ(shownIndex(), QStringLiteral(" 1.47"));
 
     // Enter builds, only "Пуск" stores: the chart after one "Пуск" has one row.
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
@@ -116,7 +116,7 @@ TEST_F(Lab4Window, NegativeLegsMirrorTheConstruction)
     enter(lower);
     EXPECT_TRUE(colourNear(picture, -25, -16.58, kCyan));
     EXPECT_TRUE(colourNear(picture, 17, 24.72, kCyan));
-    EXPECT_EQ(result.text(), QStringLiteral("n=  1.48"));
+    EXPECT_EQ(result.text(), QStringLiteral("n=  1.47"));
 }
 
 TEST_F(Lab4Window, LegsLongerThanTheRadiusWarnAndDrawNothing)
@@ -172,7 +172,7 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
     start();
     EXPECT_EQ(message.caption(), lab4::text::kInMillimetres);
-    EXPECT_EQ(result.text(), QStringLiteral("n=  1.48"));
+    EXPECT_EQ(result.text(), QStringLiteral("n=  1.47"));
     EXPECT_TRUE(colourNear(picture, 25, -16.58, kCyan));
     EXPECT_TRUE(colourNear(picture, -17, 49.44, kRed));
     // The letters stand above A (on white) and D (on grey).
@@ -270,7 +270,7 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     chart();  // no "Пуск" yet: nothing
     EXPECT_FALSE(colourIn(picture, -100, -100, 99, 99, kBlack));
 
-    start();  // n = 1.48, Δn = 0.13
+    start();  // n = 1.47, Δn = 0.15
     chart();
     EXPECT_EQ(picture.userRect(), (Surface::Rect{0, 0, 5, 40}));
     // The green box runs from n − Δn to n, the red one from n to n + Δn.
@@ -279,11 +279,11 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     for (double outside : {1.0, 1.3, 1.65, 2.5})
         EXPECT_EQ(picture.colourAt(outside, 4.5), kWhite) << outside;
     EXPECT_EQ(picture.colourAt(1.40, 23.5), kGreen);  // the mean
-    EXPECT_TRUE(colourIn(picture, 0.9, 5.1, 1.34, 6, kBlack));   // " 1.35 " ending at the green box's end
-    EXPECT_FALSE(colourIn(picture, 1.36, 5.2, 1.44, 6, kBlack));  // and clear of the marker
-    EXPECT_TRUE(colourIn(picture, 1.62, 5.1, 2.1, 6, kBlack));   // " 1.61 " at the red box's end
-    EXPECT_TRUE(colourIn(picture, 1.5, 3.1, 2.0, 4, kBlack));    // " 1.48 " over the marker
-    EXPECT_TRUE(colourIn(picture, 1.5, 22.1, 2.4, 23, kBlack));  // " 1.48 ср."
+    EXPECT_TRUE(colourIn(picture, 0.9, 5.1, 1.31, 6, kBlack));   // " 1.32 " ending at the green box's end
+    EXPECT_FALSE(colourIn(picture, 1.33, 5.2, 1.44, 6, kBlack));  // and clear of the marker
+    EXPECT_TRUE(colourIn(picture, 1.63, 5.1, 2.1, 6, kBlack));   // " 1.62 " at the red box's end
+    EXPECT_TRUE(colourIn(picture, 1.5, 3.1, 2.0, 4, kBlack));    // " 1.47 " over the marker
+    EXPECT_TRUE(colourIn(picture, 1.5, 22.1, 2.4, 23, kBlack));  // " 1.47 ср."
 
     const QImage once = picture.image();
     chart();
@@ -292,12 +292,12 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     inputs(QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"));
     start();
     chart();
-    EXPECT_EQ(picture.colourAt(1.45, 8.5), kGreen);   // the second row, 1.5 − 0.13 to 1.5
+    EXPECT_EQ(picture.colourAt(1.45, 8.5), kGreen);   // the second row, 1.5 − 0.15 to 1.5
     EXPECT_EQ(picture.colourAt(1.45, 26.5), kGreen);  // the mean 1.49 moved down
 }
 
 // The row the prism leaves empty is no measurement: the mean of one measurement of
-// 1.48 is 1.48, not its half.
+// 1.47 is 1.47, not its half.
 TEST_F(Lab4Window, MeanAfterThePrismCountsMeasurementsOnly)
 {
     clear();
@@ -306,7 +306,7 @@ TEST_F(Lab4Window, MeanAfterThePrismCountsMeasurementsOnly)
     start();
     chart();
     EXPECT_EQ(picture.colourAt(1.40, 8.5), kGreen);   // the measurement, in row 2
-    EXPECT_EQ(picture.colourAt(1.40, 26.5), kGreen);  // the mean, 1.35 to 1.48
+    EXPECT_EQ(picture.colourAt(1.40, 26.5), kGreen);  // the mean, 1.32 to 1.47
     EXPECT_EQ(picture.colourAt(0.70, 26.5), kWhite);  // not around 0.74
 }
 
@@ -325,3 +325,25 @@ TEST_F(Lab4Window, NavigationHelpAndBadge)
 }
 
 }  // namespace
+
+// A pupil writes 50,9 and 34,1: the comma is a decimal separator, as the point is, in the
+// radius and both legs, for "Пуск" and for the Enter steps.
+TEST_F(Lab4Window, ADecimalCommaReadsLikeAPoint)
+{
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        inputs(QStringLiteral("60") + s + QStringLiteral("5"), QStringLiteral("50") + s + QStringLiteral("9"),
+               QStringLiteral("34") + s + QStringLiteral("1"));
+        start();
+        EXPECT_EQ(result.text(), QStringLiteral("n=  1.49"));  // 50.9 / 34.1 = 1.4927
+        EXPECT_EQ(shownIndex(), QStringLiteral(" 1.49"));
+        // The mouse ray wrote its own values: type the measurement again, step by step.
+        inputs(QStringLiteral("60") + s + QStringLiteral("5"), QStringLiteral("50") + s + QStringLiteral("9"),
+               QStringLiteral("34") + s + QStringLiteral("1"));
+        enter(radius);
+        EXPECT_EQ(radius.text(), QStringLiteral(" 60.5"));
+        enter(lower);
+        EXPECT_EQ(result.text(), QStringLiteral("n=  1.49"));
+    }
+}

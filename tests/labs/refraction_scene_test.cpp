@@ -27,17 +27,17 @@ TEST(RefractionScene, StepsStoreTheConstructionAndOnlyStartStoresARow)
     const RefractionScene::TwoRays rays = scene.twoRayStep(50, 34);
     EXPECT_FALSE(rays.legTooLong);
     ASSERT_TRUE(rays.n.has_value());
-    EXPECT_DOUBLE_EQ(*rays.n, 1.48);
-    EXPECT_DOUBLE_EQ(scene.refractiveIndex(), 1.48);
+    EXPECT_DOUBLE_EQ(*rays.n, 1.47);
+    EXPECT_DOUBLE_EQ(scene.refractiveIndex(), 1.47);
     EXPECT_FALSE(scene.missingInput());
     EXPECT_EQ(scene.measureCount(), 0);
 
     const RefractionScene::Built built = scene.build(60, 50, 34);
     EXPECT_EQ(built.outcome, RefractionScene::Outcome::Built);
     EXPECT_EQ(scene.measureCount(), 1);
-    EXPECT_DOUBLE_EQ(scene.results()[0].n, 1.48);
-    EXPECT_DOUBLE_EQ(scene.results()[0].dn, 0.13);
-    EXPECT_DOUBLE_EQ(scene.relativeError(), 0.09);
+    EXPECT_DOUBLE_EQ(scene.results()[0].n, 1.47);
+    EXPECT_DOUBLE_EQ(scene.results()[0].dn, 0.15);
+    EXPECT_DOUBLE_EQ(scene.relativeError(), 0.1);
     EXPECT_TRUE(scene.comparisonReady());
 }
 
@@ -76,7 +76,7 @@ TEST(RefractionScene, SeventhMeasurementReplacesTheSixth)
     scene.build(60, 34, 50);
     EXPECT_EQ(scene.measureCount(), 6);
     EXPECT_DOUBLE_EQ(scene.results()[5].n, 0.68);
-    EXPECT_DOUBLE_EQ(scene.results()[4].n, 1.48);
+    EXPECT_DOUBLE_EQ(scene.results()[4].n, 1.47);
 }
 
 TEST(RefractionScene, MouseRayKeepsItsColourOnTheNormalAndClearingResets)

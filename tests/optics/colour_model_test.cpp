@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/colour_model.h"
+#include "optics/spectral_colour.h"
 #include "platform/model/surface.h"
 #include "resources/pictures.h"
 
@@ -8,70 +9,85 @@
 using namespace optics;
 
 namespace {
-constexpr QRgb kOrange = qRgb(255, 128, 0);
 constexpr QRgb kYellow = qRgb(255, 255, 0);
 constexpr QRgb kRedC = qRgb(255, 0, 0);
-constexpr QRgb kLightBlue = qRgb(0, 255, 255);
-constexpr QRgb kViolet = qRgb(255, 0, 255);
 constexpr QRgb kPrevious = 12345;
 }  // namespace
 
+// One table for every window: фиолетовый 380–450, синий 450–480, голубой 480–500, зелёный
+// 500–565, жёлтый 565–590, оранжевый 590–625, красный 625–760 nm, each band (lower, upper].
 TEST(ColourModel, BandBoundaries)
 {
-    struct Case {
+    const struct {
         double nm;
-        QRgb palette;
-        const char* workbench;
-        const char* laboratory;
+        const char* name;
+        ColourBand band;
+    } cases[] = {
+        {380, " фиолетовый", ColourBand::Violet}, {450, " фиолетовый", ColourBand::Violet},
+        {451, " синий", ColourBand::Blue},        {480, " синий", ColourBand::Blue},
+        {481, " голубой", ColourBand::LightBlue}, {500, " голубой", ColourBand::LightBlue},
+        {501, " зелёный", ColourBand::Green},     {565, " зелёный", ColourBand::Green},
+        {566, " жёлтый", ColourBand::Yellow},     {590, " жёлтый", ColourBand::Yellow},
+        {591, " оранжевый", ColourBand::Orange},  {625, " оранжевый", ColourBand::Orange},
+        {626, " красный", ColourBand::Red},       {656, " красный", ColourBand::Red},
+        {760, " красный", ColourBand::Red},
     };
-    const Case cases[] = {
-        {700, kOrange, " оранжевый", " красный"},  {701, kRedC, " красный", " красный"},
-        {640, kYellow, " жёлтый", " оранжевый"},   {641, kYellow, " оранжевый", " оранжевый"},
-        {650, kYellow, " оранжевый", " оранжевый"}, {651, kOrange, " оранжевый", " красный"},
-        {530, kLightBlue, " голубой", " зелёный"}, {531, kLightBlue, " зелёный", " зелёный"},
-        {760, kRedC, " красный", " красный"},      {380, kViolet, " фиолетовый", " фиолетовый"},
-        {440, kViolet, " синий", " фиолетовый"},   {490, qRgb(0, 0, 255), " голубой", " голубой"},
-        {772, kPrevious, "prev", " красный"},      {378, kPrevious, "prev", " фиолетовый"},
-        {761, kPrevious, "prev", " красный"},      {379, kPrevious, "prev", " фиолетовый"},
-        {377, kPrevious, "prev", "prev"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(bandColour(c.nm, kPrevious), c.palette) << c.nm;
-        EXPECT_EQ(bandName(c.nm, NameTable::Workbench, QStringLiteral("prev")), QString::fromUtf8(c.workbench))
-            << c.nm;
-        EXPECT_EQ(bandName(c.nm, NameTable::Laboratory, QStringLiteral("prev")), QString::fromUtf8(c.laboratory))
-            << c.nm;
+    for (const auto& c : cases) {
+        EXPECT_EQ(bandName(c.nm, QStringLiteral("prev")), QString::fromUtf8(c.name)) << c.nm;
+        EXPECT_EQ(colourBand(c.nm), c.band) << c.nm;
+        EXPECT_EQ(bandColour(c.nm, kPrevious), bandColour(c.band)) << c.nm;
     }
-    for (int nm = 381; nm <= 759; ++nm) {
-        EXPECT_NE(bandColour(nm, kPrevious), kPrevious) << nm;
-        EXPECT_NE(bandName(nm, NameTable::Workbench, QString()), QString()) << nm;
-        EXPECT_NE(bandName(nm, NameTable::Laboratory, QString()), QString()) << nm;
+    for (double outside : {379.0, 760.5, 772.0, 0.0}) {
+        EXPECT_EQ(bandName(outside, QStringLiteral("prev")), QStringLiteral("prev")) << outside;
+        EXPECT_EQ(bandColour(outside, kPrevious), kPrevious) << outside;
     }
+    for (int nm = 381; nm <= 759; ++nm)
+        EXPECT_NE(bandName(nm, QString()), QString()) << nm;
 }
 
-TEST(ColourModel, UpperStripReadsTableColours)
+// The palette is the colour model at each band's typical wavelength: violet is no magenta,
+// orange no pale peach.
+TEST(ColourModel, PaletteColoursLookLikeTheirNames)
+{
+    EXPECT_EQ(bandColour(ColourBand::Red), kRedC);
+    EXPECT_EQ(bandColour(ColourBand::Violet), spectralColour(415).rgb());
+    EXPECT_NE(bandColour(ColourBand::Violet), qRgb(255, 0, 255));
+    const QColor orange = QColor(bandColour(ColourBand::Orange));
+    EXPECT_GT(orange.hsvHue(), 15);
+    EXPECT_LT(orange.hsvHue(), 45);
+    EXPECT_EQ(orange.hsvSaturation(), 255);
+    const QColor violet = QColor(bandColour(ColourBand::Violet));
+    EXPECT_GT(violet.hsvHue(), 255);
+    EXPECT_LT(violet.hsvHue(), 300);
+}
+
+TEST(ColourModel, TextMeantOverEachBand)
+{
+    for (double nm : {380.0, 450.0, 470.0, 626.0, 700.0, 770.0})
+        EXPECT_EQ(textColourOver(nm), kWhite) << nm;
+    for (double nm : {481.0, 530.0, 577.0, 607.0, 625.0})
+        EXPECT_EQ(textColourOver(nm), kBlack) << nm;
+}
+
+// The workbench strips are drawn from the colour model like every spectrum: the row that
+// a wavelength reads is that wavelength's colour.
+TEST(ColourModel, StripsReadTheColourModel)
 {
     Surface strip(QSize(33, 109));
     strip.setPicture(resources::upperStrip());
     strip.setUserRect(500, 761, 550, 381);
-    const std::pair<int, unsigned> table[] = {
-        {400, 0x992094}, {440, 0x3E2B94}, {480, 0x0183CE}, {520, 0x02ABC8}, {560, 0x00A553},
-        {600, 0x7EC440}, {640, 0xFEE902}, {680, 0xF7982A}, {720, 0xE82931}, {760, 0xE61B2F},
-    };
-    for (auto [nm, rgb] : table) {
-        const QRgb c = stripColour(strip, 510, nm);
-        const QRgb want = hexColour(rgb);
-        EXPECT_NEAR(qRed(c), qRed(want), 12) << nm;
-        EXPECT_NEAR(qGreen(c), qGreen(want), 12) << nm;
-        EXPECT_NEAR(qBlue(c), qBlue(want), 12) << nm;
-    }
-    EXPECT_EQ(stripColour(strip, 510, 380), kNoColour);  // beyond the bottom edge
-    EXPECT_EQ(stripColour(strip, 560, 500), kNoColour);
-    // The lower strip is the same spectrum upside down.
     Surface lower(QSize(31, 109));
     lower.setPicture(resources::lowerStrip());
     lower.setUserRect(500, 381, 550, 761);
-    EXPECT_EQ(stripColour(lower, 510, 600), stripColour(strip, 510, 600));
+    for (int nm = 400; nm <= 740; nm += 20) {
+        const QRgb c = stripColour(strip, 510, nm);
+        // A row covers 3.5 nm; its colour is the model's at the row's centre.
+        const int row = static_cast<int>((761.0 - nm) / 380 * 109);
+        EXPECT_EQ(c, spectralColour(761.0 - (row + 0.5) * 380 / 109).rgb()) << nm;
+        EXPECT_EQ(stripColour(lower, 510, nm), c) << nm;
+    }
+    EXPECT_EQ(stripColour(strip, 510, 380), kNoColour);  // beyond the bottom edge
+    EXPECT_EQ(stripColour(strip, 560, 500), kNoColour);
 }
 
 TEST(ColourModel, ContrastRatioFollowsTheWcagFormula)

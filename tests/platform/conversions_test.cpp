@@ -52,24 +52,54 @@ TEST(Conversions, TheLargestDoublesReadBack)
     constexpr double largest = std::numeric_limits<double>::max();
     for (double value : {largest, -largest}) {
         EXPECT_EQ(Val(Str(value)), value) << Str(value).toStdString();
-        EXPECT_EQ(regionalNumber(toText(value)), value) << toText(value).toStdString();
+        EXPECT_EQ(readTyped(toText(value)).value, value) << toText(value).toStdString();
     }
     EXPECT_EQ(Val(QStringLiteral("1.79769313486233E+308")), 0.0);
     EXPECT_EQ(Val(QStringLiteral("1e309")), 0.0);
-    EXPECT_EQ(regionalNumber(QStringLiteral("-1e400")), std::nullopt);
+    EXPECT_FALSE(readTyped(QStringLiteral("-1e400")).complete);
+    EXPECT_EQ(readTyped(QStringLiteral("-1e400")).value, 0.0);
+}
+
+// What a pupil or a teacher types: a comma or a point separates the fraction, whatever the
+// regional separator; anything else reads as Val reads it.
+TEST(Conversions, TypedNumbers)
+{
+    const struct {
+        const char* text;
+        double value;
+        bool complete;
+    } cases[] = {
+        {"0,02", 0.02, true},      {"0.02", 0.02, true},     {",5", 0.5, true},       {"3,", 3, true},
+        {"1,5.2", 1.5, false},     {"1.5,2", 1.5, false},    {"1,5,2", 1.5, false},   {" 0 , 55 ", 0.55, true},
+        {"1 500", 1500, true},     {"\t-2,5\n", -2.5, true}, {"+4,25", 4.25, true},   {"- 7", -7, true},
+        {"--7", 0, false},         {"2,5e3", 2500, true},    {"2,5E-1", 0.25, true},  {"1,5D2", 150, true},
+        {"1e", 1, false},          {"1,5e+", 1.5, false},    {"12abc", 12, false},    {"0,08 В", 0.08, false},
+        {"abc", 0, false},         {"", 0, false},           {",", 0, false},         {"e5", 0, false},
+        {"1e400", 0, false},       {"٣", 0, false},
+    };
+    for (const auto& c : cases) {
+        const TypedNumber typed = readTyped(QString::fromUtf8(c.text));
+        EXPECT_DOUBLE_EQ(typed.value, c.value) << c.text;
+        EXPECT_EQ(typed.complete, c.complete) << c.text;
+        EXPECT_DOUBLE_EQ(typedNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+    // Only the comma is new: Val still stops at it.
+    EXPECT_DOUBLE_EQ(Val(QStringLiteral("0,02")), 0.0);
 }
 
 TEST(Conversions, TextAgainstNumber)
 {
+    for (QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+        setDecimalSeparator(separator);
+        EXPECT_TRUE(textEqualsNumber(QStringLiteral("7"), 7));
+        EXPECT_TRUE(textEqualsNumber(QStringLiteral(" 7 "), 7));
+        EXPECT_FALSE(textEqualsNumber(QStringLiteral("7a"), 7));
+        EXPECT_FALSE(textEqualsNumber(QString(), 0));
+        EXPECT_TRUE(textEqualsNumber(QStringLiteral("0,5"), 0.5));
+        EXPECT_TRUE(textEqualsNumber(QStringLiteral("0.5"), 0.5));
+        EXPECT_TRUE(textEqualsNumber(toText(-0.759), -0.759));
+    }
     setDecimalSeparator(QLatin1Char(','));
-    EXPECT_TRUE(textEqualsNumber(QStringLiteral("7"), 7));
-    EXPECT_TRUE(textEqualsNumber(QStringLiteral(" 7 "), 7));
-    EXPECT_FALSE(textEqualsNumber(QStringLiteral("7a"), 7));
-    EXPECT_FALSE(textEqualsNumber(QString(), 0));
-    EXPECT_TRUE(textEqualsNumber(QStringLiteral("0,5"), 0.5));
-    EXPECT_FALSE(textEqualsNumber(QStringLiteral("0.5"), 0.5));
-    EXPECT_DOUBLE_EQ(regionalValue(QStringLiteral("2,5")), 2.5);
-    EXPECT_DOUBLE_EQ(regionalValue(QStringLiteral("garbage")), 0.0);
 }
 
 TEST(Conversions, IntAndRounding)

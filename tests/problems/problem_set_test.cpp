@@ -10,84 +10,66 @@ using namespace problems;
 // Readable failure messages for texts.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-namespace {
-
-struct Judged {
-    const ProblemBank& (*bank)();
-    int variant;
-    int problem;
-    const char* given;
-    bool right;
-};
-
-}  // namespace
-
-TEST(ProblemJudging, ExactTextOnly)
+// Every key of the three banks is right as the pupil may write it: as printed, with a
+// decimal comma, with blanks around it.
+TEST(ProblemJudging, EveryKeyInEveryWayOfWritingIt)
 {
-    const Judged cases[] = {
-        // Every expected answer of the three banks, typed exactly.
-        {waveOpticsBank, 1, 1, "1", true},
-        {waveOpticsBank, 1, 2, "400", true},
-        {waveOpticsBank, 1, 3, "0.45", true},
-        {waveOpticsBank, 1, 4, "1.49", true},
-        {waveOpticsBank, 1, 5, "40", true},
-        {waveOpticsBank, 1, 6, "550 зелёный", true},
-        {waveOpticsBank, 2, 1, "1", true},
-        {waveOpticsBank, 2, 2, "458", true},
-        {waveOpticsBank, 2, 3, "0.78", true},
-        {waveOpticsBank, 2, 4, "1.35", true},
-        {waveOpticsBank, 2, 5, "46", true},
-        {waveOpticsBank, 2, 6, "490 голубой", true},
-        {quantumBank, 1, 1, "0.55", true},
-        {quantumBank, 1, 2, "4.5", true},
-        {quantumBank, 1, 3, "0.6", true},
-        {quantumBank, 1, 4, "0.19", true},
-        {quantumBank, 1, 5, "0.4", true},
-        {quantumBank, 1, 6, "50", true},
-        {quantumBank, 2, 1, "0.6", true},
-        {quantumBank, 2, 2, "965 7*\u0415-36", true},  // Cyrillic capital Е
-        {quantumBank, 2, 3, "1.6", true},
-        {quantumBank, 2, 4, "2524", true},
-        {quantumBank, 2, 5, "57.7", true},
-        {quantumBank, 2, 6, "557", true},
-        {refractionBank, 1, 1, "1.33", true},
-        {refractionBank, 1, 2, "50", true},
-        {refractionBank, 1, 3, "45", true},
-        {refractionBank, 1, 4, "123967", true},
-        {refractionBank, 1, 5, "1.56", true},
-        {refractionBank, 1, 6, "1.47", true},
-        {refractionBank, 2, 1, "123967", true},
-        {refractionBank, 2, 2, "50.6", true},
-        {refractionBank, 2, 3, "25.5", true},
-        {refractionBank, 2, 4, "увеличивается", true},
-        {refractionBank, 2, 5, "1.6", true},
-        {refractionBank, 2, 6, "39", true},
-        // Near misses: spelling, spaces, separators, case, the Latin E.
-        {waveOpticsBank, 1, 6, "550 зеленый", false},
-        {waveOpticsBank, 1, 6, "550зелёный", false},
-        {waveOpticsBank, 1, 6, "550  зелёный", false},
-        {waveOpticsBank, 2, 3, "0,78", false},
-        {waveOpticsBank, 1, 1, "максимум", false},
-        {waveOpticsBank, 2, 1, "максимум", false},
-        {waveOpticsBank, 1, 3, "", false},
-        {quantumBank, 2, 2, "965 7*E-36", false},  // Latin E
-        {quantumBank, 2, 2, "965  7*\u0415-36", false},
-        {quantumBank, 2, 2, "965 7*\u0435-36", false},  // small е
-        {quantumBank, 1, 3, ".6", false},
-        {quantumBank, 2, 1, " 0.6", false},
-        {refractionBank, 1, 1, "1,33", false},
-        {refractionBank, 1, 1, "1.330", false},
-        {refractionBank, 1, 1, "1.33 ", false},
-        {refractionBank, 2, 4, "Увеличивается", false},
-        {refractionBank, 2, 4, "увеличивается ", false},
-        {refractionBank, 2, 2, "50,6", false},
-        {refractionBank, 1, 4, "123 967", false},
+    for (const ProblemBank* bank : {&waveOpticsBank(), &quantumBank(), &refractionBank()})
+        for (int variant : {1, 2})
+            for (int problem = 1; problem <= kProblems; ++problem) {
+                const QString key = QString::fromUtf8(expectedAnswer(*bank, variant, problem));
+                for (const QString& given : {key, QString(key).replace(QLatin1Char('.'), QLatin1Char(',')),
+                                             QStringLiteral("  ") + key + QStringLiteral(" ")})
+                    EXPECT_TRUE(isRightAnswer(given, key)) << given.toStdString();
+            }
+}
+
+TEST(ProblemJudging, NumbersAsNumbersWordsWhateverTheirCase)
+{
+    const struct {
+        const char* key;
+        const char* given;
+        bool right;
+    } cases[] = {
+        // A number is the key's number: comma or point, blanks, trailing zeros ...
+        {"0.08", "0,08", true},
+        {"0.08", " 0.080 ", true},
+        {"0.08", ".08", true},
+        {"1.8", "1,80", true},
+        {"1324", "1324,0", true},
+        {"123967", "123 967", true},
+        // ... to the precision the key is written with.
+        {"1.8", "1.76", false},
+        {"1.8", "1.8001", false},
+        {"1.8", "2", false},
+        {"0.08", "0.8", false},
+        {"1324", "1323.98", false},
+        {"0.08", "0.08 мкм", false},
+        {"0.08", "0,08.1", false},
+        {"0.08", "", false},
+        {"1", "максимум", false},
+        // Two parts: each judged as its kind, blanks between them as the pupil likes.
+        {"550 зелёный", "550 зелёный", true},
+        {"550 зелёный", "550,0   Зелёный", true},
+        {"550 зелёный", "550 зеленый", true},  // е for ё, as in ordinary print
+        {"550 зелёный", "550зелёный", false},
+        {"550 зелёный", "550 голубой", false},
+        {"550 зелёный", "550", false},
+        {"965 7*Е-36", "965 7*Е-36", true},  // Russian Е
+        {"965 7*Е-36", "965 7*E-36", true},  // Latin E
+        {"965 7*Е-36", "965,0  7*е-36", true},
+        {"965 7*Е-36", "965 7*Е-35", false},
+        {"965 7*Е-36", "965 7,1*Е-36", false},
+        {"965 7*Е-36", "965 7Е-36", false},
+        {"965 7*Е-36", "966 7*Е-36", false},
+        // Words whatever their case and the blanks around them.
+        {"увеличивается", " Увеличивается ", true},
+        {"увеличивается", "УВЕЛИЧИВАЕТСЯ", true},
+        {"увеличивается", "уменьшается", false},
     };
-    for (const Judged& c : cases) {
-        const QString given = QString::fromUtf8(c.given);
-        EXPECT_EQ(isRightAnswer(given, QString::fromUtf8(expectedAnswer(c.bank(), c.variant, c.problem))), c.right)
-            << c.variant << "/" << c.problem << " " << c.given;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(isRightAnswer(QString::fromUtf8(c.given), QString::fromUtf8(c.key)), c.right)
+            << c.key << " <- " << c.given;
 }
 
 TEST(ProblemBanks, TextsKeepTheirLettersAndSpaces)
@@ -120,7 +102,7 @@ TEST(ProblemStart, TwoStartsPerVariantThenRefused)
         {" 1 ", VariantChoice::Refused},   {" 2", VariantChoice::Accepted},  {"2", VariantChoice::Accepted},
         {"2", VariantChoice::Refused},     {"3", VariantChoice::DayOver},    {"7", VariantChoice::DayOver},
         {"0", VariantChoice::Accepted},    {"-1", VariantChoice::Accepted},  {"1,5", VariantChoice::Accepted},
-        {"", VariantChoice::NotANumber},   {"один", VariantChoice::NotANumber}, {"1.5", VariantChoice::NotANumber},
+        {"", VariantChoice::NotANumber},   {"один", VariantChoice::NotANumber}, {"1.5", VariantChoice::Accepted},
     };
     for (auto [text, expected] : typed)
         EXPECT_EQ(chooseVariant(state, QString::fromUtf8(text)), expected) << text;
@@ -175,7 +157,7 @@ TEST(ProblemMarks, CountsBySlotAgainstTheCheckedVariant)
         {"1", 5, {"1", "400", "0.45", "1.49", "40", ""}, "Оценка    5; ошибок -  0"},
         {"1", 5, {"1", "400", "0.45", "1.49", "41", ""}, "Оценка    4; ошибок -  1"},
         {"1", 6, {"1", "400", "0.45", "1.49", "41", "550 зелёный"}, "Оценка    5; ошибок -  1"},
-        {"1", 6, {"1", "400", "0,45", "1.49", "41", "550 зелёный"}, "Оценка    4; ошибок -  2"},
+        {"1", 6, {"1", "400", "0.46", "1.49", "41", "550 зелёный"}, "Оценка    4; ошибок -  2"},
         {"2", 5, {"1", "458", "0.78", "1.35", "46", ""}, "Оценка    5; ошибок -  0"},
         // Anything but variant 1 is checked against variant 2.
         {"0", 5, {"1", "458", "0.78", "1.35", "46", ""}, "Оценка    5; ошибок -  0"},

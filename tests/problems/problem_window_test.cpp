@@ -15,9 +15,13 @@ static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace {
 
-const QString kStartText = QStringLiteral(
-    "При нажатии кнопки 'Начать', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
-    "требуемых единицах без наименования, затем смотрите результат.");
+// The start instruction names the window's own start button.
+QString startText(const problems::ProblemBank& bank)
+{
+    return QStringLiteral("При нажатии кнопки '%1', введите своё имя, № варианта, выберите № задачи, решите её, "
+                          "введите ответ в требуемых единицах без наименования, затем смотрите результат.")
+        .arg(QString::fromUtf8(bank.startCaption));
+}
 const QColor kRedText(255, 0, 0);
 const QColor kBlackText(0, 0, 0);
 
@@ -94,10 +98,15 @@ protected:
     {
         services.scriptInput(nameAndVariants);
         w.start->click();
+        runQueuedCalls();
     }
 
     // Chooses a problem through its option.
-    static void choose(const ProblemControls& w, int problem) { w.options[problem - 1]->click(); }
+    static void choose(const ProblemControls& w, int problem)
+    {
+        w.options[problem - 1]->click();
+        runQueuedCalls();
+    }
 
     // Chooses a problem and answers its input box.
     void solve(const ProblemControls& w, int problem, const QString& typed)
@@ -155,8 +164,9 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         EXPECT_TRUE(w.additional->isHidden());
         EXPECT_FALSE(w.options[0]->isHidden());
         EXPECT_EQ(w.text->text(),
-                  QStringLiteral("При нажатии кнопки 'Начать', введите своё имя, выберите № задачи, решите её, "
-                                 "введите ответ в требуемых единицах без наименования, затем смотрите результат."));
+                  QStringLiteral("При нажатии кнопки '%1', введите своё имя, выберите № задачи, решите её, "
+                                 "введите ответ в требуемых единицах без наименования, затем смотрите результат.")
+                      .arg(QString::fromUtf8(c.start)));
         EXPECT_EQ(textPixels(w.text), programFont(14).pixelSize());
         EXPECT_EQ(w.resultHeading->caption(), QStringLiteral("Результат ответа"));
         EXPECT_EQ(w.frame->title(), QStringLiteral("Задачи"));
@@ -189,7 +199,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
         services.prompts.clear();
         start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
         EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 1"));
-        EXPECT_EQ(w.text->text(), kStartText);
+        EXPECT_EQ(w.text->text(), startText(bank));
         for (int k = 1; k <= 4; ++k) {
             solve(w, k, answer(bank, 1, k));
             EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, k)));
@@ -197,7 +207,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
             EXPECT_EQ(w.result->textColor(), qRgb(255, 0, 0));
             EXPECT_TRUE(w.check->isHidden()) << k;
         }
-        solve(w, 5, answer(bank, 1, 5) + QLatin1Char(' '));
+        solve(w, 5, answer(bank, 1, 5) + QLatin1Char('1'));
         EXPECT_EQ(w.result->caption(), QStringLiteral("Ошибка"));
         EXPECT_EQ(w.result->textColor(), kBlack);
         EXPECT_FALSE(w.check->isHidden());
@@ -219,6 +229,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
 
         services.scriptInput({answer(bank, 1, 6)});
         w.additional->click();
+        runQueuedCalls();
         EXPECT_EQ(services.prompts.last(), QStringLiteral("Ответ к задаче № 6"));
         EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, 6)));
         EXPECT_EQ(textColour(w.text), kBlackText);
@@ -236,15 +247,17 @@ TEST_F(ProblemWindowTest, AdditionalProblemCanBeAnsweredAgainWhileTheMarkIsBelow
 {
     const ProblemControls w = open<RefractionProblems>();
     start(w, {QStringLiteral("Петя"), QStringLiteral("2")});
+    // A decimal comma and a capital letter are right; 25.5 and 1.6 are not.
     const QString answers[] = {QStringLiteral("123967"), QStringLiteral("50,6"), QStringLiteral("25.5"),
                                QStringLiteral("Увеличивается"), QStringLiteral("1.6")};
     for (int k = 1; k <= 5; ++k)
         solve(w, k, answers[k - 1]);
     w.check->click();
     EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    3; ошибок -  2"));
-    for (const char* additional : {"40", "39"}) {
+    for (const char* additional : {"39", "37"}) {
         services.scriptInput({QString::fromUtf8(additional)});
         w.additional->click();
+        runQueuedCalls();
         w.check->click();
     }
     EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  2"));
@@ -431,4 +444,16 @@ TEST_F(ProblemWindowTest, ExitHelpAndAbout)
     EXPECT_FALSE(w.check->isHidden());
     w.check->click();
     EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    5; ошибок -  0"));
+}
+
+// A pupil's decimal comma is judged as the point: 0,08 answers quantum problem 1-4, in
+// each of the two passes a variant allows.
+TEST_F(ProblemWindowTest, ADecimalCommaAnswersLikeAPoint)
+{
+    const ProblemControls w = open<QuantumProblems>();
+    for (const char* given : {"0.08", "0,08"}) {
+        start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
+        solve(w, 4, QString::fromUtf8(given));
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!")) << given;
+    }
 }

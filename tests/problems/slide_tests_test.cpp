@@ -118,12 +118,12 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     auto lit = [&](int nm) { return qGray(picture.pixel(layout.x(nm), y)) > 20; };
     std::vector<int> expected;
     for (const char* gas : {"He", "Na"})
-        for (int nm : optics::gasElement(QString::fromLatin1(gas))->nm) {
-            expected.push_back(nm);
-            EXPECT_TRUE(lit(nm)) << nm;
+        for (const optics::GasLine& line : optics::gasElement(QString::fromLatin1(gas))->lines) {
+            expected.push_back(line.nm);
+            EXPECT_TRUE(lit(line.nm)) << line.nm;
         }
-    for (int nm : optics::gasElement(QStringLiteral("H"))->nm)
-        EXPECT_FALSE(lit(nm)) << nm;
+    for (const optics::GasLine& line : optics::gasElement(QStringLiteral("H"))->lines)
+        EXPECT_FALSE(lit(line.nm)) << line.nm;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(resources::spectrumLines(s.spectra[3]), expected);
 

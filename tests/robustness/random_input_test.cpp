@@ -178,6 +178,7 @@ protected:
                 continue;
             scriptAnswers();
             b->click();
+            runQueuedCalls();
             services.advance(0.05);
         }
     }

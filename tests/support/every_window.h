@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
+#include "journal/journal_window.h"
 #include "labs/gas_spectra_window.h"
 #include "labs/grating_lab.h"
 #include "labs/refraction_lab.h"
@@ -36,6 +37,7 @@ inline std::vector<Form*> create(Forms& forms)
     forms.get<RainbowWindow>();
     forms.get<QuantumProblems>();
     forms.get<RefractionProblems>();
+    forms.get<JournalWindow>();
     return forms.created();
 }
 

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fake_services.h"
 
+#include "journal/model/journal.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
@@ -35,6 +40,75 @@ FakeServices::~FakeServices()
 {
     for (FakeTicker* t : tickers_)
         t->armed = false;
+    journal_.reset();
+}
+
+QString FakeServices::journalDataFolder()
+{
+    if (!journalDir_)
+        journalDir_ = std::make_unique<QTemporaryDir>();
+    return journalDir_->path();
+}
+
+journal::Journal& FakeServices::journal()
+{
+    if (!journal_) {
+        journal::JournalPlace place{QDir(journalDataFolder()).filePath(QStringLiteral("journal.sqlite")),
+                                    setting(QStringLiteral("journal/folder")), computerName_};
+        // The fake date and time of day, as a clock on the classroom wall shows them.
+        journal_ = std::make_unique<journal::Journal>(std::move(place), [this] {
+            return QDateTime(today_, QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay_ * 1000) % 86400000));
+        });
+    }
+    return *journal_;
+}
+
+QString FakeServices::saveFileName(const QString& /*title*/, const QString& /*suggestedName*/, const QString& /*filter*/)
+{
+    if (savePaths_.empty())
+        return {};
+    const QString path = savePaths_.front();
+    savePaths_.pop_front();
+    return path;
+}
+
+bool FakeServices::confirm(const QString& question, const QString& /*title*/)
+{
+    questions << question;
+    if (confirmations_.empty())
+        return false;
+    const bool answer = confirmations_.front();
+    confirmations_.pop_front();
+    return answer;
+}
+
+bool FakeServices::choosePrinter(QPrinter& printer)
+{
+    ++printDialogs;
+    if (pdfPaths_.empty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPaths_.front());
+    pdfPaths_.pop_front();
+    return true;
+}
+
+void FakeServices::scriptSavePaths(const QStringList& paths)
+{
+    for (const QString& p : paths)
+        savePaths_.push_back(p);
+}
+
+void FakeServices::scriptConfirmations(const std::vector<bool>& answers)
+{
+    for (bool a : answers)
+        confirmations_.push_back(a);
+}
+
+void FakeServices::scriptPrintToPdf(const QStringList& paths)
+{
+    for (const QString& p : paths)
+        pdfPaths_.push_back(p);
 }
 
 QString FakeServices::inputBox(const QString& prompt, const QString& title)

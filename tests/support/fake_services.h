@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <deque>
 #include <list>
+#include <memory>
 #include <vector>
+
+class QTemporaryDir;
 
 class FakeServices final : public Services {
 public:
@@ -27,6 +30,14 @@ public:
     QChar decimalSeparator() override { return separator_; }
     QString setting(const QString& key) override { return settings_.value(key); }
     void endProgram() override { ++endProgramCalls; }
+    // A real journal in a temporary folder of this object (shared when the setting
+    // "journal/folder" was set before its first use).
+    journal::Journal& journal() override;
+    QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) override;
+    bool confirm(const QString& question, const QString& title) override;
+    void inform(const QString& message, const QString& /*title*/) override { messages << message; }
+    // Prints to the next scripted PDF file; an exhausted script cancels.
+    bool choosePrinter(QPrinter& printer) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
     // Moves both clocks and fires every ticker that falls due, in deadline order,
@@ -46,6 +57,15 @@ public:
     void scriptRandom(const std::vector<double>& values);
     // The files the next film dialogs choose, in order; an exhausted script cancels.
     void scriptChosenFiles(const QStringList& paths);
+    // The paths the next save dialogs choose; an exhausted script cancels.
+    void scriptSavePaths(const QStringList& paths);
+    // The answers to the next questions; an exhausted script answers "Нет".
+    void scriptConfirmations(const std::vector<bool>& answers);
+    void scriptPrintToPdf(const QStringList& paths);
+    // The computer's name in records (before the journal's first use).
+    void setComputerName(const QString& name) { computerName_ = name; }
+    // The folder the fake journal's local file lives in.
+    QString journalDataFolder();
 
     QStringList prompts;       // every input box prompt shown
     QStringList titles;        // and its title
@@ -53,6 +73,9 @@ public:
     QStringList openedDocuments;  // every file handed to the desktop to open
     int endProgramCalls = 0;
     int randomizeCalls = 0;
+    QStringList questions;  // every question asked with "Да" and "Нет"
+    QStringList messages;   // every message shown
+    int printDialogs = 0;
 
     struct FakeTicker;
 
@@ -67,4 +90,10 @@ private:
     QHash<QString, QString> settings_;
     std::deque<double> randoms_;
     std::list<FakeTicker*> tickers_;
+    std::deque<QString> savePaths_;
+    std::deque<bool> confirmations_;
+    std::deque<QString> pdfPaths_;
+    QString computerName_ = QStringLiteral("test-pc");
+    std::unique_ptr<QTemporaryDir> journalDir_;
+    std::unique_ptr<journal::Journal> journal_;
 };

@@ -6,8 +6,14 @@
 #include "support/fake_services.h"
 #include "platform/forms.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Runs the calls the windows queued while handling an event, as the event loop does right
+// after it: a press that opens a dialog only queues it, so that the press returns at once.
+inline void runQueuedCalls() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -163,7 +163,7 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         const char* text1;
         bool restarts;
     };
-    const Case cases[] = {{" 1", "", true}, {"1", "", false}, {" 1", "25", false}, {" 2", "", false}};
+    const Case cases[] = {{" 1", "", true}, {"1", "", true}, {"1,0", "", true}, {" 1", "25", false}, {" 2", "", false}};
     for (const Case& c : cases) {
         calc.showInFront();
         // One result computed: the count read by "=" is 1.
@@ -184,5 +184,23 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         press("showAllButton");
         EXPECT_EQ(inkOnLine(1) > 0, !c.restarts) << c.text6;
         EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral(" 1") : QStringLiteral("Задание")) << c.text6;
+    }
+}
+
+// Every field of the calculator takes a decimal comma as it takes a point.
+TEST_F(CalculatorWindow, ADecimalCommaReadsLikeAPoint)
+{
+    benchButton().click();
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        press("clearButton");
+        text("periodText").setText(QStringLiteral("0") + s + QStringLiteral("01"));
+        text("legYText").setText(QStringLiteral("25") + s + QStringLiteral("5"));
+        text("legXText").setText(QStringLiteral("500") + s + QStringLiteral("0"));
+        text("orderText").setText(QStringLiteral("1") + s + QStringLiteral("0"));
+        text("countText").setText(QStringLiteral("1") + s + QStringLiteral("0"));
+        press("computeButton");
+        EXPECT_EQ(text("resultText").text(), QStringLiteral(" .51 мкм"));
     }
 }

@@ -49,27 +49,26 @@ TEST(GratingModel, DiffractionMarks)
     EXPECT_NEAR(diffractionLensY(500, 2), 40 + 500 / 4.15, 1e-9);
 }
 
-TEST(GratingModel, ResearchRayEnds)
+// A strip pick's rays end where the leg Y = X·k·λ/d puts the wavelength, 5 units a
+// millimetre, at the drawing's edge beyond it.
+TEST(GratingModel, StripRayEnds)
 {
-    struct Case {
-        PickSource source;
-        int height;
-        double upper, lower;
+    const struct {
+        int nm;
+        double d, x, k;
+        double end;
+    } cases[] = {
+        {500, 0.01, 500, 1, 125},     // 25 mm
+        {600, 0.01, 500, 1, 150},     // 30 mm
+        {551, 0.02, 400, 2, 110.2},   // 22.04 mm
+        {500, 0.01, 500, 2, kEdgeY},  // 50 mm: beyond the drawing, at its edge
+        {700, 0.005, 500, 1, kEdgeY},
+        {0, 0.01, 500, 1, 0},         // no pick yet
+        {500, 0.01, 500, -1, 125},    // a negative order mirrors, the distance stays
     };
-    const Case cases[] = {
-        {PickSource::UpperStrip, 500, -124.26, 124.26},  // 2 units short of 500 / 3.96
-        {PickSource::UpperStrip, 0, 2, -2},              // the workbench as it opens
-        {PickSource::LowerStrip, 500, -126.26, 126.26},
-        {PickSource::LowerStrip, 600, -151.52, 151.52},
-        {PickSource::Surface, 120, -120, 120},
-    };
-    for (const Case& c : cases) {
-        const RayEnds ends = researchRayEnds(c.source, c.height);
-        EXPECT_NEAR(ends.upper, c.upper, 0.01) << c.height;
-        EXPECT_NEAR(ends.lower, c.lower, 0.01) << c.height;
-    }
-    EXPECT_EQ(researchRayDivisor(PickSource::Surface), 1.0);
-    EXPECT_EQ(researchRayDivisor(PickSource::LowerStrip), 3.96);
+    for (const auto& c : cases)
+        EXPECT_NEAR(stripRayEnd(legForWavelength(c.nm, c.d, c.x, c.k)), c.end, 1e-9) << c.nm << " " << c.d;
+    EXPECT_EQ(stripRayEnd(std::nullopt), kEdgeY);  // d = 0: no leg
 }
 
 TEST(GratingModel, SpectrumPassSamples)
@@ -127,7 +126,7 @@ TEST(GratingModel, Texts)
     EXPECT_EQ(legText(0, 5, false), QStringLiteral(" 0"));
 
     const QString task = researchTaskText(QStringLiteral("1"), 0.01);
-    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре1-го порядка. Период решётки равен .01 мм. ")))
+    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен .01 мм. ")))
         << task.toStdString();
     EXPECT_TRUE(task.endsWith(QStringLiteral("Сравните с числом вверху.")));
 }
@@ -182,7 +181,7 @@ TEST(ResearchTask, ShowsTheOrderAsRead)
     const QString bare = researchTaskText(QString(), 0.01);
     for (const Case& c : cases) {
         const QString task = researchTaskText(c.typed, 0.01);
-        EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре") + c.shown + QStringLiteral("-го")))
+        EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре ") + c.shown + QStringLiteral("-го")))
             << task.toStdString();
         EXPECT_LE(task.size(), bare.size() + 10);
     }

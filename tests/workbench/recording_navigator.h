@@ -43,6 +43,7 @@ public:
     void showRainbow() override { calls << QStringLiteral("showRainbow"); }
     void showProblemSet(ProblemSet) override { calls << QStringLiteral("showProblemSet"); }
     void hideProblemSet(ProblemSet) override { calls << QStringLiteral("hideProblemSet"); }
+    void showJournal() override { calls << QStringLiteral("showJournal"); }
 
 private:
     void record(const QString& call, const QString& text)

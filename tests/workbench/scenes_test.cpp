@@ -2,6 +2,7 @@
 // The workbench's scenes on bare surfaces, without their window: what each draws and
 // erases, and what the research scene reads out from a pick.
 
+#include "optics/colour_model.h"
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
 #include "workbench/model/scene_layout.h"
@@ -41,7 +42,8 @@ protected:
     SharedSceneState shared;
 };
 
-constexpr QRgb kLightBlue = qRgb(0, 255, 255);
+// 500 nm lies in the light-blue band; the waves take its palette colour.
+const QRgb kLightBlue = optics::bandColour(optics::ColourBand::LightBlue);
 // d = 0.01 mm, X = 500 mm, k = 1 as typed; and the same in the second order.
 const MeasurementFields kFirstOrder{0.01, 500, 1, false};
 const MeasurementFields kSecondOrder{0.01, 500, 2, true};
@@ -99,12 +101,16 @@ TEST_F(SceneTest, ResearchStripPickReadsOutAndDrawsItsRays)
     const QRgb picked = lower.colourAt(510, 600);  // read under the pick's rectangle
     const ResearchReadouts shown = scene.drawFrame(kFirstOrder);
     ASSERT_TRUE(shown.measurement && shown.leg);
-    EXPECT_EQ(shown.measurement->text, QStringLiteral(" 600нм жёлтый"));
+    EXPECT_EQ(shown.measurement->text, QStringLiteral(" 600нм оранжевый"));
     EXPECT_EQ(shown.measurement->colour, picked);
     EXPECT_EQ(*shown.leg, QStringLiteral(" 30"));
-    EXPECT_EQ(at(750, 151.5), picked);
+    EXPECT_EQ(at(750, 150), picked);  // Y = 30 mm, 5 units a millimetre
+    EXPECT_EQ(at(750, -150), picked);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum
+    scene.erase();
+    // In the second order the rays move out to Y = 60 mm, where the field says.
     EXPECT_EQ(*scene.drawFrame(kSecondOrder).leg, QStringLiteral(" 60"));
+    EXPECT_EQ(at(750, kEdgeY), picked);  // 300 units: beyond the drawing, at its edge
 
     scene.erase();
     EXPECT_EQ(at(720, 0), scene::kBackground);

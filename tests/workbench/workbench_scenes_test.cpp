@@ -5,7 +5,7 @@
 #include "optics/colour_model.h"
 #include "resources/pictures.h"
 #include "workbench/model/grating.h"
-#include "optics/colour_model.h"
+#include "workbench/model/lab_instruction.h"
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
@@ -13,12 +13,12 @@
 #include <QTest>
 
 namespace {
-constexpr QRgb kOrange = qRgb(255, 128, 0);
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kLightBlue = qRgb(0, 255, 255);
-constexpr QRgb kYellow = qRgb(255, 255, 0);
+// The palette colours of the colour bands that hold 600, 700 and 500 nm.
+const QRgb kOrange = optics::bandColour(optics::ColourBand::Orange);
+const QRgb kRed = optics::bandColour(optics::ColourBand::Red);
+const QRgb kLightBlue = optics::bandColour(optics::ColourBand::LightBlue);
 
-bool reddish(QRgb c) { return qRed(c) > 200 && qBlue(c) < 80; }
+bool reddish(QRgb c) { return qRed(c) > 100 && qGreen(c) < 60 && qBlue(c) < 60; }
 bool violet(QRgb c) { return qBlue(c) > 100 && qGreen(c) < 60; }
 }  // namespace
 
@@ -31,7 +31,7 @@ TEST_F(WorkbenchTest, InterferenceWavesTakeTheBandColour)
         int nm;
         QRgb colour;
     };
-    for (const Case c : {Case{700, kOrange}, Case{701, kRed}, Case{500, kLightBlue}}) {
+    for (const Case c : {Case{625, kOrange}, Case{626, kRed}, Case{700, kRed}, Case{500, kLightBlue}}) {
         setWavelength(c.nm);
         press("interferenceButton");
         const double step = workbench::interferenceGeometry(c.nm, 3.1415).waveStep;
@@ -75,7 +75,7 @@ TEST_F(WorkbenchTest, InterferenceEraseLeavesNoTraceOfTheLastWavelength)
     setWavelength(600);
     frames();
     EXPECT_EQ(count(kLightBlue), 0);
-    EXPECT_GT(count(kYellow), 1000);
+    EXPECT_GT(count(kOrange), 1000);
 }
 
 TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
@@ -87,7 +87,7 @@ TEST_F(WorkbenchTest, InterferenceKeepsEveryFrameWhilePaused)
     setWavelength(600);
     frames(2);
     EXPECT_GT(count(kLightBlue), 1000);
-    EXPECT_EQ(at(820, -120), kYellow);  // the first-order mark of 600 nm
+    EXPECT_EQ(at(820, -120), kOrange);  // the first-order mark of 600 nm
     EXPECT_EQ(at(800, -100), kLightBlue);
 }
 
@@ -161,22 +161,24 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     // The pick turned the strip round (381 at the top); the colour is read there.
     const QRgb lowerPicked = stripAt("lowerStrip", 510, 600);
     ASSERT_TRUE(lowerPicked != kBlack && lowerPicked != kNoColour);
-    EXPECT_EQ(at(750, -151.5), lowerPicked);
-    EXPECT_EQ(at(750, 151.5), lowerPicked);
+    // The rays end where the leg Y of 30 mm lies on the ruler, 5 units a millimetre.
+    EXPECT_EQ(at(750, -150), lowerPicked);
+    EXPECT_EQ(at(750, 150), lowerPicked);
     // From the slit points 2000·d = 20 from the axis.
-    EXPECT_TRUE(near(450, -(20 + 151.5) / 2, lowerPicked));
-    EXPECT_TRUE(near(450, (20 + 151.5) / 2, lowerPicked));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
-    // Yellow-green reads at about 2 : 1 on the white label: the text is black.
+    EXPECT_TRUE(near(450, -(20 + 150) / 2, lowerPicked));
+    EXPECT_TRUE(near(450, (20 + 150) / 2, lowerPicked));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
+    // Orange reads at about 2 : 1 on the white label: the text is black.
     EXPECT_LT(optics::contrastRatio(lowerPicked, kWhite), 3.0);
     EXPECT_EQ(readout().textColor(), kBlack);
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
 
     pressStrip("upperStrip", 523.6);
     const QRgb upperPicked = stripAt("upperStrip", 510, 523.6);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
-    EXPECT_EQ(at(750, -(523 / 3.96 - 2)), upperPicked);
+    EXPECT_EQ(at(750, -5 * 26.15), upperPicked);
+    EXPECT_EQ(at(750, 5 * 26.15), upperPicked);
 
     // With the second order the leg doubles, also when k is typed "2 ": the leg is the
     // one the calculator reads back with the k it reads.
@@ -193,7 +195,7 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
 }
 
@@ -233,7 +235,7 @@ TEST_F(WorkbenchTest, ScrollBarLeavesTheLastRaysAndStopsTheReadout)
     setWavelength(500);
     text("legYText").setText(QString());
     frames(3);
-    EXPECT_EQ(at(750, 151.5), lowerPicked);
+    EXPECT_EQ(at(750, 150), lowerPicked);
     EXPECT_EQ(text("legYText").text(), QString());
 }
 
@@ -273,8 +275,9 @@ TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
     press("researchButton");
     EXPECT_EQ(f.sceneLoops().depth(), 1);
     pressStrip("lowerStrip", 600);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
     EXPECT_EQ(text("legYText").text(), QString());  // no d: no leg gives 600 nm back
+    EXPECT_EQ(at(750, workbench::kEdgeY), stripAt("lowerStrip", 510, 600));  // rays to the edge
 }
 
 // The wavelength box says the picked wavelength and its own colour name, nothing else:
@@ -286,14 +289,14 @@ TEST_F(WorkbenchTest, ReadoutShowsTheWavelengthAndItsOwnName)
     press("researchButton");
     press("instructionButton");
     pressStrip("lowerStrip", 600);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм жёлтый"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
     pressStrip("lowerStrip", 761);
     EXPECT_EQ(readoutText(), QStringLiteral(" 761нм"));
     pressStrip("upperStrip", 450.5);
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 450нм синий"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 450нм фиолетовый"));
 }
 
 TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
@@ -314,7 +317,7 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
 
     f.showInFront();
     pressStrip("upperStrip", 700.2);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм оранжевый"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм красный"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28"));
 }
 
@@ -357,7 +360,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     frames(5);
     // The research scene waits: it draws no white central maximum at x = 720.
     EXPECT_NE(at(720, 0), kWhite);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
 
     press("clearButton");
     EXPECT_EQ(at(830, 0), kBlack);  // the new axis
@@ -373,7 +376,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     EXPECT_TRUE(scene().image() == afterErases);
     EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм голубой"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
 }
 
 TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
@@ -425,10 +428,28 @@ TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
     press("researchButton");
     // Row 54 of 109 on the lower strip, violet at the top: 381 + 54/109 · 380 = 569.3 nm.
     QTest::mouseClick(&picture("lowerStrip"), Qt::LeftButton, {}, QPoint(15, 54));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм зелёный"));
+    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм жёлтый"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.45"));  // 569 nm · 500 mm · 1 / 0.01 mm
 
     // A click on the drawing's background: not a colour picked on a strip.
     QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));
     EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
+}
+
+// d, X and k typed with a decimal comma give the same task, leg and rays as with a point.
+TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
+{
+    open();
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const QString s = QString::fromUtf8(separator);
+        text("periodText").setText(QStringLiteral("0") + s + QStringLiteral("02"));
+        text("legXText").setText(QStringLiteral("400") + s + QStringLiteral("0"));
+        text("orderText").setText(QStringLiteral("2") + s + QStringLiteral("0"));
+        press("researchButton");
+        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен .02 мм")));
+        pressStrip("lowerStrip", 551.3);
+        EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));
+        EXPECT_EQ(at(750, 5 * 22.04), stripAt("lowerStrip", 510, 551.3));
+    }
 }

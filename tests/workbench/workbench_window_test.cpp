@@ -27,16 +27,18 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
     EXPECT_EQ(f.sceneLoops().depth(), 1);
 
-    // No period read yet (d = 0) and no pick made: black rays from the axis to y = ±2,
-    // and no wavelength or leg to show yet.
+    // The first start read the period from its box (d = 0.01: slits 20 units from the
+    // axis). No pick made: black rays from the slits to the axis on the screen, and no
+    // wavelength or leg to show yet.
     frames(3);
-    EXPECT_EQ(at(750, 2), kBlack);
-    EXPECT_EQ(at(750, -2), kBlack);
-    EXPECT_EQ(at(720, 0), kWhite);  // the central maximum between them
+    EXPECT_TRUE(near(450, -10, kBlack));
+    EXPECT_TRUE(near(450, 10, kBlack));
+    EXPECT_EQ(at(720, 0), kWhite);  // the central maximum where they meet
     EXPECT_EQ(readoutText(), QString());
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(text("legYText").text(), QString());
-    EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре1-го порядка. Период решётки равен 0 мм.")));
+    EXPECT_TRUE(
+        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен .01 мм.")));
 }
 
 TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)

@@ -5,6 +5,7 @@
 // seventh word the rainbow and the sentence are complete and stay so: the cycle has
 // finished. Coordinates are pixels of the surface it draws on.
 
+#include "optics/colour_model.h"
 #include "platform/model/colour.h"
 #include "platform/model/surface.h"
 
@@ -13,10 +14,13 @@
 namespace rainbow {
 
 inline constexpr int kColours = 7;
-// The rainbow's colours from red to violet; its orange is lighter than the palette's.
-inline constexpr std::array<QRgb, kColours> kStripeColours{
-    hexColour(0xFF0000), hexColour(0xFFC080), hexColour(0xFFFF00), hexColour(0x00FF00),
-    hexColour(0x00FFFF), hexColour(0x0000FF), hexColour(0xFF00FF),
+// The rainbow's colours from red to violet: the palette colours of the seven colour bands,
+// drawn from the one colour model like every spectrum of the program.
+inline const std::array<QRgb, kColours> kStripeColours{
+    optics::bandColour(optics::ColourBand::Red),    optics::bandColour(optics::ColourBand::Orange),
+    optics::bandColour(optics::ColourBand::Yellow), optics::bandColour(optics::ColourBand::Green),
+    optics::bandColour(optics::ColourBand::LightBlue), optics::bandColour(optics::ColourBand::Blue),
+    optics::bandColour(optics::ColourBand::Violet),
 };
 // The system colour of an application's workspace behind child windows.
 inline constexpr QRgb kBackground = hexColour(0xABABAB);

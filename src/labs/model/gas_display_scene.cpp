@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/gas_display_scene.h"
 
+#include "labs/model/lab_colours.h"
+#include "platform/model/conversions.h"
 #include "resources/gas_spectra_picture.h"
 
 #include <algorithm>
@@ -28,16 +30,16 @@ void GasDisplayScene::load()
     s_.setUserRect(resources::kGasSpectraLeftNm, kPictureTop, resources::kGasSpectraRightNm, kPictureBottom);
 }
 
-void GasDisplayScene::drawElement(const std::vector<int>& wavelengths, bool withAbsorption)
+void GasDisplayScene::drawElement(const std::vector<optics::GasLine>& lines, bool withAbsorption)
 {
     s_.drawPoint(kOffPictureX, 0, kBlack);
-    for (int nm : wavelengths) {
-        // The colour under the line at this moment: the band, or a line drawn there before.
-        const QRgb colour = s_.colourAt(nm, kProbeY);
+    for (const optics::GasLine& line : lines) {
+        const QRgb band = lab_colours::pictureColour(s_, line.nm, kProbeY);
+        const QRgb colour = isColour(band) ? optics::lineColour(QColor(band), line.brightness).rgb() : band;
         s_.setPenWidth(slitWidth_);
-        verticalLine(nm, kEmissionTop, kPictureBottom, colour);
+        verticalLine(line.nm, kEmissionTop, kPictureBottom, colour);
         if (withAbsorption)
-            verticalLine(nm, kAbsorptionTop, kPictureTop, kBlack);
+            verticalLine(line.nm, kAbsorptionTop, kPictureTop, kBlack);
     }
     s_.setPenWidth(1);
 }
@@ -47,6 +49,14 @@ void GasDisplayScene::redrawMarks()
     s_.setPenWidth(kMarkRedrawWidth);
     for (int i = 0; i < markCount_; ++i)
         verticalLine(markX_[i], kMarkRedrawTop, kPictureBottom, markColour_[i]);
+}
+
+std::vector<float> GasDisplayScene::markWavelengths() const
+{
+    std::vector<float> wavelengths;
+    for (int i = 0; i < markCount_; ++i)
+        wavelengths.push_back(spectra::clickedWavelength(markX_[static_cast<std::size_t>(i)]));
+    return wavelengths;
 }
 
 bool GasDisplayScene::addMark(double x, QRgb colour)

@@ -3,10 +3,12 @@
 // The picture of the gas spectra window: emission lines on the black lower half and
 // absorption lines cut into the continuous spectrum above, each as wide as the
 // collimator slit, and the laboratory marks that clicks leave. The colour of a line is
-// read from the picture just before the line is drawn. x is the wavelength in nm
-// (378..770), y runs from −200 at the top to 200 at the bottom.
+// read from the background picture, never from lines drawn over it, so every line keeps
+// its colour. x is the wavelength in nm (378..770), y runs from −200 at the top to 200 at
+// the bottom.
 
 #include "labs/model/spectra.h"
+#include "optics/gas_lines.h"
 #include "platform/model/surface.h"
 
 #include <array>
@@ -21,9 +23,10 @@ public:
     // The pen width of the next lines, pixels (the slit in tenths of a millimetre).
     void setSlitWidth(int pixels) { slitWidth_ = pixels; }
 
-    // One element's lines, in the order given: the emission line in the colour under
-    // it at this moment, and unless left out a black absorption line.
-    void drawElement(const std::vector<int>& wavelengths, bool withAbsorption);
+    // One element's lines, in the order given: the emission line in the colour of the
+    // background picture under it, dimmed to the line's brightness, and unless left out a
+    // black absorption line.
+    void drawElement(const std::vector<optics::GasLine>& lines, bool withAbsorption);
     // Every stored laboratory mark again, narrower than a fresh one.
     void redrawMarks();
     // The colour under a click.
@@ -35,6 +38,8 @@ public:
     void erase() { s_.clear(); }
 
     int markCount() const { return markCount_; }
+    // The whole-nanometre wavelengths of the stored marks, first mark first.
+    std::vector<float> markWavelengths() const;
 
 private:
     // A vertical line pen-width pixels wide centred on the column of x.

@@ -9,8 +9,30 @@
 
 namespace lab4 {
 
-double floorHundredths(double value) { return std::floor(100 * value) / 100; }
 double floorTenths(double value) { return std::floor(10 * value) / 10; }
+
+namespace {
+
+// How far a product of decimal fractions may land beside its decimal value.
+double slack(double hundredths) { return 1e-9 * std::max(1.0, std::abs(hundredths)); }
+
+}  // namespace
+
+double nearestHundredths(double value)
+{
+    const double h = 100 * value;
+    if (!std::isfinite(h))
+        return value;
+    return std::copysign(std::floor(std::abs(h) + 0.5 + slack(h)), h) / 100;
+}
+
+double ceilHundredths(double value)
+{
+    const double h = 100 * value;
+    if (!std::isfinite(h))
+        return value;
+    return std::ceil(h - slack(h)) / 100;
+}
 
 bool legTooLong(double leg, double radius) { return leg > radius || std::abs(leg) > std::abs(radius); }
 
@@ -39,8 +61,7 @@ std::optional<double> refractiveIndex(double upperLeg, double lowerLeg)
     const double lower = oppositeLowerLeg(upperLeg, lowerLeg);
     if (lower == 0)
         return std::nullopt;
-    // The ratio is negative, so rounding it down rounds the index up.
-    const double n = std::abs(std::floor(100 * upperLeg / lower) / 100);
+    const double n = nearestHundredths(std::abs(upperLeg / lower));
     if (!std::isfinite(n))
         return std::nullopt;
     return n;
@@ -48,11 +69,10 @@ std::optional<double> refractiveIndex(double upperLeg, double lowerLeg)
 
 double relativeError(double da, double db, double upperLeg, double lowerLeg)
 {
-    return floorHundredths(da / std::abs(upperLeg) + db / std::abs(lowerLeg));
+    return ceilHundredths(da / std::abs(upperLeg) + db / std::abs(lowerLeg));
 }
 
-// Evaluated left to right, 100 · ε first, as the rounding of the table expects.
-double absoluteError(double relative, double n) { return std::floor(100 * relative * n) / 100; }
+double absoluteError(double relative, double n) { return ceilHundredths(relative * n); }
 
 int nextRow(int measureCount) { return std::clamp(measureCount + 1, 1, kRows); }
 
@@ -109,7 +129,7 @@ std::optional<double> chartMean(const Results& rows, int measureCount)
     }
     if (measured == 0)
         return std::nullopt;
-    return std::floor(100 * sum / measured) / 100;
+    return nearestHundredths(sum / measured);
 }
 
 std::vector<ChartBar> chartBars(const Results& rows, int measureCount)

@@ -31,9 +31,14 @@ inline constexpr double kDefaultIndex = 1.5;
 // The radius the prism animation leaves stored for a following Enter step, mm.
 inline constexpr double kPrismRadius = 100;
 
-// Rounding down (towards minus infinity) to hundredths and to tenths.
-double floorHundredths(double value);
+// Rounding down (towards minus infinity) to tenths.
 double floorTenths(double value);
+// Rounding to the nearest hundredth, halves away from zero (1.4706 gives 1.47), and
+// rounding up to hundredths (0.0988 gives 0.1), as measurement errors are rounded. A
+// decimal value that binary arithmetic lands a hair off (100 · 0.1 · 1.5) keeps its
+// hundredths.
+double nearestHundredths(double value);
+double ceilHundredths(double value);
 
 // A leg is longer than the hypotenuse (the radius): the point would lie outside the
 // circle. A leg above the radius counts, and so does one whose length is greater (a
@@ -48,9 +53,9 @@ std::optional<double> legDepth(double radius, double leg);
 // of the normal); a zero leg stays as it is.
 double oppositeLowerLeg(double upperLeg, double lowerLeg);
 
-// n = |⌊100 · upper / lower⌋ / 100| with the legs of opposite sign, which rounds the
-// ratio of the lengths up to hundredths (50 and 34 give 1.48). Nothing when the lower
-// leg is 0 or the ratio is too large to be a number.
+// n = |upper / lower| rounded to the nearest hundredth (50 and 34 give 1.47), the legs
+// made of opposite sign first. Nothing when the lower leg is 0 or the ratio is too large
+// to be a number.
 std::optional<double> refractiveIndex(double upperLeg, double lowerLeg);
 
 // The results table: one row per measurement, rows 1 to 6.
@@ -67,9 +72,9 @@ struct Measurement {
 // Row r is at index r − 1.
 using Results = std::array<Measurement, kRows>;
 
-// ε = ⌊100 · (Δa / |a| + Δb / |b|)⌋ / 100.
+// ε = ⌈100 · (Δa / |a| + Δb / |b|)⌉ / 100: errors are rounded up (0.0988 gives 0.1).
 double relativeError(double da, double db, double upperLeg, double lowerLeg);
-// Δn = ⌊100 · ε · n⌋ / 100.
+// Δn = ⌈100 · ε · n⌉ / 100.
 double absoluteError(double relative, double n);
 // The row a new measurement goes to: the next one, the sixth being reused from then on.
 int nextRow(int measureCount);
@@ -108,8 +113,8 @@ struct ChartBar {
     QString high;   // n + Δn as printed
     QString value;  // n as printed (with "ср." on the mean)
 };
-// The mean of n over the charted rows that hold a measurement, rounded down to
-// hundredths; nothing without one.
+// The mean of n over the charted rows that hold a measurement, rounded to the nearest
+// hundredth like each n; nothing without one.
 std::optional<double> chartMean(const Results& rows, int measureCount);
 // One bar per row, then the bar of the mean; empty without rows.
 std::vector<ChartBar> chartBars(const Results& rows, int measureCount);

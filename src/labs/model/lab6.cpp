@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/lab6.h"
 
+#include "labs/model/lab_colours.h"
 #include "platform/model/conversions.h"
 
 #include <array>
@@ -15,7 +16,6 @@ namespace {
 struct ScaleDesign {
     ScaleCase which;
     double period;           // d, mm
-    const char* periodText;  // d as typed
     const char* order;       // k as typed
     Surface::Rect coords;
     double baseX, baseY, baseLength;
@@ -30,10 +30,10 @@ struct ScaleDesign {
 };
 
 constexpr std::array<ScaleDesign, 4> kScales{{
-    {ScaleCase::A, 0.01, "0.01", "1", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 1, true, true, 386, 2, 98, 2, 6, 3, 5},
-    {ScaleCase::B, 0.01, "0.01", "2", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 2, true, false, 386, 2, 98, 2, 7, 2, 4},
-    {ScaleCase::C, 0.0067, "0.0067", "1", {28, 0, 58, 20}, 28, 2, 30, 28, 58, 1, 1, false, false, 580, 5, 60, 3, 8, 3, 5},
-    {ScaleCase::D, 0.0067, "0.0067", "2", {56, 0, 116, 20}, 56, 3, 60, 56, 116, 2, 1, false, false, 1160, 5, 120, 3, 8, 3,
+    {ScaleCase::A, 0.01, "1", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 1, true, true, 386, 2, 98, 2, 6, 3, 5},
+    {ScaleCase::B, 0.01, "2", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 2, true, false, 386, 2, 98, 2, 7, 2, 4},
+    {ScaleCase::C, 0.0067, "1", {28, 0, 58, 20}, 28, 2, 30, 28, 58, 1, 1, false, false, 580, 5, 60, 3, 8, 3, 5},
+    {ScaleCase::D, 0.0067, "2", {56, 0, 116, 20}, 56, 3, 60, 56, 116, 2, 1, false, false, 1160, 5, 120, 3, 8, 3,
      5},
 }};
 
@@ -68,10 +68,7 @@ ScaleCase drawnCase(double gratingPeriod, const QString& orderText)
 
 ScaleCase readingCase(const QString& periodText, const QString& orderText)
 {
-    for (const ScaleDesign& d : kScales)
-        if (periodText == QLatin1String(d.periodText) && orderText == QLatin1String(d.order))
-            return d.which;
-    return ScaleCase::None;
+    return drawnCase(num::typedNumber(periodText), orderText);
 }
 
 Surface::Rect scaleRect(ScaleCase c)
@@ -138,11 +135,7 @@ std::optional<float> readingB(ScaleCase c, double x)
 
 QRgb spectrumColour(const Surface& spectrum, double nm)
 {
-    const QPointF p = spectrum.toPixel(nm, kColourRowY);
-    const QImage& picture = spectrum.picture();
-    if (!(p.x() >= 0 && p.y() >= 0 && p.x() < picture.width() && p.y() < picture.height()))
-        return kNoColour;
-    return picture.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    return lab_colours::pictureColour(spectrum, nm, kColourRowY);
 }
 
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)

@@ -30,8 +30,8 @@ enum class ScaleCase { None, A, B, C, D };
 
 // The case the scale is drawn for: d compared as a number, k as the text typed.
 ScaleCase drawnCase(double gratingPeriod, const QString& orderText);
-// The case a click on the scale is read in: d and k both compared as texts, so
-// "0.010" or ".01" (which draw case A) read nothing.
+// The case of the typed d and k, for drawing the scale and for reading a click on it:
+// d read as typed (a comma or a point), so every scale drawn also reads.
 ScaleCase readingCase(const QString& periodText, const QString& orderText);
 
 // The scale's user coordinates: b in mm across, 0..20 down.

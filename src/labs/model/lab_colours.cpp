@@ -2,19 +2,24 @@
 #include "labs/model/lab_colours.h"
 
 #include "optics/colour_model.h"
+#include "platform/model/surface.h"
 
 namespace lab_colours {
 
-QString colourName(double nm, const QString& previous)
+QRgb pictureColour(const Surface& surface, double x, double y)
 {
-    return optics::bandName(nm, optics::NameTable::Laboratory, previous);
+    const QPointF p = surface.toPixel(x, y);
+    const QImage& picture = surface.picture();
+    if (!(p.x() >= 0 && p.y() >= 0 && p.x() < picture.width() && p.y() < picture.height()))
+        return kNoColour;
+    return picture.pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
 }
 
-QRgb readoutTextColour(double nm) { return nm <= 490 || nm >= 635 ? kWhite : kBlack; }
+QString colourName(double nm, const QString& previous) { return optics::bandName(nm, previous); }
 
 QRgb readoutTextColour(double nm, QRgb background)
 {
-    return optics::readableTextColour(readoutTextColour(nm), background);
+    return optics::readableTextColour(optics::textColourOver(nm), background);
 }
 
 }  // namespace lab_colours

@@ -175,7 +175,7 @@ RefractionScene::Built RefractionScene::build(double radius, double upperLeg, do
     const lab4::Stored stored = lab4::storeMeasurement(results_, measureCount_, *n, upperLeg_, lowerLeg_);
     measureCount_ = stored.measureCount;
     relativeError_ = stored.relativeError;
-    return {Outcome::Built, *n};
+    return {Outcome::Built, *n, results_[static_cast<std::size_t>(measureCount_ - 1)].dn};
 }
 
 void RefractionScene::drawLetteredConstruction()

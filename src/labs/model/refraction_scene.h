@@ -43,6 +43,7 @@ public:
     struct Built {
         Outcome outcome = Outcome::MissingInput;
         double n = 0;
+        double dn = 0;  // its absolute error, as stored in the results table
     };
     // "Пуск": the whole construction with its letters; a built one is stored as a row.
     Built build(double radius, double upperLeg, double lowerLeg);

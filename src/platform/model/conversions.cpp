@@ -93,6 +93,64 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
+bool isAsciiDigit(QChar c) { return c.isDigit() && c.unicode() < 128; }
+
+// Reads a leading number the way Val does: blanks anywhere are skipped, then an optional
+// sign, digits with at most one decimal separator, and an optional exponent ("E" or "D"
+// with a signed integer). `commaToo` lets a comma separate the fraction as a point does.
+TypedNumber scanNumber(const QString& text, bool commaToo)
+{
+    QString compact;
+    for (QChar c : text)
+        if (!isBlank(c))
+            compact.append(c);
+
+    qsizetype i = 0;
+    const qsizetype n = compact.size();
+    auto at = [&](qsizetype k) { return k < n ? compact.at(k) : QChar(); };
+    auto isSeparator = [commaToo](QChar c) {
+        return c == QLatin1Char('.') || (commaToo && c == QLatin1Char(','));
+    };
+    QString number;
+    if (at(i) == QLatin1Char('+') || at(i) == QLatin1Char('-'))
+        number.append(compact.at(i++));
+    bool digits = false;
+    bool separator = false;
+    while (i < n) {
+        const QChar c = compact.at(i);
+        if (isAsciiDigit(c)) {
+            digits = true;
+            number.append(c);
+        } else if (isSeparator(c) && !separator) {
+            separator = true;
+            number.append(QLatin1Char('.'));
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (!digits)
+        return {};
+    const QChar e = at(i).toUpper();
+    if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
+        qsizetype j = i + 1;
+        QString exponent;
+        if (at(j) == QLatin1Char('+') || at(j) == QLatin1Char('-'))
+            exponent.append(compact.at(j++));
+        bool expDigits = false;
+        while (j < n && isAsciiDigit(compact.at(j))) {
+            exponent.append(compact.at(j++));
+            expDigits = true;
+        }
+        if (expDigits) {
+            number += QLatin1Char('e') + exponent;
+            i = j;
+        }
+    }
+    const std::optional<double> value = plainNumber(number);
+    return {value.value_or(0.0), value.has_value() && i == n};
+}
+
 }  // namespace
 
 QChar decimalSeparator()
@@ -125,100 +183,14 @@ QString toText(float value) { return implicitForm(static_cast<double>(value), 7)
 QString toText(double value) { return implicitForm(value, 15); }
 QString toText(int value) { return QString::number(value); }
 
-double Val(const QString& text)
-{
-    QString compact;
-    for (QChar c : text)
-        if (!isBlank(c))
-            compact.append(c);
+double Val(const QString& text) { return scanNumber(text, false).value; }
 
-    qsizetype i = 0;
-    const qsizetype n = compact.size();
-    auto at = [&](qsizetype k) { return k < n ? compact.at(k) : QChar(); };
-    QString number;
-    if (at(i) == QLatin1Char('+') || at(i) == QLatin1Char('-'))
-        number.append(compact.at(i++));
-    bool digits = false;
-    bool point = false;
-    while (i < n) {
-        const QChar c = compact.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        number.append(c);
-        ++i;
-    }
-    if (!digits)
-        return 0.0;
-    const QChar e = at(i).toUpper();
-    if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
-        qsizetype j = i + 1;
-        QString exponent;
-        if (at(j) == QLatin1Char('+') || at(j) == QLatin1Char('-'))
-            exponent.append(compact.at(j++));
-        bool expDigits = false;
-        while (j < n && compact.at(j).isDigit() && compact.at(j).unicode() < 128) {
-            exponent.append(compact.at(j++));
-            expDigits = true;
-        }
-        if (expDigits)
-            number += QLatin1Char('e') + exponent;
-    }
-    return plainNumber(number).value_or(0.0);
-}
-
-std::optional<double> regionalNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    const QChar separator = decimalSeparator();
-    QString normal;
-    bool seenSeparator = false;
-    bool seenDigit = false;
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        if (c.isDigit() && c.unicode() < 128) {
-            seenDigit = true;
-            normal.append(c);
-        } else if (c == separator && !seenSeparator) {
-            seenSeparator = true;
-            normal.append(QLatin1Char('.'));
-        } else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && i == 0) {
-            normal.append(c);
-        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && seenDigit) {
-            normal.append(QLatin1Char('e'));
-            // The exponent: an optional sign and at least one digit, nothing after.
-            qsizetype j = i + 1;
-            if (j < trimmed.size() && (trimmed.at(j) == QLatin1Char('+') || trimmed.at(j) == QLatin1Char('-')))
-                normal.append(trimmed.at(j++));
-            if (j >= trimmed.size())
-                return std::nullopt;
-            for (; j < trimmed.size(); ++j) {
-                if (!trimmed.at(j).isDigit() || trimmed.at(j).unicode() >= 128)
-                    return std::nullopt;
-                normal.append(trimmed.at(j));
-            }
-            break;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!seenDigit)
-        return std::nullopt;
-    return plainNumber(normal);
-}
-
-double regionalValue(const QString& text) { return regionalNumber(text).value_or(0.0); }
+TypedNumber readTyped(const QString& text) { return scanNumber(text, true); }
 
 bool textEqualsNumber(const QString& text, double value)
 {
-    const auto number = regionalNumber(text);
-    return number && *number == value;
+    const TypedNumber typed = readTyped(text);
+    return typed.complete && typed.value == value;
 }
 
 double Int(double value) { return std::floor(value); }

@@ -9,7 +9,6 @@
 #include <QChar>
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace num {
 
@@ -33,15 +32,23 @@ QString toText(double value);
 QString toText(int value);
 
 // Text to number, tolerant: blanks anywhere are ignored, reading stops at the first
-// character that does not fit (a comma included); no digit gives 0.
+// character that does not fit (a comma included); no digit gives 0. For the program's
+// own texts; what a pupil or teacher types is read by readTyped.
 double Val(const QString& text);
 
-// A typed text read as a number with the regional format, as when a text is compared
-// with a number or takes part in arithmetic. Empty when the text is not such a number.
-std::optional<double> regionalNumber(const QString& text);
-// The same, with 0 for a text that cannot be read (the program goes on running).
-double regionalValue(const QString& text);
-// Text against number: numeric comparison; an unreadable text never equals a number.
+// A number as a pupil or a teacher types it into a field or an input box. Read as Val
+// reads, except that a comma is a decimal separator as well as a point: "0,02" and
+// "0.02" are the same number. The first comma or point separates the fraction; a second
+// one ends the number ("1,5.2" reads 1.5).
+struct TypedNumber {
+    double value = 0;       // 0 when the text starts with no number, as Val gives
+    bool complete = false;  // the whole text is that number (blanks aside)
+};
+TypedNumber readTyped(const QString& text);
+// The number in a typed field: its value, 0 for a text that starts with no number.
+inline double typedNumber(const QString& text) { return readTyped(text).value; }
+// Typed text against number: numeric comparison; a text that is not wholly a number
+// never equals one.
 bool textEqualsNumber(const QString& text, double value);
 
 // The largest whole number not above the value: Int(-2.5) is -3.

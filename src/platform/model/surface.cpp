@@ -129,6 +129,12 @@ void Surface::applyFont()
 
 void Surface::paintBackground()
 {
+    if (picture_.size() == image_.size() && picture_.deviceIndependentSize() * scale_ == QSizeF(image_.size())) {
+        // The picture covers the raster pixel for pixel: share its pixels until the first drawing
+        // copies them (a picture as large as its box costs its memory once, not twice).
+        image_ = picture_;
+        return;
+    }
     image_.fill(QColor(back_));
     if (picture_.isNull())
         return;

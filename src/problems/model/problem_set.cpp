@@ -3,8 +3,11 @@
 
 #include "platform/model/conversions.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace problems {
 
@@ -13,14 +16,71 @@ namespace {
 // Starts allowed per variant and program run.
 constexpr int kStartsPerVariant = 2;
 
+// The variant as a number, when the typed text is wholly one.
+std::optional<double> typedVariant(const QString& typed)
+{
+    const num::TypedNumber variant = num::readTyped(typed);
+    return variant.complete ? std::optional<double>(variant.value) : std::nullopt;
+}
+
+// A power of ten as the keys write it, "7*Е-36": the mantissa and the exponent.
+const QRegularExpression& powerForm()
+{
+    static const QRegularExpression form(QStringLiteral("^([^*]+)\\*[ЕEеe]([+-]?\\d+)$"));
+    return form;
+}
+
+// A key's number written with its digits: "0.08", "1324".
+bool isKeyNumber(const QString& key)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    return digits.match(key).hasMatch();
+}
+
+// The pupil's number is the key's number: comma or point, blanks and trailing zeros do
+// not count, a different last digit does ("1,80" is 1.8, "1.76" is not).
+bool sameNumber(const QString& given, const QString& key)
+{
+    const num::TypedNumber typed = num::readTyped(given);
+    return typed.complete && typed.value == num::readTyped(key).value;
+}
+
+// Words are the same whatever their case; "е" stands for "ё", as in ordinary print.
+QString plainWord(const QString& word) { return word.toLower().replace(QStringLiteral("ё"), QStringLiteral("е")); }
+
+bool samePart(const QString& given, const QString& key)
+{
+    if (isKeyNumber(key))
+        return sameNumber(given, key);
+    if (const QRegularExpressionMatch power = powerForm().match(key); power.hasMatch()) {
+        const QRegularExpressionMatch typed = powerForm().match(given);
+        return typed.hasMatch() && sameNumber(typed.captured(1), power.captured(1)) &&
+               typed.captured(2).toInt() == power.captured(2).toInt();
+    }
+    return plainWord(given) == plainWord(key);
+}
+
 }  // namespace
 
-bool isRightAnswer(const QString& given, const QString& expected) { return given == expected; }
+bool isRightAnswer(const QString& given, const QString& expected)
+{
+    if (isKeyNumber(expected))
+        return sameNumber(given, expected);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList givenParts = given.split(blanks, Qt::SkipEmptyParts);
+    const QStringList keyParts = expected.split(blanks, Qt::SkipEmptyParts);
+    if (givenParts.size() != keyParts.size())
+        return false;
+    for (qsizetype i = 0; i < keyParts.size(); ++i)
+        if (!samePart(givenParts.at(i), keyParts.at(i)))
+            return false;
+    return true;
+}
 
 VariantChoice chooseVariant(ProblemSetState& state, const QString& typed)
 {
     state.variantText = typed;
-    const std::optional<double> variant = num::regionalNumber(typed);
+    const std::optional<double> variant = typedVariant(typed);
     if (!variant)
         return VariantChoice::NotANumber;
     if (*variant == 1) {
@@ -43,7 +103,7 @@ VariantChoice chooseVariant(ProblemSetState& state, const QString& typed)
 
 int askedVariant(const ProblemSetState& state, const ProblemBank& bank, int problem)
 {
-    const std::optional<double> variant = num::regionalNumber(state.variantText);
+    const std::optional<double> variant = typedVariant(state.variantText);
     if (variant && *variant == 1)
         return 1;
     // Whatever else was typed, or before any start, such a problem is variant 2's.
@@ -64,19 +124,22 @@ const char* expectedAnswer(const ProblemBank& bank, int variant, int problem)
     return bank.variants[variant == 1 ? 0 : 1].expectedAnswers.at(problem - 1);
 }
 
-void countAnswers(ProblemSetState& state, const ProblemBank& bank)
+std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank& bank)
 {
-    state.rightCount = 0;
-    state.wrongCount = 0;
     const int variant = checkedVariant(state);
     // A pass answers at most the six problems of the bank.
     const int last = std::min(state.answeredCount, kProblems);
-    for (int i = 1; i <= last; ++i) {
-        if (isRightAnswer(state.givenAnswers[i], QString::fromUtf8(expectedAnswer(bank, variant, i))))
-            ++state.rightCount;
-        else
-            ++state.wrongCount;
-    }
+    std::vector<bool> judged;
+    for (int i = 1; i <= last; ++i)
+        judged.push_back(isRightAnswer(state.givenAnswers[i], QString::fromUtf8(expectedAnswer(bank, variant, i))));
+    return judged;
+}
+
+void countAnswers(ProblemSetState& state, const ProblemBank& bank)
+{
+    const std::vector<bool> judged = checkedAnswers(state, bank);
+    state.rightCount = static_cast<int>(std::count(judged.begin(), judged.end(), true));
+    state.wrongCount = static_cast<int>(judged.size()) - state.rightCount;
 }
 
 QString markCaption(int right, int wrong)
@@ -91,7 +154,7 @@ QString markText(const QString& pupilName, int right, int wrong)
 
 QString variantCaption(const QString& typed)
 {
-    const std::optional<double> variant = num::regionalNumber(typed);
+    const std::optional<double> variant = typedVariant(typed);
     return QStringLiteral("Вариант") + (variant ? num::Str(*variant) : QString());
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace problems {
 
@@ -29,8 +30,13 @@ struct ProblemSetState {
     bool constantsToggle = true;
 };
 
-// An answer is right only when it is the expected text character for character:
-// case and every space count, "1,33" is not "1.33".
+// An answer is judged as the pupil means it. A number is right when it is the key's
+// number, with a decimal comma or point, blanks and trailing zeros as the pupil likes
+// ("0,08" and "1,80" answer 0.08 and 1.8), but to the precision the key is written with
+// ("1.76" does not answer 1.8). An answer of several parts (a number and a colour, a
+// frequency and a mass) gives each part, separated by blanks; a power of ten is written
+// "7*Е-36" with a Russian or a Latin E. Words compare whatever their case, "е" standing
+// for "ё".
 bool isRightAnswer(const QString& given, const QString& expected);
 
 // What a typed variant does to the start.
@@ -58,7 +64,10 @@ int checkedVariant(const ProblemSetState& state);
 const char* problemText(const ProblemBank& bank, int variant, int problem);
 const char* expectedAnswer(const ProblemBank& bank, int variant, int problem);
 
-// Counts slots 1..answeredCount against the expected answers of the checked variant.
+// Slots 1..answeredCount (at most the six problems) judged against the expected answers
+// of the checked variant: whether each is right, slot 1 first.
+std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank& bank);
+// Counts the checked answers into rightCount and wrongCount.
 void countAnswers(ProblemSetState& state, const ProblemBank& bank);
 
 // "Оценка    4; ошибок -  1"

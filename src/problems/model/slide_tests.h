@@ -31,6 +31,9 @@ public:
     // return to the main window two slides can be visible, and each match counts.
     void record(int matchedSlides);
     int answers() const { return answers_; }
+    // The mark (the right answers) and the errors that the result shows.
+    int right() const { return right_; }
+    int errors() const { return errors_; }
     // "Оценка  3 ошибок -  2": the mark is the number of right answers.
     QString resultText() const;
     void reset() { *this = Tally(); }

@@ -4,6 +4,7 @@
 #include "platform/model/conversions.h"
 #include "platform/model/surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,13 @@ void ResultList::clear(double n)
 {
     for (int i = 1; i <= positionsCovered(n); ++i)
         values_[i - 1] = 0;
+}
+
+int typedCount(const QString& typed)
+{
+    constexpr double kLimit = 1'000'000;
+    const double n = std::clamp(num::typedNumber(typed), -kLimit, kLimit);
+    return std::isfinite(n) ? static_cast<int>(std::floor(n)) : 0;
 }
 
 }  // namespace calc

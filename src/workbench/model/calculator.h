@@ -55,4 +55,8 @@ private:
     std::array<float, kPositions> values_{};
 };
 
+// The count n of wavelengths as the pupil typed it into its box: the whole part of the
+// number (a comma or a point), 0 for no number, held within ±1,000,000.
+int typedCount(const QString& typed);
+
 }  // namespace calc

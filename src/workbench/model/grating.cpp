@@ -28,21 +28,14 @@ double diffractionMarkY(int nm) { return nm / kDiffractionRayDivisor + nm / 100.
 
 double diffractionLensY(int nm, int i) { return 20.0 * i + nm / kDiffractionRayDivisor; }
 
-double researchRayDivisor(PickSource source) { return source == PickSource::Surface ? 1.0 : kStripRayDivisor; }
-
-RayEnds researchRayEnds(PickSource source, int pickHeight)
+double stripRayEnd(std::optional<double> legMm)
 {
-    const double h = pickHeight / researchRayDivisor(source);
-    switch (source) {
-    // The upper-strip rays stop 2 units short of the line the erase step draws.
-    case PickSource::UpperStrip: return {2.0 - h, h - 2.0};
-    case PickSource::LowerStrip:
-    case PickSource::Surface: break;
-    }
-    return {-h, h};
+    if (!legMm)
+        return kEdgeY;
+    return std::min(std::abs(*legMm) * kUnitsPerMm, kEdgeY);
 }
 
-double passRadius(int n) { return (758 - n) / kStripRayDivisor + 93.1; }
+double passRadius(int n) { return (758 - n) / kPassRayDivisor + 93.1; }
 
 double wholePart(double value)
 {
@@ -90,7 +83,8 @@ QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 
 QString researchTaskText(const QString& order, double periodMm)
 {
-    return text::researchTaskStart + num::toText(num::Val(order)) + text::researchTaskOrder + num::Str(periodMm) + text::researchTaskEnd;
+    return text::researchTaskStart + num::toText(num::typedNumber(order)) + text::researchTaskOrder +
+           num::Str(periodMm) + text::researchTaskEnd;
 }
 
 

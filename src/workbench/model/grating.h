@@ -43,23 +43,24 @@ double diffractionLensY(int nm, int i);
 
 // ---------------------------------------------------------------- research scene
 
-enum class PickSource { UpperStrip, LowerStrip, Surface };
+// Scene units per millimetre of the leg Y, on the screen's ruler.
+inline constexpr double kUnitsPerMm = 5;
+// The farthest a line can stand from the axis and still show: the drawing ends at ±200.
+inline constexpr double kEdgeY = 199;
 
-inline constexpr double kStripRayDivisor = 3.96;
-double researchRayDivisor(PickSource source);
-
-struct RayEnds {
-    double upper;  // y of the ray that leaves the grating above the axis
-    double lower;  // y of the ray that leaves it below
-};
-// Where the research rays meet the screen for a pick of the given whole height.
-RayEnds researchRayEnds(PickSource source, int pickHeight);
+// How far from the axis the rays of a strip pick meet the screen: where the leg Y of the
+// picked wavelength puts them (kUnitsPerMm a millimetre), so that the drawn point and the
+// Y field agree for any d, X and k. A leg beyond the drawing, or none (d = 0), puts them
+// at its edge; the readouts still give the leg itself.
+double stripRayEnd(std::optional<double> legMm);
 
 // The slit points and incident lines of the research grating lie every 2000·d units.
 inline double gratingSpacing(double periodMm) { return 2000.0 * periodMm; }
 
 // ---------------------------------------------------------------- spectrum pass
 
+// The pass draws the first-order spectrum of d = 0.01 mm at its own scale.
+inline constexpr double kPassRayDivisor = 3.96;
 // Where the pass draws wavelength n on the screen (distance from the axis):
 // 188.1 for 382 nm, 93.1 for 758 nm.
 double passRadius(int n);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the workbench's scenes hand on to one another: the drawing colour, the colour of
-// the readout text (also of the lower rays of some scenes), the divisor of the rays drawn
-// last, and the wavelength a scene last took. One owner, so that every change of these
+// the readout text (also of the lower rays of some scenes), and the wavelength a scene
+// last took. One owner, so that every change of these
 // values is one of the named steps below.
 
 #include "platform/model/colour.h"
@@ -13,7 +13,6 @@ class SharedSceneState {
 public:
     QRgb drawColour() const { return draw_; }
     QRgb readoutColour() const { return readout_; }
-    double rayDivisor() const { return rayDivisor_; }
     int wavelength() const { return wavelength_; }
 
     // Both colours read from the two strips (the scroll bar, the spectrum pass).
@@ -27,13 +26,11 @@ public:
     // A pick sets the readout's colour.
     void readOutIn(QRgb c) { readout_ = c; }
 
-    void takeRayDivisor(double divisor) { rayDivisor_ = divisor; }
     void takeWavelength(int nm) { wavelength_ = nm; }
 
 private:
     QRgb draw_ = kBlack;
     QRgb readout_ = kBlack;
-    double rayDivisor_ = 0;
     int wavelength_ = 0;  // nm
 };
 

@@ -21,7 +21,7 @@ inline const QString badgeName = QStringLiteral("Об авторе");
 inline const QString interferenceTitle = QStringLiteral("Схема хода волн  при интерференции света");
 inline const QString diffractionTitle = QStringLiteral("Схема хода лучей  при дифракции света");
 // The research task: the order k as typed and the period d go between the pieces.
-inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре");
+inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре ");
 inline const QString researchTaskOrder = QStringLiteral("-го порядка. Период решётки равен");
 inline const QString researchTaskEnd = QStringLiteral(
     " мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "

@@ -37,7 +37,6 @@ void DiffractionScene::drawFrame(int nm)
     s.setPenWidth(3);
     pen.gratingDashes(kFixedSpacing, nm / 100.0, nm / 200.0);
 
-    shared.takeRayDivisor(kDiffractionRayDivisor);
     s.setPenWidth(1);
     const double mark = diffractionMarkY(nm);
     for (int i = 1; i <= 3; ++i) {

@@ -57,12 +57,12 @@ void ResearchScene::start()
 
 // ---------------------------------------------------------------- frames
 
-void ResearchScene::rays(PickSource source, QRgb dot, QRgb ray)
+void ResearchScene::rays(double end, QRgb dot, QRgb ray)
 {
     ScenePen pen(s);
     const double spacing = gratingSpacing(periodMm);
-    const RayEnds ends = researchRayEnds(source, pickHeight);
-    for (const auto& [slitY, endY] : {std::pair{-spacing, ends.upper}, std::pair{spacing, ends.lower}}) {
+    rayEnd = end;
+    for (const auto& [slitY, endY] : {std::pair{-spacing, -end}, std::pair{spacing, end}}) {
         s.drawPoint(kGratingX, slitY, dot);
         s.lineTo(kScreenX, endY, ray);
         s.setPenWidth(3);
@@ -84,27 +84,26 @@ ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
 
     const struct {
         bool active;
-        PickSource source;
         QRgb colour;
-    } stripPicks[] = {{upperStripPick, PickSource::UpperStrip, upperPickColour},
-                      {lowerStripPick, PickSource::LowerStrip, lowerPickColour}};
+    } stripPicks[] = {{upperStripPick, upperPickColour}, {lowerStripPick, lowerPickColour}};
     for (const auto& pick : stripPicks) {
         if (!pick.active)
             continue;
         pickHeight = static_cast<int>(num::Int(pickY));
         shared.drawWith(pick.colour);
-        shared.takeRayDivisor(researchRayDivisor(pick.source));
-        rays(pick.source, shared.drawColour(), shared.drawColour());
-        // Before any pick on a strip there is no wavelength to show.
+        // Before any pick on a strip there is no wavelength to show, and the rays end on
+        // the axis; after one they end where the leg Y in its field puts the wavelength.
+        std::optional<double> leg = 0.0;
         if (stripPicked) {
             shown.measurement = stripReadout();
-            shown.leg = stripLeg(fields);
+            leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
+            shown.leg = leg ? num::Str(*leg) : QString();
         }
+        rays(stripRayEnd(leg), shared.drawColour(), shared.drawColour());
     }
     if (picturePick && !spectrumShown) {
         pickHeight = static_cast<int>(num::Int(pickY));
-        shared.takeRayDivisor(researchRayDivisor(PickSource::Surface));
-        rays(PickSource::Surface, shared.drawColour(), shared.readoutColour());
+        rays(pickHeight, shared.drawColour(), shared.readoutColour());
         computeWavelength();
         shown.leg = surfaceLeg(fields.secondOrder);
     }
@@ -120,10 +119,9 @@ void ResearchScene::erase()
     ScenePen pen(s);
     if (upperStripPick || lowerStripPick || picturePick) {
         const double spacing = gratingSpacing(periodMm);
-        const double end = pickHeight / shared.rayDivisor();
         s.setPenWidth(1);
-        pen.segment(kGratingX, -spacing, kScreenX, -end, kBackground);
-        pen.segment(kGratingX, spacing, kScreenX, end, kBackground);
+        pen.segment(kGratingX, -spacing, kScreenX, -rayEnd, kBackground);
+        pen.segment(kGratingX, spacing, kScreenX, rayEnd, kBackground);
     }
     s.setPenWidth(3);
     pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kBackground);
@@ -158,7 +156,6 @@ void ResearchScene::drawSpectrumPass()
         pen.gratingDashes(spacing, dash, dash);
 
         shared.takeWavelength(n);
-        shared.takeRayDivisor(kStripRayDivisor);
         shared.takeStripColours(strips.upper.colourAt(kStripX, passUpperSample(n)),
                                 strips.lower.colourAt(kStripX, passLowerSample(n)));
         const QRgb upper = shared.drawColour();
@@ -245,7 +242,7 @@ void ResearchScene::computeWavelength()
     measuredNm = computedWavelength(pickY, periodMm, upperStripPick || lowerStripPick);
     // A wavelength beyond the bands (761 nm at the strip's top, 0 without a period) gets no
     // name rather than the name of an earlier pick.
-    colourName = optics::bandName(measuredNm, optics::NameTable::Workbench, QString());
+    colourName = optics::bandName(measuredNm, QString());
 }
 
 Readout ResearchScene::stripReadout()
@@ -255,11 +252,5 @@ Readout ResearchScene::stripReadout()
 }
 
 QString ResearchScene::surfaceLeg(bool secondOrder) const { return legText(pickHeight, unitsPerMm, secondOrder); }
-
-QString ResearchScene::stripLeg(const MeasurementFields& fields) const
-{
-    const std::optional<double> leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
-    return leg ? num::Str(*leg) : QString();
-}
 
 }  // namespace workbench

@@ -81,9 +81,8 @@ private:
     Readout stripReadout();
     // The leg Y of the drawing's pick, doubled for the second order.
     QString surfaceLeg(bool secondOrder) const;
-    // The leg Y that gives the strip pick's wavelength back with the fields' d, X and k.
-    QString stripLeg(const MeasurementFields& fields) const;
-    void rays(PickSource source, QRgb dot, QRgb ray);
+    // The two first-order rays from the slits to `end` above and below the axis.
+    void rays(double end, QRgb dot, QRgb ray);
 
     Surface& s;
     StripSurfaces strips;
@@ -99,7 +98,8 @@ private:
     QRgb lowerPickColour = kBlack;
     QRgb picturePickColour = kBlack;
     double pickY = 0;      // the pick's distance from the axis, or its value on a strip (nm)
-    int pickHeight = 0;    // its whole part, where the rays end
+    int pickHeight = 0;    // its whole part: where the rays of a pick on the drawing end
+    double rayEnd = 0;     // where the rays drawn last meet the screen, from the axis
     double unitsPerMm = 5;
     int measuredNm = 0;
     QString colourName;  // of the last computed wavelength

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yardstick of the start-up benchmark: an empty Qt Widgets window of the main window's
+// size, started and ended exactly as the program is (with VOLNETIKA_QUIT_AFTER_FIRST_FRAME
+// set it ends right after its first frame).
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "platform/model/twips.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    startup::quitAfterFirstFrameWhenAsked();
+    QWidget window;
+    window.resize(twipsToPixels(MainWindow::kClientWidthTwips), twipsToPixels(MainWindow::kClientHeightTwips));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The journal's texts that its table, summary, chart, reports and file messages show.
+
+#include <QString>
+
+namespace journal::text {
+
+// Work names, in the order of journal::kWorks.
+inline const QString kWaveOptics = QStringLiteral("Задачи: волновая оптика");
+inline const QString kQuantumPhysics = QStringLiteral("Задачи: квантовая физика");
+inline const QString kRefraction = QStringLiteral("Задачи: преломление света");
+inline const QString kSlideTests = QStringLiteral("Тесты — спектры");
+inline const QString kLab4 = QStringLiteral("Лабораторная работа № 4");
+inline const QString kLab6 = QStringLiteral("Лабораторная работа № 6");
+inline const QString kLab7 = QStringLiteral("Лабораторная работа № 7");
+inline const QString kGasMixture = QStringLiteral("Смесь газов");
+
+// Column headers of the table, the CSV file and the printout.
+inline const QString kWhenColumn = QStringLiteral("Дата и время");
+inline const QString kPupilColumn = QStringLiteral("Ученик");
+inline const QString kWorkColumn = QStringLiteral("Работа");
+inline const QString kMarkColumn = QStringLiteral("Оценка");
+inline const QString kVerdictColumn = QStringLiteral("Итог");
+inline const QString kDetailsColumn = QStringLiteral("Подробности");
+inline const QString kComputerColumn = QStringLiteral("Компьютер");
+
+inline const QString kRight = QStringLiteral("верно");
+inline const QString kWrong = QStringLiteral("неверно");
+// Dates and times as a Russian reader writes them (and a Russian spreadsheet reads them).
+inline const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
+inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+// The summary line.
+inline const QString kRecordCount = QStringLiteral("Записей: %1.");
+inline const QString kMeanMarks = QStringLiteral(" Средняя оценка: %1.");
+inline const QString kRightShares = QStringLiteral(" Верно: %1.");
+// "Задачи: волновая оптика — 4,2"
+inline const QString kWorkValue = QStringLiteral("%1 — %2");
+// "Лабораторная работа № 6 — 3 из 4"
+inline const QString kRightOf = QStringLiteral("%1 — %2 из %3");
+inline const QString kListSeparator = QStringLiteral("; ");
+
+// The chart: its title, the short names of the works on its rows (in the order of
+// journal::kWorks) and what it says without marks.
+inline const QString kChartTitle = QStringLiteral("Средняя оценка по работам");
+inline const QString kChartEmpty = QStringLiteral("Оценок нет");
+inline const QString kShortTitles[] = {
+    QStringLiteral("Волновая оптика"), QStringLiteral("Квантовая физика"), QStringLiteral("Преломление"),
+    QStringLiteral("Тесты"),           QStringLiteral("Лаб. № 4"),         QStringLiteral("Лаб. № 6"),
+    QStringLiteral("Лаб. № 7"),        QStringLiteral("Смесь газов"),
+};
+
+// The printout.
+inline const QString kReportTitle = QStringLiteral("Журнал результатов");
+inline const QString kPrintedOn = QStringLiteral("Напечатано %1");
+inline const QString kSelection = QStringLiteral("Отбор: %1");
+
+// The question the laboratory works and the slide tests ask once per run.
+inline const QString kPupilPrompt = QStringLiteral("Ваши имя и фамилия? Результат запишется в журнал.");
+inline const QString kPupilTitle = QStringLiteral("Журнал результатов");
+
+// Why a journal file could not be read or written.
+inline const QString kNotAJournal = QStringLiteral("это не журнал Волнетики или файл повреждён");
+inline const QString kNewerVersion = QStringLiteral("файл записан более новой версией программы");
+inline const QString kCannotOpen = QStringLiteral("файл не открывается");
+inline const QString kBusy = QStringLiteral("файл занят другой программой");
+inline const QString kReadOnly = QStringLiteral("файл только для чтения");
+inline const QString kDiskFull = QStringLiteral("диск заполнен");
+inline const QString kFolderMissing = QStringLiteral("папка недоступна");
+inline const QString kFolderUnreadable = QStringLiteral("папка не читается");
+inline const QString kOtherError = QStringLiteral("ошибка чтения или записи");
+inline const QString kNoDriver = QStringLiteral("нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)");
+
+}  // namespace journal::text

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the class journal keeps: one record for each judged piece of a pupil's work.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace journal {
+
+// The kinds of work the program judges.
+enum class Work { WaveOptics, QuantumPhysics, Refraction, SlideTests, Lab4, Lab6, Lab7, GasMixture };
+inline constexpr Work kWorks[] = {Work::WaveOptics, Work::QuantumPhysics, Work::Refraction, Work::SlideTests,
+                                  Work::Lab4,       Work::Lab6,           Work::Lab7,       Work::GasMixture};
+
+// The key a work is stored under: short ASCII, never changed once files carry it.
+QString workKey(Work work);
+std::optional<Work> workFromKey(const QString& key);
+// The Russian name shown to the teacher; a key a newer program wrote shows as it is.
+QString workTitle(const QString& key);
+
+// What a window hands over when it has judged a pupil's work.
+struct Result {
+    Work work = Work::WaveOptics;
+    QString pupil;
+    // The mark shown to the pupil (problem sets and slide tests).
+    std::optional<int> mark;
+    // Accepted or right (the laboratory works and the gas mixture).
+    std::optional<bool> right;
+    // What was typed and how it was judged, one line for the teacher.
+    QString details;
+};
+
+// A result as the journal keeps it.
+struct Record {
+    QString uid;          // unique across every computer, so that copies are recognised
+    QDateTime recordedAt;  // UTC
+    QString computer;
+    QString pupil;
+    QString work;  // workKey()
+    std::optional<int> mark;
+    std::optional<bool> right;
+    QString details;
+    // The files the record was read from (the local file and a shared copy may both hold it).
+    QStringList sources;
+};
+
+}  // namespace journal

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/journal_recording.h"
+
+#include "journal/model/journal.h"
+#include "journal/model/journal_texts.h"
+#include "platform/services.h"
+
+#include <QtGlobal>
+
+void recordResult(Services& services, journal::Result result, PupilName name)
+{
+    journal::Journal& journal = services.journal();
+    if (name == PupilName::AskedOncePerRun) {
+        // A cancelled box keeps nothing: the next result asks again.
+        if (journal.labPupil().isEmpty())
+            journal.setLabPupil(services.inputBox(journal::text::kPupilPrompt, journal::text::kPupilTitle).trimmed());
+        result.pupil = journal.labPupil();
+    }
+    if (!journal.record(result))
+        qWarning("volnetika: the journal could not be written (%s); the result waits in memory",
+                 qUtf8Printable(journal.localProblem()));
+}

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's table and what leaves it: filtering and sorting, the summary, the CSV file
+// read back cell by cell, and the printout as a PDF file with the rows in it.
+#include "journal/model/csv.h"
+#include "journal/model/journal_table.h"
+#include "journal/model/journal_texts.h"
+#include "journal/model/report.h"
+#include "journal/model/summary.h"
+#include "journal_test_support.h"
+#include "platform/model/conversions.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using journal::Column;
+using journal::Work;
+using namespace journal_test;
+
+namespace {
+
+QDateTime at(int day, int hour) { return QDateTime(QDate(2026, 12, day), QTime(hour, 0)).toUTC(); }
+
+std::vector<journal::Record> classRecords()
+{
+    return {
+        record(QStringLiteral("Иванов Иван"), Work::WaveOptics, 4, std::nullopt, QStringLiteral("Вариант 1"), at(1, 9)),
+        record(QStringLiteral("Петрова Анна"), Work::WaveOptics, 5, std::nullopt, {}, at(2, 10)),
+        record(QStringLiteral("иванова Мария"), Work::Lab6, std::nullopt, true, {}, at(3, 11)),
+        record(QStringLiteral("Сидоров Пётр"), Work::Lab6, std::nullopt, false, {}, at(3, 12)),
+        record(QStringLiteral("Петрова Анна"), Work::SlideTests, 10, std::nullopt, {}, at(5, 9)),
+    };
+}
+
+// Splits a CSV text written with ";" and double quotes back into rows of cells.
+QList<QStringList> parseCsv(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                cell += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(';')) {
+            row << cell;
+            cell.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+class JournalTableTest : public ::testing::Test {
+protected:
+    JournalTableTest()
+    {
+        num::setDecimalSeparator(QLatin1Char(','));
+        table.setRecords(classRecords());
+        filter.setSourceModel(&table);
+    }
+    QStringList shownPupils() const
+    {
+        QStringList pupils;
+        for (const journal::Record* r : filter.shownRecords())
+            pupils << r->pupil;
+        return pupils;
+    }
+    journal::JournalTableModel table;
+    journal::JournalFilter filter;
+};
+
+}  // namespace
+
+TEST_F(JournalTableTest, FiltersByDaysWorkAndPartOfAName)
+{
+    EXPECT_EQ(filter.rowCount(), 5);
+    const QDate from(2026, 12, 2), to(2026, 12, 3);
+    filter.setSelection({from, to, {}, {}});
+    EXPECT_EQ(filter.rowCount(), 3);
+    filter.setSelection({from, to, journal::workKey(Work::Lab6), {}});
+    EXPECT_EQ(filter.rowCount(), 2);
+    // Part of a name, in any case.
+    filter.setSelection({from, to, journal::workKey(Work::Lab6), QStringLiteral(" ИВАН ")});
+    EXPECT_EQ(shownPupils(), QStringList{QStringLiteral("иванова Мария")});
+    filter.setSelection({{}, {}, {}, QStringLiteral("ИВАН")});
+    EXPECT_EQ(shownPupils(), (QStringList{QStringLiteral("Иванов Иван"), QStringLiteral("иванова Мария")}));
+}
+
+TEST_F(JournalTableTest, SortsMarksAsNumbersAndDatesAsDates)
+{
+    filter.sort(static_cast<int>(Column::Mark), Qt::DescendingOrder);
+    // 10 before 5 before 4: numbers, not texts; records without a mark last.
+    EXPECT_EQ(filter.index(0, static_cast<int>(Column::Mark)).data().toString(), QStringLiteral("10"));
+    EXPECT_EQ(filter.index(1, static_cast<int>(Column::Mark)).data().toString(), QStringLiteral("5"));
+    EXPECT_EQ(filter.index(2, static_cast<int>(Column::Mark)).data().toString(), QStringLiteral("4"));
+    filter.sort(static_cast<int>(Column::When), Qt::DescendingOrder);
+    EXPECT_EQ(shownPupils().front(), QStringLiteral("Петрова Анна"));
+    EXPECT_EQ(filter.index(0, static_cast<int>(Column::Work)).data().toString(), journal::text::kSlideTests);
+}
+
+TEST_F(JournalTableTest, SummaryGivesMeanMarksAndRightCounts)
+{
+    const auto works = journal::summarise(filter.shownRecords());
+    ASSERT_EQ(works.size(), 3u);
+    EXPECT_EQ(works[0].work, journal::workKey(Work::WaveOptics));
+    EXPECT_DOUBLE_EQ(works[0].meanMark(), 4.5);
+    EXPECT_EQ(journal::summaryLine(5, works),
+              QStringLiteral("Записей: 5. Средняя оценка: Задачи: волновая оптика — 4,5; Тесты — спектры — 10. "
+                             "Верно: Лабораторная работа № 6 — 1 из 2."));
+}
+
+TEST_F(JournalTableTest, CsvReadsBackCellByCellAndNeverAsAFormula)
+{
+    std::vector<journal::Record> records = classRecords();
+    records[0].pupil = QStringLiteral("=HYPERLINK(\"http://x\";\"a\")");
+    records[1].pupil = QStringLiteral("@SUM(A1)");
+    records[2].details = QStringLiteral("-1+2; \"кавычки\"\nвторая строка");
+    records[3].pupil = QStringLiteral("+7 905");
+    table.setRecords(records);
+
+    const QByteArray file = journal::csvDocument(journal::tableRows(filter));
+    ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF"));
+    const QList<QStringList> rows = parseCsv(QString::fromUtf8(file.mid(3)));
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows[0], (QStringList{journal::text::kWhenColumn, journal::text::kPupilColumn, journal::text::kWorkColumn,
+                                    journal::text::kMarkColumn, journal::text::kVerdictColumn,
+                                    journal::text::kDetailsColumn, journal::text::kComputerColumn}));
+    EXPECT_EQ(rows[1][0], at(1, 9).toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    // Every cell a spreadsheet would run starts with an apostrophe; the rest is as typed.
+    EXPECT_EQ(rows[1][1], QStringLiteral("'=HYPERLINK(\"http://x\";\"a\")"));
+    EXPECT_EQ(rows[2][1], QStringLiteral("'@SUM(A1)"));
+    EXPECT_EQ(rows[3][5], QStringLiteral("'-1+2; \"кавычки\"\nвторая строка"));
+    EXPECT_EQ(rows[4][1], QStringLiteral("'+7 905"));
+    EXPECT_EQ(rows[3][4], journal::text::kRight);
+    EXPECT_EQ(rows[5][3], QStringLiteral("10"));
+    for (const QStringList& row : rows)
+        EXPECT_EQ(row.size(), journal::kColumnCount);
+}
+
+TEST_F(JournalTableTest, PrintoutIsAPdfWithTheHeaderAndEveryRow)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils, installed by scripts/setup.sh) is missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("journal.pdf"));
+    journal::ReportContent content;
+    content.printedAt = QDateTime(QDate(2026, 12, 9), QTime(14, 5));
+    content.selection = QStringLiteral("с 01.12.2026 по 09.12.2026");
+    content.works = journal::summarise(filter.shownRecords());
+    content.summary = journal::summaryLine(5, content.works);
+    content.rows = journal::tableRows(filter);
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageOrientation(QPageLayout::Landscape);  // as the window prints
+        journal::reportDocument(content)->print(&writer);
+    }
+    ASSERT_TRUE(bytes(pdf).startsWith("%PDF-"));
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(journal::text::kReportTitle));
+    EXPECT_TRUE(text.contains(QStringLiteral("Напечатано 09.12.2026 14:05")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Отбор: с 01.12.2026 по 09.12.2026")));
+    for (const journal::Record& r : classRecords())
+        EXPECT_TRUE(text.contains(r.pupil)) << r.pupil.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Записей: 5.")));
+}

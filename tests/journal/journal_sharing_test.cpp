@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal across a classroom: each computer writes its own file in the shared folder,
+// records wait locally while the folder cannot take them, and the teacher reads every
+// file, read-only, merged.
+#include "journal/model/journal.h"
+#include "journal/model/journal_file.h"
+#include "journal/model/journal_reader.h"
+#include "journal/model/journal_texts.h"
+#include "journal_test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <set>
+
+using journal::Work;
+using namespace journal_test;
+
+namespace {
+
+class JournalSharingTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    journal::JournalPlace place(const QString& computer) const
+    {
+        return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer};
+    }
+    static journal::Journal::Clock clock()
+    {
+        return [] { return QDateTime(QDate(2026, 12, 9), QTime(10, 0), Qt::UTC); };
+    }
+    static journal::Result result(const QString& pupil)
+    {
+        return {Work::Lab6, pupil, std::nullopt, true, QStringLiteral("λ = 0,55")};
+    }
+    static std::size_t count(const QString& file)
+    {
+        journal::JournalFile f(file, journal::JournalFile::Mode::Read);
+        return f.open() ? f.readAll().value_or(std::vector<journal::Record>{}).size() : 0;
+    }
+    static std::size_t waiting(const journal::JournalPlace& p)
+    {
+        journal::JournalFile f(p.localFile, journal::JournalFile::Mode::WriteLocal);
+        return f.open() ? f.waiting()->size() : 0;
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST(JournalFileNames, OneFilePerComputerWhateverItsName)
+{
+    EXPECT_EQ(journal::fileNameForComputer(QStringLiteral("pc-12")), QStringLiteral("pc-12.sqlite"));
+    // Computer names ignore case, and so do Windows folders: one computer, one file.
+    EXPECT_EQ(journal::fileNameForComputer(QStringLiteral("PC-12")), QStringLiteral("pc-12.sqlite"));
+    const QStringList names{QStringLiteral("класс 3"), QStringLiteral("класс_3"), QStringLiteral("a/b"),
+                            QStringLiteral("a\\b"),    QStringLiteral("a:b"),     QStringLiteral("..")};
+    std::set<QString> files;
+    for (const QString& name : names) {
+        const QString file = journal::fileNameForComputer(name);
+        files.insert(file);
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".sqlite")));
+        EXPECT_FALSE(file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) || file.contains(QLatin1Char(':')) ||
+                     file.startsWith(QLatin1Char('.')))
+            << file.toStdString();
+    }
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(names.size()));
+}
+
+TEST_F(JournalSharingTest, RecordsWaitForAMissingFolderAndFollowWhenItIsBack)
+{
+    const journal::JournalPlace p = place(QStringLiteral("pc-1"));
+    journal::Journal journal(p, clock());
+    ASSERT_TRUE(journal.record(result(QStringLiteral("Аня")))) << journal.localProblem().toStdString();
+    const journal::CopyOutcome missing = journal.copyNow();
+    EXPECT_FALSE(missing.done);
+    EXPECT_TRUE(missing.problem.endsWith(journal::text::kFolderMissing)) << missing.problem.toStdString();
+    // An unplugged network folder is never replaced by a local one.
+    EXPECT_FALSE(QDir(p.sharedFolder).exists());
+    EXPECT_EQ(count(p.localFile), 1u);
+    EXPECT_EQ(waiting(p), 1u);
+
+    ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
+    ASSERT_TRUE(journal.record(result(QStringLiteral("Боря"))));
+    const journal::CopyOutcome back = journal.copyNow();
+    EXPECT_TRUE(back.done) << back.problem.toStdString();
+    EXPECT_EQ(count(p.sharedFile()), 2u);
+    EXPECT_EQ(waiting(p), 0u);
+}
+
+TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
+{
+    const journal::JournalPlace p = place(QStringLiteral("pc-2"));
+    ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
+    journal::Journal journal(p, clock());
+    ASSERT_TRUE(journal.record(result(QStringLiteral("Вика"))));
+    QElapsedTimer waited;
+    waited.start();
+    while (count(p.sharedFile()) == 0 && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(count(p.sharedFile()), 1u);
+
+    // A result recorded as the program ends is copied before it ends.
+    {
+        journal::Journal last(place(QStringLiteral("pc-2b")), clock());
+        ASSERT_TRUE(last.record(result(QStringLiteral("Вика"))));
+    }
+    EXPECT_EQ(count(place(QStringLiteral("pc-2b")).sharedFile()), 1u);
+}
+
+TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait)
+{
+    struct Case {
+        const char* name;
+        QString reason;
+        void (*spoil)(const QString&);
+    };
+    const Case cases[] = {
+        {"damaged", journal::text::kNotAJournal, [](const QString& f) { writeBytes(f, QByteArray(2048, '\x11')); }},
+        {"read-only", journal::text::kReadOnly,
+         [](const QString& f) {
+             writeVersion1(f, QStringLiteral("ro-1"), QStringLiteral("Оля"));
+             QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const journal::JournalPlace p = place(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
+        c.spoil(p.sharedFile());
+        const QByteArray before = bytes(p.sharedFile());
+
+        journal::Journal journal(p, clock());
+        ASSERT_TRUE(journal.record(result(QStringLiteral("Гриша")))) << journal.localProblem().toStdString();
+        const journal::CopyOutcome copy = journal.copyNow();
+        EXPECT_FALSE(copy.done);
+        EXPECT_TRUE(copy.problem.contains(c.reason)) << copy.problem.toStdString();
+        EXPECT_EQ(bytes(p.sharedFile()), before);
+        EXPECT_EQ(waiting(p), 1u);
+
+        // The teacher moves the file away: the next copy writes a new one with the record.
+        QFile::setPermissions(p.sharedFile(), QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::rename(p.sharedFile(), p.sharedFile() + QStringLiteral(".old")));
+        EXPECT_TRUE(journal.copyNow().done);
+        EXPECT_EQ(count(p.sharedFile()), 1u);
+    }
+}
+
+TEST_F(JournalSharingTest, ALocalFileThatCannotBeWrittenLosesNothing)
+{
+    const journal::JournalPlace p = place(QStringLiteral("pc-3"));
+    // A file where the data folder should be: nothing can be created under it.
+    const QString blocker = QFileInfo(p.localFile).absolutePath();
+    writeBytes(blocker, "not a folder");
+    journal::Journal journal(p, clock());
+    EXPECT_FALSE(journal.record(result(QStringLiteral("Даша"))));
+    EXPECT_FALSE(journal.localProblem().isEmpty());
+    EXPECT_EQ(journal.unwritten(), 1);
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_TRUE(journal.record(result(QStringLiteral("Егор"))));
+    EXPECT_EQ(journal.unwritten(), 0);
+    EXPECT_EQ(count(p.localFile), 2u);
+}
+
+TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
+{
+    const journal::JournalPlace teacher = place(QStringLiteral("teacher"));
+    ASSERT_TRUE(QDir().mkpath(teacher.sharedFolder));
+    for (const QString& computer : {QStringLiteral("pc-1"), QStringLiteral("pc-2")}) {
+        journal::Journal journal(place(computer), clock());
+        ASSERT_TRUE(journal.record(result(computer + QStringLiteral(" Женя"))));
+        ASSERT_TRUE(journal.copyNow().done);
+    }
+    // The teacher's own record is both in the local file and in the folder.
+    journal::Journal own(teacher, clock());
+    ASSERT_TRUE(own.record(result(QStringLiteral("Зоя"))));
+    ASSERT_TRUE(own.copyNow().done);
+    const QString damaged = QDir(teacher.sharedFolder).filePath(QStringLiteral("pc-9.sqlite"));
+    writeBytes(damaged, QByteArray(1024, '\x42'));
+    const QByteArray damagedBefore = bytes(damaged);
+
+    const journal::JournalContents contents = journal::readJournal(teacher);
+    EXPECT_EQ(contents.records.size(), 3u);
+    EXPECT_EQ(contents.filesRead, 4);  // the local file and three in the folder
+    ASSERT_EQ(contents.problems.size(), 1u);
+    EXPECT_EQ(contents.problems[0].file, damaged);
+    EXPECT_TRUE(contents.problems[0].reason.startsWith(journal::text::kNotAJournal));
+    EXPECT_EQ(bytes(damaged), damagedBefore);
+    const auto zoya = std::find_if(contents.records.begin(), contents.records.end(),
+                                   [](const journal::Record& r) { return r.pupil == QStringLiteral("Зоя"); });
+    ASSERT_NE(zoya, contents.records.end());
+    EXPECT_EQ(zoya->sources.size(), 2);
+
+    // Deleting takes a record out of every file that holds it.
+    EXPECT_TRUE(journal::deleteRecords({*zoya}, teacher).empty());
+    const journal::JournalContents after = journal::readJournal(teacher);
+    EXPECT_EQ(after.records.size(), 2u);
+    EXPECT_EQ(count(teacher.localFile), 0u);
+    EXPECT_EQ(bytes(damaged), damagedBefore);
+
+    journal::JournalPlace unplugged = teacher;
+    unplugged.sharedFolder = path(QStringLiteral("no-such-folder"));
+    const journal::JournalContents alone = journal::readJournal(unplugged);
+    EXPECT_EQ(alone.records.size(), 0u);
+    ASSERT_EQ(alone.problems.size(), 1u);
+    EXPECT_EQ(alone.problems[0].reason, journal::text::kFolderUnreadable);
+}
