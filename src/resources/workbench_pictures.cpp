@@ -4,19 +4,27 @@
 #include "resources/pictures.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace resources {
 
-const QImage& spectrumButtonFace()
+PictureSource spectrumButtonFace()
 {
-    static const QImage image = [] {
-        QImage face = continuousSpectrum(96, 7, 390, 740);
+    constexpr QSize design(96, 7);
+    return PictureSource(design, [design](QSize pixels) {
+        QImage face = continuousSpectrum(pixels.width(), pixels.height(), 390, 740);
+        // A frame one design pixel wide, whole device pixels thick.
+        const int thick = std::max(1, static_cast<int>(std::lround(double(pixels.height()) / design.height())));
         QPainter p(&face);
-        p.setPen(QColor(64, 64, 64));
-        p.drawRect(face.rect().adjusted(0, 0, -1, -1));
+        const QRect r = face.rect();
+        const QColor frame(64, 64, 64);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), thick), frame);
+        p.fillRect(QRect(r.left(), r.bottom() - thick + 1, r.width(), thick), frame);
+        p.fillRect(QRect(r.left(), r.top(), thick, r.height()), frame);
+        p.fillRect(QRect(r.right() - thick + 1, r.top(), thick, r.height()), frame);
         return face;
-    }();
-    return image;
+    });
 }
 
 }  // namespace resources
