@@ -68,6 +68,14 @@ void paintContinuousSpectrum(QPainter& p, const QRectF& box, double nmLeft, doub
     p.drawImage(box, continuousSpectrum(device.width(), device.height(), nmLeft, nmRight));
 }
 
+void paintFrame(QPainter& p, const QRectF& box, const QColor& colour)
+{
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), colour);
+    p.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), colour);
+    p.fillRect(QRectF(box.left(), box.top(), 1, box.height()), colour);
+    p.fillRect(QRectF(box.right() - 1, box.top(), 1, box.height()), colour);
+}
+
 PictureSource mainSpectrum()
 {
     return PictureSource(QSize(577, 382), [](QSize pixels) {
@@ -86,8 +94,7 @@ PictureSource badge()
             p.setPen(QColor(30, 30, 90));
             p.setFont(programFont(9));
             p.drawText(QRect(0, 0, 100, 22), Qt::AlignCenter, QStringLiteral("Волнетика"));
-            p.setPen(QColor(120, 120, 120));
-            p.drawRect(QRect(0, 0, 99, 25));
+            paintFrame(p, QRectF(0, 0, 100, 26), QColor(120, 120, 120));
         });
     });
 }

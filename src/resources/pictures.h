@@ -21,6 +21,9 @@ PictureSource scrollBarStrip();  // 100 x 30, violet (380 nm) at the left, red (
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight);
 // The same in a box of a painter's coordinates, with a column for every device pixel.
 void paintContinuousSpectrum(QPainter& p, const QRectF& box, double nmLeft, double nmRight);
+// A frame one design pixel wide just inside a box of a painter's coordinates: filled, not
+// stroked, so that at any scale it covers the box's edge pixels exactly.
+void paintFrame(QPainter& p, const QRectF& box, const QColor& colour);
 // The main window's spectrum strip: 577 x 382 pixels, 380..760 nm, the span of the
 // colour-code ruler, so that every reading lies over its own colour.
 inline constexpr double kMainSpectrumLeftNm = 380.0;

@@ -4,8 +4,6 @@
 #include "resources/pictures.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
 
 namespace resources {
 
@@ -13,17 +11,11 @@ PictureSource spectrumButtonFace()
 {
     constexpr QSize design(96, 7);
     return PictureSource(design, [design](QSize pixels) {
-        QImage face = continuousSpectrum(pixels.width(), pixels.height(), 390, 740);
-        // A frame one design pixel wide, whole device pixels thick.
-        const int thick = std::max(1, static_cast<int>(std::lround(double(pixels.height()) / design.height())));
-        QPainter p(&face);
-        const QRect r = face.rect();
-        const QColor frame(64, 64, 64);
-        p.fillRect(QRect(r.left(), r.top(), r.width(), thick), frame);
-        p.fillRect(QRect(r.left(), r.bottom() - thick + 1, r.width(), thick), frame);
-        p.fillRect(QRect(r.left(), r.top(), thick, r.height()), frame);
-        p.fillRect(QRect(r.right() - thick + 1, r.top(), thick, r.height()), frame);
-        return face;
+        return paintedAt(design, pixels, Qt::black, [design](QPainter& p) {
+            const QRectF face(QPointF(0, 0), QSizeF(design));
+            paintContinuousSpectrum(p, face, 390, 740);
+            paintFrame(p, face, QColor(64, 64, 64));
+        });
     });
 }
 
