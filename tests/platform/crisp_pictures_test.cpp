@@ -17,7 +17,6 @@
 #include "support/window_fixture.h"
 #include "workbench/workbench.h"
 
-#include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
 
@@ -43,15 +42,6 @@ qsizetype colourCount(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             colours.insert(image.pixel(x, y));
     return colours.size();
-}
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 1000)
-        QTest::qWait(10);
-    return condition();
 }
 
 }  // namespace
@@ -129,7 +119,8 @@ protected:
         w.showInFront();
         w.resize(Zoom{factor, {}}.size(w.designSize()));
         auto& badge = named<ImageBox>(w, "badge");
-        EXPECT_TRUE(waitFor([&] { return badge.raster().width() == std::lround(100 * w.zoom().factor); })) << factor;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return badge.raster().width() == std::lround(100 * w.zoom().factor); }, 1000))
+            << factor;
         return w;
     }
 };
