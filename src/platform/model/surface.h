@@ -155,5 +155,5 @@ private:
     QRgb back_ = kWhite;
     double fontSize_ = 8.25;
     QFont font_;
-    bool pristine_ = true;  // nothing drawn since the last Cls
+    bool pristine_ = true;  // nothing drawn since the last clear()
 };
