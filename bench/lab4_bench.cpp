@@ -4,6 +4,7 @@
 #include "labs/refraction_lab.h"
 #include "support/fake_services.h"
 #include "platform/forms.h"
+#include "zoom_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,16 @@ namespace {
 
 CommandButton& button(RefractionLab& lab, const char* name) { return *lab.findChild<CommandButton*>(name); }
 
-// One frame of the prism animation, drawn when its 30 ms wait has passed.
+// One frame of the prism animation, drawn when its 30 ms wait has passed; range(0) is
+// the window's zoom in tenths.
 void BM_Lab4PrismFrame(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
     RefractionLab& lab = forms.get<RefractionLab>();
+    showAtZoom(lab, state.range(0) / 10.0);
+    state.counters["zoom"] = lab.zoom().factor;
     lab.findChild<HScrollBar*>("prismSpeedBar")->setValue(10);
     button(lab, "prismButton").click();
     for (auto _ : state)
@@ -25,7 +29,7 @@ void BM_Lab4PrismFrame(benchmark::State& state)
     button(lab, "clearButton").click();
     services.advance(0.03);
 }
-BENCHMARK(BM_Lab4PrismFrame);
+BENCHMARK(BM_Lab4PrismFrame)->Arg(10)->Arg(20);
 
 void BM_Lab4Construction(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
+#include "zoom_support.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -25,7 +26,7 @@ double processCpuSeconds()
 }
 
 // All nine gases ticked; in the laboratory work also the full 150 marks, which every
-// pass draws again.
+// pass draws again. range(0) is the window's zoom in tenths.
 void runDisplay(benchmark::State& state, bool laboratory)
 {
     QtServices services;
@@ -33,6 +34,8 @@ void runDisplay(benchmark::State& state, bool laboratory)
     AppNavigator navigator(forms);
     navigator.openGasSpectra(laboratory ? GasSpectraMode::Laboratory : GasSpectraMode::Demonstration);
     GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
+    showAtZoom(spectra, state.range(0) / 10.0);
+    state.counters["zoom"] = spectra.zoom().factor;
     for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                             "calciumBox", "magnesiumBox", "kryptonBox"})
         spectra.findChild<CheckBox*>(gas)->setChecked(true);
@@ -78,5 +81,5 @@ void SpectraLaboratoryAllGasesFullMarks(benchmark::State& state) { runDisplay(st
 
 }  // namespace
 
-BENCHMARK(SpectraDisplayAllGases)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(SpectraLaboratoryAllGasesFullMarks)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SpectraDisplayAllGases)->Arg(10)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(SpectraLaboratoryAllGasesFullMarks)->Arg(10)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

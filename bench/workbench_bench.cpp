@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/qt_services.h"
 #include "workbench/workbench.h"
+#include "zoom_support.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -36,7 +37,8 @@ void pressAt(Workbench& f, const char* picture, double x, double y)
 
 // Each iteration ends one frame's wait: its erase runs and the next frame is drawn.
 // With range(1) set the scroll bar moves every frame, so the picture changes and is
-// handed to the screen; otherwise the picture stays as it is.
+// handed to the screen; otherwise the picture stays as it is. range(2) is the window's
+// zoom in tenths: 10 at the design size, 20 about full screen on 1920 × 1080.
 template <class Start>
 void frames(benchmark::State& state, Start start)
 {
@@ -44,7 +46,8 @@ void frames(benchmark::State& state, Start start)
     Forms forms(services);
     AppNavigator navigator(forms);
     Workbench& f = forms.get<Workbench>();
-    f.showInFront();
+    showAtZoom(f, state.range(2) / 10.0);
+    state.counters["zoom"] = f.zoom().factor;
     control<HScrollBar>(f, "wavelengthBar").setValue(static_cast<int>(state.range(0)));
     start(f);
     const bool moving = state.range(1) != 0;
@@ -66,9 +69,14 @@ void BM_ResearchFrame(benchmark::State& state)
     });
 }
 
-BENCHMARK(BM_InterferenceFrame)->Args({500, 0})->Args({759, 0})->Args({500, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DiffractionFrame)->Args({500, 0})->Args({500, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ResearchFrame)->Args({500, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InterferenceFrame)
+    ->Args({500, 0, 10})
+    ->Args({759, 0, 10})
+    ->Args({500, 1, 10})
+    ->Args({500, 1, 20})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiffractionFrame)->Args({500, 0, 10})->Args({500, 1, 10})->Args({500, 1, 20})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResearchFrame)->Args({500, 0, 10})->Args({500, 0, 20})->Unit(benchmark::kMicrosecond);
 
 double cpuSeconds()
 {

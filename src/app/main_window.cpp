@@ -79,15 +79,6 @@ void MainWindow::createControls()
     placeTwips(badge, 120, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
-
-    // The buttons, the title and the slide controls keep their distance from the right and
-    // bottom edges; the colour labels only from the right edge; the pictures stay.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             exitButton, researchButton, filmButton, helpButton, waveOpticsButton, quantumButton, slideTestsButton,
-             refractionButton, spectraExamplesButton, titleLabel, slideBar, slideCaptionLabel})
-        anchors_.add(control, EdgeAnchors::Right | EdgeAnchors::Bottom);
-    anchors_.add(colourCaptionLabel, EdgeAnchors::Right);
-    anchors_.add(readoutLabel, EdgeAnchors::Right);
 }
 
 void MainWindow::connectControls()
@@ -113,7 +104,8 @@ void MainWindow::setInitialState()
 {
     setFontPoints(titleLabel, kTitlePoints);
     readoutLabel->setCaption(QString());
-    readoutLabel->resize(readoutLabel->width(), twipsToPixels(kReadoutHeight));
+    const QRectF readout = designTwips(readoutLabel);
+    placeTwips(readoutLabel, readout.x(), readout.y(), readout.width(), kReadoutHeight);
     for (ImageBox* slide : slides)
         slide->setVisible(false);
     badge->setVisible(true);
@@ -125,13 +117,7 @@ void MainWindow::setInitialState()
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    followResize();
     Form::resizeEvent(event);
-}
-
-void MainWindow::followResize()
-{
-    anchors_.follow(size());
     setFontPoints(titleLabel, kTitlePoints);
 }
 

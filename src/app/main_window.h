@@ -3,7 +3,6 @@
 // The program's home window: the title label, the buttons that open every other part of
 // the program, the picture area with the spectrum strip or a slide, and "Выход".
 
-#include "platform/edge_anchors.h"
 #include "platform/form.h"
 #include "platform/navigator.h"
 
@@ -26,7 +25,6 @@ protected:
 private:
     // The state every window of this kind starts in.
     void setInitialState();
-    void followResize();
     // The title label's font after load, after every resize and for the film help, points.
     static constexpr double kTitlePoints = 12;
     // The picture area at the top left, twips: the spectrum strip or a slide fills it.
@@ -87,7 +85,6 @@ private:
     // Slide k (1..13) sits at index k - 1.
     std::array<ImageBox*, 13> slides{};
     ImageBox* badge = nullptr;
-    EdgeAnchors anchors_{size()};
     // A setting that is not one digit has been reported (once a run is enough).
     bool accessNumberRefused_ = false;
 };

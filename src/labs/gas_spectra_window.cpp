@@ -95,11 +95,6 @@ void GasSpectraWindow::createControls()
     placeTwips(badge, 13200, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(text::kBadgeName);
-
-    // Everything but the badge keeps its distance from the bottom edge; lefts stay.
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control != badge)
-            anchors_.add(control, EdgeAnchors::Bottom);
 }
 
 void GasSpectraWindow::connectControls()
@@ -132,14 +127,6 @@ void GasSpectraWindow::setInitialState()
     messageLabel->setCaption(text::kLineColourTask + elementTask_);
     showing_ = false;
 }
-
-void GasSpectraWindow::resizeEvent(QResizeEvent* event)
-{
-    followResize();
-    Form::resizeEvent(event);
-}
-
-void GasSpectraWindow::followResize() { anchors_.follow(size()); }
 
 void GasSpectraWindow::setMode(GasSpectraMode mode)
 {

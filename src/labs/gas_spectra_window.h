@@ -7,7 +7,6 @@
 // names the mode, which the window's title and its mode label show.
 
 #include "labs/model/gas_display_scene.h"
-#include "platform/edge_anchors.h"
 #include "labs/model/lab_results.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
@@ -29,13 +28,11 @@ public:
     int loopDepth() const { return loops_.depth(); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     // The state every window of this kind starts in.
     void setInitialState();
-    void followResize();
     void onBackgroundClicked();
     void createControls();
     void connectControls();
@@ -88,5 +85,4 @@ private:
     // The running quiz's answer, until it is recorded.
     std::optional<lab_results::MixtureAnswer> quizAnswer_;
     FrameLoopStack loops_{services()};
-    EdgeAnchors anchors_{size()};
 };

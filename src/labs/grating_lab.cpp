@@ -37,8 +37,9 @@ constexpr TwipsRect kFrames[] = {
     {9600, 7800, 2175, 615},
 };
 
-// The picture boxes' sunken border: two pixels each side.
-constexpr int kBorderPixels = 2;
+// The picture boxes' sunken border: two pixels (30 twips) each side.
+constexpr double kBorderTwips = 30;
+constexpr double kOuterLeft = 120, kOuterTop = 2040, kOuterWidth = 11415, kOuterHeight = 3540;
 // The white scale lies 1080 twips below the inner top of the spectrum and is 495 twips high.
 constexpr double kScaleTopTwips = 1080;
 constexpr double kScaleHeightTwips = 495;
@@ -149,15 +150,16 @@ void GratingLab::createButtonsAndInputs()
 
 void GratingLab::createPictures()
 {
-    const QRect outer = twipsRect(120, 2040, 11415, 3540);
     auto* border = new QFrame(this);
     border->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    border->setGeometry(outer);
+    placeTwips(border, kOuterLeft, kOuterTop, kOuterWidth, kOuterHeight);
     border->lower();
 
     spectrumPicture = new PictureBox(this, kBlack);
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    spectrumPicture->setGeometry(outer.adjusted(kBorderPixels, kBorderPixels, -kBorderPixels, -kBorderPixels));
+    const double innerWidth = kOuterWidth - 2 * kBorderTwips;
+    placeTwips(spectrumPicture, kOuterLeft + kBorderTwips, kOuterTop + kBorderTwips, innerWidth,
+               kOuterHeight - 2 * kBorderTwips);
     spectrumPicture->surface().setPicture(resources::gratingSpectrum());
     spectrumPicture->setAccessibleName(lab6::text::kSpectrumName);
 
@@ -165,8 +167,7 @@ void GratingLab::createPictures()
     // stands under the colour it measures.
     whiteScale = new PictureBox(spectrumPicture, kWhite);
     whiteScale->setObjectName(QStringLiteral("whiteScale"));
-    whiteScale->setGeometry(QRect(0, twipsToPixels(kScaleTopTwips), spectrumPicture->width(),
-                                  twipsToPixels(kScaleHeightTwips)));
+    placeTwips(whiteScale, 0, kScaleTopTwips, innerWidth, kScaleHeightTwips);
     Surface& scale = whiteScale->surface();
     scale.setPenColor(kBlack);
     scale.setFontPointSize(kScaleFontPoints);

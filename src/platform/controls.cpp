@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls.h"
 
+#include "platform/form.h"
 #include "platform/model/fonts.h"
 #include "platform/model/twips.h"
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -46,12 +48,53 @@ QString pastableText(const QString& text, qsizetype room)
 
 }  // namespace
 
-void placeTwips(QWidget* control, double left, double top, double width, double height)
+// A control keeps its design (twips geometry, font points) as properties; what it shows
+// is that design at its window's zoom.
+namespace {
+
+constexpr char kDesignTwips[] = "designTwips";
+constexpr char kDesignPoints[] = "designPoints";
+constexpr char kDesignBold[] = "designBold";
+
+Zoom zoomOf(const QWidget* control)
 {
-    control->setGeometry(twipsRect(left, top, width, height));
+    const auto* form = qobject_cast<const Form*>(control->window());
+    return form ? form->zoom() : Zoom{};
 }
 
-void setFontPoints(QWidget* control, double points, bool bold) { control->setFont(programFont(points, bold)); }
+}  // namespace
+
+QRectF designTwips(const QWidget* control)
+{
+    const QVariant design = control->property(kDesignTwips);
+    if (design.isValid())
+        return design.toRectF();
+    const QRect r = control->geometry();
+    return {pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()), pixelsToTwips(r.height())};
+}
+
+void showDesign(QWidget* control, const Zoom& zoom)
+{
+    const QVariant twips = control->property(kDesignTwips);
+    if (twips.isValid())
+        control->setGeometry(zoom.rect(twips.toRectF(), control->parentWidget() == control->window()));
+    const QVariant points = control->property(kDesignPoints);
+    if (points.isValid())
+        control->setFont(programFont(zoom.points(points.toDouble()), control->property(kDesignBold).toBool()));
+}
+
+void placeTwips(QWidget* control, double left, double top, double width, double height)
+{
+    control->setProperty(kDesignTwips, QRectF(left, top, width, height));
+    showDesign(control, zoomOf(control));
+}
+
+void setFontPoints(QWidget* control, double points, bool bold)
+{
+    control->setProperty(kDesignPoints, points);
+    control->setProperty(kDesignBold, bold);
+    showDesign(control, zoomOf(control));
+}
 
 // ---------------------------------------------------------------- CommandButton
 
@@ -64,7 +107,7 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     text_->setAlignment(Qt::AlignCenter);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(caption);
-    setFont(programFont(8.25));
+    setFontPoints(this, 8.25);
 }
 
 QString CommandButton::caption() const { return text_->text(); }
@@ -86,14 +129,14 @@ void CommandButton::setBackgroundColor(QRgb c)
                           .arg(colourCss(c)));
 }
 
-void CommandButton::setPicture(const QPixmap& picture)
+void CommandButton::setPicture(const PictureSource& picture)
 {
     if (!picture_) {
-        picture_ = new QLabel(this);
-        picture_->setAlignment(Qt::AlignCenter);
+        picture_ = new ImageBox(this);
+        picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    picture_->setPixmap(picture);
+    picture_->setPicture(picture);
     layoutCaption();
 }
 
@@ -132,8 +175,8 @@ void CommandButton::changeEvent(QEvent* event)
 void CommandButton::layoutCaption()
 {
     const QRect inner = rect().adjusted(3, 2, -3, -2);
-    if (picture_ && !picture_->pixmap().isNull()) {
-        const int ph = picture_->pixmap().height();
+    if (picture_ && picture_->hasPicture()) {
+        const int ph = static_cast<int>(std::ceil(picture_->shownSize().height()));
         picture_->setGeometry(inner.left(), inner.top(), inner.width(), std::min(ph, inner.height()));
         text_->setGeometry(inner.adjusted(0, ph, 0, 0));
     } else {
@@ -145,7 +188,7 @@ void CommandButton::layoutCaption()
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
-    setFont(programFont(8.25));
+    setFontPoints(this, 8.25);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     applyColours();
@@ -191,7 +234,7 @@ void Label::mousePressEvent(QMouseEvent* event)
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setMaxLength(kNumberFieldMaxLength);
-    setFont(programFont(8.25));
+    setFontPoints(this, 8.25);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -218,7 +261,7 @@ void TextBox::setBackgroundColor(QRgb c)
 
 MultiLineTextBox::MultiLineTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent)
 {
-    setFont(programFont(8.25));
+    setFontPoints(this, 8.25);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
 }
@@ -341,12 +384,12 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
 {
-    setFont(programFont(8.25));
+    setFontPoints(this, 8.25);
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
-    setFont(programFont(8.25));
+    setFontPoints(this, 8.25);
     connect(this, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected)
             emit this->selected();
@@ -448,7 +491,51 @@ void HScrollBar::paintEvent(QPaintEvent* event)
 
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
-void ImageBox::setPicture(const QImage& picture) { setPixmap(QPixmap::fromImage(picture)); }
+void ImageBox::setPicture(const PictureSource& picture)
+{
+    picture_ = picture;
+    raster_ = {};
+    scale_ = 0;
+    setRasterScale(zoomOf(this).factor * devicePixelRatioF());
+}
+
+void ImageBox::clearPicture()
+{
+    picture_ = {};
+    raster_ = {};
+    scale_ = 0;
+    update();
+}
+
+void ImageBox::setRasterScale(double scale)
+{
+    if (picture_.isNull() || scale == scale_)
+        return;
+    scale_ = scale;
+    raster_ = picture_.atScale(scale);
+    raster_.setDevicePixelRatio(devicePixelRatioF());
+    update();
+}
+
+QSizeF ImageBox::shownSize() const { return QSizeF(picture_.designSize()) * zoomOf(this).factor; }
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    if (raster_.isNull())
+        return;
+    QPainter p(this);
+    // Drawn for this zoom: pixel for pixel. While a window's edge is dragged the picture is
+    // stretched until its size settles and it is drawn again.
+    const bool settled = scale_ == zoomOf(this).factor * devicePixelRatioF();
+    const QSizeF shown = settled ? raster_.deviceIndependentSize() : shownSize();
+    const double left = alignment() & Qt::AlignHCenter ? std::floor((width() - shown.width()) / 2) : 0.0;
+    if (settled) {
+        p.drawImage(QPointF(left, 0), raster_);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(left, 0), shown), raster_);
+}
 
 void ImageBox::mousePressEvent(QMouseEvent* event)
 {
@@ -494,7 +581,7 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setFont(programFont(8.25)); }
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setFontPoints(this, 8.25); }
 
 // ---------------------------------------------------------------- PictureBox
 
@@ -517,10 +604,24 @@ void PictureBox::connectNotify(const QMetaMethod& signal)
         setFocusPolicy(Qt::TabFocus);
 }
 
+QSize PictureBox::designSize() const
+{
+    const QRectF twips = designTwips(this);
+    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+}
+
 void PictureBox::syncSize() const
 {
-    if (surface_.pixelSize() != size())
-        surface_.resize(size());
+    const QSize design = designSize();
+    if (surface_.size() != design)
+        surface_.resize(design);
+}
+
+QPointF PictureBox::designPoint(QPointF widgetPoint) const
+{
+    const QSize design = designSize();
+    return {widgetPoint.x() * design.width() / std::max(1, width()),
+            widgetPoint.y() * design.height() / std::max(1, height())};
 }
 
 Surface& PictureBox::surface()
@@ -535,10 +636,12 @@ const Surface& PictureBox::surface() const
     return surface_;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(event->rect(), surface_.image(), event->rect());
+    // The raster has the box's size times the device pixel ratio once the size settled;
+    // while a window's edge is dragged it is stretched until then.
+    p.drawImage(QRectF(rect()), surface_.image());
     if (hasFocus())
         paintMarker(p);
 }
@@ -547,10 +650,12 @@ void PictureBox::paintMarker(QPainter& p) const
 {
     // A cross in black over white that shows on any picture, and a frame round the picture.
     constexpr int arm = 7;
+    const QSize design = designSize();
+    const QPoint at(marker_.x() * width() / std::max(1, design.width()), marker_.y() * height() / std::max(1, design.height()));
     for (const auto& [colour, width] : {std::pair(Qt::white, 3), std::pair(Qt::black, 1)}) {
         p.setPen(QPen(colour, width));
-        p.drawLine(marker_.x() - arm, marker_.y(), marker_.x() + arm, marker_.y());
-        p.drawLine(marker_.x(), marker_.y() - arm, marker_.x(), marker_.y() + arm);
+        p.drawLine(at.x() - arm, at.y(), at.x() + arm, at.y());
+        p.drawLine(at.x(), at.y() - arm, at.x(), at.y() + arm);
     }
     p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
     p.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -559,8 +664,9 @@ void PictureBox::paintMarker(QPainter& p) const
 void PictureBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (!rect().contains(marker_))
-        marker_ = rect().center();
+    const QRect design(QPoint(0, 0), designSize());
+    if (!design.contains(marker_))
+        marker_ = design.center();
     update();
 }
 
@@ -582,18 +688,21 @@ bool PictureBox::moveMarker(const QKeyEvent* event)
     case Qt::Key_PageUp: to.ry() -= kCoarseStep; break;
     case Qt::Key_PageDown: to.ry() += kCoarseStep; break;
     case Qt::Key_Home: to.rx() = 0; break;
-    case Qt::Key_End: to.rx() = width() - 1; break;
+    case Qt::Key_End: to.rx() = designSize().width() - 1; break;
     default: return false;
     }
-    marker_ = QPoint(std::clamp(to.x(), 0, std::max(0, width() - 1)), std::clamp(to.y(), 0, std::max(0, height() - 1)));
+    const QSize design = designSize();
+    marker_ = QPoint(std::clamp(to.x(), 0, std::max(0, design.width() - 1)),
+                     std::clamp(to.y(), 0, std::max(0, design.height() - 1)));
     update();
     return true;
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!rect().contains(marker_))
-        marker_ = rect().center();
+    const QRect design(QPoint(0, 0), designSize());
+    if (!design.contains(marker_))
+        marker_ = design.center();
     if (moveMarker(event)) {
         event->accept();
         return;
@@ -614,12 +723,12 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    surface_.resize(size());
+    syncSize();
 }
 
 QPointF PictureBox::userPoint(QPointF pixel, const Surface::Rect& rect) const
 {
-    const QSize size = surface_.pixelSize();
+    const QSize size = surface_.size();
     return {rect.x1 + pixel.x() / size.width() * (rect.x2 - rect.x1),
             rect.y1 + pixel.y() / size.height() * (rect.y2 - rect.y1)};
 }
@@ -643,13 +752,14 @@ void PictureBox::release(Qt::MouseButton button, QPointF pixel)
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     // The keyboard marker follows the mouse, so the keys go on from where the pupil pointed.
-    marker_ = event->position().toPoint();
-    press(event->button(), event->position());
+    const QPointF at = designPoint(event->position());
+    marker_ = at.toPoint();
+    press(event->button(), at);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(event->button(), event->position()); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(event->button(), designPoint(event->position())); }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit moved(event->buttons(), userPoint(event->position(), pressed_ ? pressRect_ : surface_.userRect()));
+    emit moved(event->buttons(), userPoint(designPoint(event->position()), pressed_ ? pressRect_ : surface_.userRect()));
 }

@@ -7,7 +7,9 @@
 // its user coordinates and take a keyboard marker. Windows connect to Qt's own signals.
 
 #include "platform/model/colour.h"
+#include "platform/model/picture_source.h"
 #include "platform/model/surface.h"
+#include "platform/model/zoom.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,10 +21,14 @@
 #include <QScrollBar>
 #include <QWidget>
 
-// Places a control from its twips geometry (left, top, width, height).
+// Places a control from its twips geometry (left, top, width, height), shown at its window's zoom.
 void placeTwips(QWidget* control, double left, double top, double width, double height);
+// The design geometry of a control in twips (from its pixels where it was placed without one).
+QRectF designTwips(const QWidget* control);
 // The bold program font at a size in points.
 void setFontPoints(QWidget* control, double points, bool bold = true);
+// Shows a control's design geometry and font at a zoom (the window does this on a resize).
+void showDesign(QWidget* control, const Zoom& zoom);
 
 class CommandButton : public QPushButton {
     Q_OBJECT
@@ -32,8 +38,8 @@ public:
     void setCaption(const QString& caption);
     // A coloured face (the graphical style); -1 returns to the plain style.
     void setBackgroundColor(QRgb c);
-    // A small picture on the face above the caption.
-    void setPicture(const QPixmap& picture);
+    // A small picture on the face above the caption, at the window's zoom.
+    void setPicture(const PictureSource& picture);
     // A button that ends the program or leaves the window never gets the first focus of
     // a window. "Выход" is known to leave; others are marked where they are created.
     void setLeaves(bool leaves) { leaves_ = leaves; }
@@ -48,7 +54,7 @@ protected:
 private:
     void layoutCaption();
     QLabel* text_;
-    QLabel* picture_ = nullptr;
+    class ImageBox* picture_ = nullptr;
     bool leaves_ = false;
 };
 
@@ -186,11 +192,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A picture drawn from data at its design size times the window's zoom and the device
+// pixel ratio: shown larger it is drawn again with more pixels, not enlarged. Its
+// alignment places it in the box (left or centred, at the top).
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent);
-    void setPicture(const QImage& picture);
+    void setPicture(const PictureSource& picture);
+    // Lets the picture go (a hidden slide gives its memory back).
+    void clearPicture();
+    bool hasPicture() const { return !picture_.isNull(); }
+    // The picture's pixels as drawn for the screen.
+    const QImage& raster() const { return raster_; }
+    // Draws the picture again with this many device pixels to a design pixel (the window
+    // does this once its size has settled).
+    void setRasterScale(double scale);
+    // The picture's size in the box at the window's zoom, pixels.
+    QSizeF shownSize() const;
 
 signals:
     // A left click on the picture.
@@ -198,6 +217,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureSource picture_;
+    QImage raster_;
+    double scale_ = 0;  // device pixels per design pixel the raster was drawn at
 };
 
 // A drawn rectangle, rounded rectangle or circle used as a frame or a marker.
@@ -234,10 +259,14 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent, QRgb back = kWhite);
-    // The raster always has the box's size, also before a hidden window was ever shown
-    // (Qt delivers resize events to hidden widgets only at their first show).
+    // The surface always has the box's design size, also before a hidden window was ever
+    // shown (Qt delivers resize events to hidden widgets only at their first show).
     Surface& surface();
     const Surface& surface() const;
+    // The box's size in design pixels (at zoom 1).
+    QSize designSize() const;
+    // Draws the surface again with this many device pixels to a design pixel.
+    void setRasterScale(double scale) { surface_.setRasterScale(scale); }
 
 signals:
     void pressed(Qt::MouseButton button, QPointF at);
@@ -258,6 +287,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // A point of the box's widget in design pixels.
+    QPointF designPoint(QPointF widgetPoint) const;
     QPointF userPoint(QPointF pixel, const Surface::Rect& rect) const;
     void syncSize() const;
     void press(Qt::MouseButton button, QPointF pixel);
@@ -267,5 +298,5 @@ private:
     mutable Surface surface_;
     Surface::Rect pressRect_;
     bool pressed_ = false;
-    QPoint marker_{-1, -1};  // pixels; placed at the centre on the first focus
+    QPoint marker_{-1, -1};  // design pixels; placed at the centre on the first focus
 };

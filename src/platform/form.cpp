@@ -15,9 +15,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
+// How long a window's size must stay still before its pictures are rebuilt, ms.
+constexpr int kSizeSettleMs = 150;
+constexpr double kFormPoints = 8.25;
+// The title bar and borders round a window not yet shown, whose frame is still unknown, pixels.
+constexpr QSize kFrameAllowance(16, 40);
 
 // A control that may take the focus on its own: shown, enabled, and no button that ends or
 // leaves (one Space must not end the lesson).
@@ -30,12 +37,18 @@ bool takesFocusUnasked(const Form& window, const QWidget* w)
 }  // namespace
 
 Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips)
-    : QWidget(nullptr), forms_(forms)
+    : QWidget(nullptr), forms_(forms), designSize_(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips))
 {
     setWindowTitle(caption);
-    resize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
-    setFont(programFont(8.25));
+    resize(designSize_);
+    setFont(programFont(kFormPoints));
     setAutoFillBackground(true);
+    sizeSettleTimer_.setSingleShot(true);
+    sizeSettleTimer_.setInterval(kSizeSettleMs);
+    connect(&sizeSettleTimer_, &QTimer::timeout, this, [this] {
+        rasterise();
+        emit sizeSettled();
+    });
 }
 
 Form::~Form() = default;
@@ -46,6 +59,8 @@ Navigator& Form::navigator() const { return forms_.navigator(); }
 
 void Form::showInFront()
 {
+    if (!isVisible())
+        fitScreen();
     show();
     raise();
     activateWindow();
@@ -60,23 +75,78 @@ void Form::setBackgroundColor(QRgb c)
         surface_->setBackground(c);
 }
 
+void Form::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void Form::followZoom()
+{
+    const Zoom zoom = Zoom::fitting(designSize_, size());
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setFont(programFont(zoom_.points(kFormPoints)));
+    for (QWidget* control : findChildren<QWidget*>())
+        showDesign(control, zoom_);
+    update();
+}
+
+void Form::fitScreen()
+{
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr || isMaximized() || isFullScreen())
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize available = shownOn->availableGeometry().size() - (frame.isEmpty() ? kFrameAllowance : frame);
+    if (width() <= available.width() && height() <= available.height())
+        return;
+    resize(Zoom::fitting(designSize_, available).size(designSize_));
+}
+
+void Form::rasterise()
+{
+    const double scale = zoom_.factor * devicePixelRatioF();
+    for (PictureBox* picture : findChildren<PictureBox*>())
+        picture->setRasterScale(scale);
+    for (ImageBox* picture : findChildren<ImageBox*>())
+        picture->setRasterScale(scale);
+    if (surface_)
+        surface_->setRasterScale(scale);
+}
+
+void Form::followScreen()
+{
+    // Moved to a screen of another device pixel ratio, or the desktop's scale changed: the
+    // surfaces and pictures are drawn again for the new pixels. A hidden window gives its
+    // native window back, so the shown one is connected each time it is shown.
+    if (QWindow* shown = windowHandle()) {
+        connect(shown, &QWindow::screenChanged, this, &Form::followScreen, Qt::UniqueConnection);
+        if (QScreen* on = shown->screen())
+            connect(on, &QScreen::logicalDotsPerInchChanged, this, &Form::rasterise, Qt::UniqueConnection);
+    }
+    rasterise();
+}
 
 Surface& Form::surface()
 {
     if (!surface_) {
-        surface_ = std::make_unique<Surface>(size(), palette().color(QPalette::Window).rgb());
+        surface_ = std::make_unique<Surface>(designSize_, palette().color(QPalette::Window).rgb());
         surface_->changed = [this] { update(); };
+        surface_->setRasterScale(zoom_.factor * devicePixelRatioF());
     }
-    if (surface_->pixelSize() != size())
-        surface_->resize(size());
     return *surface_;
 }
 
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (surface_)
-        surface_->resize(size());
+    followZoom();
+    // A window not on screen (or being shown) has nothing to drag: its size is settled now.
+    if (isVisible()) {
+        sizeSettleTimer_.start();
+    } else {
+        sizeSettleTimer_.stop();
+        rasterise();
+        emit sizeSettled();
+    }
     // Windows place their controls before this runs; the Tab order follows them.
     if (isVisible())
         arrangeTabOrder();
@@ -164,6 +234,7 @@ QWidget* Form::nextFocusAfter(QWidget* gone) const
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    followScreen();
     arrangeTabOrder();
     if (!shownBefore_) {
         shownBefore_ = true;
@@ -174,6 +245,18 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
+    // F11 toggles full screen; no control takes it, so it arrives here from any of them.
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        toggleFullScreen();
+        return;
+    }
+    // Esc first leaves full screen, then closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
+        event->accept();
+        toggleFullScreen();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isMainWindow()) {
         event->accept();
         close();
@@ -196,7 +279,7 @@ void Form::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter p(this);
-    p.drawImage(event->rect(), surface_->image(), event->rect());
+    p.drawImage(QRect(zoom_.origin, zoom_.size(designSize_)), surface_->image());
 }
 
 void Form::hideEvent(QHideEvent* event)

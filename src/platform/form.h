@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/model/surface.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -24,6 +25,11 @@ public:
 
     // Showing brings the window to the front; hiding keeps its controls, drawings and values.
     void showInFront();
+    // How the design is shown now: the largest factor that fits the window, centred.
+    const Zoom& zoom() const { return zoom_; }
+    // The design size of the inner area in pixels at factor 1.
+    QSize designSize() const { return designSize_; }
+    void toggleFullScreen();
 
     // The window's background; it also clears the window's drawings.
     void setBackgroundColor(QRgb c);
@@ -40,6 +46,9 @@ public:
 signals:
     // A left click on an empty place of the window.
     void backgroundClicked();
+    // The window's size has settled after a resize (pictures are rebuilt once, not at
+    // every pixel of a drag).
+    void sizeSettled();
 
 protected:
     Forms& forms() const { return forms_; }
@@ -71,11 +80,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void followZoom();
+    // A window larger than its screen's available area shrinks to the largest factor that fits.
+    void fitScreen();
+    // Surfaces and pictures are drawn again at the shown size times the device pixel ratio.
+    void rasterise();
+    // A change of screen or of its device pixel ratio draws them again.
+    void followScreen();
     void arrangeTabOrder();
     void focusFirstControl();
     void giveFocusBack(QWidget* opener);
     QWidget* nextFocusAfter(QWidget* gone) const;
     Forms& forms_;
+    QSize designSize_;
+    Zoom zoom_;
+    QTimer sizeSettleTimer_;
     std::unique_ptr<Surface> surface_;
     bool shownBefore_ = false;
 };

@@ -114,14 +114,6 @@ struct WorkbenchDesign {
         {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour,
          "instructionButton"},
     };
-
-    // The corner rows keep their design distance from the bottom-right corner.
-    template <class Control, std::size_t N>
-    static void anchorToCorner(Workbench& window, const Row<Control> (&rows)[N])
-    {
-        for (const auto& row : rows)
-            window.anchors_.add(window.*row.member, EdgeAnchors::Right | EdgeAnchors::Bottom);
-    }
 };
 
 Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, kW, kH), scenes(forms.services())
@@ -133,6 +125,8 @@ Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, k
     diffraction = std::make_unique<workbench::DiffractionScene>(drawing->surface(), upperStrip->surface(), shared);
     research = std::make_unique<workbench::ResearchScene>(drawing->surface(), strips, shared);
     connect(this, &Form::backgroundClicked, this, &Workbench::onBackgroundClicked);
+    // A new size restarts the research pass, once the size has settled.
+    connect(this, &Form::sizeSettled, this, [this] { runResearch(); });
     setInitialState();
 }
 
@@ -185,7 +179,7 @@ void Workbench::createControls()
 
     createFromTable<CommandButton>(this, D::cornerButtons);
     createFromTable<CommandButton>(this, D::fixedButtons);
-    spectrumPassButton->setPicture(QPixmap::fromImage(resources::spectrumButtonFace()));
+    spectrumPassButton->setPicture(resources::spectrumButtonFace());
     instructionButton->setCaption(stackedCaption(workbench::text::instruction));
     instructionButton->setAccessibleName(workbench::text::instruction);
 
@@ -195,16 +189,8 @@ void Workbench::createControls()
     badge->setObjectName(QStringLiteral("badge"));
     badge->setAccessibleName(workbench::text::badgeName);
 
-    D::anchorToCorner(*this, D::cornerButtons);
-    D::anchorToCorner(*this, D::cornerLabels);
-    D::anchorToCorner(*this, D::cornerTexts);
-    for (QWidget* control : std::initializer_list<QWidget*>{wavelengthBar, scrollSpectrum, spectrumCheck})
-        anchors_.add(control, EdgeAnchors::Right | EdgeAnchors::Bottom);
-
-    // The strips and the scroll-bar spectrum are read and drawn while hidden too, so
-    // their rasters get their sizes now rather than at the first showing.
-    for (PictureBox* p : {drawing, scrollSpectrum, upperStrip, lowerStrip})
-        p->surface().resize(p->size());
+    // The strips and the scroll-bar spectrum are read and drawn while hidden too: their
+    // surfaces have their design sizes from the start (PictureBox::surface).
     scrollSpectrum->surface().setPicture(resources::scrollBarStrip());
     upperStrip->surface().setPicture(resources::upperStrip());
     lowerStrip->surface().setPicture(resources::lowerStrip());
@@ -263,17 +249,6 @@ void Workbench::setInitialState()
     legXText->setText(workbench::text::defaultLegX);
 }
 
-void Workbench::resizeEvent(QResizeEvent* event)
-{
-    followResize();
-    Form::resizeEvent(event);
-}
-
-void Workbench::followResize()
-{
-    anchors_.follow(size());
-    runResearch();
-}
 
 void Workbench::onBackgroundClicked()
 {

@@ -11,7 +11,6 @@
 // flag is cleared, every scene still on the stack finishes the erase of its last frame,
 // newest first.
 
-#include "platform/edge_anchors.h"
 #include "platform/form.h"
 #include "platform/frame_loop.h"
 #include "platform/navigator.h"
@@ -41,13 +40,9 @@ public:
     // The scene family, for tests and benchmarks: how many scenes run or wait.
     const FrameLoopStack& sceneLoops() const { return scenes; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // The state every window of this kind starts in.
     void setInitialState();
-    void followResize();
     void onBackgroundClicked();
     friend struct WorkbenchDesign;
     class InterferenceLoop;
@@ -158,6 +153,4 @@ private:
     QImage shownScene;
     bool sceneDirty = false;      // the drawing changed since the last comparison
     bool presentPending = false;  // a comparison is queued
-    // The corner controls keep their design distance from the bottom-right corner.
-    EdgeAnchors anchors_{size()};
 };

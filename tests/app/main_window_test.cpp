@@ -47,24 +47,6 @@ TEST_F(MainWindowTest, LoadStep)
     EXPECT_EQ(forms->created().size(), 1u);
 }
 
-TEST_F(MainWindowTest, LayoutFollowsTheWindowSize)
-{
-    // The design rows are written for 14835 x 8505 twips; anchored controls move by the growth.
-    const QSize design(twipsToPixels(14835), twipsToPixels(8505));
-    main().resize(1000, 600);
-    QCoreApplication::sendPostedEvents();
-    const QPoint growth(1000 - design.width(), 600 - design.height());
-    auto designPos = [](double left, double top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); };
-    EXPECT_EQ(button("exitButton").pos(), designPos(12635, 7705) + growth);
-    EXPECT_EQ(label("titleLabel").pos(), designPos(10235, 1305) + growth);
-    EXPECT_EQ(label("colourCaptionLabel").pos(), designPos(835, 6600) + QPoint(growth.x(), 0));
-    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").pos(), designPos(10035, 7705) + growth);
-    main().resize(600, 400);  // narrower than 14000 twips: a negative left, no error
-    QCoreApplication::sendPostedEvents();
-    EXPECT_LT(label("colourCaptionLabel").x(), 0);
-    EXPECT_EQ(button("rainbowButton").pos(), QPoint(twipsToPixels(4680), twipsToPixels(7800)));
-}
-
 TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
 {
     buttonCaptioned(main(), QStringLiteral("Исследование")).click();

@@ -85,21 +85,6 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
     EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("\"Наблюдение спектров излучения газов\""));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
     EXPECT_GE(services.randomizeCalls, 1);
-
-    // Tops follow the bottom edge by the window's growth over its design height (14895 x
-    // 8505 twips); lefts stay where the design rows put them.
-    f.resize(f.width() + 20, f.height() + 30);
-    QCoreApplication::sendPostedEvents();
-    const int growth = f.height() - twipsToPixels(8505);
-    const struct {
-        QWidget* control;
-        double left, top;
-    } cases[] = {{&box(f, 1), 300, 205},   {&box(f, 4), 10300, 205},  {&box(f, 10), 8300, 255},
-                 {&named<HScrollBar>(f, "slitBar"), 3400, 1005}, {&button(f, "quizButton"), 11300, 1005}, {&named<PictureBox>(f, "spectrumPicture"), 100, 2005},
-                 {&label(f, "messageLabel"), 100, 6205},    {&label(f, "modeLabel"), 11700, 5005}};
-    for (const auto& c : cases)
-        EXPECT_EQ(c.control->pos(), QPoint(twipsToPixels(c.left), twipsToPixels(c.top) + growth))
-            << c.control->objectName().toStdString();
 }
 
 // The laboratory work has a title of its own, the demonstration keeps the main window's;

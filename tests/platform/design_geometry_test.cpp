@@ -87,18 +87,3 @@ TEST_F(DesignGeometry, EveryWindowShowsItsControlsWhereTheDesignPutsThem)
         window.hide();
     }
 }
-
-TEST_F(DesignGeometry, AnchoredControlsFollowTheEdgesByTheGrowthOfTheWindow)
-{
-    // The main window's exit button keeps its distance from the right and bottom edges;
-    // the spectrum picture stays where it was designed.
-    MainWindow& main = forms->get<MainWindow>();
-    main.showInFront();
-    QApplication::processEvents();
-    const QRect exitBefore = named<QWidget>(main, "exitButton").geometry();
-    const QRect pictureBefore = named<QWidget>(main, "spectrumPicture").geometry();
-    main.resize(main.size() + QSize(40, 30));
-    QApplication::processEvents();
-    EXPECT_EQ(named<QWidget>(main, "exitButton").geometry(), exitBefore.translated(40, 30));
-    EXPECT_EQ(named<QWidget>(main, "spectrumPicture").geometry(), pictureBefore);
-}

@@ -109,7 +109,7 @@ TEST(Surface, ClearKeepsStoredPictureAndBackgroundClears)
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(QColor(0, 0, 255));
     Surface s(QSize(20, 20), kWhite);
-    s.setPicture(picture);
+    s.setPicture(PictureSource::fixed(picture));
     s.drawLine(0, 0, 19, 19, kRed, Surface::Box::Filled);
     EXPECT_EQ(s.pixel(5, 5), kRed);
     s.clear();
@@ -132,15 +132,15 @@ TEST(Surface, PictureOfTheNewSizeIsTheRasterUntilDrawnOn)
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(blue);
     Surface s(QSize(10, 10), kWhite);
-    s.setPicture(picture);
+    s.setPicture(PictureSource::fixed(picture));
     s.resize(QSize(30, 20));
     // No blank raster under a picture that covers it: the pixels are held once.
-    EXPECT_EQ(s.image().constBits(), s.picture().constBits());
+    EXPECT_EQ(s.image().constBits(), picture.constBits());
     EXPECT_EQ(s.pixel(25, 15), blue);
     s.resetUserRect();
     s.drawPoint(25, 15, kRed);
     EXPECT_EQ(s.pixel(25, 15), kRed);
-    EXPECT_EQ(s.picture().pixel(25, 15), blue);  // the drawing went on a copy
+    EXPECT_EQ(picture.pixel(25, 15), blue);  // the drawing went on a copy
     s.clear();
     EXPECT_EQ(s.pixel(25, 15), blue);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/model/twips.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
@@ -40,20 +41,31 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
         label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен .01 мм.")));
 }
 
-TEST_F(WorkbenchTest, ControlsFollowTheBottomRightCorner)
+TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
 {
-    // The corner rows are written as twips from the bottom-right corner of the inner area.
+    // The corner rows are written as twips from the bottom-right corner of the design; the
+    // content follows the window by one factor, and the research pass starts again once
+    // the size has settled, not at every pixel of a drag.
     Workbench& f = open();
     auto fromCorner = [&f](double left, double top) {
-        return QPoint(f.width() + twipsToPixels(left), f.height() + twipsToPixels(top));
+        return QPoint(f.designSize().width() + twipsToPixels(left), f.designSize().height() + twipsToPixels(top));
     };
     EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
-    f.resize(f.width() + 100, f.height() + 40);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
     EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1400));
-    EXPECT_EQ(picture("drawing").pos(), QPoint(twipsToPixels(100), twipsToPixels(100)));
-    EXPECT_EQ(button("instructionButton").pos(), QPoint(twipsToPixels(11640), twipsToPixels(1200)));  // fixed
+    QSignalSpy settled(&f, &Form::sizeSettled);
+    for (int step = 1; step <= 10; ++step)
+        f.resize(f.width() + 10, f.height() + 4);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(settled.size(), 0);
+    EXPECT_TRUE(settled.wait(1000));
+    EXPECT_EQ(settled.size(), 1);
+    const Zoom& zoom = f.zoom();
+    EXPECT_GT(zoom.factor, 1.0);
+    for (const char* name : {"clearButton", "taskLabel", "drawing", "instructionButton"}) {
+        const QWidget& control = named<QWidget>(f, name);
+        EXPECT_EQ(control.geometry(), zoom.rect(designTwips(&control), true)) << name;
+    }
+    EXPECT_EQ(designTwips(&button("clearButton")).topLeft(), QPointF(14895 - 2000, 8505 - 800));
 }
 
 TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)

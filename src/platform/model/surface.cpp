@@ -13,6 +13,13 @@
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// Drawing steps kept for a change of scale; an animation that never clears stops being
+// recorded here (some 10 MB) and shows only its next frames after a change of scale.
+constexpr std::size_t kMaxSteps = 100000;
+// Rounding errors of a raster coordinate, pixels.
+constexpr double kEdge = 1e-7;
+
+QSize rasterSize(QSize design, double scale) { return PictureSource::scaled(design, scale); }
 
 QPen pixelPen(const QColor& colour, int width)
 {
@@ -26,71 +33,168 @@ QPen pixelPen(const QColor& colour, int width)
 }  // namespace
 
 Surface::Surface(QSize pixels, QRgb back)
-    : image_(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32), back_(back)
+    : size_(pixels.expandedTo(QSize(1, 1))), image_(size_, QImage::Format_RGB32), back_(back)
 {
-    rect_ = {0, 0, double(image_.width()), double(image_.height())};
-    font_ = programFont(fontSize_, true);
-    font_.setStyleStrategy(QFont::NoAntialias);
+    rect_ = {0, 0, double(size_.width()), double(size_.height())};
+    font_.setBold(true);
+    applyFont();
     image_.fill(QColor(back_));
+    cleared_ = {rect_, current_, penColour_, penWidth_, fontSize_, true};
 }
 
 void Surface::resize(QSize pixels)
 {
     pixels = pixels.expandedTo(QSize(1, 1));
-    if (pixels == image_.size())
+    if (pixels == size_)
         return;
-    if (pristine_ && picture_.size() == pixels) {
-        // Nothing drawn and a picture of just this size: the raster shares the picture's pixels
-        // (as after clear()) instead of a blank raster the picture is then drawn over.
-        image_ = picture_;
-        notify();
-        pristine_ = true;
-        return;
-    }
+    size_ = pixels;
     // New area shows the background and the stored picture; old area keeps what it showed.
-    QImage next(pixels, QImage::Format_RGB32);
-    next.fill(QColor(back_));
-    {
-        QPainter p(&next);
-        if (!picture_.isNull())
-            p.drawImage(0, 0, picture_);
-        if (!pristine_)
-            p.drawImage(0, 0, image_);
+    // What is kept is pixels now: the drawing steps no longer describe it.
+    QImage next(rasterSize(size_, scale_), QImage::Format_RGB32);
+    std::swap(next, image_);
+    paintBackground();
+    if (!pristine_) {
+        QPainter(&image_).drawImage(0, 0, next);
+        steps_.clear();
+        stepsComplete_ = false;
     }
-    image_ = std::move(next);
     const bool wasPristine = pristine_;
     notify();
     pristine_ = wasPristine;
+}
+
+void Surface::setRasterScale(double scale)
+{
+    if (!(scale > 0) || scale == scale_)
+        return;
+    scale_ = scale;
+    image_ = QImage(rasterSize(size_, scale_), QImage::Format_RGB32);
+    const State live{rect_, current_, penColour_, penWidth_, fontSize_, font_.bold()};
+    const bool wasPristine = pristine_;
+    auto restore = [this](const State& s) {
+        rect_ = s.rect;
+        current_ = s.current;
+        penColour_ = s.penColour;
+        penWidth_ = s.penWidth;
+        fontSize_ = s.fontSize;
+        font_.setBold(s.bold);
+        applyFont();
+    };
+    restore(cleared_);
+    paintBackground();
+    if (stepsComplete_) {
+        replaying_ = true;
+        for (const auto& step : steps_)
+            step(*this);
+        replaying_ = false;
+    } else {
+        // The steps were not all kept: the picture starts again from here.
+        steps_.clear();
+        stepsComplete_ = true;
+        cleared_ = live;
+    }
+    restore(live);
+    notify();
+    pristine_ = wasPristine;
+}
+
+void Surface::record(std::function<void(Surface&)> step)
+{
+    if (replaying_ || !stepsComplete_)
+        return;
+    if (steps_.size() >= kMaxSteps) {
+        steps_.clear();
+        steps_.shrink_to_fit();
+        stepsComplete_ = false;
+        return;
+    }
+    steps_.push_back(std::move(step));
+}
+
+int Surface::devicePixels(double designPixels) const
+{
+    return std::max(1, static_cast<int>(std::lround(designPixels * scale_)));
+}
+
+void Surface::applyFont()
+{
+    font_ = programFont(fontSize_ * scale_, font_.bold());
+    font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+void Surface::paintBackground()
+{
+    // The picture at this scale is kept by its source: a new scale draws it once.
+    const QImage picture = picture_.atScale(scale_);
+    if (picture.size() == image_.size()) {
+        // The picture covers the raster pixel for pixel: share its pixels until the first drawing
+        // copies them (a picture as large as its box costs its memory once, not twice).
+        image_ = picture;
+        return;
+    }
+    image_.fill(QColor(back_));
+    if (!picture.isNull())
+        QPainter(&image_).drawImage(0, 0, picture);
 }
 
 void Surface::setUserRect(double x1, double y1, double x2, double y2)
 {
     if (x1 == x2 || y1 == y2)
         return;  // an empty rectangle would map every point to infinity
+    record([=](Surface& s) { s.setUserRect(x1, y1, x2, y2); });
     rect_ = {x1, y1, x2, y2};
 }
 
-void Surface::resetUserRect() { rect_ = {0, 0, double(image_.width()), double(image_.height())}; }
+void Surface::setUserRect(const Rect& r)
+{
+    record([=](Surface& s) { s.setUserRect(r); });
+    rect_ = r;
+}
+
+void Surface::resetUserRect() { setUserRect(Rect{0, 0, double(size_.width()), double(size_.height())}); }
+
+void Surface::setPen(QRgb colour, int width)
+{
+    record([=](Surface& s) { s.setPen(colour, width); });
+    penColour_ = colour;
+    penWidth_ = width;
+}
+
+void Surface::setPenColor(QRgb colour) { setPen(colour, penWidth_); }
+void Surface::setPenWidth(int width) { setPen(penColour_, width); }
+
+void Surface::moveTo(double x, double y)
+{
+    record([=](Surface& s) { s.moveTo(x, y); });
+    current_ = {x, y};
+}
 
 QPointF Surface::toPixel(double x, double y) const
+{
+    return {(x - rect_.x1) / (rect_.x2 - rect_.x1) * size_.width(), (y - rect_.y1) / (rect_.y2 - rect_.y1) * size_.height()};
+}
+
+QPointF Surface::toUser(QPointF pixel) const
+{
+    return {rect_.x1 + pixel.x() / size_.width() * (rect_.x2 - rect_.x1),
+            rect_.y1 + pixel.y() / size_.height() * (rect_.y2 - rect_.y1)};
+}
+
+double Surface::pixelsPerUnitX() const { return size_.width() / std::abs(rect_.x2 - rect_.x1); }
+
+QPointF Surface::toRaster(double x, double y) const
 {
     return {(x - rect_.x1) / (rect_.x2 - rect_.x1) * image_.width(),
             (y - rect_.y1) / (rect_.y2 - rect_.y1) * image_.height()};
 }
 
-QPointF Surface::toUser(QPointF pixel) const
-{
-    return {rect_.x1 + pixel.x() / image_.width() * (rect_.x2 - rect_.x1),
-            rect_.y1 + pixel.y() / image_.height() * (rect_.y2 - rect_.y1)};
-}
-
-double Surface::pixelsPerUnitX() const { return image_.width() / std::abs(rect_.x2 - rect_.x1); }
-
 QPoint Surface::pixelOf(double x, double y) const
 {
-    const QPointF p = toPixel(x, y);
+    const QPointF p = toRaster(x, y);
     // Far-away points are clamped so that integer conversion stays defined; clipping does the rest.
-    auto clampAxis = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1.0e6))); };
+    // A point a rounding error short of a pixel's edge belongs to that pixel: a pick at a
+    // zoom maps to and fro and must land on the pixel shown under it.
+    auto clampAxis = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -1.0e6, 1.0e6) + kEdge)); };
     return {clampAxis(p.x()), clampAxis(p.y())};
 }
 
@@ -102,34 +206,37 @@ void Surface::setBackground(QRgb c)
 
 void Surface::setFontPointSize(double points)
 {
+    record([=](Surface& s) { s.setFontPointSize(points); });
     fontSize_ = points;
-    const bool bold = font_.bold();
-    font_ = programFont(points, bold);
-    font_.setStyleStrategy(QFont::NoAntialias);
+    applyFont();
 }
 
-void Surface::setFontBold(bool bold) { font_.setBold(bold); }
-
-void Surface::setPicture(const QImage& picture)
+void Surface::setFontBold(bool bold)
 {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    record([=](Surface& s) { s.setFontBold(bold); });
+    font_.setBold(bold);
+}
+
+void Surface::setPicture(const PictureSource& picture)
+{
+    picture_ = picture;
     clear();
+}
+
+QRgb Surface::pictureColourAt(double x, double y) const
+{
+    const QImage picture = picture_.atScale(scale_);
+    const QPoint at = pixelOf(x, y);
+    return picture.rect().contains(at) ? picture.pixel(at) : kNoColour;
 }
 
 void Surface::clear()
 {
-    if (picture_.size() == image_.size()) {
-        // The picture covers the raster: share its pixels until the first drawing copies them
-        // (a picture as large as its box costs its memory once, not twice, while nothing is drawn).
-        image_ = picture_;
-    } else {
-        image_.fill(QColor(back_));
-        if (!picture_.isNull()) {
-            QPainter p(&image_);
-            p.drawImage(0, 0, picture_);
-        }
-    }
+    paintBackground();
     current_ = {rect_.x1, rect_.y1};
+    steps_.clear();
+    stepsComplete_ = true;
+    cleared_ = {rect_, current_, penColour_, penWidth_, fontSize_, font_.bold()};
     notify();
     pristine_ = true;
 }
@@ -138,6 +245,7 @@ QColor Surface::colourOr(std::optional<QRgb> c) const { return QColor(c.value_or
 
 void Surface::drawLine(double x1, double y1, double x2, double y2, std::optional<QRgb> c, Box box)
 {
+    record([=](Surface& s) { s.drawLine(x1, y1, x2, y2, c, box); });
     current_ = {x2, y2};
     if (c && !isColour(*c))
         return;  // no colour: nothing to draw
@@ -148,10 +256,10 @@ void Surface::drawLine(double x1, double y1, double x2, double y2, std::optional
     if (box == Box::Filled) {
         p.fillRect(QRect(a, b).normalized(), colour);
     } else if (box == Box::Outline) {
-        p.setPen(pixelPen(colour, penWidth_));
+        p.setPen(pixelPen(colour, devicePixels(penWidth_)));
         p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
     } else {
-        p.setPen(pixelPen(colour, penWidth_));
+        p.setPen(pixelPen(colour, devicePixels(penWidth_)));
         if (a == b)
             p.drawPoint(a);
         else
@@ -172,17 +280,22 @@ void Surface::lineBy(double dx, double dy, std::optional<QRgb> c, Box box)
 
 void Surface::drawPoint(double x, double y, std::optional<QRgb> c)
 {
+    record([=](Surface& s) { s.drawPoint(x, y, c); });
     current_ = {x, y};
     if (c && !isColour(*c))
         return;
     const QPoint at = pixelOf(x, y);
     const QColor colour = colourOr(c);
-    if (penWidth_ <= 1) {
+    const int width = devicePixels(std::max(1, penWidth_));
+    if (width == 1) {
         if (image_.rect().contains(at))
             image_.setPixel(at, colour.rgb());
+    } else if (penWidth_ <= 1) {
+        // One design pixel: a square of device pixels.
+        QPainter(&image_).fillRect(QRect(at, QSize(width, width)), colour);
     } else {
         QPainter p(&image_);
-        p.setPen(pixelPen(colour, penWidth_));
+        p.setPen(pixelPen(colour, width));
         p.drawPoint(at);
     }
     notify();
@@ -191,11 +304,12 @@ void Surface::drawPoint(double x, double y, std::optional<QRgb> c)
 void Surface::drawArc(double x, double y, double radius, std::optional<QRgb> c, std::optional<double> start,
                      std::optional<double> end)
 {
+    record([=](Surface& s) { s.drawArc(x, y, radius, c, start, end); });
     current_ = {x, y};
     if (c && !isColour(*c))
         return;
     const QPoint centre = pixelOf(x, y);
-    const double r = std::abs(radius) * pixelsPerUnitX();
+    const double r = std::abs(radius) * image_.width() / std::abs(rect_.x2 - rect_.x1);
     if (!std::isfinite(r) || r > 1.0e6)
         return;
     double a = 0;
@@ -207,7 +321,7 @@ void Surface::drawArc(double x, double y, double radius, std::optional<QRgb> c, 
         if (span <= 0)
             span += kTwoPi;  // start > end: the arc passes angle 0
     }
-    raster::ringSector(image_, centre, r, std::max(1, penWidth_), a, span, QColor(c.value_or(penColour_)).rgb());
+    raster::ringSector(image_, centre, r, devicePixels(std::max(1, penWidth_)), a, span, QColor(c.value_or(penColour_)).rgb());
     notify();
 }
 
@@ -217,7 +331,7 @@ QString Surface::item(int number) { return num::Str(number) + QLatin1Char(' '); 
 
 double Surface::textWidth(const QString& text) const
 {
-    return QFontMetricsF(font_).horizontalAdvance(text) / pixelsPerUnitX();
+    return QFontMetricsF(font_).horizontalAdvance(text) / image_.width() * std::abs(rect_.x2 - rect_.x1);
 }
 
 void Surface::paintText(const QString& text)
@@ -233,6 +347,7 @@ void Surface::paintText(const QString& text)
 
 void Surface::drawText(const QString& text)
 {
+    record([=](Surface& s) { s.drawText(text); });
     paintText(text);
     // Advance in user units, in the direction the x axis runs.
     const double advance = QFontMetricsF(font_).horizontalAdvance(text) / image_.width() * (rect_.x2 - rect_.x1);
@@ -241,6 +356,7 @@ void Surface::drawText(const QString& text)
 
 void Surface::drawTextLine(const QString& text)
 {
+    record([=](Surface& s) { s.drawTextLine(text); });
     paintText(text);
     const double lineHeight = QFontMetricsF(font_).height() / image_.height() * (rect_.y2 - rect_.y1);
     current_ = {rect_.x1, current_.y() + lineHeight};
@@ -248,10 +364,10 @@ void Surface::drawTextLine(const QString& text)
 
 QRgb Surface::colourAt(double x, double y) const
 {
-    const QPointF p = toPixel(x, y);
+    const QPointF p = toRaster(x, y);
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() < image_.width() && p.y() < image_.height()))
         return kNoColour;
-    return pixel(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    return pixel(static_cast<int>(p.x() + kEdge), static_cast<int>(p.y() + kEdge));
 }
 
 QRgb Surface::pixel(int px, int py) const

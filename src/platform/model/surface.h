@@ -5,8 +5,16 @@
 // Everything drawn stays until clear(). Nothing is antialiased, so drawing a figure
 // again in the background colour removes it without a trace. The raster exists
 // whether or not a widget shows it, so a hidden picture can still be drawn on and read.
+//
+// A surface has a size in design pixels and a raster scale: the raster has size × scale
+// device pixels (the window's zoom times the screen's device pixel ratio), so a picture
+// shown larger is drawn with more detail, not enlarged. Lengths (pen widths, fonts) are
+// in design pixels and scale with it. What was drawn since the last clear is kept as a
+// list of drawing steps and drawn again when the scale changes, so a new scale shows the
+// same picture, sharper; erasing by drawing again stays exact at every scale.
 
 #include "platform/model/colour.h"
+#include "platform/model/picture_source.h"
 
 #include <QFont>
 #include <QImage>
@@ -14,6 +22,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Surface {
 public:
@@ -26,33 +35,36 @@ public:
 
     explicit Surface(QSize pixels = QSize(1, 1), QRgb back = kWhite);
 
+    // The size in design pixels.
+    QSize size() const { return size_; }
+    // The raster's size in device pixels.
     QSize pixelSize() const { return image_.size(); }
     // A new size keeps what is shown at the top-left; new area gets the background.
     void resize(QSize pixels);
+    // Device pixels per design pixel; a new scale draws the picture again at it.
+    double rasterScale() const { return scale_; }
+    void setRasterScale(double scale);
 
     // --- coordinates
     // Sets the user rectangle; an empty one (x1 == x2 or y1 == y2) is ignored.
     void setUserRect(double x1, double y1, double x2, double y2);
-    void setUserRect(const Rect& r) { rect_ = r; }
+    void setUserRect(const Rect& r);
     // One user unit per pixel, origin at the top-left.
     void resetUserRect();
     Rect userRect() const { return rect_; }
+    // User coordinates and design pixels.
     QPointF toPixel(double x, double y) const;
     QPointF toUser(QPointF pixel) const;
     double pixelsPerUnitX() const;
 
     // --- pen, position, background and font
-    void setPen(QRgb colour, int width)
-    {
-        penColour_ = colour;
-        penWidth_ = width;
-    }
-    void setPenColor(QRgb colour) { penColour_ = colour; }
-    void setPenWidth(int width) { penWidth_ = width; }
+    void setPen(QRgb colour, int width);
+    void setPenColor(QRgb colour);
+    void setPenWidth(int width);
     QRgb penColor() const { return penColour_; }
     int penWidth() const { return penWidth_; }
     // The current position: where lineTo and lineBy start and where text is drawn.
-    void moveTo(double x, double y) { current_ = {x, y}; }
+    void moveTo(double x, double y);
     QPointF currentPosition() const { return current_; }
     double currentX() const { return current_.x(); }
     double currentY() const { return current_.y(); }
@@ -64,9 +76,12 @@ public:
     void setFontBold(bool bold);
     QFont font() const { return font_; }
 
-    // --- stored picture, shown at its own size from the top-left corner
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // --- stored picture, shown from the top-left corner at its size in design pixels and
+    // drawn at the raster scale (not enlarged), so it has the raster's detail
+    void setPicture(const PictureSource& picture);
+    // The colour of the stored picture at a user point, whatever was drawn over it;
+    // kNoColour off the picture. It is the colour shown there before anything was drawn.
+    QRgb pictureColourAt(double x, double y) const;
 
     // --- drawing; a colour left out is the pen's, kNoColour draws nothing but still moves
     // the current position.
@@ -97,6 +112,7 @@ public:
     // --- reading
     // The colour at a user point; kNoColour outside the raster.
     QRgb colourAt(double x, double y) const;
+    // The colour of a raster pixel (device pixels).
     QRgb pixel(int px, int py) const;
     const QImage& image() const { return image_; }
 
@@ -104,13 +120,34 @@ public:
     std::function<void()> changed;
 
 private:
+    // The state a replay starts from: what clear() leaves.
+    struct State {
+        Rect rect;
+        QPointF current;
+        QRgb penColour;
+        int penWidth;
+        double fontSize;
+        bool bold;
+    };
+    // Keeps a drawing step for a later change of scale (not while one is replayed).
+    void record(std::function<void(Surface&)> step);
+    void paintBackground();
+    int devicePixels(double designPixels) const;
+    void applyFont();
+    QPointF toRaster(double x, double y) const;
     QPoint pixelOf(double x, double y) const;
     void paintText(const QString& text);
     void notify();
     QColor colourOr(std::optional<QRgb> c) const;
 
+    QSize size_;
+    double scale_ = 1.0;
     QImage image_;
-    QImage picture_;
+    PictureSource picture_;
+    State cleared_{};
+    std::vector<std::function<void(Surface&)>> steps_;
+    bool replaying_ = false;
+    bool stepsComplete_ = true;  // false once the list grew too long to keep
     Rect rect_;
     QPointF current_;
     QRgb penColour_ = kBlack;
@@ -118,5 +155,5 @@ private:
     QRgb back_ = kWhite;
     double fontSize_ = 8.25;
     QFont font_;
-    bool pristine_ = true;  // nothing drawn since the last Cls
+    bool pristine_ = true;  // nothing drawn since the last clear()
 };
