@@ -28,10 +28,10 @@ void MainWindow::onSlideChanged()
     for (std::size_t i = 0; i < slides.size(); ++i) {
         ImageBox* slide = slides[i];
         const bool shown = static_cast<int>(i) + 1 == position;
-        if (shown && slide->pixmap().isNull())
-            slide->setPicture(resources::slidePicture(static_cast<int>(i) + 1, slide->size()));
-        else if (!shown && !slide->pixmap().isNull())
-            slide->clear();
+        if (shown && !slide->hasPicture())
+            slide->setPicture(resources::slidePicture(static_cast<int>(i) + 1));
+        else if (!shown && slide->hasPicture())
+            slide->clearPicture();
     }
     spectrumPicture->setVisible(position == 0);
     for (std::size_t i = 0; i < slides.size(); ++i)

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -128,14 +129,14 @@ void CommandButton::setBackgroundColor(QRgb c)
                           .arg(colourCss(c)));
 }
 
-void CommandButton::setPicture(const QPixmap& picture)
+void CommandButton::setPicture(const PictureSource& picture)
 {
     if (!picture_) {
-        picture_ = new QLabel(this);
-        picture_->setAlignment(Qt::AlignCenter);
+        picture_ = new ImageBox(this);
+        picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    picture_->setPixmap(picture);
+    picture_->setPicture(picture);
     layoutCaption();
 }
 
@@ -174,8 +175,8 @@ void CommandButton::changeEvent(QEvent* event)
 void CommandButton::layoutCaption()
 {
     const QRect inner = rect().adjusted(3, 2, -3, -2);
-    if (picture_ && !picture_->pixmap().isNull()) {
-        const int ph = picture_->pixmap().height();
+    if (picture_ && picture_->hasPicture()) {
+        const int ph = static_cast<int>(std::ceil(picture_->shownSize().height()));
         picture_->setGeometry(inner.left(), inner.top(), inner.width(), std::min(ph, inner.height()));
         text_->setGeometry(inner.adjusted(0, ph, 0, 0));
     } else {
@@ -490,17 +491,50 @@ void HScrollBar::paintEvent(QPaintEvent* event)
 
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
-void ImageBox::setPicture(const QImage& picture) { setPixmap(QPixmap::fromImage(picture)); }
+void ImageBox::setPicture(const PictureSource& picture)
+{
+    picture_ = picture;
+    raster_ = {};
+    scale_ = 0;
+    setRasterScale(zoomOf(this).factor * devicePixelRatioF());
+}
+
+void ImageBox::clearPicture()
+{
+    picture_ = {};
+    raster_ = {};
+    scale_ = 0;
+    update();
+}
+
+void ImageBox::setRasterScale(double scale)
+{
+    if (picture_.isNull() || scale == scale_)
+        return;
+    scale_ = scale;
+    raster_ = picture_.atScale(scale);
+    raster_.setDevicePixelRatio(devicePixelRatioF());
+    update();
+}
+
+QSizeF ImageBox::shownSize() const { return QSizeF(picture_.designSize()) * zoomOf(this).factor; }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
-    const QPixmap picture = pixmap();
-    if (picture.isNull())
+    if (raster_.isNull())
         return;
     QPainter p(this);
+    // Drawn for this zoom: pixel for pixel. While a window's edge is dragged the picture is
+    // stretched until its size settles and it is drawn again.
+    const bool settled = scale_ == zoomOf(this).factor * devicePixelRatioF();
+    const QSizeF shown = settled ? raster_.deviceIndependentSize() : shownSize();
+    const double left = alignment() & Qt::AlignHCenter ? std::floor((width() - shown.width()) / 2) : 0.0;
+    if (settled) {
+        p.drawImage(QPointF(left, 0), raster_);
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF shown = picture.deviceIndependentSize() * zoomOf(this).factor;
-    p.drawPixmap(QRectF(QPointF(0, 0), shown), picture, QRectF(picture.rect()));
+    p.drawImage(QRectF(QPointF(left, 0), shown), raster_);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 // its user coordinates and take a keyboard marker. Windows connect to Qt's own signals.
 
 #include "platform/model/colour.h"
+#include "platform/model/picture_source.h"
 #include "platform/model/surface.h"
 #include "platform/model/zoom.h"
 
@@ -37,8 +38,8 @@ public:
     void setCaption(const QString& caption);
     // A coloured face (the graphical style); -1 returns to the plain style.
     void setBackgroundColor(QRgb c);
-    // A small picture on the face above the caption.
-    void setPicture(const QPixmap& picture);
+    // A small picture on the face above the caption, at the window's zoom.
+    void setPicture(const PictureSource& picture);
     // A button that ends the program or leaves the window never gets the first focus of
     // a window. "Выход" is known to leave; others are marked where they are created.
     void setLeaves(bool leaves) { leaves_ = leaves; }
@@ -53,7 +54,7 @@ protected:
 private:
     void layoutCaption();
     QLabel* text_;
-    QLabel* picture_ = nullptr;
+    class ImageBox* picture_ = nullptr;
     bool leaves_ = false;
 };
 
@@ -191,12 +192,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A picture drawn from data at its design size times the window's zoom and the device
+// pixel ratio: shown larger it is drawn again with more pixels, not enlarged. Its
+// alignment places it in the box (left or centred, at the top).
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget* parent);
-    // A picture in design pixels (a device pixel ratio above 1 gives it more detail).
-    void setPicture(const QImage& picture);
+    void setPicture(const PictureSource& picture);
+    // Lets the picture go (a hidden slide gives its memory back).
+    void clearPicture();
+    bool hasPicture() const { return !picture_.isNull(); }
+    // The picture's pixels as drawn for the screen.
+    const QImage& raster() const { return raster_; }
+    // Draws the picture again with this many device pixels to a design pixel (the window
+    // does this once its size has settled).
+    void setRasterScale(double scale);
+    // The picture's size in the box at the window's zoom, pixels.
+    QSizeF shownSize() const;
 
 signals:
     // A left click on the picture.
@@ -204,8 +217,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    // The picture from the top-left corner at its design size times the window's zoom.
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    PictureSource picture_;
+    QImage raster_;
+    double scale_ = 0;  // device pixels per design pixel the raster was drawn at
 };
 
 // A drawn rectangle, rounded rectangle or circle used as a frame or a marker.

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // How long a window's size must stay still before its pictures are rebuilt, ms.
@@ -105,8 +106,23 @@ void Form::rasterise()
     const double scale = zoom_.factor * devicePixelRatioF();
     for (PictureBox* picture : findChildren<PictureBox*>())
         picture->setRasterScale(scale);
+    for (ImageBox* picture : findChildren<ImageBox*>())
+        picture->setRasterScale(scale);
     if (surface_)
         surface_->setRasterScale(scale);
+}
+
+void Form::followScreen()
+{
+    // Moved to a screen of another device pixel ratio, or the desktop's scale changed: the
+    // surfaces and pictures are drawn again for the new pixels. A hidden window gives its
+    // native window back, so the shown one is connected each time it is shown.
+    if (QWindow* shown = windowHandle()) {
+        connect(shown, &QWindow::screenChanged, this, &Form::followScreen, Qt::UniqueConnection);
+        if (QScreen* on = shown->screen())
+            connect(on, &QScreen::logicalDotsPerInchChanged, this, &Form::rasterise, Qt::UniqueConnection);
+    }
+    rasterise();
 }
 
 Surface& Form::surface()
@@ -218,7 +234,7 @@ QWidget* Form::nextFocusAfter(QWidget* gone) const
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    rasterise();
+    followScreen();
     arrangeTabOrder();
     if (!shownBefore_) {
         shownBefore_ = true;

@@ -83,8 +83,10 @@ private:
     void followZoom();
     // A window larger than its screen's available area shrinks to the largest factor that fits.
     void fitScreen();
-    // Surfaces are drawn again at the shown size times the device pixel ratio.
+    // Surfaces and pictures are drawn again at the shown size times the device pixel ratio.
     void rasterise();
+    // A change of screen or of its device pixel ratio draws them again.
+    void followScreen();
     void arrangeTabOrder();
     void focusFirstControl();
     void giveFocusBack(QWidget* opener);

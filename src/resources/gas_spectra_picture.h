@@ -6,15 +6,14 @@
 // down to y = -40, a white ruler labelled every 50 nm lies between y = -40 and y = 0,
 // and the rest is black, ready for the emission lines.
 
-#include <QImage>
+#include "platform/model/picture_source.h"
 
 namespace resources {
 
 inline constexpr double kGasSpectraLeftNm = 378.0;
 inline constexpr double kGasSpectraRightNm = 770.0;
 
-QImage gasSpectraPicture(int width, int height);
-// The picture at the size of the window's picture box (761 x 236 pixels).
-const QImage& gasSpectraPicture();
+// The picture, laid out at the size of the window's picture box (761 x 236 pixels).
+PictureSource gasSpectraPicture();
 
 }  // namespace resources

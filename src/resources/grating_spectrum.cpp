@@ -17,16 +17,14 @@ int columnOf(double nm)
     return static_cast<int>(std::floor((nm - kGratingNmLeft) * perNm));
 }
 
-void drawRuler(QImage& image)
+// The ruler in design pixels on a painter scaled to the picture.
+void drawRuler(QPainter& p)
 {
     const int top = kGratingColourRows;
-    QPainter p(&image);
-    p.setPen(QColor(170, 170, 170));
-    p.drawLine(0, top, kGratingSpectrumWidth - 1, top);
-    for (int nm = 380; nm <= 770; nm += 10) {
-        const int x = columnOf(nm);
-        p.drawLine(x, top + 1, x, top + (nm % 50 == 0 ? 3 : 1));
-    }
+    const QColor tick(170, 170, 170);
+    p.fillRect(QRectF(0, top, kGratingSpectrumWidth, 1), tick);
+    for (int nm = 380; nm <= 770; nm += 10)
+        p.fillRect(QRectF(columnOf(nm), top + 1, 1, nm % 50 == 0 ? 3 : 1), tick);
     // Digits under the long ticks; smoothed, since nothing is ever erased from the picture.
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font = programFont(7, false);
@@ -42,21 +40,16 @@ void drawRuler(QImage& image)
 
 }  // namespace
 
-const QImage& gratingSpectrum()
+PictureSource gratingSpectrum()
 {
-    static const QImage image = [] {
-        QImage picture(kGratingSpectrumWidth, kGratingSpectrumHeight, QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        const QImage colours =
-            continuousSpectrum(kGratingSpectrumWidth, kGratingColourRows, kGratingNmLeft, kGratingNmRight);
-        {
-            QPainter p(&picture);
-            p.drawImage(0, 0, colours);
-        }
-        drawRuler(picture);
-        return picture;
-    }();
-    return image;
+    constexpr QSize design(kGratingSpectrumWidth, kGratingSpectrumHeight);
+    return PictureSource(design, [design](QSize pixels) {
+        return paintedAt(design, pixels, Qt::black, [](QPainter& p) {
+            paintContinuousSpectrum(p, QRectF(0, 0, kGratingSpectrumWidth, kGratingColourRows), kGratingNmLeft,
+                                    kGratingNmRight);
+            drawRuler(p);
+        });
+    });
 }
 
 }  // namespace resources

@@ -2,15 +2,15 @@
 #pragma once
 // The spectrum picture of the grating laboratory work.
 
-#include <QImage>
+#include "platform/model/picture_source.h"
 
 namespace resources {
 
 // 757 x 232 pixels: a continuous spectrum from 378 nm at the left edge to 772 nm at the
 // right edge in the upper rows, a thin nanometre ruler (400..750 nm) under it, black below.
-const QImage& gratingSpectrum();
+PictureSource gratingSpectrum();
 
-// Where the parts of that picture lie, in pixel rows.
+// Where the parts of that picture lie, in design pixel rows.
 inline constexpr int kGratingSpectrumWidth = 757;
 inline constexpr int kGratingSpectrumHeight = 232;
 inline constexpr int kGratingColourRows = 105;  // rows 0..104: the colours

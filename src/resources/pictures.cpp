@@ -17,44 +17,35 @@ namespace {
 // and 381 at the bottom (rows from the red end).
 double upperRowNm(int row, int rows) { return 761.0 - (row + 0.5) * 380.0 / rows; }
 
-QImage stripImage(int width, int height, bool redAtTop)
+QImage stripImage(QSize pixels, bool redAtTop)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int row = 0; row < height; ++row) {
-        const int fromRed = redAtTop ? row : height - 1 - row;
-        const QRgb colour = spectralColour(upperRowNm(fromRed, height)).rgb();
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, row, colour);
+    QImage image(pixels, QImage::Format_RGB32);
+    for (int row = 0; row < image.height(); ++row) {
+        const int fromRed = redAtTop ? row : image.height() - 1 - row;
+        const QRgb colour = spectralColour(upperRowNm(fromRed, image.height())).rgb();
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        std::fill(line, line + image.width(), colour);
     }
     return image;
 }
 
 }  // namespace
 
-const QImage& upperStrip()
+PictureSource upperStrip()
 {
-    static const QImage image = stripImage(33, 109, true);
-    return image;
+    return PictureSource(QSize(33, 109), [](QSize pixels) { return stripImage(pixels, true); });
 }
 
-const QImage& lowerStrip()
+PictureSource lowerStrip()
 {
-    static const QImage image = stripImage(31, 109, false);
-    return image;
+    return PictureSource(QSize(31, 109), [](QSize pixels) { return stripImage(pixels, false); });
 }
 
-const QImage& scrollBarStrip()
+PictureSource scrollBarStrip()
 {
-    static const QImage image = [] {
-        QImage strip(100, 30, QImage::Format_RGB32);
-        for (int x = 0; x < strip.width(); ++x) {
-            const QRgb colour = spectralColour(380.0 + (x + 0.5) * 380.0 / strip.width()).rgb();
-            for (int y = 0; y < strip.height(); ++y)
-                strip.setPixel(x, y, colour);
-        }
-        return strip;
-    }();
-    return image;
+    return PictureSource(QSize(100, 30), [](QSize pixels) {
+        return continuousSpectrum(pixels.width(), pixels.height(), 380.0, 760.0);
+    });
 }
 
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
@@ -71,81 +62,85 @@ QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
     return image;
 }
 
-QImage mainSpectrum()
+void paintContinuousSpectrum(QPainter& p, const QRectF& box, double nmLeft, double nmRight)
 {
-    // Drawn when asked (well under a millisecond): the main window keeps it as its stored
-    // picture, and a copy kept here as well would hold another 0.9 MB for the whole run.
-    return continuousSpectrum(577, 382, kMainSpectrumLeftNm, kMainSpectrumRightNm);
+    const QSize device = p.transform().mapRect(box).size().toSize();
+    p.drawImage(box, continuousSpectrum(device.width(), device.height(), nmLeft, nmRight));
 }
 
-const QImage& badge()
+void paintFrame(QPainter& p, const QRectF& box, const QColor& colour)
 {
-    static const QImage image = [] {
-        QImage b(100, 26, QImage::Format_RGB32);
-        QPainter p(&b);
-        p.fillRect(b.rect(), QColor(250, 250, 245));
-        QLinearGradient band(0, 0, 100, 0);
-        for (int i = 0; i <= 10; ++i)
-            band.setColorAt(i / 10.0, spectralColour(400 + i * 30.0));
-        p.fillRect(QRect(0, 21, 100, 5), band);
-        p.setPen(QColor(30, 30, 90));
-        p.setFont(programFont(9));
-        p.drawText(QRect(0, 0, 100, 22), Qt::AlignCenter, QStringLiteral("Волнетика"));
-        p.setPen(QColor(120, 120, 120));
-        p.drawRect(b.rect().adjusted(0, 0, -1, -1));
-        return b;
-    }();
-    return image;
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), colour);
+    p.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), colour);
+    p.fillRect(QRectF(box.left(), box.top(), 1, box.height()), colour);
+    p.fillRect(QRectF(box.right() - 1, box.top(), 1, box.height()), colour);
 }
 
-const QImage& aboutPicture()
+PictureSource mainSpectrum()
+{
+    return PictureSource(QSize(577, 382), [](QSize pixels) {
+        return continuousSpectrum(pixels.width(), pixels.height(), kMainSpectrumLeftNm, kMainSpectrumRightNm);
+    });
+}
+
+PictureSource badge()
+{
+    return PictureSource(QSize(100, 26), [](QSize pixels) {
+        return paintedAt(QSize(100, 26), pixels, QColor(250, 250, 245), [](QPainter& p) {
+            QLinearGradient band(0, 0, 100, 0);
+            for (int i = 0; i <= 10; ++i)
+                band.setColorAt(i / 10.0, spectralColour(400 + i * 30.0));
+            p.fillRect(QRect(0, 21, 100, 5), band);
+            p.setPen(QColor(30, 30, 90));
+            p.setFont(programFont(9));
+            p.drawText(QRect(0, 0, 100, 22), Qt::AlignCenter, QStringLiteral("Волнетика"));
+            paintFrame(p, QRectF(0, 0, 100, 26), QColor(120, 120, 120));
+        });
+    });
+}
+
+PictureSource aboutPicture()
 {
     // White light falls on a prism and leaves it as a fan of colours.
-    static const QImage image = [] {
-        QImage a(115, 140, QImage::Format_RGB32);
-        a.fill(QColor(20, 20, 35));
-        QPainter p(&a);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPolygonF prism{{57, 30}, {95, 100}, {19, 100}};
-        p.setPen(QPen(QColor(200, 220, 255), 1.5));
-        p.setBrush(QColor(120, 140, 180, 90));
-        p.drawPolygon(prism);
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(QPointF(0, 55), QPointF(40, 68));
-        for (int i = 0; i < 7; ++i) {
-            p.setPen(QPen(spectralColour(680 - i * 45.0), 2));
-            p.drawLine(QPointF(76, 72), QPointF(115, 80 + i * 7));
-        }
-        p.setPen(QColor(230, 230, 240));
-        p.setFont(programFont(8));
-        p.drawText(QRect(0, 110, 115, 25), Qt::AlignCenter, QStringLiteral("свет и цвет"));
-        return a;
-    }();
-    return image;
+    return PictureSource(QSize(115, 140), [](QSize pixels) {
+        return paintedAt(QSize(115, 140), pixels, QColor(20, 20, 35), [](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            const QPolygonF prism{{57, 30}, {95, 100}, {19, 100}};
+            p.setPen(QPen(QColor(200, 220, 255), 1.5));
+            p.setBrush(QColor(120, 140, 180, 90));
+            p.drawPolygon(prism);
+            p.setPen(QPen(Qt::white, 2));
+            p.drawLine(QPointF(0, 55), QPointF(40, 68));
+            for (int i = 0; i < 7; ++i) {
+                p.setPen(QPen(spectralColour(680 - i * 45.0), 2));
+                p.drawLine(QPointF(76, 72), QPointF(115, 80 + i * 7));
+            }
+            p.setPen(QColor(230, 230, 240));
+            p.setFont(programFont(8));
+            p.drawText(QRect(0, 110, 115, 25), Qt::AlignCenter, QStringLiteral("свет и цвет"));
+        });
+    });
 }
 
-const QImage& aboutEmblem()
+PictureSource aboutEmblem()
 {
     // Concentric rainbow arcs over a grating: the program's emblem.
-    static const QImage image = [] {
-        QImage e(161, 161, QImage::Format_RGB32);
-        e.fill(Qt::white);
-        QPainter p(&e);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < 7; ++i) {
-            p.setPen(QPen(spectralColour(690 - i * 45.0), 7, Qt::SolidLine, Qt::FlatCap));
-            const double r = 70 - i * 7.5;
-            p.drawArc(QRectF(80.5 - r, 100 - r, 2 * r, 2 * r), 0, 180 * 16);
-        }
-        p.setPen(QPen(QColor(60, 60, 60), 1));
-        for (int x = 20; x <= 140; x += 6)
-            p.drawLine(x, 112, x, 124);
-        p.setPen(QColor(30, 30, 90));
-        p.setFont(programFont(12));
-        p.drawText(QRect(0, 128, 161, 30), Qt::AlignCenter, QStringLiteral("Волнетика"));
-        return e;
-    }();
-    return image;
+    return PictureSource(QSize(161, 161), [](QSize pixels) {
+        return paintedAt(QSize(161, 161), pixels, Qt::white, [](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            for (int i = 0; i < 7; ++i) {
+                p.setPen(QPen(spectralColour(690 - i * 45.0), 7, Qt::SolidLine, Qt::FlatCap));
+                const double r = 70 - i * 7.5;
+                p.drawArc(QRectF(80.5 - r, 100 - r, 2 * r, 2 * r), 0, 180 * 16);
+            }
+            p.setPen(QPen(QColor(60, 60, 60), 1));
+            for (int x = 20; x <= 140; x += 6)
+                p.drawLine(x, 112, x, 124);
+            p.setPen(QColor(30, 30, 90));
+            p.setFont(programFont(12));
+            p.drawText(QRect(0, 128, 161, 30), Qt::AlignCenter, QStringLiteral("Волнетика"));
+        });
+    });
 }
 
 }  // namespace resources

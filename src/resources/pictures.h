@@ -3,26 +3,36 @@
 // Pictures drawn from data on first use. Every picture the windows show comes from
 // here; nothing is loaded from files.
 
+#include "platform/model/picture_source.h"
+
 #include <QImage>
+
+class QPainter;
+class QRectF;
 
 namespace resources {
 
 // The workbench strips, 381..761 nm, in the one colour model like every spectrum picture.
-const QImage& upperStrip();      // 33 x 109, red in the top row, violet in the bottom row
-const QImage& lowerStrip();      // 31 x 109, the same upside down
-const QImage& scrollBarStrip();  // 100 x 30, violet (380 nm) at the left, red (760 nm) at the right
+PictureSource upperStrip();      // 33 x 109, red in the top row, violet in the bottom row
+PictureSource lowerStrip();      // 31 x 109, the same upside down
+PictureSource scrollBarStrip();  // 100 x 30, violet (380 nm) at the left, red (760 nm) at the right
 
 // A continuous spectrum, nmLeft at the left edge to nmRight at the right edge.
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight);
+// The same in a box of a painter's coordinates, with a column for every device pixel.
+void paintContinuousSpectrum(QPainter& p, const QRectF& box, double nmLeft, double nmRight);
+// A frame one design pixel wide just inside a box of a painter's coordinates: filled, not
+// stroked, so that at any scale it covers the box's edge pixels exactly.
+void paintFrame(QPainter& p, const QRectF& box, const QColor& colour);
 // The main window's spectrum strip: 577 x 382 pixels, 380..760 nm, the span of the
 // colour-code ruler, so that every reading lies over its own colour.
 inline constexpr double kMainSpectrumLeftNm = 380.0;
 inline constexpr double kMainSpectrumRightNm = 760.0;
-QImage mainSpectrum();
+PictureSource mainSpectrum();
 
 // The small badge that opens the About window (100 x 26) and the About pictures.
-const QImage& badge();
-const QImage& aboutPicture();     // 115 x 140
-const QImage& aboutEmblem();      // 161 x 161
+PictureSource badge();
+PictureSource aboutPicture();     // 115 x 140
+PictureSource aboutEmblem();      // 161 x 161
 
 }  // namespace resources

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/rainbow_strip.h"
 
-#include "resources/spectrum_colours.h"
+#include "resources/pictures.h"
 
 namespace resources {
 namespace {
@@ -15,18 +15,11 @@ constexpr double kRightNm = 760;
 
 }  // namespace
 
-const QImage& rainbowStrip()
+PictureSource rainbowStrip()
 {
-    static const QImage image = [] {
-        QImage strip(kWidth, 80, QImage::Format_RGB32);
-        for (int x = 0; x < strip.width(); ++x) {
-            const QRgb colour = spectralColour(rainbowStripNm(x)).rgb();
-            for (int y = 0; y < strip.height(); ++y)
-                strip.setPixel(x, y, colour);
-        }
-        return strip;
-    }();
-    return image;
+    return PictureSource(QSize(kWidth, 80), [](QSize pixels) {
+        return continuousSpectrum(pixels.width(), pixels.height(), kLeftNm, kRightNm);
+    });
 }
 
 double rainbowStripNm(double column) { return kLeftNm + (column + 0.5) * (kRightNm - kLeftNm) / kWidth; }

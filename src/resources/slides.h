@@ -4,8 +4,7 @@
 // out at the picture area's design size and scaled to the size it is shown at. Texts
 // in Russian for the lesson.
 
-#include <QImage>
-#include <QSize>
+#include "platform/model/picture_source.h"
 
 namespace resources {
 
@@ -15,8 +14,8 @@ class Page;
 
 inline constexpr int kSlideCount = 13;
 
-// Slide k (1..13) as a picture of `size` pixels.
-QImage slidePicture(int k, QSize size);
+// Slide k (1..13), laid out at the picture area's design size.
+PictureSource slidePicture(int k);
 // Slide k (1..13) drawn on a page.
 void drawSlide(int k, slides::Page& page);
 

@@ -115,8 +115,7 @@ QImage Page::finish()
 
 void continuousStrip(QPainter& p, const Scale& s)
 {
-    const QRect r = s.band.toAlignedRect();
-    p.drawImage(r, continuousSpectrum(r.width(), 1, s.nmFrom, s.nmTo));
+    paintContinuousSpectrum(p, QRectF(s.band.toAlignedRect()), s.nmFrom, s.nmTo);
 }
 
 namespace {

@@ -19,11 +19,13 @@ constexpr std::array<void (*)(slides::Page&), kSlideCount> kSlides{
 
 void drawSlide(int k, slides::Page& page) { kSlides.at(static_cast<std::size_t>(std::clamp(k, 1, kSlideCount) - 1))(page); }
 
-QImage slidePicture(int k, QSize size)
+PictureSource slidePicture(int k)
 {
-    slides::Page page(size);
-    drawSlide(k, page);
-    return page.finish();
+    return PictureSource(slides::kSlideSize, [k](QSize pixels) {
+        slides::Page page(pixels);
+        drawSlide(k, page);
+        return page.finish();
+    });
 }
 
 }  // namespace resources

@@ -40,8 +40,7 @@ void drawBand(QPainter& p, const TestSlideLayout& layout, const QRect& band, con
     if (spectrum.kind == K::Emission)
         p.fillRect(band, Qt::black);
     else
-        p.drawImage(band.topLeft(),
-                    continuousSpectrum(band.width(), band.height(), kTestSlideNmLeft, kTestSlideNmRight));
+        paintContinuousSpectrum(p, QRectF(band), kTestSlideNmLeft, kTestSlideNmRight);
     for (int nm : spectrumLines(spectrum)) {
         const QColor colour = spectrum.kind == K::Emission ? spectralColour(nm) : QColor(Qt::black);
         const int x = layout.x(nm) - kLineWidth / 2;
@@ -172,18 +171,11 @@ TestSlideLayout testSlideLayout(QSize size)
     return layout;
 }
 
-const QImage& testSlide(int number)
+PictureSource testSlide(int number)
 {
-    static const std::array<QImage, kTestSlides> pictures = [] {
-        std::array<QImage, kTestSlides> drawn;
-        for (int i = 0; i < kTestSlides; ++i) {
-            drawn[i] = QImage(kTestSlideSize, QImage::Format_RGB32);
-            QPainter p(&drawn[i]);
-            paintSlide(p, testSlides()[i]);
-        }
-        return drawn;
-    }();
-    return pictures.at(static_cast<std::size_t>(std::clamp(number, 1, kTestSlides) - 1));
+    return PictureSource(kTestSlideSize, [number](QSize pixels) {
+        return paintedAt(kTestSlideSize, pixels, kPaper, [number](QPainter& p) { paintTestSlide(p, number); });
+    });
 }
 
 void paintTestSlide(QPainter& painter, int number)
@@ -191,24 +183,22 @@ void paintTestSlide(QPainter& painter, int number)
     paintSlide(painter, testSlides().at(static_cast<std::size_t>(std::clamp(number, 1, kTestSlides) - 1)));
 }
 
-const QImage& slideArrows()
+PictureSource slideArrows()
 {
-    static const QImage image = [] {
-        QImage a(176, 33, QImage::Format_RGB32);
-        a.fill(kPaper);
-        QPainter p(&a);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        const double mid = 16.5;
-        p.drawPolygon(QPolygonF{{4, mid}, {22, 4}, {22, 11}, {44, 11}, {44, 22}, {22, 22}, {22, 29}});
-        p.drawPolygon(QPolygonF{{172, mid}, {154, 4}, {154, 11}, {132, 11}, {132, 22}, {154, 22}, {154, 29}});
-        p.setPen(kInk);
-        p.setFont(programFont(10));
-        p.drawText(QRect(44, 0, 88, 33), Qt::AlignCenter, QStringLiteral("тест 1–5"));
-        return a;
-    }();
-    return image;
+    constexpr QSize design(176, 33);
+    return PictureSource(design, [design](QSize pixels) {
+        return paintedAt(design, pixels, kPaper, [](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            const double mid = 16.5;
+            p.drawPolygon(QPolygonF{{4, mid}, {22, 4}, {22, 11}, {44, 11}, {44, 22}, {22, 22}, {22, 29}});
+            p.drawPolygon(QPolygonF{{172, mid}, {154, 4}, {154, 11}, {132, 11}, {132, 22}, {154, 22}, {154, 29}});
+            p.setPen(kInk);
+            p.setFont(programFont(10));
+            p.drawText(QRect(44, 0, 88, 33), Qt::AlignCenter, QStringLiteral("тест 1–5"));
+        });
+    });
 }
 
 }  // namespace resources

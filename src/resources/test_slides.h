@@ -5,6 +5,8 @@
 // spectra come from the gas line table, so a slide shows a gas exactly as the
 // spectra window does; a mixture shows every line of each of its gases.
 
+#include "platform/model/picture_source.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -55,10 +57,10 @@ struct TestSlideLayout {
 TestSlideLayout testSlideLayout(QSize size);
 
 // The picture of slide 1..5.
-const QImage& testSlide(int number);
+PictureSource testSlide(int number);
 // Slide 1..5 painted on a device of kTestSlideSize (the tests measure its texts on one).
 void paintTestSlide(QPainter& painter, int number);
 // A left and a right arrow under the slide scroll bar (176 x 33).
-const QImage& slideArrows();
+PictureSource slideArrows();
 
 }  // namespace resources

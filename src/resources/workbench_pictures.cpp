@@ -7,16 +7,16 @@
 
 namespace resources {
 
-const QImage& spectrumButtonFace()
+PictureSource spectrumButtonFace()
 {
-    static const QImage image = [] {
-        QImage face = continuousSpectrum(96, 7, 390, 740);
-        QPainter p(&face);
-        p.setPen(QColor(64, 64, 64));
-        p.drawRect(face.rect().adjusted(0, 0, -1, -1));
-        return face;
-    }();
-    return image;
+    constexpr QSize design(96, 7);
+    return PictureSource(design, [design](QSize pixels) {
+        return paintedAt(design, pixels, Qt::black, [design](QPainter& p) {
+            const QRectF face(QPointF(0, 0), QSizeF(design));
+            paintContinuousSpectrum(p, face, 390, 740);
+            paintFrame(p, face, QColor(64, 64, 64));
+        });
+    });
 }
 
 }  // namespace resources

@@ -2,12 +2,12 @@
 #pragma once
 // Pictures of the research workbench.
 
-#include <QImage>
+#include "platform/model/picture_source.h"
 
 namespace resources {
 
 // The face of the workbench's "Спектр" button: a thin band of the visible spectrum,
 // violet at the left, red at the right, above the caption.
-const QImage& spectrumButtonFace();  // 96 x 7
+PictureSource spectrumButtonFace();  // 96 x 7
 
 }  // namespace resources

@@ -179,7 +179,7 @@ void Workbench::createControls()
 
     createFromTable<CommandButton>(this, D::cornerButtons);
     createFromTable<CommandButton>(this, D::fixedButtons);
-    spectrumPassButton->setPicture(QPixmap::fromImage(resources::spectrumButtonFace()));
+    spectrumPassButton->setPicture(resources::spectrumButtonFace());
     instructionButton->setCaption(stackedCaption(workbench::text::instruction));
     instructionButton->setAccessibleName(workbench::text::instruction);
 

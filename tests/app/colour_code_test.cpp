@@ -35,7 +35,7 @@ protected:
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 picture.setPixel(x, y, x < 192 ? qRgb(255, 255, 0) : x < 384 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
-        strip().setPicture(picture);
+        strip().setPicture(PictureSource::fixed(picture));
     }
 
     // A press as the picture reports it, at a point of its user rectangle.
@@ -44,7 +44,7 @@ protected:
     {
         QImage picture(577, 382, QImage::Format_RGB32);
         picture.fill(colour);
-        strip().setPicture(picture);
+        strip().setPicture(PictureSource::fixed(picture));
     }
 
     void leftClick(double x, double y) { press(Qt::LeftButton, x, y); }

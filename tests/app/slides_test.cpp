@@ -40,7 +40,7 @@ TEST_F(SlidesTest, EveryPositionShowsExactlyOnePicture)
         EXPECT_EQ(shown(), QStringList{expected}) << "position " << v;
         EXPECT_FALSE(named<ImageBox>(main, "badge").isHidden()) << "the badge is never touched";
         for (int k = 1; k <= 13; ++k)
-            EXPECT_EQ(slide(k).pixmap().isNull(), k != v) << "only the slide on show keeps a picture";
+            EXPECT_EQ(slide(k).hasPicture(), k == v) << "only the slide on show keeps a picture";
     }
 }
 
@@ -54,11 +54,10 @@ TEST_F(SlidesTest, EachSlideFillsTheStripsPictureArea)
         slideBar.setValue(k);
         EXPECT_EQ(slide(k).geometry(), area) << "slide " << k;
         EXPECT_FALSE(slide(k).geometry().intersects(readout)) << "slide " << k;
-        const QPixmap picture = slide(k).pixmap();
-        ASSERT_FALSE(picture.isNull()) << "slide " << k;
-        EXPECT_EQ(picture.size(), slide(k).size()) << "slide " << k;
+        const QImage image = slide(k).raster();
+        ASSERT_FALSE(image.isNull()) << "slide " << k;
+        EXPECT_EQ(image.size(), slide(k).size()) << "slide " << k;
         // A teaching picture, not an empty page: text, spectra and drawings give many colours.
-        const QImage image = picture.toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 3)
             for (int x = 0; x < image.width(); x += 3)

@@ -11,7 +11,7 @@ namespace {
 
 // A picture the size of the window's picture box, with its background.
 struct GasPicture {
-    GasPicture() : surface(resources::gasSpectraPicture().size(), kBlack), scene(surface)
+    GasPicture() : surface(resources::gasSpectraPicture().designSize(), kBlack), scene(surface)
     {
         surface.setPicture(resources::gasSpectraPicture());
         scene.load();

@@ -34,6 +34,13 @@ QImage expectedScale(const GratingLab& form, ScaleCase c)
     return reference.image();
 }
 
+// The bare picture at its design size.
+const QImage& bareSpectrum()
+{
+    static const QImage picture = resources::gratingSpectrum().design();
+    return picture;
+}
+
 // The pixels of one spectrum row (user y) that differ from the bare picture, as [first, last] columns.
 std::vector<int> changedColumns(const GratingLab& form, double y)
 {
@@ -41,7 +48,7 @@ std::vector<int> changedColumns(const GratingLab& form, double y)
     const int row = static_cast<int>(s.toPixel(0, y).y());
     std::vector<int> columns;
     for (int x = 0; x < s.pixelSize().width(); ++x)
-        if (s.image().pixel(x, row) != resources::gratingSpectrum().pixel(x, row))
+        if (s.image().pixel(x, row) != bareSpectrum().pixel(x, row))
             columns.push_back(x);
     return columns;
 }
@@ -52,7 +59,7 @@ int columnOf(const GratingLab& form, double nm) { return static_cast<int>(spectr
 QRgb pictureColour(const GratingLab& form, double nm)
 {
     const QPointF at = spectrum(form).toPixel(nm, -100);
-    return resources::gratingSpectrum().pixel(static_cast<int>(at.x()), static_cast<int>(at.y()));
+    return bareSpectrum().pixel(static_cast<int>(at.x()), static_cast<int>(at.y()));
 }
 
 }  // namespace
@@ -109,7 +116,7 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
     EXPECT_EQ(spectrum(form).pixelSize(), QSize(757, 232));
     EXPECT_EQ(spectrum(form).userRect(), (Surface::Rect{378, -200, 772, 200}));
-    EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
+    EXPECT_EQ(spectrum(form).image(), bareSpectrum());
 
     const QImage scaleA = expectedScale(form, ScaleCase::A);
     EXPECT_EQ(whiteScale(form).image(), scaleA);
@@ -272,7 +279,7 @@ TEST_F(Lab6Window, CheckWithoutKOrAShowsNoValueAndDrawsNothing)
                  QString::fromUtf8(c.a));
         EXPECT_EQ(computed(form).text(), QStringLiteral("Введите k и a"));
         EXPECT_EQ(sign(form).caption(), QString());
-        EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
+        EXPECT_EQ(spectrum(form).image(), bareSpectrum());
         // The next press starts over, as after any finished check.
         button(form, "startButton").click();
         EXPECT_EQ(computed(form).text(), QString());
@@ -366,7 +373,7 @@ TEST_F(Lab6Window, ClearingRemovesLinesAndTheTwoValuesOnly)
     clickSpectrum(form, 500);
     const QImage scale = whiteScale(form).image();
     button(form, "clearButton").click();
-    EXPECT_EQ(spectrum(form).image(), resources::gratingSpectrum());
+    EXPECT_EQ(spectrum(form).image(), bareSpectrum());
     EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
     EXPECT_EQ(computed(form).text(), QString());
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27.3"));

@@ -109,7 +109,7 @@ TEST(Surface, ClearKeepsStoredPictureAndBackgroundClears)
     QImage picture(10, 10, QImage::Format_RGB32);
     picture.fill(QColor(0, 0, 255));
     Surface s(QSize(20, 20), kWhite);
-    s.setPicture(picture);
+    s.setPicture(PictureSource::fixed(picture));
     s.drawLine(0, 0, 19, 19, kRed, Surface::Box::Filled);
     EXPECT_EQ(s.pixel(5, 5), kRed);
     s.clear();

@@ -121,7 +121,7 @@ TEST(SurfaceAtScale, ANewScaleDrawsThePictureAgainAsIfDrawnThere)
     for (int x = 0; x < 10; ++x)
         bands.setPixel(x, 0, qRgb(x * 25, 255 - x * 25, 7));
     Surface strip(QSize(10, 1));
-    strip.setPicture(bands);
+    strip.setPicture(PictureSource::fixed(bands));
     strip.setRasterScale(1.5);
     for (int x = 0; x < strip.pixelSize().width(); ++x)
         EXPECT_EQ(qBlue(strip.pixel(x, 0)), 7) << x;

@@ -110,7 +110,7 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
 {
     // Slide 2, spectrum 4: helium and sodium.
     const resources::TestSlide& s = resources::testSlides()[1];
-    const QImage& picture = resources::testSlide(2);
+    const QImage picture = resources::testSlide(2).design();
     ASSERT_EQ(picture.size(), resources::kTestSlideSize);
     const resources::TestSlideLayout layout = resources::testSlideLayout(resources::kTestSlideSize);
     const QRect band = layout.bands[3];
@@ -128,7 +128,7 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     EXPECT_EQ(resources::spectrumLines(s.spectra[3]), expected);
 
     // Slide 1, spectrum 4: the continuous spectrum crossed by the dark sodium line.
-    const QImage& first = resources::testSlide(1);
+    const QImage first = resources::testSlide(1).design();
     const resources::TestSlideLayout l1 = resources::testSlideLayout(first.size());
     const int y1 = l1.bands[3].center().y();
     EXPECT_LT(qGray(first.pixel(l1.x(589), y1)), 10);

@@ -78,10 +78,10 @@ TEST_F(SlideTestsWindow, OpensOnSlideOneAndChoosesSlides)
     // The five pictures fill one picture area, each at the size of its image box.
     for (int n = 1; n <= 5; ++n) {
         EXPECT_EQ(slide(t, n).geometry(), slide(t, 1).geometry());
-        EXPECT_EQ(slide(t, n).pixmap().size(), slide(t, n).size());
+        EXPECT_EQ(slide(t, n).raster().size(), slide(t, n).size());
     }
     const ImageBox& arrows = named<ImageBox>(t, "arrowsImage");
-    EXPECT_EQ(arrows.pixmap().size(), arrows.size());
+    EXPECT_EQ(arrows.raster().size(), arrows.size());
 }
 
 TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)

@@ -77,16 +77,16 @@ TEST(SpectrumColours, EveryPictureShowsEachBandInItsHue)
 {
     eachBandLooksLikeItsName([](int nm) { return spectralColour(nm); }, "colour model");
     eachBandLooksLikeItsName(
-        [](int nm) { return columnPixel(gasSpectraPicture(), 10, kGasSpectraLeftNm, kGasSpectraRightNm, nm); },
+        [](int nm) { return columnPixel(gasSpectraPicture().design(), 10, kGasSpectraLeftNm, kGasSpectraRightNm, nm); },
         "gas spectra");
     eachBandLooksLikeItsName(
-        [](int nm) { return columnPixel(gratingSpectrum(), 10, kGratingNmLeft, kGratingNmRight, nm); }, "Lab 6");
+        [](int nm) { return columnPixel(gratingSpectrum().design(), 10, kGratingNmLeft, kGratingNmRight, nm); }, "Lab 6");
     eachBandLooksLikeItsName(
-        [](int nm) { return columnPixel(mainSpectrum(), 10, kMainSpectrumLeftNm, kMainSpectrumRightNm, nm); },
+        [](int nm) { return columnPixel(mainSpectrum().design(), 10, kMainSpectrumLeftNm, kMainSpectrumRightNm, nm); },
         "main strip");
-    eachBandLooksLikeItsName([](int nm) { return rowPixel(upperStrip(), 761, 381, nm); }, "upper strip");
-    eachBandLooksLikeItsName([](int nm) { return rowPixel(lowerStrip(), 381, 761, nm); }, "lower strip");
-    eachBandLooksLikeItsName([](int nm) { return columnPixel(scrollBarStrip(), 15, 380, 760, nm); }, "scroll strip");
+    eachBandLooksLikeItsName([](int nm) { return rowPixel(upperStrip().design(), 761, 381, nm); }, "upper strip");
+    eachBandLooksLikeItsName([](int nm) { return rowPixel(lowerStrip().design(), 381, 761, nm); }, "lower strip");
+    eachBandLooksLikeItsName([](int nm) { return columnPixel(scrollBarStrip().design(), 15, 380, 760, nm); }, "scroll strip");
 }
 
 TEST(SpectrumColours, LinesPupilsKnowLookLikeTheirNames)
@@ -136,7 +136,7 @@ TEST(SpectrumColours, EndsAreDimmedButVisible)
 // wavelength lies over that wavelength's colour.
 TEST(SpectrumColours, MainStripUnderTheRulerShowsTheRulersWavelength)
 {
-    const QImage& strip = mainSpectrum();
+    const QImage strip = mainSpectrum().design();
     ASSERT_EQ(strip.size(), QSize(577, 382));
     for (double nm : {400.0, 500.0, 589.0, 620.0, 700.0, 755.0}) {
         const int column = static_cast<int>(std::floor((nm - 380) / 380 * strip.width()));
@@ -148,7 +148,7 @@ TEST(SpectrumColours, MainStripUnderTheRulerShowsTheRulersWavelength)
 // Lab 4's rainbow strip runs from violet through the spectrum to red, no magenta.
 TEST(SpectrumColours, RainbowStripFollowsTheColourModel)
 {
-    const QImage& strip = rainbowStrip();
+    const QImage strip = rainbowStrip().design();
     ASSERT_EQ(strip.size(), QSize(599, 80));
     EXPECT_TRUE(looksLike(QColor(strip.pixel(0, 5)), ColourBand::Violet));
     EXPECT_TRUE(looksLike(QColor(strip.pixel(430, 5)), ColourBand::Red));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/gas_display_scene.h"
 
-#include "labs/model/lab_colours.h"
 #include "platform/model/conversions.h"
 #include "resources/gas_spectra_picture.h"
 
@@ -34,7 +33,7 @@ void GasDisplayScene::drawElement(const std::vector<optics::GasLine>& lines, boo
 {
     s_.drawPoint(kOffPictureX, 0, kBlack);
     for (const optics::GasLine& line : lines) {
-        const QRgb band = lab_colours::pictureColour(s_, line.nm, kProbeY);
+        const QRgb band = s_.pictureColourAt(line.nm, kProbeY);
         const QRgb colour = isColour(band) ? optics::lineColour(QColor(band), line.brightness).rgb() : band;
         s_.setPenWidth(slitWidth_);
         verticalLine(line.nm, kEmissionTop, kPictureBottom, colour);

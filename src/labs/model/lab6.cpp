@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/lab6.h"
 
-#include "labs/model/lab_colours.h"
 #include "platform/model/conversions.h"
 
 #include <array>
@@ -135,7 +134,7 @@ std::optional<float> readingB(ScaleCase c, double x)
 
 QRgb spectrumColour(const Surface& spectrum, double nm)
 {
-    return lab_colours::pictureColour(spectrum, nm, kColourRowY);
+    return spectrum.pictureColourAt(nm, kColourRowY);
 }
 
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)

@@ -8,13 +8,8 @@
 
 #include <QString>
 
-class Surface;
-
 namespace lab_colours {
 
-// The colour of a window's own spectrum picture at (x, y) in the surface's user
-// coordinates, whatever lines have been drawn over it; kNoColour off the picture.
-QRgb pictureColour(const Surface& surface, double x, double y);
 // " красный" ... " фиолетовый" by the colour bands, or `previous` outside them.
 QString colourName(double nm, const QString& previous);
 // The text colour meant over the wavelength's band (black over the bright bands from

@@ -16,12 +16,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // Rounding errors of a raster coordinate, pixels.
 constexpr double kEdge = 1e-7;
 
-QSize rasterSize(QSize design, double scale)
-{
-    return QSize(static_cast<int>(std::lround(design.width() * scale)),
-                 static_cast<int>(std::lround(design.height() * scale)))
-        .expandedTo(QSize(1, 1));
-}
+QSize rasterSize(QSize design, double scale) { return PictureSource::scaled(design, scale); }
 
 QPen pixelPen(const QColor& colour, int width)
 {
@@ -105,19 +100,17 @@ void Surface::applyFont()
 
 void Surface::paintBackground()
 {
-    if (picture_.size() == image_.size() && picture_.deviceIndependentSize() * scale_ == QSizeF(image_.size())) {
+    // The picture at this scale is kept by its source: a new scale draws it once.
+    const QImage picture = picture_.atScale(scale_);
+    if (picture.size() == image_.size()) {
         // The picture covers the raster pixel for pixel: share its pixels until the first drawing
         // copies them (a picture as large as its box costs its memory once, not twice).
-        image_ = picture_;
+        image_ = picture;
         return;
     }
     image_.fill(QColor(back_));
-    if (picture_.isNull())
-        return;
-    // Nearest pixels: every colour shown is the picture's own, so a pick reads a colour it drew.
-    QPainter p(&image_);
-    p.drawImage(QRectF(QPointF(0, 0), picture_.deviceIndependentSize() * scale_), picture_,
-                QRectF(picture_.rect()));
+    if (!picture.isNull())
+        QPainter(&image_).drawImage(0, 0, picture);
 }
 
 void Surface::setUserRect(double x1, double y1, double x2, double y2)
@@ -200,10 +193,17 @@ void Surface::setFontBold(bool bold)
     font_.setBold(bold);
 }
 
-void Surface::setPicture(const QImage& picture)
+void Surface::setPicture(const PictureSource& picture)
 {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    picture_ = picture;
     clear();
+}
+
+QRgb Surface::pictureColourAt(double x, double y) const
+{
+    const QImage picture = picture_.atScale(scale_);
+    const QPoint at = pixelOf(x, y);
+    return picture.rect().contains(at) ? picture.pixel(at) : kNoColour;
 }
 
 void Surface::clear()

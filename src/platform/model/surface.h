@@ -19,6 +19,7 @@
 // so a steady animation costs no drawing and no repaint.
 
 #include "platform/model/colour.h"
+#include "platform/model/picture_source.h"
 
 #include <QFont>
 #include <QImage>
@@ -80,11 +81,12 @@ public:
     void setFontBold(bool bold);
     QFont font() const { return font_; }
 
-    // --- stored picture, shown from the top-left corner at its size in design pixels (a
-    // device pixel ratio above 1 gives it more detail); scaled without blending, so every
-    // colour shown is one of the picture's
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // --- stored picture, shown from the top-left corner at its size in design pixels and
+    // drawn at the raster scale (not enlarged), so it has the raster's detail
+    void setPicture(const PictureSource& picture);
+    // The colour of the stored picture at a user point, whatever was drawn over it;
+    // kNoColour off the picture. It is the colour shown there before anything was drawn.
+    QRgb pictureColourAt(double x, double y) const;
 
     // --- drawing; a colour left out is the pen's, kNoColour draws nothing but still moves
     // the current position.
@@ -183,7 +185,7 @@ private:
     QSize size_;
     double scale_ = 1.0;
     QImage image_;
-    QImage picture_;
+    PictureSource picture_;
     State cleared_{};
     std::vector<Step> steps_;
     bool replaying_ = false;
@@ -205,5 +207,5 @@ private:
     QRgb back_ = kWhite;
     double fontSize_ = 8.25;
     QFont font_;
-    bool pristine_ = true;  // nothing drawn since the last Cls
+    bool pristine_ = true;  // nothing drawn since the last clear()
 };
