@@ -212,8 +212,9 @@ TEST(Surface, HeldFramesDrawWhatDrawingAtOnceDraws)
                     s->clear();
                 else if (last > 0)
                     eraseFrame(*s, last);
-                if (frame.extra == ReadInside)
+                if (frame.extra == ReadInside) {
                     EXPECT_EQ(s->pixel(0, 0), kGrey);
+                }
                 drawFrame(*s, frame.k);
             }
             const int before = frame.extra == MarkBefore ? 1 : 0;

@@ -176,6 +176,7 @@ QPoint Surface::pixelOf(double x, double y) const
 
 void Surface::setBackground(QRgb c)
 {
+    drawHeldFrame();  // a new background is a change of the raster, never part of a frame
     back_ = c;
     clear();
 }
@@ -195,6 +196,7 @@ void Surface::setFontBold(bool bold)
 
 void Surface::setPicture(const PictureSource& picture)
 {
+    drawHeldFrame();  // like a new background
     picture_ = picture;
     clear();
 }

@@ -197,8 +197,6 @@ private:
     State lastFrameFrom_{};
     std::vector<Step> lastFrame_;
     unsigned long lastFrameRevision_ = 0;
-    QRgb lastFrameBack_ = kWhite;
-    qint64 lastFramePicture_ = 0;  // the stored picture's cache key
     unsigned long revision_ = 0;  // counts the raster's changes
     Rect rect_;
     QPointF current_;

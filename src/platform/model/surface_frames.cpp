@@ -91,8 +91,7 @@ void Surface::endFrame()
     if (!holding_)
         return;
     holding_ = false;
-    const bool repeats = held_ == lastFrame_ && heldFrom_ == lastFrameFrom_ && revision_ == lastFrameRevision_ &&
-                         back_ == lastFrameBack_ && picture_.cacheKey() == lastFramePicture_;
+    const bool repeats = held_ == lastFrame_ && heldFrom_ == lastFrameFrom_ && revision_ == lastFrameRevision_;
     if (!repeats) {
         const State live = liveState();
         replay(heldFrom_, held_);
@@ -102,8 +101,6 @@ void Surface::endFrame()
     }
     held_.clear();
     lastFrameRevision_ = revision_;
-    lastFrameBack_ = back_;
-    lastFramePicture_ = picture_.cacheKey();
 }
 
 void Surface::drawHeldFrame() const
