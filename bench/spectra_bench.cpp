@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gas spectra display as a pupil leaves it running, with real timers: ten seconds
-// of passes. Reports the process CPU time as a share of one core
-// (the target is under 10 %) and the passes drawn per second.
+// of passes. Reports the process CPU time as a share of one core (the target is under
+// 10 %) and how often a second the picture changed (a repeated pass changes nothing).
+// And the cost of one pass on the fake clock, with the picture steady or changing.
 #include "labs/gas_spectra_window.h"
-#include "optics/gas_lines.h"
 #include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "platform/qt_services.h"
+#include "support/fake_services.h"
 #include "zoom_support.h"
 
 #include <QElapsedTimer>
@@ -26,36 +27,38 @@ double processCpuSeconds()
 }
 
 // All nine gases ticked; in the laboratory work also the full 150 marks, which every
-// pass draws again. range(0) is the window's zoom in tenths.
+// pass draws again. factor is the window's zoom.
+GasSpectraWindow& openAllGases(Forms& forms, double factor, bool laboratory)
+{
+    forms.navigator().openGasSpectra(laboratory ? GasSpectraMode::Laboratory : GasSpectraMode::Demonstration);
+    GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
+    showAtZoom(spectra, factor);
+    for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
+                            "calciumBox", "magnesiumBox", "kryptonBox"})
+        spectra.findChild<CheckBox*>(gas)->setChecked(true);
+    auto* picture = spectra.findChild<PictureBox*>("spectrumPicture");
+    if (laboratory)
+        for (int i = 0; i < spectra::kMaxMarks; ++i)
+            emit picture->pressed(Qt::LeftButton, QPointF(380 + i * 2.5, -150));
+    return spectra;
+}
+
 void runDisplay(benchmark::State& state, bool laboratory)
 {
     QtServices services;
     Forms forms(services);
     AppNavigator navigator(forms);
-    navigator.openGasSpectra(laboratory ? GasSpectraMode::Laboratory : GasSpectraMode::Demonstration);
-    GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
-    showAtZoom(spectra, state.range(0) / 10.0);
+    GasSpectraWindow& spectra = openAllGases(forms, state.range(0) / 10.0, laboratory);
     state.counters["zoom"] = spectra.zoom().factor;
-    for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
-                            "calciumBox", "magnesiumBox", "kryptonBox"})
-        spectra.findChild<CheckBox*>(gas)->setChecked(true);
-    auto* picture = spectra.findChild<PictureBox*>("spectrumPicture");
     auto* start = spectra.findChild<CommandButton*>("startButton");
-    if (laboratory)
-        for (int i = 0; i < spectra::kMaxMarks; ++i)
-            emit picture->pressed(Qt::LeftButton, QPointF(380 + i * 2.5, -150));
 
-    // Every change of the raster still repaints; counting them gives the passes:
-    // one erase, and per gas one dot plus an emission and an absorption line per line.
+    // Every change of the raster repaints.
     long changes = 0;
-    Surface& surface = picture->surface();
+    Surface& surface = spectra.findChild<PictureBox*>("spectrumPicture")->surface();
     surface.changed = [&changes, repaint = surface.changed] {
         ++changes;
         repaint();
     };
-    int changesPerPass = 1 + (laboratory ? spectra::kMaxMarks : 0);
-    for (const optics::GasElement& gas : optics::gasElements())
-        changesPerPass += 1 + 2 * static_cast<int>(gas.lines.size());
 
     const int milliseconds = 10000;
     for (auto _ : state) {
@@ -72,9 +75,31 @@ void runDisplay(benchmark::State& state, bool laboratory)
         start->click();
         state.SetIterationTime(elapsed);
         state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
-        state.counters["passes_per_s"] = changes / double(changesPerPass) / elapsed;
+        state.counters["changes_per_s"] = changes / elapsed;
     }
 }
+
+// One pass and its erase on the fake clock; range(1) set moves the slit every pass, so
+// every pass draws (otherwise it repeats the one before).
+void passes(benchmark::State& state, bool laboratory)
+{
+    FakeServices services;
+    Forms forms(services);
+    AppNavigator navigator(forms);
+    GasSpectraWindow& spectra = openAllGases(forms, state.range(0) / 10.0, laboratory);
+    state.counters["zoom"] = spectra.zoom().factor;
+    auto* slit = spectra.findChild<HScrollBar*>("slitBar");
+    spectra.findChild<CommandButton*>("startButton")->click();
+    const bool moving = state.range(1) != 0;
+    for (auto _ : state) {
+        if (moving)
+            slit->setValue(slit->value() == 3 ? 4 : 3);
+        services.advance(spectra::kPassUnitSeconds);
+    }
+}
+
+void BM_SpectraDisplayPass(benchmark::State& state) { passes(state, false); }
+void BM_SpectraLaboratoryPass(benchmark::State& state) { passes(state, true); }
 
 void SpectraDisplayAllGases(benchmark::State& state) { runDisplay(state, false); }
 void SpectraLaboratoryAllGasesFullMarks(benchmark::State& state) { runDisplay(state, true); }
@@ -83,3 +108,5 @@ void SpectraLaboratoryAllGasesFullMarks(benchmark::State& state) { runDisplay(st
 
 BENCHMARK(SpectraDisplayAllGases)->Arg(10)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(SpectraLaboratoryAllGasesFullMarks)->Arg(10)->Arg(20)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SpectraDisplayPass)->ArgsProduct({{10, 20}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpectraLaboratoryPass)->ArgsProduct({{10, 20}, {0, 1}})->Unit(benchmark::kMicrosecond);

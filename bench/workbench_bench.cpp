@@ -78,6 +78,24 @@ BENCHMARK(BM_InterferenceFrame)
 BENCHMARK(BM_DiffractionFrame)->Args({500, 0, 10})->Args({500, 1, 10})->Args({500, 1, 20})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResearchFrame)->Args({500, 0, 10})->Args({500, 0, 20})->Unit(benchmark::kMicrosecond);
 
+// "Спектр": the research scene's pass over the whole spectrum, drawn at one press;
+// range(0) is the window's zoom in tenths.
+void BM_SpectrumPass(benchmark::State& state)
+{
+    FakeServices services;
+    Forms forms(services);
+    AppNavigator navigator(forms);
+    Workbench& f = forms.get<Workbench>();
+    showAtZoom(f, state.range(0) / 10.0);
+    state.counters["zoom"] = f.zoom().factor;
+    press(f, "researchButton");
+    for (auto _ : state) {
+        press(f, "spectrumPassButton");
+        services.advance(0.02);
+    }
+}
+BENCHMARK(BM_SpectrumPass)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 double cpuSeconds()
 {
     rusage usage{};
@@ -99,7 +117,8 @@ long residentKb()
 }
 
 // The workbench left open for 10 s of wall time with a scene running, on the real
-// clock and timers; the share of one core that the process used meanwhile.
+// clock and timers; the share of one core that the process used meanwhile. range(0) is
+// the window's zoom in tenths.
 template <class Start>
 void idleShare(benchmark::State& state, Start start)
 {
@@ -108,7 +127,7 @@ void idleShare(benchmark::State& state, Start start)
         Forms forms(services);
         AppNavigator navigator(forms);
         Workbench& f = forms.get<Workbench>();
-        f.showInFront();
+        showAtZoom(f, state.range(0) / 10.0);
         start(f);
         QEventLoop settle;
         QTimer::singleShot(500, &settle, &QEventLoop::quit);
@@ -128,8 +147,11 @@ void idleShare(benchmark::State& state, Start start)
 void BM_IdleResearchScene(benchmark::State& state) { idleShare(state, [](Workbench&) {}); }
 void BM_IdleInterferenceScene(benchmark::State& state) { idleShare(state, [](Workbench& f) { press(f, "interferenceButton"); }); }
 
-BENCHMARK(BM_IdleResearchScene)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_IdleInterferenceScene)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+void BM_IdleDiffractionScene(benchmark::State& state) { idleShare(state, [](Workbench& f) { press(f, "diffractionButton"); }); }
+
+BENCHMARK(BM_IdleResearchScene)->Arg(10)->Arg(20)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleInterferenceScene)->Arg(10)->Arg(20)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleDiffractionScene)->Arg(10)->Arg(20)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // A thousand picks and three hundred resizes: time, and the memory the process grew by.
 void BM_ThousandPicks(benchmark::State& state)

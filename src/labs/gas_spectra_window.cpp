@@ -265,6 +265,7 @@ void GasSpectraWindow::runDisplay(std::function<void()> afterLoop)
             display_->erase();
     };
     loop->done = std::move(afterLoop);
+    loop->surface = &spectrumPicture->surface();
     loops_.start(std::move(loop));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/frame_loop.h"
 
+#include "platform/model/surface.h"
 #include "platform/services.h"
 
 #include <cmath>
@@ -44,17 +45,24 @@ void FrameLoopStack::pump()
                 break;
             }
             entry.phase = Phase::Check;
+            if (Surface* surface = entry.loop->frameSurface())
+                surface->beginFrame();
             entry.loop->afterWait();
             continue;
         }
         if (!entry.loop->keepRunning()) {
             std::unique_ptr<FrameLoop> ended = std::move(entry.loop);
             stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(top));
+            if (Surface* surface = ended->frameSurface())
+                surface->endFrame();  // the last erase
             ended->finished();
             continue;
         }
         entry.phase = Phase::Waiting;
+        Surface* surface = entry.loop->frameSurface();
         entry.loop->draw();
+        if (surface)
+            surface->endFrame();
         if (top >= stack_.size())
             continue;  // the frame abandoned the stack
         const double wait = stack_[top].loop->waitSeconds();

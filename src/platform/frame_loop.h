@@ -16,6 +16,7 @@
 #include <vector>
 
 class Services;
+class Surface;
 class Ticker;
 
 class FrameLoop {
@@ -31,6 +32,9 @@ public:
     virtual void afterWait() {}
     // What follows the loop once it has ended.
     virtual void finished() {}
+    // The surface a frame draws on: each after-wait step and the frame that follows it are
+    // drawn as one there, so a frame that repeats the one before costs nothing.
+    virtual Surface* frameSurface() { return nullptr; }
 };
 
 // A FrameLoop built from functions, for scenes that need no class of their own.
@@ -40,12 +44,14 @@ struct FrameSteps final : FrameLoop {
     std::function<double()> wait;
     std::function<void()> erase;
     std::function<void()> done;
+    Surface* surface = nullptr;
 
     bool keepRunning() override { return running && running(); }
     void draw() override { if (frame) frame(); }
     double waitSeconds() override { return wait ? wait() : 0.0; }
     void afterWait() override { if (erase) erase(); }
     void finished() override { if (done) done(); }
+    Surface* frameSurface() override { return surface; }
 };
 
 class FrameLoopStack {

@@ -20,6 +20,7 @@ public:
     // The erase uses the wavelength of its own frame, whatever the scroll bar says now.
     void afterWait() override { window.interference->erase(frameNm, window.paused); }
     void finished() override { window.sceneEnded(); }
+    Surface* frameSurface() override { return &window.drawing->surface(); }
 
 private:
     Workbench& window;
@@ -43,6 +44,7 @@ public:
         window.diffraction->erase(frameNm, window.paused, window.spectrumCheck->isChecked());
     }
     void finished() override { window.sceneEnded(); }
+    Surface* frameSurface() override { return &window.drawing->surface(); }
 
 private:
     Workbench& window;
@@ -62,6 +64,7 @@ public:
         window.researchLoops.remove(this);
         window.sceneEnded();
     }
+    Surface* frameSurface() override { return &window.drawing->surface(); }
 
 private:
     Workbench& window;

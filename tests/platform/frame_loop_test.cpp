@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fake_services.h"
 #include "platform/frame_loop.h"
+#include "platform/model/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,37 @@ TEST(FrameLoop, TenThousandStartsKeepTheCallStackFlat)
     services.advance(0.01);  // unwinds iteratively: a recursive unwind would overflow here under ASan
     EXPECT_EQ(stack.depth(), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "end S"), 10000);
+}
+
+TEST(FrameLoop, ASteadySceneStopsChangingItsSurfaceAndItsLastEraseIsDrawn)
+{
+    FakeServices services;
+    FrameLoopStack stack(services);
+    Surface surface(QSize(40, 40), kWhite);
+    const QImage blank = surface.image().copy();
+    int changes = 0;
+    surface.changed = [&changes] { ++changes; };
+    bool running = true;
+    int x = 10;  // where the frame's line stands; the erase takes the last frame's line away
+    int drawnAt = 10;
+    auto loop = std::make_unique<FrameSteps>();
+    loop->running = [&running] { return running; };
+    loop->frame = [&] { surface.drawLine(drawnAt = x, 0, x, 39, kBlack); };
+    loop->wait = [] { return 0.004; };
+    loop->erase = [&] { surface.drawLine(drawnAt, 0, drawnAt, 39, kWhite); };
+    loop->surface = &surface;
+    stack.start(std::move(loop));
+    services.advance(0.01);
+    changes = 0;
+    services.advance(0.02);  // five frames like the one before
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(surface.colourAt(10, 20), kBlack);
+    x = 20;  // the scene moves: the erase and the new frame are drawn
+    services.advance(0.004);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(surface.colourAt(10, 20), kWhite);
+    EXPECT_EQ(surface.colourAt(20, 20), kBlack);
+    running = false;
+    services.advance(0.004);
+    EXPECT_EQ(surface.image(), blank);
 }

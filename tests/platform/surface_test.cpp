@@ -172,3 +172,79 @@ TEST(PictureBox, HiddenBoxDrawsAtItsPlacedSize)
     window.show();  // the late resize keeps the drawing
     EXPECT_EQ(box.surface().pixel(100, 60), qRgb(255, 0, 0));
 }
+
+namespace {
+
+// A frame of an animation: the erase of the last one (wider, in the background colour),
+// then the drawing of the next, at wavelength-like parameter k.
+void eraseFrame(Surface& s, int k)
+{
+    s.setPenWidth(6);
+    s.drawArc(20, 25, k, kGrey, 5.0, 1.2);
+    s.drawLine(k, 0, k, 50, kGrey);
+}
+
+void drawFrame(Surface& s, int k)
+{
+    s.setPenWidth(3);
+    s.drawArc(20, 25, k, kRed, 5.2, 1.0);
+    s.setPenWidth(1);
+    s.drawLine(k, 0, k, 50, kBlack);
+    s.moveTo(60, 5);
+    s.drawText(Surface::item(k));
+}
+
+}  // namespace
+
+TEST(Surface, HeldFramesDrawWhatDrawingAtOnceDraws)
+{
+    // A frame: the erase of the last one (or a clear), then the drawing at k; a pixel may be
+    // read in the middle of it, or a mark drawn on its line before it starts.
+    enum Extra { None, ClearFirst, ReadInside, MarkBefore };
+    struct Frame {
+        int k;
+        Extra extra = None;
+        bool skipped = false;  // repeats the frame before: no change of the raster
+    };
+    const std::vector<std::vector<Frame>> runs = {
+        {{10}, {10}, {10, None, true}, {10, None, true}},
+        {{10}, {20}, {20}, {20, None, true}, {10}},
+        // The second frame starts where the first left the pen: it draws, the third repeats it.
+        {{10, ClearFirst}, {10, ClearFirst}, {10, ClearFirst, true}, {20, ClearFirst}, {20, ClearFirst, true}},
+        {{10}, {10}, {10, ReadInside}, {10}, {10, None, true}},
+        {{10}, {10}, {10, MarkBefore}, {10}, {10, None, true}},
+    };
+    for (const auto& run : runs) {
+        Surface direct(QSize(100, 50), kGrey);
+        Surface held(QSize(100, 50), kGrey);
+        int changes = 0;
+        held.changed = [&changes] { ++changes; };
+        int last = 0;
+        for (const Frame& frame : run) {
+            changes = 0;
+            for (Surface* s : {&direct, &held}) {
+                if (frame.extra == MarkBefore)
+                    s->drawPoint(last, 25, kRed);  // on the line the frame draws again
+                if (s == &held)
+                    s->beginFrame();
+                if (frame.extra == ClearFirst)
+                    s->clear();
+                else if (last > 0)
+                    eraseFrame(*s, last);
+                if (frame.extra == ReadInside) {
+                    EXPECT_EQ(s->pixel(0, 0), kGrey);
+                }
+                drawFrame(*s, frame.k);
+            }
+            const int before = frame.extra == MarkBefore ? 1 : 0;
+            held.endFrame();
+            EXPECT_EQ(changes == before, frame.skipped) << "run " << &run - runs.data() << ", frame " << &frame - run.data();
+            EXPECT_EQ(held.image(), direct.image()) << "frame at " << frame.k;
+            EXPECT_EQ(held.currentPosition(), direct.currentPosition());
+            last = frame.k;
+        }
+        held.setRasterScale(2);
+        direct.setRasterScale(2);
+        EXPECT_EQ(held.image(), direct.image()) << "after a new scale";
+    }
+}

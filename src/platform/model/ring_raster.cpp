@@ -43,10 +43,12 @@ Interval leftOf(double cx, double cy, long dy, bool strict)
     return {lo, LONG_MAX};
 }
 
-// Largest n >= 0 with n*n < limit (limit > 0).
-long below(double limit)
+// Largest n >= 0 with n*n < limit (limit > 0). The search starts from a guess: the
+// previous row's answer, which differs from this row's by little, so a ring costs no
+// square root per row; a negative guess starts from the square root.
+long below(double limit, long guess)
 {
-    long n = static_cast<long>(std::ceil(std::sqrt(limit))) - 1;
+    long n = guess >= 0 ? guess : static_cast<long>(std::ceil(std::sqrt(limit))) - 1;
     while (n > 0 && static_cast<double>(n) * n >= limit)
         --n;
     while (static_cast<double>(n + 1) * (n + 1) < limit)
@@ -54,12 +56,12 @@ long below(double limit)
     return std::max(0L, n);
 }
 
-// Smallest n >= 0 with n*n >= limit.
-long atLeast(double limit)
+// Smallest n >= 0 with n*n >= limit, searched from a guess like below().
+long atLeast(double limit, long guess)
 {
     if (limit <= 0)
         return 0;
-    long n = static_cast<long>(std::floor(std::sqrt(limit)));
+    long n = guess > 0 ? guess : static_cast<long>(std::floor(std::sqrt(limit)));
     while (static_cast<double>(n) * n < limit)
         ++n;
     while (n > 0 && static_cast<double>(n - 1) * (n - 1) >= limit)
@@ -67,13 +69,12 @@ long atLeast(double limit)
     return n;
 }
 
-void fill(QImage& image, int y, Interval span, QRgb colour)
+void fill(QRgb* row, int width, Interval span, QRgb colour)
 {
     const long lo = std::max<long>(span.lo, 0);
-    const long hi = std::min<long>(span.hi, image.width() - 1);
+    const long hi = std::min<long>(span.hi, width - 1L);
     if (lo > hi)
         return;
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     std::fill(row + lo, row + hi + 1, colour);
 }
 
@@ -105,13 +106,18 @@ void ringSector(QImage& image, QPoint centre, double radius, int width, double s
     const double down = lowest < 0 ? -lowest * outer : -lowest * inner;  // and below it
     const long top = std::max<long>(-static_cast<long>(std::ceil(up)) - 1, -static_cast<long>(centre.y()));
     const long bottom = std::min<long>(static_cast<long>(std::ceil(down)) + 1, image.height() - 1L - centre.y());
+    // The raster's rows, found once (scanLine() would check for sharing on every row).
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    long xo = -1;
+    long xi = -1;
     for (long dy = top; dy <= bottom; ++dy) {
         const double dy2 = static_cast<double>(dy) * dy;
         const double outerLimit = outer * outer - dy2;
         if (outerLimit <= 0)
             continue;
-        const long xo = below(outerLimit);
-        const long xi = atLeast(inner * inner - dy2);
+        xo = below(outerLimit, xo);
+        xi = atLeast(inner * inner - dy2, xi);
         if (xi > xo)
             continue;
         // The ring's row: [-xo, -xi] and [xi, xo], or one run when xi is 0.
@@ -123,7 +129,7 @@ void ringSector(QImage& image, QPoint centre, double radius, int width, double s
             keep = intersect(leftOf(sx, sy, dy, false), leftOf(-ex, -ey, dy, false));
         else if (!whole)
             complement = intersect(leftOf(ex, ey, dy, true), leftOf(-sx, -sy, dy, true));
-        const int y = static_cast<int>(centre.y() + dy);
+        auto* const row = reinterpret_cast<QRgb*>(bits + (centre.y() + dy) * stride);
         for (int r = 0; r < runCount; ++r) {
             Interval pieces[2] = {Interval{1, 0}, Interval{1, 0}};
             if (whole || convex) {
@@ -141,7 +147,7 @@ void ringSector(QImage& image, QPoint centre, double radius, int width, double s
             }
             for (const Interval& piece : pieces)
                 if (!piece.empty())
-                    fill(image, y, {piece.lo + centre.x(), piece.hi + centre.x()}, colour);
+                    fill(row, image.width(), {piece.lo + centre.x(), piece.hi + centre.x()}, colour);
         }
     }
 }

@@ -13,9 +13,6 @@
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-// Drawing steps kept for a change of scale; an animation that never clears stops being
-// recorded here (some 10 MB) and shows only its next frames after a change of scale.
-constexpr std::size_t kMaxSteps = 100000;
 // Rounding errors of a raster coordinate, pixels.
 constexpr double kEdge = 1e-7;
 
@@ -47,6 +44,7 @@ void Surface::resize(QSize pixels)
     pixels = pixels.expandedTo(QSize(1, 1));
     if (pixels == size_)
         return;
+    drawHeldFrame();
     size_ = pixels;
     // New area shows the background and the stored picture; old area keeps what it showed.
     // What is kept is pixels now: the drawing steps no longer describe it.
@@ -67,48 +65,26 @@ void Surface::setRasterScale(double scale)
 {
     if (!(scale > 0) || scale == scale_)
         return;
+    drawHeldFrame();
     scale_ = scale;
     image_ = QImage(rasterSize(size_, scale_), QImage::Format_RGB32);
-    const State live{rect_, current_, penColour_, penWidth_, fontSize_, font_.bold()};
+    const State live = liveState();
     const bool wasPristine = pristine_;
-    auto restore = [this](const State& s) {
-        rect_ = s.rect;
-        current_ = s.current;
-        penColour_ = s.penColour;
-        penWidth_ = s.penWidth;
-        fontSize_ = s.fontSize;
-        font_.setBold(s.bold);
-        applyFont();
-    };
-    restore(cleared_);
-    paintBackground();
     if (stepsComplete_) {
-        replaying_ = true;
-        for (const auto& step : steps_)
-            step(*this);
-        replaying_ = false;
+        restoreState(cleared_);
+        paintBackground();
+        replay(cleared_, steps_);
     } else {
         // The steps were not all kept: the picture starts again from here.
+        restoreState(cleared_);
+        paintBackground();
         steps_.clear();
         stepsComplete_ = true;
         cleared_ = live;
     }
-    restore(live);
+    restoreState(live);
     notify();
     pristine_ = wasPristine;
-}
-
-void Surface::record(std::function<void(Surface&)> step)
-{
-    if (replaying_ || !stepsComplete_)
-        return;
-    if (steps_.size() >= kMaxSteps) {
-        steps_.clear();
-        steps_.shrink_to_fit();
-        stepsComplete_ = false;
-        return;
-    }
-    steps_.push_back(std::move(step));
 }
 
 int Surface::devicePixels(double designPixels) const
@@ -141,13 +117,13 @@ void Surface::setUserRect(double x1, double y1, double x2, double y2)
 {
     if (x1 == x2 || y1 == y2)
         return;  // an empty rectangle would map every point to infinity
-    record([=](Surface& s) { s.setUserRect(x1, y1, x2, y2); });
+    record({.op = Step::Op::UserRect, .a = x1, .b = y1, .c = x2, .d = y2});
     rect_ = {x1, y1, x2, y2};
 }
 
 void Surface::setUserRect(const Rect& r)
 {
-    record([=](Surface& s) { s.setUserRect(r); });
+    record({.op = Step::Op::UserRect, .a = r.x1, .b = r.y1, .c = r.x2, .d = r.y2});
     rect_ = r;
 }
 
@@ -155,7 +131,7 @@ void Surface::resetUserRect() { setUserRect(Rect{0, 0, double(size_.width()), do
 
 void Surface::setPen(QRgb colour, int width)
 {
-    record([=](Surface& s) { s.setPen(colour, width); });
+    record({.op = Step::Op::Pen, .colour = colour, .width = width});
     penColour_ = colour;
     penWidth_ = width;
 }
@@ -165,7 +141,7 @@ void Surface::setPenWidth(int width) { setPen(penColour_, width); }
 
 void Surface::moveTo(double x, double y)
 {
-    record([=](Surface& s) { s.moveTo(x, y); });
+    record({.op = Step::Op::MoveTo, .a = x, .b = y});
     current_ = {x, y};
 }
 
@@ -200,25 +176,27 @@ QPoint Surface::pixelOf(double x, double y) const
 
 void Surface::setBackground(QRgb c)
 {
+    drawHeldFrame();  // a new background is a change of the raster, never part of a frame
     back_ = c;
     clear();
 }
 
 void Surface::setFontPointSize(double points)
 {
-    record([=](Surface& s) { s.setFontPointSize(points); });
+    record({.op = Step::Op::FontSize, .a = points});
     fontSize_ = points;
     applyFont();
 }
 
 void Surface::setFontBold(bool bold)
 {
-    record([=](Surface& s) { s.setFontBold(bold); });
+    record({.op = Step::Op::FontBold, .width = bold ? 1 : 0});
     font_.setBold(bold);
 }
 
 void Surface::setPicture(const PictureSource& picture)
 {
+    drawHeldFrame();  // like a new background
     picture_ = picture;
     clear();
 }
@@ -232,11 +210,20 @@ QRgb Surface::pictureColourAt(double x, double y) const
 
 void Surface::clear()
 {
-    paintBackground();
+    // Held, the clear is a step of the frame; it still starts the kept steps afresh.
+    const bool held = record({.op = Step::Op::Clear});
     current_ = {rect_.x1, rect_.y1};
     steps_.clear();
     stepsComplete_ = true;
-    cleared_ = {rect_, current_, penColour_, penWidth_, fontSize_, font_.bold()};
+    cleared_ = liveState();
+    if (!held)
+        paintCleared();
+}
+
+void Surface::paintCleared()
+{
+    paintBackground();
+    current_ = {rect_.x1, rect_.y1};
     notify();
     pristine_ = true;
 }
@@ -245,9 +232,9 @@ QColor Surface::colourOr(std::optional<QRgb> c) const { return QColor(c.value_or
 
 void Surface::drawLine(double x1, double y1, double x2, double y2, std::optional<QRgb> c, Box box)
 {
-    record([=](Surface& s) { s.drawLine(x1, y1, x2, y2, c, box); });
+    const bool held = record({.op = Step::Op::Line, .a = x1, .b = y1, .c = x2, .d = y2, .colour = c, .box = box});
     current_ = {x2, y2};
-    if (c && !isColour(*c))
+    if (held || (c && !isColour(*c)))
         return;  // no colour: nothing to draw
     const QPoint a = pixelOf(x1, y1);
     const QPoint b = pixelOf(x2, y2);
@@ -280,9 +267,9 @@ void Surface::lineBy(double dx, double dy, std::optional<QRgb> c, Box box)
 
 void Surface::drawPoint(double x, double y, std::optional<QRgb> c)
 {
-    record([=](Surface& s) { s.drawPoint(x, y, c); });
+    const bool held = record({.op = Step::Op::Point, .a = x, .b = y, .colour = c});
     current_ = {x, y};
-    if (c && !isColour(*c))
+    if (held || (c && !isColour(*c)))
         return;
     const QPoint at = pixelOf(x, y);
     const QColor colour = colourOr(c);
@@ -304,9 +291,10 @@ void Surface::drawPoint(double x, double y, std::optional<QRgb> c)
 void Surface::drawArc(double x, double y, double radius, std::optional<QRgb> c, std::optional<double> start,
                      std::optional<double> end)
 {
-    record([=](Surface& s) { s.drawArc(x, y, radius, c, start, end); });
+    const bool held =
+        record({.op = Step::Op::Arc, .a = x, .b = y, .c = radius, .colour = c, .start = start, .end = end});
     current_ = {x, y};
-    if (c && !isColour(*c))
+    if (held || (c && !isColour(*c)))
         return;
     const QPoint centre = pixelOf(x, y);
     const double r = std::abs(radius) * image_.width() / std::abs(rect_.x2 - rect_.x1);
@@ -347,8 +335,8 @@ void Surface::paintText(const QString& text)
 
 void Surface::drawText(const QString& text)
 {
-    record([=](Surface& s) { s.drawText(text); });
-    paintText(text);
+    if (!record({.op = Step::Op::Text, .text = text}))
+        paintText(text);
     // Advance in user units, in the direction the x axis runs.
     const double advance = QFontMetricsF(font_).horizontalAdvance(text) / image_.width() * (rect_.x2 - rect_.x1);
     current_.rx() += advance;
@@ -356,14 +344,15 @@ void Surface::drawText(const QString& text)
 
 void Surface::drawTextLine(const QString& text)
 {
-    record([=](Surface& s) { s.drawTextLine(text); });
-    paintText(text);
+    if (!record({.op = Step::Op::TextLine, .text = text}))
+        paintText(text);
     const double lineHeight = QFontMetricsF(font_).height() / image_.height() * (rect_.y2 - rect_.y1);
     current_ = {rect_.x1, current_.y() + lineHeight};
 }
 
 QRgb Surface::colourAt(double x, double y) const
 {
+    drawHeldFrame();
     const QPointF p = toRaster(x, y);
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() < image_.width() && p.y() < image_.height()))
         return kNoColour;
@@ -372,6 +361,7 @@ QRgb Surface::colourAt(double x, double y) const
 
 QRgb Surface::pixel(int px, int py) const
 {
+    drawHeldFrame();
     if (!image_.rect().contains(px, py))
         return kNoColour;
     return image_.pixel(px, py);
@@ -379,6 +369,7 @@ QRgb Surface::pixel(int px, int py) const
 
 void Surface::notify()
 {
+    ++revision_;
     pristine_ = false;
     if (changed)
         changed();

@@ -12,6 +12,11 @@
 // in design pixels and scale with it. What was drawn since the last clear is kept as a
 // list of drawing steps and drawn again when the scale changes, so a new scale shows the
 // same picture, sharper; erasing by drawing again stays exact at every scale.
+//
+// An animation's frame (its erase and its drawing) can be held and drawn as one: when it
+// repeats the frame before it on an unchanged raster, drawing it again would give the same
+// pixels (every step overwrites pixels with colours that do not depend on what was there),
+// so a steady animation costs no drawing and no repaint.
 
 #include "platform/model/colour.h"
 #include "platform/model/picture_source.h"
@@ -114,7 +119,20 @@ public:
     QRgb colourAt(double x, double y) const;
     // The colour of a raster pixel (device pixels).
     QRgb pixel(int px, int py) const;
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        drawHeldFrame();
+        return image_;
+    }
+
+    // --- frames
+    // Holds the drawing steps from here on: the raster changes at endFrame(), or at once
+    // when it is read, resized or rescaled before then.
+    void beginFrame();
+    // Draws the held steps, unless they repeat the last frame drawn and nothing else has
+    // changed the raster since: then it already shows them.
+    void endFrame();
+    bool holdingFrame() const { return holding_; }
 
     // Called after each change of the raster (a view repaints).
     std::function<void()> changed;
@@ -128,9 +146,33 @@ private:
         int penWidth;
         double fontSize;
         bool bold;
+        bool operator==(const State& o) const;
     };
-    // Keeps a drawing step for a later change of scale (not while one is replayed).
-    void record(std::function<void(Surface&)> step);
+    // One drawing call with its arguments, kept to be drawn again (at a new scale, or when a
+    // held frame is drawn) and compared (a frame that repeats the last one).
+    struct Step {
+        enum class Op : unsigned char {
+            UserRect, Pen, MoveTo, FontSize, FontBold, Line, Point, Arc, Text, TextLine, Clear
+        };
+        Op op = Op::Clear;
+        double a = 0, b = 0, c = 0, d = 0;  // coordinates, a radius, a font size
+        std::optional<QRgb> colour{};
+        std::optional<double> start{}, end{};  // an arc's angles
+        int width = 0;                     // a pen's width, a bold font (1)
+        Box box = Box::None;
+        QString text{};
+        bool operator==(const Step&) const = default;
+    };
+    State liveState() const;
+    void restoreState(const State& s);
+    // Keeps a drawing step for a later change of scale (not while one is replayed) and, while
+    // a frame is held, for the frame; true when the step waits for the frame's end.
+    bool record(const Step& step);
+    void apply(const Step& step);
+    void replay(const State& from, const std::vector<Step>& steps);
+    // Draws the held steps now (the raster is read or changed otherwise) and ends the hold.
+    void drawHeldFrame() const;
+    void paintCleared();
     void paintBackground();
     int devicePixels(double designPixels) const;
     void applyFont();
@@ -145,9 +187,17 @@ private:
     QImage image_;
     PictureSource picture_;
     State cleared_{};
-    std::vector<std::function<void(Surface&)>> steps_;
+    std::vector<Step> steps_;
     bool replaying_ = false;
     bool stepsComplete_ = true;  // false once the list grew too long to keep
+    // A held frame, and the last frame drawn with the raster's revision right after it.
+    bool holding_ = false;
+    State heldFrom_{};
+    std::vector<Step> held_;
+    State lastFrameFrom_{};
+    std::vector<Step> lastFrame_;
+    unsigned long lastFrameRevision_ = 0;
+    unsigned long revision_ = 0;  // counts the raster's changes
     Rect rect_;
     QPointF current_;
     QRgb penColour_ = kBlack;
