@@ -2,6 +2,7 @@
 #include "resources/pictures.h"
 
 #include "platform/model/fonts.h"
+#include "platform/model/mapped_image.h"
 #include "resources/spectrum_colours.h"
 
 #include <QLinearGradient>
@@ -50,7 +51,7 @@ PictureSource scrollBarStrip()
 
 QImage continuousSpectrum(int width, int height, double nmLeft, double nmRight)
 {
-    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    QImage image = mappedImage(QSize(std::max(1, width), std::max(1, height)), QImage::Format_RGB32);
     // Every row is the same: the first is computed, the others are copies of it.
     auto* firstRow = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int x = 0; x < image.width(); ++x) {
