@@ -509,18 +509,30 @@ void ImageBox::clearPicture()
 
 void ImageBox::setRasterScale(double scale)
 {
-    if (picture_.isNull() || scale == scale_)
-        return;
-    scale_ = scale;
-    raster_ = picture_.atScale(scale);
-    raster_.setDevicePixelRatio(devicePixelRatioF());
+    wantedScale_ = scale;
     update();
+}
+
+const QImage& ImageBox::raster() const
+{
+    drawRaster();
+    return raster_;
+}
+
+void ImageBox::drawRaster() const
+{
+    if (picture_.isNull() || wantedScale_ == scale_)
+        return;
+    scale_ = wantedScale_;
+    raster_ = picture_.atScale(scale_);
+    raster_.setDevicePixelRatio(devicePixelRatioF());
 }
 
 QSizeF ImageBox::shownSize() const { return QSizeF(picture_.designSize()) * zoomOf(this).factor; }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
+    drawRaster();
     if (raster_.isNull())
         return;
     QPainter p(this);

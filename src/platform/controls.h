@@ -204,9 +204,10 @@ public:
     void clearPicture();
     bool hasPicture() const { return !picture_.isNull(); }
     // The picture's pixels as drawn for the screen.
-    const QImage& raster() const { return raster_; }
-    // Draws the picture again with this many device pixels to a design pixel (the window
-    // does this once its size has settled).
+    const QImage& raster() const;
+    // The picture is to be drawn again with this many device pixels to a design pixel (the
+    // window asks once its size has settled). It is drawn when it is next painted or read, so a
+    // hidden box (a test slide not on show) costs nothing until it is shown.
     void setRasterScale(double scale);
     // The picture's size in the box at the window's zoom, pixels.
     QSizeF shownSize() const;
@@ -220,9 +221,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawRaster() const;
+
     PictureSource picture_;
-    QImage raster_;
-    double scale_ = 0;  // device pixels per design pixel the raster was drawn at
+    double wantedScale_ = 0;    // device pixels per design pixel the window asks for
+    mutable QImage raster_;     // drawn on demand from picture_
+    mutable double scale_ = 0;  // device pixels per design pixel the raster was drawn at
 };
 
 // A drawn rectangle, rounded rectangle or circle used as a frame or a marker.
