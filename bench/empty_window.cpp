@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: an empty Qt Widgets window of the main window's
-// size, started and ended exactly as the program is (with VOLNETIKA_QUIT_AFTER_FIRST_FRAME
-// set it ends right after its first frame).
+// size (of the workbench's with --workbench), started and ended exactly as the program is
+// (with VOLNETIKA_QUIT_AFTER_FIRST_FRAME set it ends right after its first frame).
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "platform/model/twips.h"
@@ -14,7 +14,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     startup::quitAfterFirstFrameWhenAsked();
     QWidget window;
-    window.resize(twipsToPixels(MainWindow::kClientWidthTwips), twipsToPixels(MainWindow::kClientHeightTwips));
+    const bool workbench = argc > 1 && qstrcmp(argv[1], "--workbench") == 0;
+    // The workbench is designed 14895 × 8505 twips inside.
+    window.resize(twipsToPixels(workbench ? 14895 : MainWindow::kClientWidthTwips),
+                  twipsToPixels(MainWindow::kClientHeightTwips));
     window.show();
     return QApplication::exec();
 }

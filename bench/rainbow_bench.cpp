@@ -25,6 +25,7 @@ void BM_RainbowStep(benchmark::State& state)
         if (step++ % 7 == 0)
             start->click();
         services.advance(1.0);
+        rainbow.repaint();
     }
 }
 BENCHMARK(BM_RainbowStep)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);

@@ -115,4 +115,32 @@ static void BM_ProgramStartAgainstAnEmptyWindow(benchmark::State& state)
 }
 BENCHMARK(BM_ProgramStartAgainstAnEmptyWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The workbench opened and every scene run (bench/workbench_tour.cpp) against an empty window
+// of the workbench's size shown until its first frame: the peak memory of each and the
+// difference in MB.
+static void BM_WorkbenchTourAgainstAnEmptyWindow(benchmark::State& state)
+{
+    setenv("VOLNETIKA_QUIT_AFTER_FIRST_FRAME", "1", 1);  // the empty window's end; the tour ends itself
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int pairs = std::max(3, pairsAsked() / 3);
+    std::vector<double> tourMb, emptyMb;
+    for (auto _ : state) {
+        for (int k = 0; k < pairs; ++k) {
+            const Run a = runOnce({VOLNETIKA_WORKBENCH_TOUR});
+            const Run b = runOnce({VOLNETIKA_EMPTY_WINDOW, "--workbench"});
+            if (!a.ok || !b.ok) {
+                state.SkipWithError("a start failed");
+                return;
+            }
+            tourMb.push_back(a.peakMb);
+            emptyMb.push_back(b.peakMb);
+        }
+        state.SetIterationTime(1);
+    }
+    state.counters["tour_MB"] = median(tourMb);
+    state.counters["empty_MB"] = median(emptyMb);
+    state.counters["extra_MB"] = median(tourMb) - median(emptyMb);
+}
+BENCHMARK(BM_WorkbenchTourAgainstAnEmptyWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

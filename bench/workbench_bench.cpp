@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The workbench's scenes on the real window's surface: the cost of one frame (the
-// erase of the last frame and the drawing of the next), and the share of a core that
-// a running scene takes when nothing is touched.
+// The workbench's scenes on the real window: the cost of one frame (the model changed and
+// the drawing painted again from it, synchronously), and the share of a core that a
+// running scene takes when nothing is touched.
 
 #include "app/app_navigator.h"
 #include "support/fake_services.h"
@@ -10,7 +10,9 @@
 #include "workbench/workbench.h"
 #include "zoom_support.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -28,17 +30,21 @@ T& control(Workbench& f, const char* name)
     return *f.findChild<T*>(QString::fromLatin1(name));
 }
 void press(Workbench& f, const char* button) { control<CommandButton>(f, button).click(); }
-// A press on a picture at a point in its user rectangle of the moment.
-void pressAt(Workbench& f, const char* picture, double x, double y)
+// A click on a picture at a point of its user rectangle.
+void clickAt(Workbench& f, const char* picture, double x, double y)
 {
     PictureBox& box = control<PictureBox>(f, picture);
-    emit box.pressed(Qt::LeftButton, QPointF(x, y));
+    const QPointF at = box.userRect().toPixel({x, y}, QSizeF(box.size()));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, box.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &event);
+    }
 }
 
-// Each iteration ends one frame's wait: its erase runs and the next frame is drawn.
-// With range(1) set the scroll bar moves every frame, so the picture changes and is
-// handed to the screen; otherwise the picture stays as it is. range(2) is the window's
-// zoom in tenths: 10 at the design size, 20 about full screen on 1920 × 1080.
+// Each iteration is one frame: with range(1) set the scroll bar moves first, so the
+// picture changes; then the drawing paints itself. range(2) is the window's zoom in
+// tenths: 10 at the design size, 20 about full screen on 1920 × 1080.
 template <class Start>
 void frames(benchmark::State& state, Start start)
 {
@@ -52,10 +58,11 @@ void frames(benchmark::State& state, Start start)
     start(f);
     const bool moving = state.range(1) != 0;
     int nm = static_cast<int>(state.range(0));
+    PictureBox& drawing = control<PictureBox>(f, "drawing");
     for (auto _ : state) {
         if (moving)
             control<HScrollBar>(f, "wavelengthBar").setValue(nm = (nm == 500 ? 501 : 500));
-        services.advance(0.02);
+        drawing.repaint();
     }
 }
 
@@ -65,7 +72,7 @@ void BM_ResearchFrame(benchmark::State& state)
 {
     frames(state, [](Workbench& f) {
         press(f, "researchButton");
-        pressAt(f, "lowerStrip", 510, 600);
+        clickAt(f, "lowerStrip", 510, 600);
     });
 }
 
@@ -89,9 +96,10 @@ void BM_SpectrumPass(benchmark::State& state)
     showAtZoom(f, state.range(0) / 10.0);
     state.counters["zoom"] = f.zoom().factor;
     press(f, "researchButton");
+    PictureBox& drawing = control<PictureBox>(f, "drawing");
     for (auto _ : state) {
         press(f, "spectrumPassButton");
-        services.advance(0.02);
+        drawing.repaint();
     }
 }
 BENCHMARK(BM_SpectrumPass)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
@@ -166,16 +174,14 @@ void BM_ThousandPicks(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
             if (i % 2)
-                pressAt(f, "upperStrip", 510, 400 + i % 300);
+                clickAt(f, "upperStrip", 510, 400 + i % 300);
             else
-                pressAt(f, "drawing", 750, i % 200 - 100);
-            services.advance(0.02);
+                clickAt(f, "drawing", 750, i % 200 - 100);
         }
         for (int i = 0; i < 300; ++i)
             f.resize(f.width() + (i % 2 ? 5 : -5), f.height());
     }
     state.counters["rss_growth_kb"] = static_cast<double>(residentKb() - before);
-    state.counters["scenes_on_stack"] = f.sceneLoops().depth();
 }
 BENCHMARK(BM_ThousandPicks)->Iterations(3)->Unit(benchmark::kMillisecond);
 

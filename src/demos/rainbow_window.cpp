@@ -44,18 +44,20 @@ RainbowWindow::~RainbowWindow() = default;
 void RainbowWindow::setInitialState()
 {
     tickTimer->stop();
-    rainbow::RainbowScene::prepare(surface());
+    showScene(&scene);
 }
 
 void RainbowWindow::startCycle(bool secondSentence)
 {
-    scene.start(surface(), secondSentence);
+    scene.start(secondSentence);
+    update();
     enableTimer();
 }
 
 void RainbowWindow::tick()
 {
-    scene.tick(surface());
+    scene.tick();
+    update();
     // A finished rainbow stays on the window and costs nothing until a button starts it again.
     if (scene.finished())
         tickTimer->stop();
@@ -70,7 +72,8 @@ void RainbowWindow::enableTimer()
 
 void RainbowWindow::clearRainbow()
 {
-    scene.clear(surface());
+    scene.clear();
+    update();
     tickTimer->stop();
 }
 

@@ -16,6 +16,7 @@
 #include "resources/pictures.h"
 
 #include <QHideEvent>
+#include <QMetaObject>
 
 namespace {
 
@@ -45,7 +46,6 @@ GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitl
 {
     createControls();
     connectControls();
-    display_ = std::make_unique<GasDisplayScene>(spectrumPicture->surface());
     connect(this, &Form::backgroundClicked, this, &GasSpectraWindow::onBackgroundClicked);
     setInitialState();
 }
@@ -87,7 +87,7 @@ void GasSpectraWindow::createControls()
     spectrumPicture = new PictureBox(this, kBlack);
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
     placeTwips(spectrumPicture, 100, 2005, 11415, 3540);
-    spectrumPicture->surface().setPicture(resources::gasSpectraPicture());
+    spectrumPicture->showScene(&display_);
     spectrumPicture->setAccessibleName(text::kPictureName);
 
     badge = new ImageBox(this);
@@ -116,7 +116,6 @@ void GasSpectraWindow::connectControls()
 void GasSpectraWindow::setInitialState()
 {
     spectrumPicture->setVisible(true);
-    display_->load();
     services().randomize();
     slitWidth_ = slitBar->value();
     showSlitWidth();
@@ -181,7 +180,8 @@ void GasSpectraWindow::stopDisplay()
 void GasSpectraWindow::clear()
 {
     recordObservation();
-    display_->erase();
+    display_.erase();
+    refreshPicture();
     // The instructions come back in black on white: a readout may have left white text.
     messageLabel->setBackgroundColor(kWhite);
     messageLabel->setTextColor(kBlack);
@@ -189,7 +189,7 @@ void GasSpectraWindow::clear()
     startButton->setCaption(text::kStart);
     untickAll();
     showing_ = false;
-    display_->clearMarks();
+    display_.clearMarks();
     elementTask_ = text::kElementTaskCleared;
     absorptionLabel->setVisible(false);
     emissionLabel->setVisible(false);
@@ -208,14 +208,15 @@ void GasSpectraWindow::startQuiz()
     messageLabel->setBackgroundColor(kWhite);
     messageLabel->setTextColor(kBlack);
     messageLabel->setCaption(text::kMixtureInstructions);
-    display_->erase();
+    display_.erase();
+    refreshPicture();
     absorptionLabel->setCaption(QString());
     passSeconds_ = 1;
     showing_ = true;
     running_ = true;
     startButton->setCaption(text::kStop);
     untickAll();
-    display_->clearMarks();
+    display_.clearMarks();
     services().randomize();
     const int mixture = spectra::mixtureNumber(services().random());
     finishQuiz();
@@ -240,7 +241,7 @@ void GasSpectraWindow::finishQuiz()
 // Lab 7 ends with "Очистить": the gases still ticked and the lines the pupil marked.
 void GasSpectraWindow::recordObservation()
 {
-    if (!laboratoryMode() || display_->markCount() == 0)
+    if (!laboratoryMode() || display_.markCount() == 0)
         return;
     std::vector<int> gases;
     for (const optics::GasElement& element : optics::gasElements())
@@ -249,7 +250,7 @@ void GasSpectraWindow::recordObservation()
     // Marks with no gas on the picture (after a quiz) observe nothing to judge.
     if (gases.empty())
         return;
-    recordResult(services(), lab_results::lab7(gases, display_->markWavelengths()), PupilName::AskedOncePerRun);
+    recordResult(services(), lab_results::lab7(gases, display_.markWavelengths()), PupilName::AskedOncePerRun);
 }
 
 // ---------------------------------------------------------------- the display loop
@@ -262,10 +263,10 @@ void GasSpectraWindow::runDisplay(std::function<void()> afterLoop)
     loop->wait = [this] { return passSeconds_ * spectra::kPassUnitSeconds; };
     loop->erase = [this] {
         if (showing_ && !mixtureMode_)
-            display_->erase();
+            display_.erase();
+        refreshPicture();
     };
     loop->done = std::move(afterLoop);
-    loop->surface = &spectrumPicture->surface();
     loops_.start(std::move(loop));
 }
 
@@ -273,21 +274,42 @@ void GasSpectraWindow::pass()
 {
     slitWidth_ = slitBar->value();
     showSlitWidth();
-    display_->setSlitWidth(slitWidth_);
+    display_.setSlitWidth(slitWidth_);
     if (laboratoryMode()) {
-        display_->redrawMarks();
+        display_.redrawMarks();
         elementTask_ = text::kElementTaskPass;
         messageLabel->setCaption(elementTask_ + text::kScreenshotTask);
     }
     for (const optics::GasElement& element : optics::gasElements())
         if (checks_[spectra::checkBoxOf(element)]->isChecked())
-            display_->drawElement(element.lines, !mixtureMode_);
+            display_.drawElement(element.lines, !mixtureMode_);
     if (mixtureMode_) {
         untickAll();
         showing_ = true;
         if (quizAnswer_)
             quizAnswer_->startAnswering();
     }
+    refreshPicture();
+}
+
+void GasSpectraWindow::refreshPicture()
+{
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    // Checked once the frame's steps are done: an erase and a pass that shows the same
+    // lines again leave the picture as it is and cost no painting.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            GasDisplayScene::Shown now = display_.shown();
+            if (now == shownOnPicture_)
+                return;
+            shownOnPicture_ = std::move(now);
+            spectrumPicture->update();
+        },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- check boxes and slit
@@ -322,12 +344,13 @@ void GasSpectraWindow::onPicturePressed(Qt::MouseButton, QPointF at)
     const double y = at.y();
     const float wavelength = spectra::clickedWavelength(x);
     colourName_ = lab_colours::colourName(wavelength, colourName_);
-    const QRgb clicked = display_->colourAt(x, y);
+    const QRgb clicked = display_.colourAt(x, y);
     messageLabel->setBackgroundColor(clicked);
     messageLabel->setTextColor(lab_colours::readoutTextColour(wavelength, clicked));
     messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));
     if (laboratoryMode())
-        display_->addMark(x, clicked);
+        display_.addMark(x, clicked);
+    refreshPicture();
 }
 
 // ---------------------------------------------------------------- leaving

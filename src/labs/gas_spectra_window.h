@@ -55,6 +55,8 @@ private:
     void runDisplay(std::function<void()> afterLoop);
     void pass();
     void showSlitWidth();
+    // The picture is painted again when what it shows has changed.
+    void refreshPicture();
     // The class journal: a quiz that was answered, a laboratory observation with marks.
     void finishQuiz();
     void recordObservation();
@@ -73,7 +75,9 @@ private:
     PictureBox* spectrumPicture = nullptr;
     ImageBox* badge = nullptr;
 
-    std::unique_ptr<GasDisplayScene> display_;
+    GasDisplayScene display_;
+    GasDisplayScene::Shown shownOnPicture_;
+    bool refreshPending_ = false;
     bool running_ = false;      // the display loop goes on while set
     bool showing_ = false;      // a display is on: a pass erases its drawing at its end
     bool mixtureMode_ = false;  // the quiz: emission lines only, no erasing, ticks cleared each pass

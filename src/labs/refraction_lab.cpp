@@ -49,12 +49,11 @@ void frame(QWidget* parent, double left, double top, double width, double height
 
 }  // namespace
 
-RefractionLab::RefractionLab(Forms& forms) : Form(forms, lab4::text::kWindowTitle, 14895, 8505)
+RefractionLab::RefractionLab(Forms& forms)
+    : Form(forms, lab4::text::kWindowTitle, 14895, 8505), rainbowStripScene_(resources::rainbowStrip(), {0, 0, 380, 100})
 {
     createControls();
     connectControls();
-    construction_ = std::make_unique<RefractionScene>(constructionPicture->surface());
-    prism_ = std::make_unique<PrismScene>(constructionPicture->surface(), rainbowStrip->surface());
     connect(this, &Form::backgroundClicked, this, &RefractionLab::onBackgroundClicked);
     setInitialState();
 }
@@ -62,7 +61,7 @@ RefractionLab::RefractionLab(Forms& forms) : Form(forms, lab4::text::kWindowTitl
 void RefractionLab::createControls()
 {
     rainbowStrip = pictureBox(this, "rainbowStrip", 120, 480, 7455, 495, lab4::text::kRainbowStripName);
-    rainbowStrip->surface().setPicture(resources::rainbowStrip());
+    rainbowStrip->showScene(&rainbowStripScene_);
     constructionPicture =
         pictureBox(this, "constructionPicture", 120, 960, 7455, 7455, lab4::text::kConstructionName);
 
@@ -157,7 +156,8 @@ void RefractionLab::connectControls()
 
 void RefractionLab::setInitialState()
 {
-    construction_->load();
+    construction_.load();
+    showConstruction();
     rainbowStrip->setVisible(true);
 }
 
@@ -178,12 +178,19 @@ void RefractionLab::openWith(const RefractionLabSetup& setup)
     lowerLegBox->setText(setup.lowerLeg);
 }
 
+void RefractionLab::showConstruction()
+{
+    constructionPicture->showScene(&construction_);
+    constructionPicture->update();
+}
+
 void RefractionLab::showHelp() { messageLabel->setCaption(lab4::text::kHelp); }
 
 void RefractionLab::clear()
 {
     prismRunning_ = false;  // a running prism stops before its next frame
-    construction_->clear();
+    construction_.clear();
+    showConstruction();
     radiusBox->setText(QString());
     upperLegBox->setText(QString());
     lowerLegBox->setText(QString());
@@ -194,7 +201,7 @@ void RefractionLab::showIndex(double n) { resultBox->setText(lab4::text::kIndexP
 
 void RefractionLab::checkForMissingInput()
 {
-    if (construction_->missingInput())
+    if (construction_.missingInput())
         resultBox->setText(lab4::text::kEnterData);
 }
 
@@ -204,7 +211,8 @@ void RefractionLab::onRadiusKeyPressed(int key)
 {
     if (isEnterKey(key)) {
         const double radius = num::typedNumber(radiusBox->text());
-        construction_->circleStep(radius);
+        construction_.circleStep(radius);
+        showConstruction();
         radiusBox->setText(num::Str(radius));
     }
     checkForMissingInput();
@@ -213,7 +221,8 @@ void RefractionLab::onRadiusKeyPressed(int key)
 void RefractionLab::onUpperLegKeyPressed(int key)
 {
     if (isEnterKey(key)) {
-        const bool drawn = construction_->incidentStep(num::typedNumber(upperLegBox->text()));
+        const bool drawn = construction_.incidentStep(num::typedNumber(upperLegBox->text()));
+        showConstruction();
         messageLabel->setCaption(drawn ? lab4::text::kPressStart : lab4::text::kLegTooLong);
     }
     checkForMissingInput();
@@ -223,7 +232,8 @@ void RefractionLab::onLowerLegKeyPressed(int key)
 {
     if (isEnterKey(key)) {
         const RefractionScene::TwoRays rays =
-            construction_->twoRayStep(num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
+            construction_.twoRayStep(num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
+        showConstruction();
         messageLabel->setCaption(rays.legTooLong ? lab4::text::kLegTooLong : lab4::text::kPressStart);
         if (rays.n)
             showIndex(*rays.n);
@@ -238,8 +248,9 @@ void RefractionLab::startConstruction()
     prismRunning_ = false;  // a running prism stops before its next frame
     rainbowStrip->setVisible(false);
     messageLabel->setCaption(lab4::text::kInMillimetres);
-    const RefractionScene::Built built = construction_->build(
+    const RefractionScene::Built built = construction_.build(
         num::typedNumber(radiusBox->text()), num::typedNumber(upperLegBox->text()), num::typedNumber(lowerLegBox->text()));
+    showConstruction();
     switch (built.outcome) {
     case RefractionScene::Outcome::MissingInput:
         resultBox->setText(lab4::text::kEnterData);
@@ -260,7 +271,8 @@ void RefractionLab::onPicturePressed(Qt::MouseButton, QPointF at)
 {
     const double x = at.x();
     const double y = at.y();
-    const RefractionScene::MouseRay ray = construction_->mouseRay(x, y);
+    const RefractionScene::MouseRay ray = construction_.mouseRay(x, y);
+    showConstruction();
     messageLabel->setCaption(lab4::text::kRayIndex + num::Str(ray.n));
     radiusBox->setText(ray.texts.radius);
     upperLegBox->setText(ray.texts.upperLeg);
@@ -272,12 +284,12 @@ void RefractionLab::onPicturePressed(Qt::MouseButton, QPointF at)
 void RefractionLab::startPrism()
 {
     rainbowStrip->setVisible(true);
-    prism_->prepare();
-    construction_->handOverToPrism();
+    prism_.prepare();
+    construction_.handOverToPrism();
+    constructionPicture->showScene(&prism_);
     prismSpeed_ = lab4::kStartPrismSpeed;
     clearButton->setCaption(lab4::text::kStop);
     prismRunning_ = true;
-    prism_->startPen();
     auto loop = std::make_unique<FrameSteps>();
     loop->running = [this] { return prismRunning_; };
     loop->frame = [this] { drawPrismFrame(); };
@@ -288,8 +300,13 @@ void RefractionLab::startPrism()
 void RefractionLab::drawPrismFrame()
 {
     prismSpeed_ = lab4::prismSpeed(prismSpeedBar->value());
-    prism_->drawFrame();
-    construction_->keepRayColour(prism_->rayColour());
+    prism_.advance();
+    construction_.keepRayColour(prism_.rayColour());
+    constructionPicture->update();
 }
 
-void RefractionLab::compareResults() { construction_->drawChart(); }
+void RefractionLab::compareResults()
+{
+    construction_.drawChart();
+    showConstruction();
+}

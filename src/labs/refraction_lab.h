@@ -10,6 +10,7 @@
 #include "labs/model/prism_scene.h"
 #include "labs/model/refraction_scene.h"
 #include "platform/form.h"
+#include "platform/model/picture_scene.h"
 #include "platform/frame_loop.h"
 #include "platform/navigator.h"
 
@@ -37,6 +38,8 @@ private:
     void startConstruction();  // "Пуск"
     void clear();              // "Очистка"
     void showHelp();           // "Справка"
+    // The construction takes the picture (from the prism) and shows its state.
+    void showConstruction();
     void startPrism();         // "Призма"
     void compareResults();     // "Сравнение результатов"
     void onRadiusKeyPressed(int key);
@@ -69,8 +72,9 @@ private:
     CommandButton* helpButton = nullptr;
     ImageBox* badge = nullptr;
 
-    std::unique_ptr<RefractionScene> construction_;
-    std::unique_ptr<PrismScene> prism_;
+    RefractionScene construction_;
+    PrismScene prism_;
+    PictureScene rainbowStripScene_;
     bool prismRunning_ = false;
     double prismSpeed_ = 0;  // 1 to 5: the wait after a frame is 6 ms per step
     FrameLoopStack prismLoops_{services()};

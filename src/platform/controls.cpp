@@ -648,9 +648,35 @@ const Surface& PictureBox::surface() const
     return surface_;
 }
 
+void PictureBox::showScene(const Scene* scene)
+{
+    scene_ = scene;
+    update();
+}
+
+UserRect PictureBox::userRect() const
+{
+    if (scene_)
+        return scene_->userRect();
+    const Surface::Rect r = surface_.userRect();
+    return {r.x1, r.y1, r.x2, r.y2};
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (scene_) {
+        // The scene lays its frame out in design pixels; the painter shows them at the box's size.
+        const QSizeF design(designSize());
+        p.save();
+        p.scale(width() / design.width(), height() / design.height());
+        p.fillRect(QRectF(QPointF(0, 0), design), QColor(scene_->background()));
+        scene_->paint(p, SceneView(scene_->userRect(), design));
+        p.restore();
+        if (hasFocus())
+            paintMarker(p);
+        return;
+    }
     // The raster has the box's size times the device pixel ratio once the size settled;
     // while a window's edge is dragged it is stretched until then.
     p.drawImage(QRectF(rect()), surface_.image());
@@ -738,24 +764,22 @@ void PictureBox::resizeEvent(QResizeEvent* event)
     syncSize();
 }
 
-QPointF PictureBox::userPoint(QPointF pixel, const Surface::Rect& rect) const
+QPointF PictureBox::userPoint(QPointF pixel, const UserRect& rect) const
 {
-    const QSize size = surface_.size();
-    return {rect.x1 + pixel.x() / size.width() * (rect.x2 - rect.x1),
-            rect.y1 + pixel.y() / size.height() * (rect.y2 - rect.y1)};
+    return rect.toUser(pixel, QSizeF(designSize()));
 }
 
 void PictureBox::press(Qt::MouseButton button, QPointF pixel)
 {
     syncSize();
-    pressRect_ = surface_.userRect();
+    pressRect_ = userRect();
     pressed_ = true;
     emit pressed(button, userPoint(pixel, pressRect_));
 }
 
 void PictureBox::release(Qt::MouseButton button, QPointF pixel)
 {
-    const Surface::Rect rect = pressed_ ? pressRect_ : surface_.userRect();
+    const UserRect rect = pressed_ ? pressRect_ : userRect();
     pressed_ = false;
     emit released(button, userPoint(pixel, rect));
     emit clicked();
@@ -773,5 +797,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(event->button()
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit moved(event->buttons(), userPoint(designPoint(event->position()), pressed_ ? pressRect_ : surface_.userRect()));
+    emit moved(event->buttons(), userPoint(designPoint(event->position()), pressed_ ? pressRect_ : userRect()));
 }

@@ -8,6 +8,7 @@
 
 #include "platform/model/colour.h"
 #include "platform/model/picture_source.h"
+#include "platform/model/scene.h"
 #include "platform/model/surface.h"
 #include "platform/model/zoom.h"
 
@@ -271,6 +272,12 @@ public:
     QSize designSize() const;
     // Draws the surface again with this many device pixels to a design pixel.
     void setRasterScale(double scale) { surface_.setRasterScale(scale); }
+    // Shows a scene painted from its model at every paint instead of the surface; presses
+    // arrive in the scene's user rectangle. The scene outlives the box or is set back to null.
+    void showScene(const Scene* scene);
+    const Scene* scene() const { return scene_; }
+    // The user rectangle presses arrive in: the scene's, or the surface's.
+    UserRect userRect() const;
 
 signals:
     void pressed(Qt::MouseButton button, QPointF at);
@@ -293,14 +300,15 @@ protected:
 private:
     // A point of the box's widget in design pixels.
     QPointF designPoint(QPointF widgetPoint) const;
-    QPointF userPoint(QPointF pixel, const Surface::Rect& rect) const;
+    QPointF userPoint(QPointF pixel, const UserRect& rect) const;
     void syncSize() const;
     void press(Qt::MouseButton button, QPointF pixel);
     void release(Qt::MouseButton button, QPointF pixel);
     bool moveMarker(const QKeyEvent* event);
     void paintMarker(QPainter& painter) const;
     mutable Surface surface_;
-    Surface::Rect pressRect_;
+    const Scene* scene_ = nullptr;
+    UserRect pressRect_;
     bool pressed_ = false;
     QPoint marker_{-1, -1};  // design pixels; placed at the centre on the first focus
 };

@@ -272,8 +272,24 @@ void Form::mousePressEvent(QMouseEvent* event)
         emit backgroundClicked();
 }
 
+void Form::showScene(const Scene* scene)
+{
+    scene_ = scene;
+    update();
+}
+
 void Form::paintEvent(QPaintEvent* event)
 {
+    if (scene_) {
+        QWidget::paintEvent(event);
+        QPainter p(this);
+        p.translate(zoom_.origin);
+        p.scale(zoom_.factor, zoom_.factor);
+        const QSizeF design(designSize_);
+        p.fillRect(QRectF(QPointF(0, 0), design), QColor(scene_->background()));
+        scene_->paint(p, SceneView(scene_->userRect(), design));
+        return;
+    }
     if (!surface_) {
         QWidget::paintEvent(event);
         return;

@@ -37,6 +37,9 @@ public:
     // The window itself as a drawing surface (created on first use, sized to the window).
     Surface& surface();
     bool hasSurface() const { return surface_ != nullptr; }
+    // The window's design area shows a scene, painted from its model at every paint; the
+    // scene outlives the window or is set back to null.
+    void showScene(const Scene* scene);
     // The program's home window is closed by its close box; others are only hidden.
     virtual bool isMainWindow() const { return false; }
 
@@ -96,5 +99,6 @@ private:
     Zoom zoom_;
     QTimer sizeSettleTimer_;
     std::unique_ptr<Surface> surface_;
+    const Scene* scene_ = nullptr;
     bool shownBefore_ = false;
 };

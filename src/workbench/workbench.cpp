@@ -8,13 +8,9 @@
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
+#include "workbench/model/grating.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
-#include "workbench/scenes/scene_pen.h"
-
-#include <QMetaObject>
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -116,33 +112,31 @@ struct WorkbenchDesign {
     };
 };
 
-Workbench::Workbench(Forms& forms) : Form(forms, workbench::text::windowTitle, kW, kH), scenes(forms.services())
+Workbench::Workbench(Forms& forms)
+    : Form(forms, workbench::text::windowTitle, kW, kH),
+      upperStripScene(resources::upperStrip(), {500, 761, 550, 381}),
+      lowerStripScene(resources::lowerStrip(), {500, 381, 550, 761}),
+      scrollSpectrumScene(resources::scrollBarStrip(), {381, 0, 759, 50})
 {
     createControls();
     connectControls();
-    workbench::StripSurfaces strips{upperStrip->surface(), lowerStrip->surface()};
-    interference = std::make_unique<workbench::InterferenceScene>(drawing->surface(), shared);
-    diffraction = std::make_unique<workbench::DiffractionScene>(drawing->surface(), upperStrip->surface(), shared);
-    research = std::make_unique<workbench::ResearchScene>(drawing->surface(), strips, shared);
     connect(this, &Form::backgroundClicked, this, &Workbench::onBackgroundClicked);
-    // A new size restarts the research pass, once the size has settled.
-    connect(this, &Form::sizeSettled, this, [this] { runResearch(); });
+    // A new size starts the research scene again, once the size has settled.
+    connect(this, &Form::sizeSettled, this, [this] {
+        model_.runResearch();
+        showResearch();
+    });
     setInitialState();
 }
 
-Workbench::~Workbench()
-{
-    // Nothing of a scene may run while the controls go.
-    scenes.abandon();
-    drawing->surface().changed = nullptr;
-}
+Workbench::~Workbench() = default;
 
 void Workbench::createControls()
 {
     using D = WorkbenchDesign;
     drawing = new PictureBox(this, workbench::scene::kBackground);
     placeAt(drawing, kDrawing);
-    drawing->surface().setFontPointSize(12);
+    drawing->showScene(&drawingScene);
     drawing->setObjectName(QStringLiteral("drawing"));
     drawing->setAccessibleName(workbench::text::drawingName);
 
@@ -189,23 +183,19 @@ void Workbench::createControls()
     badge->setObjectName(QStringLiteral("badge"));
     badge->setAccessibleName(workbench::text::badgeName);
 
-    // The strips and the scroll-bar spectrum are read and drawn while hidden too: their
-    // surfaces have their design sizes from the start (PictureBox::surface).
-    scrollSpectrum->surface().setPicture(resources::scrollBarStrip());
-    upperStrip->surface().setPicture(resources::upperStrip());
-    lowerStrip->surface().setPicture(resources::lowerStrip());
-
-    // The drawing is handed to the screen once per frame, and only when it changed.
-    shownScene = QImage(drawing->surface().image().size(), QImage::Format_RGB32);
-    shownScene.fill(Qt::black);
-    drawing->surface().changed = [this] { schedulePresent(); };
+    scrollSpectrum->showScene(&scrollSpectrumScene);
+    upperStrip->showScene(&upperStripScene);
+    lowerStrip->showScene(&lowerStripScene);
 }
 
 void Workbench::connectControls()
 {
-    connect(wavelengthBar, &HScrollBar::valueChanged, this, &Workbench::onWavelengthChanged);
+    connect(wavelengthBar, &HScrollBar::valueChanged, &model_, &workbench::BenchModel::setWavelength);
+    connect(&model_, &workbench::BenchModel::wavelengthChanged, this, &Workbench::onWavelengthChanged);
+    connect(&model_, &workbench::BenchModel::changed, this, &Workbench::onModelChanged);
+    for (TextBox* field : {periodText, legXText, orderText})
+        connect(field, &TextBox::textChanged, this, &Workbench::onFieldsEdited);
     connect(scrollSpectrum, &PictureBox::pressed, this, &Workbench::onScrollSpectrumPressed);
-    connect(scrollSpectrum, &PictureBox::clicked, this, &Workbench::onScrollSpectrumClicked);
     connect(spectrumCheck, &CheckBox::toggled, this, &Workbench::onSpectrumChecked);
     connect(clearButton, &CommandButton::clicked, this, &Workbench::clearPicture);
     connect(diffractionButton, &CommandButton::clicked, this, &Workbench::startDiffraction);
@@ -230,25 +220,14 @@ void Workbench::connectControls()
 void Workbench::setInitialState()
 {
     setStripsVisible(false);
-    paused = false;
-
-    drawing->surface().setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
-                             workbench::scene::kBottom);
-    scrollSpectrum->surface().setUserRect(381, 0, 759, 50);
-    upperStrip->surface().setUserRect(500, 381, 550, 761);
-    lowerStrip->surface().setUserRect(500, 761, 550, 381);
-
-    takeScrollBarWavelength();
-    sceneRunning = false;
+    model_.setFields(measurementFields());
     calculatorButton->setCaption(workbench::text::helpCaption);
-
-    wavelengthLabel->setCaption(num::toText(wavelengthBar->value() / 1000.0));
+    onWavelengthChanged(model_.wavelength());
     wavelengthUnitLabel->setCaption(workbench::text::micrometres);
     legXLabel->setCaption(workbench::text::legX);
     legYLabel->setCaption(workbench::text::legY);
     legXText->setText(workbench::text::defaultLegX);
 }
-
 
 void Workbench::onBackgroundClicked()
 {
@@ -257,32 +236,30 @@ void Workbench::onBackgroundClicked()
     navigator().hideGasSpectra();
 }
 
-// ---------------------------------------------------------------- wavelength
+// ---------------------------------------------------------------- the model shown
 
-int Workbench::takeScrollBarWavelength()
+void Workbench::onWavelengthChanged(int nm)
 {
-    shared.takeWavelength(wavelengthBar->value());
-    return shared.wavelength();
+    wavelengthBar->setValue(nm);
+    wavelengthLabel->setCaption(num::toText(nm / 1000.0));
 }
 
-void Workbench::onWavelengthChanged()
+void Workbench::onFieldsEdited() { model_.setFields(measurementFields()); }
+
+workbench::MeasurementFields Workbench::measurementFields() const
 {
-    const int value = wavelengthBar->value();
-    wavelengthLabel->setCaption(num::toText(value / 1000.0));
-    research->forgetPicks();
-    // The strips are read in pixel column 1 under their rectangles of the moment.
-    shared.takeStripColours(upperStrip->surface().colourAt(502, value), lowerStrip->surface().colourAt(502, value));
+    return {num::typedNumber(periodText->text()), num::typedNumber(legXText->text()), num::typedNumber(orderText->text())};
 }
 
-void Workbench::onScrollSpectrumPressed(Qt::MouseButton, QPointF at)
+void Workbench::onModelChanged()
 {
-    const double x = at.x();
-    wavelengthBar->setValue(num::roundHalfEven(x));
+    drawing->update();
+    // The research scene writes the leg of the pick it shows.
+    if (model_.scene() != workbench::SceneKind::Research || !model_.running())
+        return;
+    if (const std::optional<QString> leg = model_.research().legText(model_.fields()))
+        legYText->setText(*leg);
 }
-
-void Workbench::onScrollSpectrumClicked() { scrollSpectrum->surface().setUserRect(381, 0, 759, 50); }
-
-void Workbench::onSpectrumChecked() { setStripsVisible(true); }
 
 void Workbench::setStripsVisible(bool visible)
 {
@@ -290,59 +267,108 @@ void Workbench::setStripsVisible(bool visible)
     lowerStrip->setVisible(visible);
 }
 
-void Workbench::stripsFollowCheck() { setStripsVisible(spectrumCheck->isChecked()); }
-
 void Workbench::showReadout(const workbench::Readout& readout)
 {
-    // The text takes the picked colour where it reads well on the label. Restyling a
-    // label is costly and the readout is written every frame.
+    // The text takes the picked colour where it reads well on the label.
     const QRgb colour = optics::readableTextColour(readout.colour, readoutLabel->backgroundColor());
     if (readoutLabel->textColor() != colour)
         readoutLabel->setTextColor(colour);
     readoutLabel->setCaption(readout.text);
 }
 
-workbench::MeasurementFields Workbench::measurementFields() const
+void Workbench::showResearch()
 {
-    return {num::typedNumber(periodText->text()), num::typedNumber(legXText->text()),
-            num::typedNumber(orderText->text()), orderText->text() == workbench::text::secondOrder};
+    spectrumPassButton->setEnabled(true);
+    calculatorButton->setCaption(workbench::text::helpCaption);
+    taskLabel->setCaption(workbench::researchTaskText(model_.fields().order, model_.fields().periodMm));
+    spectrumCheck->setChecked(true);
+    setStripsVisible(true);
 }
 
-// ---------------------------------------------------------------- clear, pause
+void Workbench::showSceneTitle(const QString& title)
+{
+    calculatorButton->setCaption(workbench::text::helpCaption);
+    spectrumPassButton->setEnabled(false);
+    taskLabel->setCaption(title);
+    spectrumCheck->setChecked(false);
+    setStripsVisible(false);
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Workbench::startInterference()
+{
+    model_.startInterference();
+    showSceneTitle(workbench::text::interferenceTitle);
+}
+
+void Workbench::startDiffraction()
+{
+    model_.startDiffraction();
+    showSceneTitle(workbench::text::diffractionTitle);
+}
+
+void Workbench::startResearch()
+{
+    model_.startResearch();
+    showResearch();
+}
+
+void Workbench::runSpectrumPass()
+{
+    setStripsVisible(true);
+    taskLabel->setCaption(workbench::text::spectrumTask);
+    model_.runSpectrumPass();
+}
 
 void Workbench::clearPicture()
 {
-    research->cleared();
-    sceneRunning = false;
+    model_.clear();
     calculatorButton->setCaption(workbench::text::helpCaption);
-
-    Surface& s = drawing->surface();
-    s.clear();
     spectrumPassButton->setEnabled(true);
-    drawClearedFrame();
-    takeScrollBarWavelength();
-    // The scenes that were running end after their waits, each with its erase step, which
-    // would cut into the new frame's axes and numbers: the frame is drawn again after them.
-    frameAfterScenes = scenes.running();
-}
-
-void Workbench::drawClearedFrame()
-{
     // The strips belong to the measuring scenes: beside the cleared frame's axes they
     // would read as a scale of their own. They come back with the next scene.
     setStripsVisible(false);
-    Surface& s = drawing->surface();
-    s.setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight, workbench::scene::kBottom);
-    workbench::ScenePen(s).coordinateFrame();
 }
 
 void Workbench::togglePause()
 {
-    paused = !paused;
-    pauseButton->setCaption(paused ? workbench::text::resume : workbench::text::pause);
+    model_.togglePause();
+    pauseButton->setCaption(model_.paused() ? workbench::text::resume : workbench::text::pause);
     calculatorButton->setCaption(workbench::text::helpCaption);
-    drawing->surface().setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
-                             workbench::scene::kBottom);
+}
+
+// ---------------------------------------------------------------- picks
+
+void Workbench::onScrollSpectrumPressed(Qt::MouseButton, QPointF at)
+{
+    wavelengthBar->setValue(num::roundHalfEven(at.x()));
+}
+
+void Workbench::onSpectrumChecked(bool checked)
+{
+    setStripsVisible(checked);
+    model_.setKeepMarks(checked);
+}
+
+void Workbench::onDrawingPressed(Qt::MouseButton, QPointF at)
+{
+    showReadout(model_.pickOnDrawing(at.x(), at.y()));
+    showResearch();
+}
+
+void Workbench::onDrawingReleased(Qt::MouseButton, QPointF) { model_.releaseOnDrawing(); }
+
+void Workbench::onUpperStripPressed(Qt::MouseButton, QPointF at)
+{
+    showReadout(model_.pickOnStrip(workbench::Strip::Upper, at.y()));
+    showResearch();
+}
+
+void Workbench::onLowerStripPressed(Qt::MouseButton, QPointF at)
+{
+    showReadout(model_.pickOnStrip(workbench::Strip::Lower, at.y()));
+    showResearch();
 }
 
 // ---------------------------------------------------------------- other windows
@@ -386,65 +412,6 @@ void Workbench::openRefractionLab()
                                    workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
 }
 
-void Workbench::showInstruction()
-{
-    navigator().showLabInstructions();
-}
+void Workbench::showInstruction() { navigator().showLabInstructions(); }
 
 void Workbench::showAbout() { navigator().showAbout(); }
-
-// ---------------------------------------------------------------- presenting the drawing
-
-void Workbench::startScene(std::unique_ptr<FrameLoop> loop)
-{
-    frameAfterScenes = false;
-    scenes.start(std::move(loop));
-}
-
-void Workbench::sceneEnded()
-{
-    if (!scenes.running() && frameAfterScenes) {
-        frameAfterScenes = false;
-        drawClearedFrame();
-    }
-}
-
-double Workbench::frameWait()
-{
-    // 4 ms between frames; a steady picture needs no more frames than the screen shows
-    // (about 60 a second).
-    constexpr double kFrameSeconds = 0.004;
-    constexpr double kSteadyFrameSeconds = 1.0 / 60.0;
-    return presentScene() ? kFrameSeconds : std::max(kFrameSeconds, kSteadyFrameSeconds);
-}
-
-void Workbench::schedulePresent()
-{
-    sceneDirty = true;
-    if (presentPending)
-        return;
-    presentPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            presentPending = false;
-            presentScene();
-        },
-        Qt::QueuedConnection);
-}
-
-bool Workbench::presentScene()
-{
-    if (!sceneDirty)
-        return false;
-    sceneDirty = false;
-    const QImage& now = drawing->surface().image();
-    if (now.size() == shownScene.size() && now.format() == shownScene.format() &&
-        std::memcmp(now.constBits(), shownScene.constBits(), static_cast<std::size_t>(now.sizeInBytes())) == 0)
-        return false;
-    if (now.size() != shownScene.size() || now.format() != shownScene.format())
-        shownScene = QImage(now.size(), now.format());
-    std::memcpy(shownScene.bits(), now.constBits(), static_cast<std::size_t>(now.sizeInBytes()));
-    drawing->update();
-    return true;
-}

@@ -5,24 +5,14 @@
 // picks colours on, the fields of a grating measurement and the buttons that open the
 // laboratory works, the calculator, the instruction and the help text.
 //
-// The scenes draw on the drawing area's surface (scenes/); this window wires its
-// controls to them and runs their frames. The animated scenes are frame loops of one
-// family: a scene started while another waits between frames takes over; when the run
-// flag is cleared, every scene still on the stack finishes the erase of its last frame,
-// newest first.
+// The window's state is a BenchModel: the controls write it, the drawing paints it
+// (scenes/) and the readouts show it. A scene started while another runs takes the drawing.
 
 #include "platform/form.h"
-#include "platform/frame_loop.h"
+#include "platform/model/picture_scene.h"
 #include "platform/navigator.h"
-#include "workbench/model/shared_scene_state.h"
-#include "workbench/scenes/diffraction_scene.h"
-#include "workbench/scenes/interference_scene.h"
-#include "workbench/scenes/research_scene.h"
-
-#include <QSet>
-#include <QImage>
-#include <memory>
-#include <vector>
+#include "workbench/model/bench_model.h"
+#include "workbench/scenes/workbench_scenes.h"
 
 struct WorkbenchDesign;
 
@@ -37,26 +27,23 @@ public:
     // The calculator closed with no measurement: its count shown here starts again.
     void restartCount();
 
-    // The scene family, for tests and benchmarks: how many scenes run or wait.
-    const FrameLoopStack& sceneLoops() const { return scenes; }
+    // What the drawing and the readouts show, for tests and benchmarks.
+    const workbench::BenchModel& model() const { return model_; }
 
 private:
     // The state every window of this kind starts in.
     void setInitialState();
     void onBackgroundClicked();
     friend struct WorkbenchDesign;
-    class InterferenceLoop;
-    class DiffractionLoop;
-    class ResearchLoop;
 
     void createControls();
     void connectControls();
 
     // ---- handlers
-    void onWavelengthChanged();
+    void onWavelengthChanged(int nm);
+    void onFieldsEdited();
     void onScrollSpectrumPressed(Qt::MouseButton button, QPointF at);
-    void onScrollSpectrumClicked();
-    void onSpectrumChecked();
+    void onSpectrumChecked(bool checked);
     void clearPicture();
     void startDiffraction();
     void startInterference();
@@ -75,35 +62,19 @@ private:
     void onUpperStripPressed(Qt::MouseButton button, QPointF at);
     void onLowerStripPressed(Qt::MouseButton button, QPointF at);
 
-    // ---- the scenes
-    // Strips shown when "Спектр" is ticked, hidden otherwise.
-    void stripsFollowCheck();
+    // ---- showing the model
     void setStripsVisible(bool visible);
-    // The cleared drawing: the coordinate frame, no strips.
-    void drawClearedFrame();
+    // The research scene takes the drawing: its task, the strips.
+    void showResearch();
+    // A scene that measures nothing starts: its title, no strips, no spectrum pass.
+    void showSceneTitle(const QString& title);
     void showReadout(const workbench::Readout& readout);
+    void onModelChanged();
     // d, X and k as the pupil typed them.
     workbench::MeasurementFields measurementFields() const;
-    // The research scene starts, or the waiting one carries on.
-    void runResearch();
-    void researchFrame();
-    void researchErase();
-    // The scroll bar's wavelength becomes the scenes' wavelength.
-    int takeScrollBarWavelength();
-
-    // A scene loop starts; a scene loop ended (the cleared frame waits for the last one).
-    void startScene(std::unique_ptr<FrameLoop> loop);
-    void sceneEnded();
-    // The wait after a frame, or about one display refresh when the frame left the
-    // picture exactly as it was.
-    double frameWait();
-    // Hands the drawing to the screen when its raster differs from what was shown last;
-    // true when it did.
-    bool presentScene();
-    void schedulePresent();
 
     // ---- controls
-    PictureBox* drawing = nullptr;            // the scene surface
+    PictureBox* drawing = nullptr;            // the scene
     PictureBox* scrollSpectrum = nullptr;     // the spectrum under the scroll bar
     PictureBox* upperStrip = nullptr;         // red at the top
     PictureBox* lowerStrip = nullptr;         // violet at the top
@@ -138,19 +109,11 @@ private:
     ImageBox* badge = nullptr;
 
     // ---- state
-    bool sceneRunning = false;
-    bool paused = false;
-    workbench::SharedSceneState shared;
-    std::unique_ptr<workbench::InterferenceScene> interference;
-    std::unique_ptr<workbench::DiffractionScene> diffraction;
-    std::unique_ptr<workbench::ResearchScene> research;
-
-    FrameLoopStack scenes;
-    // The research loops that run or wait, so that a new research can tell whether the
-    // newest loop is one of them.
-    QSet<const FrameLoop*> researchLoops;
-    bool frameAfterScenes = false;  // "Очистка рисунка" waits for the scenes' last erases
-    QImage shownScene;
-    bool sceneDirty = false;      // the drawing changed since the last comparison
-    bool presentPending = false;  // a comparison is queued
+    workbench::BenchModel model_;
+    workbench::DrawingScene drawingScene{model_};
+    // The strips: the upper one red at the top (761 nm), the lower one violet (381 nm);
+    // presses on them arrive as the wavelength of their row.
+    PictureScene upperStripScene;
+    PictureScene lowerStripScene;
+    PictureScene scrollSpectrumScene;
 };

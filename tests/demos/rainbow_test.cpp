@@ -12,17 +12,20 @@ using rainbow::kStripeColours;
 class RainbowTest : public WindowTest {
 protected:
     RainbowWindow& rainbow = forms->get<RainbowWindow>();
-    Surface& s = rainbow.surface();
+
+    // The window as painted, at its design size.
+    QImage shown() const { return rainbow.grab().toImage(); }
 
     void press(const char* caption) { buttonCaptioned(rainbow, QString::fromUtf8(caption)).click(); }
     void tick() { services.advance(1.0); }
     // The colour in the middle of stripe k, right half.
-    QRgb stripe(int k) const { return s.pixel(350, k * 20 + 15); }
+    QRgb stripe(int k) const { return shown().pixel(350, k * 20 + 15); }
     bool blank() const
     {
+        const QImage image = shown();
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 420; ++x)
-                if (s.pixel(x, y) != s.background())
+                if (image.pixel(x, y) != rainbow::kBackground)
                     return false;
         return true;
     }
@@ -30,14 +33,13 @@ protected:
 
 TEST_F(RainbowTest, OneStepEverySecondAfterTheStart)
 {
-    EXPECT_EQ(s.background(), rainbow::kBackground);
     EXPECT_EQ(services.armedTickers(), 0);
     press("Радуга1");
     services.advance(0.999);
     EXPECT_TRUE(blank()) << "the timer fires after 1000 ms";
     services.advance(0.001);
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.background());
+    EXPECT_EQ(stripe(2), rainbow::kBackground);
     tick();
     EXPECT_EQ(stripe(2), kStripeColours[1]);
 }
@@ -51,7 +53,7 @@ TEST_F(RainbowTest, SecondSentenceMidCycleClearsAndStartsAgain)
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.background());
+    EXPECT_EQ(stripe(2), rainbow::kBackground);
 }
 
 TEST_F(RainbowTest, ClearingStopsTheTicks)
@@ -67,7 +69,7 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
     press("Радуга1");
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.background());
+    EXPECT_EQ(stripe(2), rainbow::kBackground);
 }
 
 TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
@@ -77,14 +79,14 @@ TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
         tick();
     EXPECT_EQ(stripe(7), kStripeColours[6]);
     EXPECT_EQ(services.armedTickers(), 0) << "nothing ticks once the rainbow is complete";
-    const QImage complete = s.image();
+    const QImage complete = shown();
     services.advance(10);
-    EXPECT_TRUE(s.image() == complete);
+    EXPECT_TRUE(shown() == complete);
     press("Радуга2");  // a press starts it again from the first word
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
-    EXPECT_EQ(stripe(2), s.background());
+    EXPECT_EQ(stripe(2), rainbow::kBackground);
 }
 
 TEST_F(RainbowTest, HidingKeepsTheAnimationRunning)

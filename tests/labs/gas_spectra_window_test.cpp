@@ -5,8 +5,10 @@
 #include "labs/model/spectra.h"
 #include "optics/colour_model.h"
 #include "optics/gas_lines.h"
+#include "optics/spectral_colour.h"
 #include "platform/model/twips.h"
 #include "support/controls_by_name.h"
+#include "support/scene_image.h"
 #include "support/window_fixture.h"
 #include "workbench/workbench.h"
 
@@ -36,6 +38,23 @@ const QString kMixtureInstructions = QStringLiteral(
     "меняется. При неверном выборе появятся новые линии.");
 
 constexpr double kPass = 0.005;
+
+// Two colours the eye cannot tell apart: the band's pixels and the colour model's colour of
+// the same wavelength differ at most in a channel's last steps.
+bool sameColour(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <= 12;
+}
+
+// The colour the table's line of an element shows in: the colour model's colour of its
+// wavelength at the line's brightness.
+QRgb lineColour(const char* symbol, int nm)
+{
+    for (const optics::GasLine& line : optics::gasElement(QString::fromLatin1(symbol))->lines)
+        if (line.nm == nm)
+            return optics::lineColour(optics::spectralColour(nm), line.brightness).rgb();
+    return kNoColour;
+}
 constexpr double kEmissionY = 150;    // inside the emission lines, below any mark
 constexpr double kAbsorptionY = -100;  // inside the absorption lines and the band
 constexpr double kMarkY = 170;
@@ -52,9 +71,13 @@ protected:
         navigator->openGasSpectra(mode);
         return forms->get<GasSpectraWindow>();
     }
-    Surface& surface(GasSpectraWindow& f) { return named<PictureBox>(f, "spectrumPicture").surface(); }
-    QRgb at(GasSpectraWindow& f, double nm, double y) { return surface(f).colourAt(nm, y); }
-    QImage picture(GasSpectraWindow& f) { return surface(f).image(); }
+    // The picture as its scene paints it at the design size.
+    SceneImage shown(GasSpectraWindow& f)
+    {
+        PictureBox& p = named<PictureBox>(f, "spectrumPicture");
+        return SceneImage(*p.scene(), p.designSize());
+    }
+    QRgb at(GasSpectraWindow& f, double nm, double y) { return shown(f).at(nm, y); }
     CheckBox& box(GasSpectraWindow& f, int number) { return named<CheckBox>(f, kBoxNames[number]); }
     Label& label(GasSpectraWindow& f, const char* name) { return named<Label>(f, name); }
     CommandButton& button(GasSpectraWindow& f, const char* name) { return named<CommandButton>(f, name); }
@@ -134,8 +157,8 @@ TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
 TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
-    const QRgb band589 = at(f, 589, kAbsorptionY);
-    const QRgb band590 = at(f, 590, kAbsorptionY);
+    const QRgb band589 = lineColour("Na", 589);
+    const QRgb band590 = lineColour("Na", 590);
     const QRgb bandBetween = at(f, 589.5, kAbsorptionY);
     box(f, 3).setChecked(true);
 
@@ -150,15 +173,14 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     EXPECT_EQ(at(f, 590, kAbsorptionY), kBlack);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), bandBetween);
 
-    // The slit is read at the next pass: the lines merge, and 590 nm keeps the colour of
-    // the band under it, though the 589 nm absorption line drawn just before covers it.
+    // The slit is read at the next pass: the lines merge, and 590 nm keeps its colour,
+    // though the 589 nm absorption line drawn just before covers the band there.
     named<HScrollBar>(f, "slitBar").setValue(10);
     services.advance(kPass);
     EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  1 мм"));
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
-    EXPECT_EQ(surface(f).penWidth(), 1);
 }
 
 // Lines are exactly as wide as the slit, in pixels, on both halves of the picture.
@@ -166,23 +188,24 @@ TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setChecked(true);  // H: 656 nm stands alone
-    const QImage band = picture(f);
-    const Surface& s = surface(f);
-    const int row150 = static_cast<int>(s.toPixel(0, kEmissionY).y());
-    const int row100 = static_cast<int>(s.toPixel(0, kAbsorptionY).y());
-    const int centre = static_cast<int>(s.toPixel(656, 0).x());
+    const QSizeF size(shown(f).image().size());
+    const UserRect rect = named<PictureBox>(f, "spectrumPicture").userRect();
+    const int row150 = static_cast<int>(rect.toPixel({0, kEmissionY}, size).y());
+    const int row100 = static_cast<int>(rect.toPixel({0, kAbsorptionY}, size).y());
+    const int centre = static_cast<int>(rect.toPixel({656, 0}, size).x());
     button(f, "startButton").click();
     for (int slit : {1, 2, 3, 6, 10}) {
         named<HScrollBar>(f, "slitBar").setValue(slit);
         services.advance(kPass);
+        const QImage lines = shown(f).image();
         int lit = 0, dark = 0;
         for (int x = centre - 12; x <= centre + 12; ++x) {
-            lit += s.pixel(x, row150) != kBlack;
-            dark += s.pixel(x, row100) == kBlack;
+            lit += lines.pixel(x, row150) != kBlack;
+            dark += lines.pixel(x, row100) == kBlack;
         }
         EXPECT_EQ(lit, slit) << "slit " << slit;
         EXPECT_EQ(dark, slit) << "slit " << slit;
-        EXPECT_EQ(s.pixel(centre, row150), band.pixel(centre, row100)) << "slit " << slit;
+        EXPECT_EQ(lines.pixel(centre, row150), lineColour("H", 656)) << "slit " << slit;
     }
 }
 
@@ -192,7 +215,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     const QRgb band486 = at(f, 486, kAbsorptionY);
     box(f, 1).setChecked(true);
     button(f, "startButton").click();
-    EXPECT_EQ(at(f, 486, kEmissionY), band486);
+    EXPECT_EQ(at(f, 486, kEmissionY), lineColour("H", 486));
     EXPECT_TRUE(label(f, "absorptionLabel").isVisible());
     EXPECT_TRUE(label(f, "emissionLabel").isVisible());
     EXPECT_EQ(label(f, "emissionLabel").caption(), QStringLiteral("Спектр  излучения"));
@@ -212,7 +235,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
 TEST_F(SpectraTest, StartAfterStopDrawsTheLinesInTheirColours)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
-    const QRgb band656 = at(f, 656, kAbsorptionY);
+    const QRgb band656 = lineColour("H", 656);
     box(f, 1).setChecked(true);
     button(f, "startButton").click();
     button(f, "startButton").click();
@@ -232,8 +255,8 @@ TEST_F(SpectraTest, StartAfterStopDrawsTheLinesInTheirColours)
 TEST_F(SpectraTest, LinesShineWithTheirRelativeIntensity)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
-    const QRgb band546 = at(f, 546, kAbsorptionY);
-    const QRgb band492 = at(f, 492, kAbsorptionY);
+    const QRgb band546 = optics::spectralColour(546).rgb();
+    const QRgb band492 = optics::spectralColour(492).rgb();
     box(f, 6).setChecked(true);  // mercury
     named<HScrollBar>(f, "slitBar").setValue(1);
     button(f, "startButton").click();
@@ -272,7 +295,7 @@ TEST_F(SpectraTest, ClickReadout)
         if (optics::contrastRatio(c.text, at(f, c.x, -150)) >= 3.0) {
             EXPECT_EQ(fore, c.text) << c.x;
         }
-        EXPECT_EQ(label(f, "messageLabel").backgroundColor(), at(f, c.x, -150)) << c.x;
+        EXPECT_TRUE(sameColour(label(f, "messageLabel").backgroundColor(), at(f, c.x, -150))) << c.x;
         EXPECT_NE(label(f, "messageLabel").backgroundColor(), kBlack);
     }
     // No marks outside the laboratory work.
@@ -310,7 +333,7 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
         services.advance(kPass);
     for (double x : xs) {
         EXPECT_NE(at(f, x, kMarkY), kBlack) << x;
-        EXPECT_EQ(at(f, x, kMarkY), at(f, x, -150)) << x;
+        EXPECT_TRUE(sameColour(at(f, x, kMarkY), at(f, x, -150))) << x;
     }
     EXPECT_EQ(at(f, 450, 75), kBlack);  // the passes draw them again from y = 100
     EXPECT_EQ(label(f, "messageLabel").caption(), kPassText);
@@ -440,10 +463,10 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     EXPECT_EQ(at(f, 589, kAbsorptionY), band589);        // emission lines only
     EXPECT_EQ(at(f, 725, kEmissionY), kBlack);           // no neon yet
 
-    const QImage mixture = picture(f);
+    const QImage mixture = shown(f).image();
     box(f, 1).setChecked(true);  // hydrogen is in the mixture: nothing changes
     services.advance(kPass);
-    EXPECT_EQ(picture(f), mixture);
+    EXPECT_EQ(shown(f).image(), mixture);
     EXPECT_TRUE(allUnticked(f));
 
     box(f, 5).setChecked(true);  // neon is not: its lines appear, and stay

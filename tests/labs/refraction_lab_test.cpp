@@ -24,7 +24,7 @@ class Lab4Window : public WindowTest {
 protected:
     RefractionLab& lab = forms->get<RefractionLab>();
     PictureBox& pictureBox = named<PictureBox>(lab, "constructionPicture");
-    Surface& picture = pictureBox.surface();
+    ShownPicture picture{pictureBox};
     MultiLineTextBox& radius = named<MultiLineTextBox>(lab, "radiusBox");
     TextBox& upper = named<TextBox>(lab, "upperLegBox");
     TextBox& lower = named<TextBox>(lab, "lowerLegBox");
@@ -61,13 +61,13 @@ TEST_F(Lab4Window, LoadsWithTheExampleAndABlankPicture)
     EXPECT_EQ(result.text(), QString());  // no placeholder in the result box
     PictureBox& strip = named<PictureBox>(lab, "rainbowStrip");
     EXPECT_TRUE(strip.isVisibleTo(&lab));
-    EXPECT_EQ(picture.userRect(), (Surface::Rect{-100, -100, 100, 100}));
+    EXPECT_EQ(picture.userRect(), (UserRect{-100, -100, 100, 100}));
     EXPECT_FALSE(colourIn(picture, -100, -100, 99, 99, kBlack));
     // The strip fills the box and runs from violet to red.
-    const Surface& s = strip.surface();
-    EXPECT_EQ(s.pixelSize(), strip.size());
+    const QImage s = ShownPicture(strip).image();
+    EXPECT_EQ(s.size(), strip.size());
     const QColor left = QColor(s.pixel(2, 5));
-    const QColor right = QColor(s.pixel(s.pixelSize().width() - 2, 5));
+    const QColor right = QColor(s.pixel(s.width() - 2, 5));
     EXPECT_GT(left.blue(), left.green());
     EXPECT_GT(right.red(), 200);
     EXPECT_LT(right.green(), 60);
@@ -166,7 +166,7 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
     clear();
     start();
     EXPECT_FALSE(named<PictureBox>(lab, "rainbowStrip").isVisibleTo(&lab));
-    EXPECT_EQ(picture.background(), kWhite);
+    EXPECT_EQ(picture.colourAt(-90, -60), kWhite);  // the construction again, not the grey prism
     EXPECT_EQ(result.text(), lab4::text::kEnterData);  // clearing emptied the boxes
 
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
@@ -192,12 +192,12 @@ TEST_F(Lab4Window, MouseRaysRefractReflectAndFillTheBoxes)
     EXPECT_EQ(radius.text(), QStringLiteral("58,3"));
     EXPECT_EQ(upper.text(), QStringLiteral("50"));
     EXPECT_EQ(lower.text(), QStringLiteral("-33,4"));
-    EXPECT_TRUE(colourNear(picture, 25, -15, kRed));
-    EXPECT_TRUE(colourNear(picture, -16.67, 23.92, kRed));  // into the glass
+    EXPECT_TRUE(rayNear(picture, 25, -15, kRed));
+    EXPECT_TRUE(rayNear(picture, -16.67, 23.92, kRed));  // into the glass
 
     click(-40, 30);  // in the glass, beyond the critical angle
-    EXPECT_TRUE(colourNear(picture, -20, 15, kCyan));
-    EXPECT_TRUE(colourNear(picture, 20, 15, kCyan));  // reflected back into the glass
+    EXPECT_TRUE(rayNear(picture, -20, 15, kCyan));
+    EXPECT_TRUE(rayNear(picture, 20, 15, kCyan));  // reflected back into the glass
     EXPECT_EQ(lower.text(), QStringLiteral("40"));
 
     click(0, -50);  // on the normal: the colour stays
@@ -209,7 +209,7 @@ TEST_F(Lab4Window, MouseRaysRefractReflectAndFillTheBoxes)
     EXPECT_EQ(result.text(), QStringLiteral("n=  .68"));
     click(50, -30);
     EXPECT_EQ(lower.text(), QStringLiteral("-50"));
-    EXPECT_TRUE(colourNear(picture, -25, -15, kRed));
+    EXPECT_TRUE(rayNear(picture, -25, -15, kRed));
 }
 
 TEST_F(Lab4Window, ClearingLeavesTheBareAxes)
@@ -272,7 +272,7 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
 
     start();  // n = 1.47, Δn = 0.15
     chart();
-    EXPECT_EQ(picture.userRect(), (Surface::Rect{0, 0, 5, 40}));
+    EXPECT_EQ(picture.userRect(), (UserRect{0, 0, 5, 40}));
     // The green box runs from n − Δn to n, the red one from n to n + Δn.
     EXPECT_EQ(picture.colourAt(1.40, 4.5), kGreen);
     EXPECT_EQ(picture.colourAt(1.55, 4.5), kRed);

@@ -6,20 +6,19 @@
 #include "labs/model/refraction_scene.h"
 #include "optics/colour_model.h"
 #include "resources/rainbow_strip.h"
-#include "support/lab_pixels.h"
+#include "support/scene_image.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
 
-// A picture the size of the window's construction box (497 × 497 pixels).
-Surface constructionPicture() { return Surface(QSize(497, 497), kWhite); }
+// The size of the window's construction box, pixels.
+constexpr QSize kConstructionBox(497, 497);
 
 TEST(RefractionScene, StepsStoreTheConstructionAndOnlyStartStoresARow)
 {
-    Surface s = constructionPicture();
-    RefractionScene scene(s);
+    RefractionScene scene;
     scene.load();
     EXPECT_TRUE(scene.missingInput());
     scene.circleStep(60);
@@ -56,8 +55,7 @@ TEST(RefractionScene, StartWithoutAUsableValueStoresNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Surface s = constructionPicture();
-        RefractionScene scene(s);
+        RefractionScene scene;
         scene.load();
         EXPECT_EQ(scene.build(c.radius, c.upper, c.lower).outcome, c.outcome);
         EXPECT_EQ(scene.measureCount(), 0);
@@ -68,8 +66,7 @@ TEST(RefractionScene, StartWithoutAUsableValueStoresNothing)
 
 TEST(RefractionScene, SeventhMeasurementReplacesTheSixth)
 {
-    Surface s = constructionPicture();
-    RefractionScene scene(s);
+    RefractionScene scene;
     scene.load();
     for (int i = 0; i < 6; ++i)
         scene.build(60, 50, 34);
@@ -81,8 +78,7 @@ TEST(RefractionScene, SeventhMeasurementReplacesTheSixth)
 
 TEST(RefractionScene, MouseRayKeepsItsColourOnTheNormalAndClearingResets)
 {
-    Surface s = constructionPicture();
-    RefractionScene scene(s);
+    RefractionScene scene;
     scene.load();
     const RefractionScene::MouseRay ray = scene.mouseRay(50, -30);
     EXPECT_DOUBLE_EQ(ray.n, 1.5);  // the first ray after loading
@@ -105,8 +101,7 @@ TEST(RefractionScene, MouseRayKeepsItsColourOnTheNormalAndClearingResets)
 
 TEST(RefractionScene, PrismHandOverMakesTheNextRowTheSecond)
 {
-    Surface s = constructionPicture();
-    RefractionScene scene(s);
+    RefractionScene scene;
     scene.load();
     scene.build(60, 50, 34);
     scene.handOverToPrism();
@@ -116,35 +111,29 @@ TEST(RefractionScene, PrismHandOverMakesTheNextRowTheSecond)
     EXPECT_DOUBLE_EQ(scene.results()[1].n, 1.5);
 }
 
-// The prism on the construction picture, its colours read from the rainbow strip.
+// The prism on the construction picture, in the colours of the rainbow strip.
 class PrismSceneTest : public ::testing::Test {
 protected:
-    PrismSceneTest()
-    {
-        strip.setPicture(resources::rainbowStrip());
-        prism.prepare();
-        prism.startPen();
-    }
-    Surface picture = constructionPicture();
-    Surface strip{QSize(497, 33), kWhite};
-    PrismScene prism{picture, strip};
+    PrismSceneTest() { prism.prepare(); }
+    SceneImage picture() const { return SceneImage(prism, kConstructionBox); }
+    PrismScene prism;
 };
 
 TEST_F(PrismSceneTest, ColoursRunFromRedToVioletAndRepeat)
 {
-    EXPECT_EQ(picture.background(), lab4::kGlass);
-    prism.drawFrame();
+    EXPECT_EQ(prism.background(), lab4::kGlass);
+    prism.advance();
     EXPECT_EQ(prism.frameCounter(), 2);
     const QColor first = QColor(prism.rayColour());
     EXPECT_GT(first.red(), 200);
     EXPECT_LT(first.green(), 100);
     EXPECT_GT(prism.rayNm(), 640);  // the strip's red
     while (prism.frameCounter() < 349)
-        prism.drawFrame();
+        prism.advance();
     const QColor last = QColor(prism.rayColour());
     EXPECT_GT(last.blue(), last.green());  // the violet end of the strip
     EXPECT_LT(prism.rayNm(), 420);
-    prism.drawFrame();
+    prism.advance();
     EXPECT_EQ(prism.frameCounter(), 2);
     EXPECT_EQ(prism.rayColour(), first.rgb());
 }
@@ -156,7 +145,7 @@ TEST_F(PrismSceneTest, FanOnTheScreenFollowsTheRefractedRays)
     const double nearScreen = PrismScene::kScreenX - 8;
     double previousY = -300;
     for (int frame = 2; frame <= 349; ++frame) {
-        prism.drawFrame();
+        prism.advance();
         if (frame % 60 != 0 && frame != 349)
             continue;
         SCOPED_TRACE(testing::Message() << "frame " << frame << ", " << prism.rayNm() << " nm");
@@ -167,8 +156,9 @@ TEST_F(PrismSceneTest, FanOnTheScreenFollowsTheRefractedRays)
         // Inside the glass and after the second face, the frame's colour lies on its ray.
         const QPointF inGlass = (ray->entry + ray->exit) / 2;
         const QPointF beyond = optics::pointAtX(ray->exit, ray->outside, nearScreen);
-        EXPECT_TRUE(colourNear(picture, inGlass.x(), inGlass.y(), prism.rayColour(), 2));
-        EXPECT_TRUE(colourNear(picture, beyond.x(), beyond.y(), prism.rayColour(), 2));
+        const SceneImage shown = picture();
+        EXPECT_TRUE(shown.near(inGlass.x(), inGlass.y(), prism.rayColour(), 2));
+        EXPECT_TRUE(shown.near(beyond.x(), beyond.y(), prism.rayColour(), 2));
         EXPECT_GT(beyond.y(), previousY);  // later colours, shorter waves, land lower
         previousY = beyond.y();
     }
@@ -176,10 +166,11 @@ TEST_F(PrismSceneTest, FanOnTheScreenFollowsTheRefractedRays)
     const QPointF from = optics::pointAtX(PrismScene::entryPoint(), PrismScene::whiteLightDirection(),
                                           PrismScene::kLightFromX);
     const QPointF middle = (from + PrismScene::entryPoint()) / 2;
-    EXPECT_EQ(picture.colourAt(middle.x(), middle.y()), kWhite);
+    const SceneImage shown = picture();
+    EXPECT_TRUE(shown.near(middle.x(), middle.y(), kWhite));
     // Just beside the white light, above and below it, a dark edge that reads on the grey.
     for (double side : {-4.0, 4.0}) {
-        const QRgb edge = picture.colourAt(middle.x(), middle.y() + side);
+        const QRgb edge = shown.at(middle.x(), middle.y() + side);
         EXPECT_GE(optics::contrastRatio(edge, lab4::kGlass), 3.0) << side;
     }
 }

@@ -75,13 +75,12 @@ TEST(GratingModel, SpectrumPassSamples)
 {
     EXPECT_NEAR(passRadius(382), 188.05, 0.01);  // red far out
     EXPECT_NEAR(passRadius(758), 93.1, 1e-9);    // violet next to the centre
-    // With the pass rectangles (380..758) the upper strip is read two rows lower and the
-    // lower strip one row higher: 380 and 381 fall off the upper strip, 758 off the lower.
-    for (int n : {380, 381})
-        EXPECT_LT(passUpperSample(n), 380);
-    EXPECT_GE(passUpperSample(382), 380);
-    EXPECT_GT(passLowerSample(758), 758);
-    EXPECT_LE(passLowerSample(757), 758);
+    // Red far out, violet next to the centre: each line in the colour of the wavelength
+    // a pick at its height reads (752 nm far out).
+    EXPECT_EQ(surfaceMeasuredNm(passRadius(382), 0.01), 752);
+    EXPECT_GT(qRed(passColour(382)), 100);
+    EXPECT_LT(qGreen(passColour(382)), 40);
+    EXPECT_GT(qBlue(passColour(758)), qGreen(passColour(758)) + 60);
 }
 
 TEST(GratingModel, ComputedWavelength)
@@ -125,7 +124,7 @@ TEST(GratingModel, Texts)
     EXPECT_EQ(legText(523, 20, false), QStringLiteral(" 26.15"));
     EXPECT_EQ(legText(0, 5, false), QStringLiteral(" 0"));
 
-    const QString task = researchTaskText(QStringLiteral("1"), 0.01);
+    const QString task = researchTaskText(1, 0.01);
     EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен .01 мм. ")))
         << task.toStdString();
     EXPECT_TRUE(task.endsWith(QStringLiteral("Сравните с числом вверху.")));
@@ -178,9 +177,9 @@ TEST(ResearchTask, ShowsTheOrderAsRead)
         {QString(500, QLatin1Char('9')), QStringLiteral("0")},
         {QStringLiteral("1") + QString(200, QLatin1Char('0')), QStringLiteral("1E+200")},
     };
-    const QString bare = researchTaskText(QString(), 0.01);
+    const QString bare = researchTaskText(0, 0.01);
     for (const Case& c : cases) {
-        const QString task = researchTaskText(c.typed, 0.01);
+        const QString task = researchTaskText(num::typedNumber(c.typed), 0.01);
         EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре ") + c.shown + QStringLiteral("-го")))
             << task.toStdString();
         EXPECT_LE(task.size(), bare.size() + 10);

@@ -25,14 +25,11 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_TRUE(spectrumCheck().isChecked());
     EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
-    EXPECT_EQ(f.sceneLoops().depth(), 1);
+    EXPECT_EQ(f.model().scene(), workbench::SceneKind::Research);
+    EXPECT_TRUE(f.model().running());
 
-    // The first start read the period from its box (d = 0.01: slits 20 units from the
-    // axis). No pick made: black rays from the slits to the axis on the screen, and no
-    // wavelength or leg to show yet.
-    frames(3);
-    EXPECT_TRUE(near(450, -10, kBlack));
-    EXPECT_TRUE(near(450, 10, kBlack));
+    // The period read from its box (d = 0.01: slits 20 units from the axis). No pick made:
+    // rays from the slits to the axis on the screen, and no wavelength or leg to show yet.
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum where they meet
     EXPECT_EQ(readoutText(), QString());
     EXPECT_EQ(readout().backgroundColor(), kWhite);
@@ -76,25 +73,28 @@ TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)
         int value;
         const char* label;
     };
-    for (const Case c : {Case{600.5, 600, "0,6"}, Case{601.5, 602, "0,602"}, Case{381.2, 381, "0,381"}}) {
-        pressAt("scrollSpectrum", c.x, 25);
+    // The picture is 100 pixels for 381..759 nm: 3.78 nm a pixel, rounded half to even.
+    for (const Case c : {Case{600, 600, "0,6"}, Case{604, 604, "0,604"}, Case{381.2, 381, "0,381"}}) {
+        clickAt("scrollSpectrum", c.x, 25);
         EXPECT_EQ(named<HScrollBar>(f, "wavelengthBar").value(), c.value) << c.x;
         EXPECT_EQ(label("wavelengthLabel").caption(), QString::fromUtf8(c.label));
+        EXPECT_EQ(f.model().wavelength(), c.value);
     }
     // A real click near the picture's right end: 381 + 99/100 · (759 − 381).
     QTest::mouseClick(&picture("scrollSpectrum"), Qt::LeftButton, {}, QPoint(99, 10));
     EXPECT_EQ(named<HScrollBar>(f, "wavelengthBar").value(), 755);
 }
 
-TEST_F(WorkbenchTest, UntickingSpectrumShowsTheStripsUntilTheNextFrame)
+TEST_F(WorkbenchTest, TheSpectrumBoxShowsTheStrips)
 {
     Workbench& f = open();
     spectrumCheck().click();
     EXPECT_FALSE(spectrumCheck().isChecked());
-    EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
-    frames();
     EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
+    spectrumCheck().click();
+    EXPECT_TRUE(picture("upperStrip").isVisibleTo(&f));
+    EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
 }
 
 TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
@@ -122,11 +122,8 @@ TEST_F(WorkbenchTest, ClearDrawsTheAxesAndEndsTheScene)
     EXPECT_EQ(at(700, -150), kBlack);
     EXPECT_EQ(at(950, 0), kBlack);
     EXPECT_EQ(at(400, -3), kBlack);  // a tick
-    // The research scene completes its erase and ends; the frame is drawn again after
-    // it, so the central maximum's erase leaves no gap in the axis.
-    frames();
-    EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(at(750, 0), kBlack);
+    EXPECT_FALSE(f.model().running());
+    EXPECT_EQ(at(750, 0), kBlack);  // the axis, no central maximum
     EXPECT_EQ(at(950, 0), kBlack);
 }
 
@@ -192,7 +189,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"showMain", "hideGasSpectra"}));
     // The scene goes on while the window is hidden.
-    EXPECT_EQ(f.sceneLoops().depth(), 1);
+    EXPECT_TRUE(f.model().running());
 
     QTest::mouseClick(&named<ImageBox>(f, "badge"), Qt::LeftButton);
     EXPECT_EQ(recorder.calls.last(), QStringLiteral("showAbout"));

@@ -3,6 +3,10 @@
 
 #include "demos/model/rainbow_texts.h"
 #include "optics/colour_model.h"
+#include "platform/model/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
 
 namespace rainbow {
 
@@ -12,52 +16,52 @@ QRgb letterColour(int k)
                                         optics::kTextContrast);
 }
 
-void RainbowScene::prepare(Surface& surface)
+UserRect RainbowScene::userRect() const
 {
-    surface.setFontPointSize(kTextPoints);
-    surface.resetUserRect();
-    surface.moveTo(kWordLeft, kLoadPenY);
+    return {0, 0, static_cast<double>(kPictureSize.width()), static_cast<double>(kPictureSize.height())};
 }
 
-void RainbowScene::start(Surface& surface, bool secondSentence)
+QFont RainbowScene::font() { return programFont(kTextPoints); }
+
+void RainbowScene::start(bool secondSentence)
 {
     step_ = 0;
     secondSentence_ = secondSentence;
-    surface.clear();
 }
 
-void RainbowScene::clear(Surface& surface)
+void RainbowScene::tick()
 {
-    surface.clear();
-    step_ = 0;
+    if (!finished())
+        step_ += 1;
 }
 
-void RainbowScene::tick(Surface& surface)
+void RainbowScene::paint(QPainter& painter, const SceneView&) const
 {
-    if (finished())
-        return;
-    step_ += 1;
-    drawWord(surface, step_);
+    // The user rectangle is the design pixels: the painter's coordinates already.
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font());
+    for (int k = 1; k <= step_; ++k)
+        paintWord(painter, k);
 }
 
-void RainbowScene::drawWord(Surface& surface, int k) const
+void RainbowScene::paintWord(QPainter& p, int k) const
 {
     const auto index = static_cast<std::size_t>(k - 1);
-    const QRgb colour = kStripeColours[index];
     const rainbow_texts::Word& word =
         (secondSentence_ ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence)[index];
     const QString first = QString::fromUtf8(word.first);
+    const QFontMetricsF metrics(font());
     const double row = k * kRowHeight;
-    surface.drawLine(kWordLeft - kTileMargin, row, kWordLeft + surface.textWidth(first) + kTileMargin, row + kRowHeight,
-                 kLetterGround, Surface::Box::Filled);
-    surface.moveTo(kWordLeft, row);
-    surface.setPenColor(letterColour(k));
-    surface.drawText(first);
-    surface.setPenColor(kBlack);
-    surface.drawTextLine(QString::fromUtf8(word.rest));
-    const double top = k * kRowHeight + kStripeTopOffset;
-    surface.drawPoint(kStripeLeft, top, colour);
-    surface.lineTo(kStripeRight, top + kRowHeight, colour, Surface::Box::Filled);
+    const double firstWidth = metrics.horizontalAdvance(first);
+    p.fillRect(QRectF(QPointF(kWordLeft - kTileMargin, row), QPointF(kWordLeft + firstWidth + kTileMargin, row + kRowHeight)),
+               QColor(kLetterGround));
+    const double baseline = row + metrics.ascent();
+    p.setPen(QColor(letterColour(k)));
+    p.drawText(QPointF(kWordLeft, baseline), first);
+    p.setPen(QColor(kBlack));
+    p.drawText(QPointF(kWordLeft + firstWidth, baseline), QString::fromUtf8(word.rest));
+    const double top = row + kStripeTopOffset;
+    p.fillRect(QRectF(QPointF(kStripeLeft, top), QPointF(kStripeRight, top + kRowHeight)), QColor(kStripeColours[index]));
 }
 
 }  // namespace rainbow

@@ -3,11 +3,14 @@
 // The rainbow picture: at each tick the next word of a mnemonic sentence, its first
 // letter in the colour it stands for, and a stripe of that colour beside it. After the
 // seventh word the rainbow and the sentence are complete and stay so: the cycle has
-// finished. Coordinates are pixels of the surface it draws on.
+// finished. The scene paints the words of the cycle so far; its coordinates are the
+// design pixels of the window it fills.
 
 #include "optics/colour_model.h"
 #include "platform/model/colour.h"
-#include "platform/model/surface.h"
+#include "platform/model/scene.h"
+
+#include <QFont>
 
 #include <array>
 
@@ -34,8 +37,8 @@ inline constexpr double kRowHeight = 20;
 inline constexpr double kStripeLeft = 200;
 inline constexpr double kStripeRight = 400;
 inline constexpr double kStripeTopOffset = 5;
-// Where the pen stands after the window has loaded.
-inline constexpr double kLoadPenY = 40;
+// The window's inner area in design pixels, which the scene fills.
+inline constexpr QSize kPictureSize(455, 457);
 
 // Each initial letter stands on a black tile, in its stripe's colour where that reads on
 // black at the contrast asked of text (optics::kTextContrast) and lightened towards white
@@ -46,25 +49,29 @@ inline constexpr double kTileMargin = 2;  // pixels left and right of the letter
 // The colour of the initial letter of word k (1..7).
 QRgb letterColour(int k);
 
-class RainbowScene {
+class RainbowScene final : public Scene {
 public:
-    // Sets the surface up for the scene: pixels, the text size, the pen at its start.
-    static void prepare(Surface& surface);
+    UserRect userRect() const override;
+    QRgb background() const override { return kBackground; }
+    void paint(QPainter& painter, const SceneView& view) const override;
 
-    // A new cycle of the chosen sentence on a cleared surface.
-    void start(Surface& surface, bool secondSentence);
-    // A cleared surface; the next cycle starts at the first word.
-    void clear(Surface& surface);
+    // A new cycle of the chosen sentence, from nothing written.
+    void start(bool secondSentence);
+    // Nothing written; the next cycle starts at the first word.
+    void clear() { step_ = 0; }
     // One tick: the next word and stripe; nothing once the cycle has finished.
-    void tick(Surface& surface);
+    void tick();
 
     // The words written in the current cycle: 0 at its start, 7 when it has finished.
     int step() const { return step_; }
     bool finished() const { return step_ == kColours; }
     bool secondSentence() const { return secondSentence_; }
 
+    // The font of the words.
+    static QFont font();
+
 private:
-    void drawWord(Surface& surface, int k) const;
+    void paintWord(QPainter& painter, int k) const;
 
     // The words written in the current cycle, 0 to 7.
     int step_ = 0;

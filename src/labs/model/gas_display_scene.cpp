@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/gas_display_scene.h"
 
-#include "platform/model/conversions.h"
+#include "optics/spectral_colour.h"
+#include "platform/model/picture_scene.h"
 #include "resources/gas_spectra_picture.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -12,73 +14,129 @@ namespace {
 // Line geometry in the picture's user coordinates.
 constexpr double kPictureTop = -200;
 constexpr double kPictureBottom = 200;
-constexpr double kProbeY = -100;        // where a line's colour is read
+constexpr double kBandBottom = -40;     // the continuous spectrum ends here, the ruler begins
+constexpr double kRulerBottom = 0;      // the ruler ends here, the black part begins
 constexpr double kEmissionTop = 0;      // emission lines: y 0..200 on the black part
 constexpr double kAbsorptionTop = -40;  // absorption lines: y −40..−200 across the band
 constexpr double kMarkTop = 50;         // a fresh mark: y 50..200
 constexpr double kMarkRedrawTop = 100;  // marks drawn again by every pass: y 100..200
 constexpr int kMarkWidth = 5;
 constexpr int kMarkRedrawWidth = 4;
-// Left of the picture: a dot there only moves the current point.
-constexpr double kOffPictureX = 0;
+
+constexpr UserRect kRect{resources::kGasSpectraLeftNm, kPictureTop, resources::kGasSpectraRightNm, kPictureBottom};
+
+// The design-pixel columns a vertical line `width` pixels wide covers, centred on the column of x.
+struct Columns {
+    int first;
+    int width;
+    bool contains(int column) const { return column >= first && column < first + width; }
+};
+Columns columnsOf(double x, int width, QSizeF design)
+{
+    width = std::max(1, width);
+    return {static_cast<int>(std::floor(kRect.toPixel({x, 0}, design).x())) - width / 2, width};
+}
+
+QRgb emissionColour(const optics::GasLine& line)
+{
+    return optics::lineColour(optics::spectralColour(std::max(static_cast<double>(line.nm), 380.0)), line.brightness).rgb();
+}
+
+// The colour of the background picture at a point, from the data it is drawn from: the
+// continuous spectrum, the white ruler (its ticks and numbers aside), the black part.
+QRgb backgroundAt(double nm, double y)
+{
+    if (y < kBandBottom)
+        return optics::spectralColour(std::max(nm, 380.0)).rgb();
+    return y < kRulerBottom ? kWhite : kBlack;
+}
 
 }  // namespace
 
-void GasDisplayScene::load()
-{
-    s_.setUserRect(resources::kGasSpectraLeftNm, kPictureTop, resources::kGasSpectraRightNm, kPictureBottom);
-}
+GasDisplayScene::GasDisplayScene() : background_(resources::gasSpectraPicture()) {}
+
+UserRect GasDisplayScene::userRect() const { return kRect; }
 
 void GasDisplayScene::drawElement(const std::vector<optics::GasLine>& lines, bool withAbsorption)
 {
-    s_.drawPoint(kOffPictureX, 0, kBlack);
-    for (const optics::GasLine& line : lines) {
-        const QRgb band = s_.pictureColourAt(line.nm, kProbeY);
-        const QRgb colour = isColour(band) ? optics::lineColour(QColor(band), line.brightness).rgb() : band;
-        s_.setPenWidth(slitWidth_);
-        verticalLine(line.nm, kEmissionTop, kPictureBottom, colour);
-        if (withAbsorption)
-            verticalLine(line.nm, kAbsorptionTop, kPictureTop, kBlack);
-    }
-    s_.setPenWidth(1);
+    drawn_.push_back({&lines, slitWidth_, withAbsorption});
 }
 
 void GasDisplayScene::redrawMarks()
 {
-    s_.setPenWidth(kMarkRedrawWidth);
-    for (int i = 0; i < markCount_; ++i)
-        verticalLine(markX_[i], kMarkRedrawTop, kPictureBottom, markColour_[i]);
+    for (Mark& mark : marks_)
+        mark.shown = MarkShown::Redrawn;
+}
+
+void GasDisplayScene::erase()
+{
+    drawn_.clear();
+    for (Mark& mark : marks_)
+        mark.shown = MarkShown::Erased;
+}
+
+bool GasDisplayScene::addMark(double x, QRgb colour)
+{
+    if (markCount() >= spectra::kMaxMarks)
+        return false;
+    marks_.push_back({static_cast<float>(x), colour, MarkShown::Fresh});
+    return true;
 }
 
 std::vector<float> GasDisplayScene::markWavelengths() const
 {
     std::vector<float> wavelengths;
-    for (int i = 0; i < markCount_; ++i)
-        wavelengths.push_back(spectra::clickedWavelength(markX_[static_cast<std::size_t>(i)]));
+    for (const Mark& mark : marks_)
+        wavelengths.push_back(spectra::clickedWavelength(mark.x));
     return wavelengths;
 }
 
-bool GasDisplayScene::addMark(double x, QRgb colour)
+void GasDisplayScene::paint(QPainter& p, const SceneView& view) const
 {
-    if (markCount_ >= spectra::kMaxMarks)
-        return false;
-    ++markCount_;
-    s_.setPenWidth(kMarkWidth);
-    verticalLine(x, kMarkTop, kPictureBottom, colour);
-    markColour_[markCount_ - 1] = colour;
-    markX_[markCount_ - 1] = static_cast<float>(x);
-    return true;
+    PictureScene(background_, kRect, kBlack).paint(p, view);
+    // Filled boxes of whole design pixels: the same columns at every size.
+    auto line = [&](double x, double y1, double y2, int width, QRgb colour) {
+        const Columns c = columnsOf(x, width, view.size());
+        const double top = view(x, y1).y();
+        const double bottom = view(x, y2).y();
+        p.fillRect(QRectF(c.first, top, c.width, bottom - top), QColor(colour));
+    };
+    for (const Mark& mark : marks_)
+        if (mark.shown == MarkShown::Redrawn)
+            line(mark.x, kMarkRedrawTop, kPictureBottom, kMarkRedrawWidth, mark.colour);
+    for (const Drawn& drawn : drawn_)
+        for (const optics::GasLine& gasLine : *drawn.lines) {
+            line(gasLine.nm, kEmissionTop, kPictureBottom, drawn.slitWidth, emissionColour(gasLine));
+            if (drawn.absorption)
+                line(gasLine.nm, kPictureTop, kAbsorptionTop, drawn.slitWidth, kBlack);
+        }
+    for (const Mark& mark : marks_)
+        if (mark.shown == MarkShown::Fresh)
+            line(mark.x, kMarkTop, kPictureBottom, kMarkWidth, mark.colour);
 }
 
-// Drawn as a filled box: the same columns a wide pen covers, without its round ends,
-// and a fraction of the cost (a display pass draws up to 186 lines and 150 marks, 200
-// times a second).
-void GasDisplayScene::verticalLine(double x, double y1, double y2, QRgb c)
+QRgb GasDisplayScene::colourAt(double x, double y) const
 {
-    const int width = std::max(1, s_.penWidth());
-    const int first = static_cast<int>(std::floor(s_.toPixel(x, 0).x())) - width / 2;
-    // Pixel-centre abscissae of the first and last column: the box covers exactly `width` columns.
-    const double left = s_.toUser(QPointF(first + 0.5, 0)).x();
-    const double right = s_.toUser(QPointF(first + width - 0.5, 0)).x();
-    s_.drawLine(left, y1, right, y2, c, Surface::Box::Filled);
+    if (x < kRect.x1 || x >= kRect.x2 || y < kRect.y1 || y >= kRect.y2)
+        return kNoColour;
+    const QSizeF design(resources::gasSpectraPicture().designSize());
+    const int column = static_cast<int>(std::floor(kRect.toPixel({x, y}, design).x()));
+    auto covers = [&](double lineX, int width) { return columnsOf(lineX, width, design).contains(column); };
+    // The topmost thing painted at the point, as paint() lays them one over another.
+    for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark)
+        if (mark->shown == MarkShown::Fresh && y >= kMarkTop && covers(mark->x, kMarkWidth))
+            return mark->colour;
+    for (auto drawn = drawn_.rbegin(); drawn != drawn_.rend(); ++drawn)
+        for (auto gasLine = drawn->lines->rbegin(); gasLine != drawn->lines->rend(); ++gasLine) {
+            if (!covers(gasLine->nm, drawn->slitWidth))
+                continue;
+            if (y >= kEmissionTop)
+                return emissionColour(*gasLine);
+            if (drawn->absorption && y < kAbsorptionTop)
+                return kBlack;
+        }
+    for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark)
+        if (mark->shown == MarkShown::Redrawn && y >= kMarkRedrawTop && covers(mark->x, kMarkRedrawWidth))
+            return mark->colour;
+    return backgroundAt(x, y);
 }

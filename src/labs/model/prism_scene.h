@@ -4,13 +4,13 @@
 // colours. Every frame sends one more colour of the rainbow strip through the prism,
 // refracted by Snell's law at both faces with the index that colour has in the glass
 // (optics/prism.h), so that a fan builds up on a screen, violet bent most towards the
-// base and red least; nothing is erased. Coordinates (−300, −300)-(300, 300), y
-// downwards; the strip is read in (0, 0)-(380, 100).
+// base and red least. The scene keeps the frames sent so far and paints the whole fan
+// every time. Coordinates (−300, −300)-(300, 300), y downwards.
 
 #include "optics/prism.h"
-#include "platform/model/surface.h"
+#include "platform/model/scene.h"
 
-class PrismScene {
+class PrismScene final : public Scene {
 public:
     // The prism: apex up, base on y = 100, sides 240 long.
     static constexpr optics::Prism kPrism{{0, -107.8}, {-120, 100}, {120, 100}};
@@ -18,32 +18,30 @@ public:
     static constexpr double kLightFromX = -290;
     static constexpr double kScreenX = 270;
 
-    PrismScene(Surface& picture, Surface& strip) : s_(picture), strip_(strip) {}
+    UserRect userRect() const override { return {-300, -300, 300, 300}; }
+    QRgb background() const override;
+    void paint(QPainter& painter, const SceneView& view) const override;
 
-    // A grey picture for the prism, the strip's coordinates, the counter at its start.
+    // No colours sent yet, the counter at its start.
     void prepare();
-    // The pen of the animation; set when it starts.
-    void startPen() { s_.setPenWidth(kPenWidth); }
-    // One frame: the prism, the white light, the next colour through it, the screen.
-    void drawFrame();
+    // One frame: the next colour of the strip through the prism.
+    void advance();
 
     int frameCounter() const { return frameCounter_; }
-    QRgb rayColour() const { return rayColour_; }
+    QRgb rayColour() const;
     // The wavelength of the strip's colour of the last frame, nm.
-    double rayNm() const { return rayNm_; }
+    double rayNm() const { return rayNm(frameCounter_); }
 
     // Where the white light meets the prism, and its direction: the passage of least
     // deviation for yellow light, as a prism is set on a spectroscope.
     static QPointF entryPoint();
     static QPointF whiteLightDirection();
+    // The wavelength of the strip's colour a frame counter stands for, nm: from the red
+    // part of the strip towards its violet end as the counter grows.
+    static double rayNm(int frameCounter);
 
 private:
     static constexpr int kPenWidth = 3;
-    void drawWhiteLight();
-
-    Surface& s_;
-    Surface& strip_;
     int frameCounter_ = 0;
-    QRgb rayColour_ = kBlack;
-    double rayNm_ = 0;
+    int frames_ = 0;  // frames sent since prepare()
 };

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/model/refraction_scene.h"
 
+#include "platform/model/fonts.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <cmath>
 
 namespace {
 
 // The construction in mm, and the chart: x the value of n, y downwards in bar units.
-constexpr Surface::Rect kConstruction{-100, -100, 100, 100};
-constexpr Surface::Rect kChart{0, 0, 5, 40};
+constexpr UserRect kConstruction{-100, -100, 100, 100};
+constexpr UserRect kChart{0, 0, 5, 40};
 // Every 2 mm a short tick, every 10 mm a long one with its number.
 constexpr int kTickStep = 2;
 constexpr int kNumberedEvery = 10;
@@ -16,12 +19,45 @@ constexpr double kShortTick = 2;
 constexpr double kLongTick = 4;
 // The ray drawn on beyond the circle, as a multiple of its length up to the circle.
 constexpr double kBeyondCircle = 1.5;
+// The letters, numbers and words: bold, 8.25 points.
+constexpr double kTextPoints = 8.25;
+
+void line(QPainter& p, const SceneView& v, QPointF a, QPointF b, QRgb colour, int width = 1)
+{
+    QPen pen{QColor(colour)};
+    pen.setWidth(width);
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    // Slanted rays and the circle are smoothed; lines along the axes stay crisp.
+    p.setRenderHint(QPainter::Antialiasing, a.x() != b.x() && a.y() != b.y());
+    p.setPen(pen);
+    p.drawLine(v(a), v(b));
+}
+
+// Text with its top-left corner at a user point.
+void text(QPainter& p, const SceneView& v, QPointF at, const QString& shown)
+{
+    const QFont font = programFont(kTextPoints);
+    p.setFont(font);
+    p.setPen(QColor(kBlack));
+    const QPointF px = v(at);
+    p.drawText(QPointF(px.x(), px.y() + QFontMetricsF(font).ascent()), shown);
+}
+
+double textWidthUnits(const SceneView& v, const QString& shown)
+{
+    return v.unitsX(QFontMetricsF(programFont(kTextPoints)).horizontalAdvance(shown));
+}
+
+// A whole number as the construction prints it: a sign's width before one without a sign.
+QString numberText(int value) { return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value); }
 
 }  // namespace
 
+UserRect RefractionScene::userRect() const { return page_ == Page::Chart ? kChart : kConstruction; }
+
 void RefractionScene::load()
 {
-    s_.setUserRect(kConstruction);
+    page_ = Page::Blank;
     measureCount_ = 0;
     for (lab4::Measurement& row : results_) {
         row.n = 0;
@@ -29,83 +65,26 @@ void RefractionScene::load()
     }
 }
 
-// ---------------------------------------------------------------- background
-
-void RefractionScene::drawBackground(bool withGlass)
+void RefractionScene::newPage(bool withGlass)
 {
-    s_.clear();
-    s_.setPenWidth(1);
-    s_.setUserRect(kConstruction);
-    drawAxes();
-    if (withGlass)
-        drawGlassAndWords();
-    drawTicks();
-}
-
-void RefractionScene::drawAxes()
-{
-    s_.drawPoint(kConstruction.x1, 0, kBlack);
-    s_.lineBy(kConstruction.x2 - kConstruction.x1, 0, kBlack);
-    s_.drawPoint(0, kConstruction.y1, kBlack);
-    s_.lineBy(0, kConstruction.y2 - kConstruction.y1, kBlack);
-}
-
-void RefractionScene::drawGlassAndWords()
-{
-    s_.drawPoint(kConstruction.x1, 0);
-    s_.lineBy(kConstruction.x2 - kConstruction.x1, kConstruction.y2, lab4::kGlass, Surface::Box::Filled);
-    s_.drawPoint(-90, -90, kWhite);
-    s_.drawTextLine(lab4::text::kAir);
-    s_.drawPoint(-90, 90, kWhite);
-    s_.drawTextLine(lab4::text::kGlass);
-}
-
-void RefractionScene::drawTicks()
-{
-    // On the surface upwards; on the normal to the right, the depth counted upwards
-    // (air positive).
-    for (int i = -100; i <= 100; i += kTickStep) {
-        s_.drawPoint(i, 0, kBlack);
-        if (i % kNumberedEvery == 0) {
-            s_.lineBy(0, -kLongTick, kBlack);
-            s_.drawPoint(i - 4, 2, kWhite);
-            s_.drawTextLine(Surface::item(i));
-        } else {
-            s_.lineBy(0, -kShortTick, kBlack);
-        }
-    }
-    for (int i = -100; i <= 100; i += kTickStep) {
-        s_.drawPoint(0, i, kBlack);
-        if (i % kNumberedEvery == 0 && i != 0) {
-            s_.lineBy(kLongTick, 0, kBlack);
-            s_.drawPoint(-10, i - 2, kWhite);
-            s_.drawTextLine(Surface::item(-i));
-        } else {
-            s_.lineBy(kShortTick, 0, kBlack);
-        }
-    }
-}
-
-// A ray from O through the point (leg, y) and on beyond it, and the leg from that
-// point back to the normal; the dots at O in the given colour.
-void RefractionScene::drawRayWithLeg(double leg, double y, QRgb originColour)
-{
-    s_.drawPoint(0, 0, originColour);
-    s_.lineBy(kBeyondCircle * leg, kBeyondCircle * y, lab4::kRay);
-    s_.drawPoint(0, 0, originColour);
-    s_.lineBy(leg, y, lab4::kRay);
-    s_.lineBy(-leg, 0, lab4::kLeg);
+    page_ = Page::Construction;
+    glass_ = withGlass;
+    penWidth_ = 1;
+    circle_.reset();
+    lettered_ = false;
+    rays_.clear();
+    clickRays_.clear();
+    chart_.clear();
 }
 
 // ---------------------------------------------------------------- Enter steps
 
 void RefractionScene::circleStep(double radius)
 {
-    drawBackground(true);
-    s_.setPenWidth(2);
+    newPage(true);
+    penWidth_ = 2;
     circleRadius_ = radius;
-    s_.drawPoint(0, 0, kBlack);
-    s_.drawArc(0, 0, circleRadius_, kBlack);
+    circle_ = radius;
 }
 
 bool RefractionScene::incidentStep(double upperLeg)
@@ -115,7 +94,7 @@ bool RefractionScene::incidentStep(double upperLeg)
     if (!depth)
         return false;
     upperY_ = -*depth;
-    drawRayWithLeg(upperLeg_, upperY_, kBlack);
+    rays_.push_back({upperLeg_, upperY_, penWidth_});
     return true;
 }
 
@@ -133,8 +112,8 @@ RefractionScene::TwoRays RefractionScene::twoRayStep(double upperLeg, double low
     lowerLeg_ = lab4::oppositeLowerLeg(upperLeg_, lowerLeg_);
     if (lowerLeg_ <= circleRadius_)
         lowerY_ = *lowerDepth;
-    drawRayWithLeg(upperLeg_, upperY_, kBlack);
-    drawRayWithLeg(lowerLeg_, lowerY_, kBlack);
+    rays_.push_back({upperLeg_, upperY_, penWidth_});
+    rays_.push_back({lowerLeg_, lowerY_, penWidth_});
     const auto n = lab4::refractiveIndex(upperLeg_, lowerLeg_);
     if (n)
         refractiveIndex_ = *n;
@@ -147,11 +126,9 @@ bool RefractionScene::missingInput() const { return circleRadius_ == 0 || upperL
 
 RefractionScene::Built RefractionScene::build(double radius, double upperLeg, double lowerLeg)
 {
-    s_.clear();
     comparisonReady_ = true;
-    s_.setBackground(kWhite);
-    drawBackground(true);
-    s_.setPenWidth(2);
+    newPage(true);
+    penWidth_ = 2;
 
     circleRadius_ = radius;
     upperLeg_ = upperLeg;
@@ -166,7 +143,7 @@ RefractionScene::Built RefractionScene::build(double radius, double upperLeg, do
     lowerLeg_ = lab4::oppositeLowerLeg(upperLeg_, lowerLeg_);
     upperY_ = -*upperDepth;
     lowerY_ = *lowerDepth;
-    drawLetteredConstruction();
+    lettered_ = true;
 
     const auto n = lab4::refractiveIndex(upperLeg_, lowerLeg_);
     if (!n)
@@ -178,30 +155,6 @@ RefractionScene::Built RefractionScene::build(double radius, double upperLeg, do
     return {Outcome::Built, *n, results_[static_cast<std::size_t>(measureCount_ - 1)].dn};
 }
 
-void RefractionScene::drawLetteredConstruction()
-{
-    s_.drawPoint(0, 0, kBlack);
-    s_.drawArc(0, 0, circleRadius_, kBlack);
-
-    // A on the incident ray, its letter on a white dot (air).
-    s_.drawPoint(0, 0, lab4::kRay);
-    s_.lineBy(upperLeg_, upperY_, lab4::kRay);
-    s_.drawPoint(s_.currentX(), s_.currentY() - 5, kWhite);
-    s_.drawTextLine(QStringLiteral("A"));
-    drawRayWithLeg(upperLeg_, upperY_, lab4::kRay);
-    s_.drawPoint(s_.currentX() + 3, s_.currentY() - 5, kWhite);
-    s_.drawTextLine(QStringLiteral("E"));
-
-    // C on the refracted ray, its letter on a grey dot (glass).
-    s_.drawPoint(0, 0, lab4::kRay);
-    s_.lineBy(lowerLeg_, lowerY_, lab4::kRay);
-    s_.drawPoint(s_.currentX() - 2, s_.currentY() - 5, lab4::kGlass);
-    s_.drawTextLine(QStringLiteral("C"));
-    drawRayWithLeg(lowerLeg_, lowerY_, lab4::kRay);
-    s_.drawPoint(s_.currentX() + 3, s_.currentY() - 5, lab4::kGlass);
-    s_.drawTextLine(QStringLiteral("D"));
-}
-
 // ---------------------------------------------------------------- mouse ray
 
 RefractionScene::MouseRay RefractionScene::mouseRay(double x, double y)
@@ -210,13 +163,10 @@ RefractionScene::MouseRay RefractionScene::mouseRay(double x, double y)
         rayColour_ = lab4::kRightRay;
     else if (x < 0)
         rayColour_ = lab4::kLeftRay;
-    s_.drawPoint(0, 0, kBlack);
-    s_.lineBy(x, y, rayColour_);
-    s_.drawPoint(0, 0, kBlack);
     if (refractiveIndex_ == 0)
         refractiveIndex_ = lab4::kDefaultIndex;
     const lab4::RayEnd end = lab4::secondRay(x, y, refractiveIndex_);
-    s_.lineBy(end.x, end.y, rayColour_);
+    clickRays_.push_back({x, y, end, rayColour_, penWidth_});
     circleRadius_ = std::sqrt(x * x + y * y);
     return {refractiveIndex_, lab4::rayTexts(x, y, end)};
 }
@@ -228,7 +178,7 @@ void RefractionScene::clear()
     measureCount_ = 0;
     comparisonReady_ = false;
     results_ = {};
-    drawBackground(false);
+    newPage(false);
     refractiveIndex_ = lab4::kDefaultIndex;
 }
 
@@ -243,23 +193,95 @@ void RefractionScene::drawChart()
 {
     if (!comparisonReady_)
         return;
-    s_.setUserRect(kChart);
-    s_.clear();
-    // Per row, a green box from n − Δn to n and a red one from n to n + Δn, each
-    // labelled below its far end, and a marker at n; the last bar is the mean.
-    for (const lab4::ChartBar& bar : lab4::chartBars(results_, measureCount_)) {
-        s_.drawPoint(bar.n, bar.y, kBlack);
-        s_.lineBy(-bar.dn, 1, lab4::kChartLow, Surface::Box::Filled);
-        // n − Δn ends where the green box starts, clear of the marker at n.
-        s_.moveTo(s_.currentX() - s_.textWidth(bar.low), s_.currentY());
-        s_.drawTextLine(bar.low);
-        s_.drawPoint(bar.n, bar.y, kBlack);
-        s_.lineBy(bar.dn, 1, lab4::kChartHigh, Surface::Box::Filled);
-        s_.drawTextLine(bar.high);
-        s_.drawPoint(bar.n, bar.y + 2, kBlack);
-        s_.lineBy(0, -3, kBlack);
-        s_.drawPoint(s_.currentX(), s_.currentY(), kBlack);
-        s_.drawTextLine(bar.value);
-    }
+    newPage(false);
+    page_ = Page::Chart;
+    chart_ = lab4::chartBars(results_, measureCount_);
     comparisonReady_ = false;
+}
+
+// ---------------------------------------------------------------- painting
+
+void RefractionScene::paint(QPainter& p, const SceneView& v) const
+{
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (page_ == Page::Chart)
+        paintChart(p, v);
+    else if (page_ == Page::Construction)
+        paintConstruction(p, v);
+    for (const ClickRay& ray : clickRays_) {
+        line(p, v, {0, 0}, {ray.x, ray.y}, ray.colour, ray.width);
+        line(p, v, {0, 0}, {ray.end.x, ray.end.y}, ray.colour, ray.width);
+    }
+}
+
+void RefractionScene::paintConstruction(QPainter& p, const SceneView& v) const
+{
+    const UserRect& r = kConstruction;
+    line(p, v, {r.x1, 0}, {r.x2, 0}, kBlack);
+    line(p, v, {0, r.y1}, {0, r.y2}, kBlack);
+    if (glass_) {
+        p.fillRect(QRectF(v(r.x1, 0), v(r.x2, r.y2)), QColor(lab4::kGlass));
+        text(p, v, {-90, -90}, lab4::text::kAir);
+        text(p, v, {-90, 90}, lab4::text::kGlass);
+    }
+    // On the surface upwards; on the normal to the right, the depth counted upwards (air positive).
+    for (int i = -100; i <= 100; i += kTickStep) {
+        const bool numbered = i % kNumberedEvery == 0;
+        line(p, v, {double(i), 0}, {double(i), numbered ? -kLongTick : -kShortTick}, kBlack);
+        if (numbered)
+            text(p, v, {i - 4.0, 2}, numberText(i));
+        const bool numberedOnNormal = numbered && i != 0;
+        line(p, v, {0, double(i)}, {numberedOnNormal ? kLongTick : kShortTick, double(i)}, kBlack);
+        if (numberedOnNormal)
+            text(p, v, {-10, i - 2.0}, numberText(-i));
+    }
+    if (circle_) {
+        QPen pen{QColor(kBlack)};
+        pen.setWidth(penWidth_);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const double radius = v.lengthX(*circle_);
+        p.drawEllipse(v(0, 0), radius, radius);
+    }
+    for (const RayWithLeg& ray : rays_) {
+        line(p, v, {0, 0}, {kBeyondCircle * ray.leg, kBeyondCircle * ray.y}, lab4::kRay, ray.width);
+        line(p, v, {ray.leg, ray.y}, {0, ray.y}, lab4::kLeg, ray.width);
+    }
+    if (lettered_)
+        paintLettered(p, v);
+}
+
+void RefractionScene::paintLettered(QPainter& p, const SceneView& v) const
+{
+    QPen pen{QColor(kBlack)};
+    pen.setWidth(penWidth_);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double radius = v.lengthX(circleRadius_);
+    p.drawEllipse(v(0, 0), radius, radius);
+    // A and E on the incident ray and its leg (air), C and D on the refracted ray (glass).
+    for (const auto& [leg, y] : {std::pair{upperLeg_, upperY_}, std::pair{lowerLeg_, lowerY_}}) {
+        line(p, v, {0, 0}, {kBeyondCircle * leg, kBeyondCircle * y}, lab4::kRay, penWidth_);
+        line(p, v, {leg, y}, {0, y}, lab4::kLeg, penWidth_);
+    }
+    text(p, v, {upperLeg_, upperY_ - 5}, QStringLiteral("A"));
+    text(p, v, {3, upperY_ - 5}, QStringLiteral("E"));
+    text(p, v, {lowerLeg_ - 2, lowerY_ - 5}, QStringLiteral("C"));
+    text(p, v, {3, lowerY_ - 5}, QStringLiteral("D"));
+}
+
+void RefractionScene::paintChart(QPainter& p, const SceneView& v) const
+{
+    // Per row, a green box from n − Δn to n and a red one from n to n + Δn, each labelled
+    // below its far end, and a marker at n; the last bar is the mean.
+    for (const lab4::ChartBar& bar : chart_) {
+        p.fillRect(QRectF(v(bar.n - bar.dn, bar.y), v(bar.n, bar.y + 1)), QColor(lab4::kChartLow));
+        text(p, v, {bar.n - bar.dn - textWidthUnits(v, bar.low), bar.y + 1}, bar.low);
+        p.fillRect(QRectF(v(bar.n, bar.y), v(bar.n + bar.dn, bar.y + 1)), QColor(lab4::kChartHigh));
+        text(p, v, {bar.n + bar.dn, bar.y + 1}, bar.high);
+        line(p, v, {bar.n, bar.y + 2}, {bar.n, bar.y - 1}, kBlack);
+        text(p, v, {bar.n, bar.y - 1}, bar.value);
+    }
 }

@@ -2,16 +2,20 @@
 #pragma once
 // The picture of Lab 4: the construction that measures n of glass relative to air, the
 // rays a click draws, and the chart that compares the stored measurements. The scene
-// keeps the construction's values and the results table; the window only passes it
-// what the pupil typed or clicked and shows what it returns.
+// keeps the construction's values, the results table and what is on show (the page, the
+// circle, the rays with their legs, the mouse rays, the chart's bars), and paints it whole
+// every time; the window only passes it what the pupil typed or clicked and shows what it
+// returns.
 //
 // Construction coordinates are millimetres, (−100, −100)-(100, 100), y downwards: the
-// glass surface is y = 0, the normal x = 0, air above, glass below.
+// glass surface is y = 0, the normal x = 0, air above, glass below. The chart is drawn
+// in (0, 0)-(5, 40): x the value of n, y downwards in bar units.
 
 #include "labs/model/lab4.h"
-#include "platform/model/surface.h"
+#include "platform/model/scene.h"
 
 #include <optional>
+#include <vector>
 
 namespace lab4::text {
 // The words the construction writes into the air and the glass.
@@ -19,11 +23,13 @@ inline const QString kAir = QStringLiteral("Воздух");
 inline const QString kGlass = QStringLiteral("Стекло");
 }  // namespace lab4::text
 
-class RefractionScene {
+class RefractionScene final : public Scene {
 public:
-    explicit RefractionScene(Surface& picture) : s_(picture) {}
+    UserRect userRect() const override;
+    QRgb background() const override { return kWhite; }
+    void paint(QPainter& painter, const SceneView& view) const override;
 
-    // The window's first showing: the construction's coordinates, an empty table.
+    // The window's first showing: an empty picture, an empty table.
     void load();
 
     // The circle step (Enter on the radius): the background with glass, the circle.
@@ -72,14 +78,36 @@ public:
     QRgb rayColour() const { return rayColour_; }
 
 private:
-    void drawBackground(bool withGlass);
-    void drawAxes();
-    void drawGlassAndWords();
-    void drawTicks();
-    void drawRayWithLeg(double leg, double y, QRgb originColour);
-    void drawLetteredConstruction();
+    enum class Page { Blank, Construction, Chart };
+    // A ray from O through (leg, y) and on beyond it, with the leg back to the normal.
+    struct RayWithLeg {
+        double leg, y;
+        int width;
+    };
+    // A click's ray from O to (x, y) and its second ray from O to `end`.
+    struct ClickRay {
+        double x, y;
+        lab4::RayEnd end;
+        QRgb colour;
+        int width;
+    };
+    // The construction page afresh: axes, ticks, the glass and its words when asked.
+    void newPage(bool withGlass);
+    void paintConstruction(QPainter& p, const SceneView& v) const;
+    void paintLettered(QPainter& p, const SceneView& v) const;
+    void paintChart(QPainter& p, const SceneView& v) const;
 
-    Surface& s_;
+    // What is on show.
+    Page page_ = Page::Blank;
+    bool glass_ = false;
+    int penWidth_ = 1;
+    std::optional<double> circle_;  // radius of the circle drawn
+    bool lettered_ = false;         // the whole construction of "Пуск"
+    std::vector<RayWithLeg> rays_;
+    std::vector<ClickRay> clickRays_;
+    std::vector<lab4::ChartBar> chart_;
+
+    // The construction's values and the results.
     double circleRadius_ = 0;
     double upperLeg_ = 0;  // x of A
     double lowerLeg_ = 0;  // x of C, of opposite sign to the upper leg

@@ -3,6 +3,8 @@
 
 #include "workbench/model/workbench_texts.h"
 
+#include "optics/spectral_colour.h"
+
 #include "platform/model/conversions.h"
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,8 @@ double stripRayEnd(std::optional<double> legMm)
 }
 
 double passRadius(int n) { return (758 - n) / kPassRayDivisor + 93.1; }
+
+QRgb passColour(int n) { return optics::spectralColour(surfaceMeasuredNm(passRadius(n), kPassPeriodMm)).rgb(); }
 
 double wholePart(double value)
 {
@@ -81,9 +85,9 @@ QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
     return num::Str(secondOrder ? 2.0 * leg : leg);
 }
 
-QString researchTaskText(const QString& order, double periodMm)
+QString researchTaskText(double order, double periodMm)
 {
-    return text::researchTaskStart + num::toText(num::typedNumber(order)) + text::researchTaskOrder +
+    return text::researchTaskStart + num::toText(order) + text::researchTaskOrder +
            num::Str(periodMm) + text::researchTaskEnd;
 }
 

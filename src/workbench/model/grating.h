@@ -8,6 +8,8 @@
 // at x = 200, the screen at x = 700 (interference: 700 + λ/10), 5 units per millimetre
 // on the screen's ruler. Wavelengths are in nanometres, grating periods in millimetres.
 
+#include "platform/model/colour.h"
+
 #include <QString>
 #include <optional>
 
@@ -64,10 +66,13 @@ inline constexpr double kPassRayDivisor = 3.96;
 // Where the pass draws wavelength n on the screen (distance from the axis):
 // 188.1 for 382 nm, 93.1 for 758 nm.
 double passRadius(int n);
-// The rows that the pass reads for wavelength n: on the upper strip (drawing colour)
-// and on the lower strip (the colour of the rays below the axis).
-inline double passUpperSample(int n) { return n - 2; }
-inline double passLowerSample(int n) { return n + 1; }
+// The pass draws the lines of n = 382..758 (from 380 after a clear or a pick on the lower strip).
+inline constexpr int kPassLastNm = 758;
+inline constexpr double kPassPeriodMm = 0.01;
+// The colour of the pass's line of n: the colour model's colour of the wavelength that a
+// pick at its height measures (d = 0.01 mm), so the spectrum runs red outside, violet inside,
+// and every line reads as the colour it is named.
+QRgb passColour(int n);
 
 // ---------------------------------------------------------------- measurement
 
@@ -98,6 +103,6 @@ QString surfaceReadoutText(int measuredNm);
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);
 // The task of the research scene, with the order k as the program reads the typed text
 // (so that no typed text can fill the label) and the period d.
-QString researchTaskText(const QString& order, double periodMm);
+QString researchTaskText(double order, double periodMm);
 
 }  // namespace workbench

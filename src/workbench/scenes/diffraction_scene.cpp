@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workbench/scenes/diffraction_scene.h"
-
+#include "optics/spectral_colour.h"
 #include "workbench/model/grating.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/scenes/scene_pen.h"
+#include "workbench/scenes/workbench_scenes.h"
 
 namespace workbench {
 
@@ -12,95 +12,60 @@ using namespace scene;
 namespace {
 constexpr double kLensHalf = 190;  // the lens reaches this far from the axis
 constexpr double kArrowHead = 10;
-constexpr double kStripX = 510;    // the strip is read in pixel column 6
+
+QRgb rayColour(int nm) { return optics::spectralColour(nm).rgb(); }
 }  // namespace
 
-void DiffractionScene::start()
+void DiffractionScene::paint(ScenePen& pen) const
 {
-    ScenePen pen(s);
-    pen.useSceneFrame();
-    s.setPenWidth(1);
-    pen.segment(kLeft, kTop, kLeft, kBottom, kBlack);
-    // Red top row for 761 nm, violet bottom row for 380 nm.
-    strip.setUserRect(500, 761, 550, 380);
+    pen.leftEdge();
     pen.axis(0, 100, 200);
+    for (const int nm : model.keptMarks())
+        paintMarks(pen, nm);
+    for (const int nm : model.heldFrames())
+        if (nm != model.wavelength())
+            paintFrame(pen, nm);
+    paintFrame(pen, model.wavelength());
 }
 
-void DiffractionScene::drawFrame(int nm)
+void DiffractionScene::paintMarks(ScenePen& pen, int nm)
 {
-    ScenePen pen(s);
-    shared.takeOneColour(strip.colourAt(kStripX, nm + 2));
-    const QRgb upper = shared.drawColour();
-    const QRgb lower = shared.readoutColour();
+    const double mark = diffractionMarkY(nm);
+    pen.mark(kScreenX, -mark, rayColour(nm), 3);
+    pen.mark(kScreenX, mark, rayColour(nm), 3);
+}
 
-    // The grating: the dashes below the axis are twice as long as those above.
-    s.setPenWidth(3);
+void DiffractionScene::paintFrame(ScenePen& pen, int nm)
+{
+    const QRgb colour = rayColour(nm);
+    // The grating: the dashes below the axis are half as long as those above.
     pen.gratingDashes(kFixedSpacing, nm / 100.0, nm / 200.0);
 
-    s.setPenWidth(1);
-    const double mark = diffractionMarkY(nm);
-    for (int i = 1; i <= 3; ++i) {
-        pen.segment(kGratingX, -kFixedSpacing * i, kLensX, -diffractionLensY(nm, i), upper);
-        s.lineTo(kScreenX, -mark, upper);
-        s.setPenWidth(3);
-        pen.rightward(kMarkLength, upper);
-        s.setPenWidth(1);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        pen.segment(kGratingX, kFixedSpacing * i, kLensX, diffractionLensY(nm, i), lower);
-        s.lineTo(kScreenX, mark, lower);
-        s.setPenWidth(3);
-        pen.rightward(kMarkLength, lower);
-        s.setPenWidth(1);
-    }
-    s.setPenWidth(3);
-    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, lower);
-
-    s.setPenWidth(1);
-    for (int i = 0; i <= kLastLine; ++i)
-        pen.segment(kLeft, kFixedSpacing * i, kGratingX, kFixedSpacing * i, kWhite);
-    for (int i = 0; i <= kLastLine; ++i)
-        pen.segment(kLeft, -kFixedSpacing * i, kGratingX, -kFixedSpacing * i, kWhite);
-
-    // The screen and the lens, drawn as a double arrow.
-    s.setPenWidth(3);
-    pen.segment(kScreenX, kTop, kScreenX, kBottom, kBlack);
-    for (const double sign : {-1.0, 1.0}) {
-        pen.segment(kLensX, 0, kLensX, kLensHalf * sign, kBlack);
-        s.lineTo(kLensX - kArrowHead, (kLensHalf - kArrowHead) * sign, kBlack);
-        s.lineTo(kLensX, kLensHalf * sign, kBlack);
-        s.lineTo(kLensX + kArrowHead, (kLensHalf - kArrowHead) * sign, kBlack);
-    }
-
-    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kWhite);
-    s.setPenWidth(1);
-    pen.segment(kScreenX, kTop, kScreenX, kBottom, kBlack);
-
-    pen.ruler(kBackground, 1);
-    s.setPenWidth(1);
-}
-
-void DiffractionScene::erase(int nm, bool paused, bool keepMarks)
-{
-    if (paused)
-        return;
-    ScenePen pen(s);
-    s.setPenWidth(1);
-    pen.segment(kGratingX, kTop, kGratingX, kBottom, kBackground);
     const double mark = diffractionMarkY(nm);
     for (const double sign : {-1.0, 1.0})
         for (int i = 1; i <= 3; ++i) {
-            pen.segment(kGratingX, kFixedSpacing * i * sign, kLensX, diffractionLensY(nm, i) * sign, kBackground);
-            s.lineTo(kScreenX, mark * sign, kBackground);
+            const double lensY = sign * diffractionLensY(nm, i);
+            pen.ray(kGratingX, sign * kFixedSpacing * i, kLensX, lensY, colour);
+            pen.ray(kLensX, lensY, kScreenX, sign * mark, colour);
         }
-    if (!keepMarks) {
-        s.setPenWidth(3);
-        pen.segment(kScreenX, -mark, kScreenX + kMarkLength, -mark, kBackground);
-        pen.segment(kScreenX, mark, kScreenX + kMarkLength, mark, kBackground);
+    paintMarks(pen, nm);
+
+    for (int i = 0; i <= kLastLine; ++i) {
+        pen.line(kLeft, kFixedSpacing * i, kGratingX, kFixedSpacing * i, kWhite);
+        pen.line(kLeft, -kFixedSpacing * i, kGratingX, -kFixedSpacing * i, kWhite);
     }
-    s.setPenWidth(3);
-    pen.segment(kScreenX, 0, kScreenX + kMarkLength, 0, kBackground);
-    s.setPenWidth(1);
+
+    // The lens, drawn as a double arrow, and the screen with the white central maximum.
+    for (const double sign : {-1.0, 1.0}) {
+        const double tip = kLensHalf * sign;
+        const double barb = (kLensHalf - kArrowHead) * sign;
+        pen.line(kLensX, 0, kLensX, tip, kBlack, 3);
+        pen.ray(kLensX, tip, kLensX - kArrowHead, barb, kBlack, 3);
+        pen.ray(kLensX, tip, kLensX + kArrowHead, barb, kBlack, 3);
+    }
+    pen.mark(kScreenX, 0, kWhite, 3);
+    pen.line(kScreenX, kTop, kScreenX, kBottom, kBlack, 3);
+    pen.ruler(1);
 }
 
 }  // namespace workbench

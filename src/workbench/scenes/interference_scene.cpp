@@ -1,96 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workbench/scenes/interference_scene.h"
-
+#include "optics/colour_model.h"
 #include "workbench/model/grating.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/scenes/scene_pen.h"
+#include "workbench/scenes/workbench_scenes.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace workbench {
 
 using namespace scene;
 
 namespace {
+
 constexpr int kFronts = 20;    // wave fronts drawn from each slit
-constexpr double kSlitY = 20;  // the slits' centres lie at ±20
-// The arcs' angles were tuned with this value of π; the erase arcs cover the drawn
-// ones only with the same value.
+constexpr double kSlitY = 20;  // the far edges of the slits lie at ±20
+// The arcs' angles were tuned with this value of π.
 constexpr double kArcPi = 3.1415;
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// Qt's arc angles: sixteenths of a degree, counter-clockwise on screen.
+int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); }
+
+// The wave fronts of one slit: arcs from `start` to `end` (radians counter-clockwise on
+// screen; with start > end the arc passes angle 0), antialiased.
+void fronts(ScenePen& pen, double slitY, double step, QRgb colour, double start, double end)
+{
+    const double from = std::fmod(std::abs(start), kTwoPi);
+    double span = std::fmod(std::abs(end), kTwoPi) - from;
+    if (span <= 0)
+        span += kTwoPi;
+    QPainter& p = pen.painter();
+    QPen stroke{QColor(colour)};
+    stroke.setWidthF(3);
+    stroke.setCapStyle(Qt::FlatCap);
+    p.setPen(stroke);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre = pen.view()(kGratingX, slitY);
+    for (int i = 1; i <= kFronts; ++i) {
+        const double r = pen.view().lengthX(i * step);
+        p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(from), sixteenths(span));
+    }
+}
+
 }  // namespace
 
-void InterferenceScene::start()
+void InterferenceScene::paint(ScenePen& pen) const
 {
-    ScenePen pen(s);
-    pen.useSceneFrame();
-    s.setPenWidth(1);
-    pen.segment(kLeft, kTop, kLeft, kBottom, kBlack);
+    pen.leftEdge();
     pen.axis(0, 1, 1);
+    for (const int nm : model.heldFrames())
+        if (nm != model.wavelength())
+            paintFrame(pen, nm);
+    paintFrame(pen, model.wavelength());
 }
 
-void InterferenceScene::drawFrame(int nm)
+void InterferenceScene::paintFrame(ScenePen& pen, int nm)
 {
-    ScenePen pen(s);
-    shared.takeBandColour(nm);
-    const QRgb colour = shared.drawColour();
+    const QRgb colour = optics::bandColour(nm, kBlack);
     const InterferenceGeometry g = interferenceGeometry(nm, kArcPi);
 
-    // The barrier: a short dash on each side of the axis, then the slit, then the wall.
-    s.setPenWidth(3);
-    for (int i = 0; i <= 1; ++i)
-        pen.segment(kGratingX, kSlitY * i, kGratingX, kSlitY * i + g.slitDash, kBlack);
-    s.lineTo(kGratingX, s.currentY() + kBottom, kBlack);
-    for (int i = 0; i <= 1; ++i)
-        pen.segment(kGratingX, -kSlitY * i, kGratingX, -kSlitY * i - g.slitDash, kBlack);
-    s.lineTo(kGratingX, s.currentY() - kBottom, kBlack);
-
-    // Each front starts with a dot at the slit's centre. The fronts never reach the
-    // centre, so the twenty dots are one: it is set once.
-    s.drawPoint(kGratingX, -kSlitY, kBlack);
-    for (int i = 1; i <= kFronts; ++i)
-        s.drawArc(kGratingX, -kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
-    pen.segment(g.screenX, -g.firstOrderY, g.screenX + kMarkLength, -g.firstOrderY, colour);
-    pen.segment(g.screenX, kTop, g.screenX, kBottom, kBlack);
-    s.setPenWidth(5);
-    pen.segment(g.screenX, 0, g.screenX + kMarkLength, 0, colour);
-    s.setPenWidth(3);
-
-    s.drawPoint(kGratingX, kSlitY, kBlack);
-    for (int i = 1; i <= kFronts; ++i)
-        s.drawArc(kGratingX, kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
-    pen.segment(g.screenX, g.firstOrderY, g.screenX + kMarkLength, g.firstOrderY, colour);
-    s.setPenWidth(5);
-    pen.segment(g.screenX, 0, g.screenX + kMarkLength, 0, colour);
-
-    // The incident plane wave.
-    s.setPenWidth(1);
-    for (int i = 0; i <= kLastLine; ++i)
-        pen.segment(kLeft, kFixedSpacing * i, kGratingX, kFixedSpacing * i, colour);
-    for (int i = 0; i <= kLastLine; ++i)
-        pen.segment(kLeft, -kFixedSpacing * i, kGratingX, -kFixedSpacing * i, colour);
-}
-
-void InterferenceScene::erase(int nm, bool paused)
-{
-    ScenePen pen(s);
-    if (!paused) {
-        const InterferenceGeometry g = interferenceGeometry(nm, kArcPi);
-        const ArcSpan arcs = interferenceEraseArc(kArcPi);
-        // A thin line only: the barrier's edges stay until the next frame covers them.
-        s.setPenWidth(1);
-        pen.segment(kGratingX, kTop, kGratingX, kBottom, kBackground);
-        // Twice the width of the fronts, over a wider angle than any wavelength draws.
-        s.setPenWidth(6);
-        for (const double centreY : {-kSlitY, kSlitY}) {
-            s.drawPoint(kGratingX, centreY, kBackground);
-            for (int i = 1; i <= kFronts; ++i)
-                s.drawArc(kGratingX, centreY, i * g.waveStep, kBackground, arcs.start, arcs.end);
-        }
-        pen.segment(g.screenX, -g.firstOrderY, g.screenX + kMarkLength, -g.firstOrderY, kBackground);
-        pen.segment(g.screenX, g.firstOrderY, g.screenX + kMarkLength, g.firstOrderY, kBackground);
-        s.setPenWidth(5);
-        pen.segment(g.screenX, 0, g.screenX + kMarkLength, 0, kBackground);
-        pen.segment(g.screenX, kTop, g.screenX, kBottom, kBackground);
+    // The barrier: a short dash on each side of the axis, the slit, then the wall.
+    for (const double sign : {1.0, -1.0}) {
+        pen.line(kGratingX, 0, kGratingX, sign * g.slitDash, kBlack, 3);
+        pen.line(kGratingX, sign * kSlitY, kGratingX, sign * (kSlitY + g.slitDash + kBottom), kBlack, 3);
     }
-    s.setPenWidth(1);
+    for (const double sign : {-1.0, 1.0}) {
+        fronts(pen, sign * kSlitY, g.waveStep, colour, g.arcStart, g.arcEnd);
+        pen.mark(g.screenX, sign * g.firstOrderY, colour, 3);
+        pen.line(g.screenX, kTop, g.screenX, kBottom, kBlack, 3);
+        pen.mark(g.screenX, 0, colour, 5);
+    }
+    // The incident plane wave.
+    for (int i = 0; i <= kLastLine; ++i) {
+        pen.line(kLeft, kFixedSpacing * i, kGratingX, kFixedSpacing * i, colour);
+        pen.line(kLeft, -kFixedSpacing * i, kGratingX, -kFixedSpacing * i, colour);
+    }
 }
 
 }  // namespace workbench

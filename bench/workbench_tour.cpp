@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workbench as a lesson uses it, for the start-up benchmark's memory figures: the
+// program's window registry opens the workbench (its research scene runs at once), then
+// runs the interference and diffraction scenes with the wavelength swept, the spectrum pass,
+// picks and a clear, each shown on screen, and ends. The benchmark compares its peak memory
+// with an empty window of the workbench's size (volnetika_empty_window --workbench).
+#include "app/app_navigator.h"
+#include "platform/forms.h"
+#include "platform/qt_services.h"
+#include "workbench/workbench.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#if VOLNETIKA_HAVE_MALLOPT
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Lets the events run (frames, paints) for a while.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <class T>
+T& named(Workbench& window, const char* name)
+{
+    return *window.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+#if VOLNETIKA_HAVE_MALLOPT
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // as the program does
+#endif
+    QApplication app(argc, argv);
+    QtServices services;
+    Forms forms(services);
+    AppNavigator navigator(forms);
+    navigator.showWorkbench();
+    Workbench& bench = forms.get<Workbench>();
+    runFor(300);
+    auto& bar = named<HScrollBar>(bench, "wavelengthBar");
+    for (const char* scene : {"interferenceButton", "diffractionButton", "researchButton"}) {
+        named<CommandButton>(bench, scene).click();
+        for (int nm = 381; nm <= 759; nm += 27) {
+            bar.setValue(nm);
+            runFor(20);
+        }
+    }
+    named<CommandButton>(bench, "spectrumPassButton").click();
+    runFor(300);
+    named<CommandButton>(bench, "clearButton").click();
+    runFor(100);
+    return 0;
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A stored picture shown as a scene: drawn from the top-left corner at its design size, with
+// as many pixels as it is shown at (not enlarged), and a user rectangle for the presses on it.
+
+#include "platform/model/picture_source.h"
+#include "platform/model/scene.h"
+
+class PictureScene final : public Scene {
+public:
+    PictureScene(PictureSource picture, const UserRect& rect, QRgb background = kWhite)
+        : picture_(std::move(picture)), rect_(rect), background_(background)
+    {
+    }
+    UserRect userRect() const override { return rect_; }
+    QRgb background() const override { return background_; }
+    void paint(QPainter& painter, const SceneView& view) const override;
+
+private:
+    PictureSource picture_;
+    UserRect rect_;
+    QRgb background_;
+};
