@@ -197,7 +197,7 @@ void ProblemSetWindow::ask(int variant, int problem)
     problemText->setText(QString::fromUtf8(problems::problemText(bank_, variant, problem)));
     const QString answer = services().inputBox(kAnswerPrompt.arg(problem));
     state.givenAnswers[problem] = answer;
-    showJudgement(problems::isRightAnswer(answer, QString::fromUtf8(problems::expectedAnswer(bank_, variant, problem))));
+    showJudgement(problems::isRightAnswer(answer, problems::answerKey(bank_, variant, problem)));
 }
 
 void ProblemSetWindow::showJudgement(bool right)
