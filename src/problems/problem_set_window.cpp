@@ -149,6 +149,7 @@ void ProblemSetWindow::plainText()
 void ProblemSetWindow::startPass()
 {
     plainText();
+    journalPass_.end();
     problemText->setText(kStartText.arg(QString::fromUtf8(bank_.startCaption)));
     state.wrongCount = 0;
     state.answeredCount = 0;
@@ -215,7 +216,7 @@ void ProblemSetWindow::checkAnswers()
     setFontPoints(problemText, kMarkPoints);
     problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
     additionalButton->setVisible(state.rightCount < 5);
-    recordResult(services(), problem_results::pass(state, bank_));
+    journalPass_.record(services(), problem_results::pass(state, bank_));
 }
 
 void ProblemSetWindow::askAdditionalProblem()
