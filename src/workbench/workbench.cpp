@@ -65,7 +65,7 @@ struct WorkbenchDesign {
     using Row = ControlDesign<Workbench, Control>;
 
     static inline const Row<Label> cornerLabels[] = {
-        {&Workbench::taskLabel, "", kW - 14000, kH - 1400, 7335, 1575, 12, kWhite, "taskLabel"},
+        {&Workbench::taskLabel, "", kW - 14000, kH - 1530, 7335, 1470, 12, kWhite, "taskLabel"},
         {&Workbench::wavelengthLabel, "", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
         {&Workbench::wavelengthUnitLabel, "", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
          "wavelengthUnitLabel"},
@@ -89,11 +89,11 @@ struct WorkbenchDesign {
     static inline const Row<CommandButton> cornerButtons[] = {
         {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour,
          "clearButton"},
-        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
+        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 1940, kH - 1700, 1875, 495, 9.75, kNoColour,
          "diffractionButton"},
-        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
+        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 1940, kH - 2400, 1875, 495, 9.75, kNoColour,
          "interferenceButton"},
-        {&Workbench::researchButton, workbench::text::researchCaption, kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
+        {&Workbench::researchButton, workbench::text::researchCaption, kW - 1940, kH - 3000, 1875, 495, 9.75, kNoColour,
          "researchButton"},
         {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour,
          "pauseButton"},
