@@ -143,7 +143,7 @@ void GratingLab::createButtonsAndInputs()
 
     badge = new ImageBox(this);
     badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 120, 8160, 1500, 390);
+    placeTwips(badge, 120, 8100, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(lab6::text::kBadgeName);
 }

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainterPath>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -115,7 +116,16 @@ QImage Page::finish()
 
 void continuousStrip(QPainter& p, const Scale& s)
 {
-    paintContinuousSpectrum(p, QRectF(s.band.toAlignedRect()), s.nmFrom, s.nmTo);
+    const QRectF band(s.band.toAlignedRect());
+    const double from = std::max(s.nmFrom, kVisibleFromNm);
+    const double to = std::min(s.nmTo, kVisibleToNm);
+    if (from > s.nmFrom || to < s.nmTo)
+        p.fillRect(band, Qt::black);
+    if (from >= to)
+        return;
+    const double left = band.left() + (from - s.nmFrom) / (s.nmTo - s.nmFrom) * band.width();
+    const double right = band.left() + (to - s.nmFrom) / (s.nmTo - s.nmFrom) * band.width();
+    paintContinuousSpectrum(p, QRectF(left, band.top(), right - left, band.height()), from, to);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
+#include "workbench/model/grating.h"
 #include "workbench/model/scene_layout.h"
 #include "workbench/model/workbench_texts.h"
 #include "workbench/scenes/scene_pen.h"
@@ -36,8 +37,11 @@ struct Place {
 
 constexpr Place kDrawing{100, 100, 11175, 6855};
 constexpr Place kScrollSpectrum{kW - 3750, kH - 1120, 1500, 450};
-constexpr Place kUpperStrip{7800, 160, 495, 1635};   // inside the drawing
-constexpr Place kLowerStrip{7800, 5010, 465, 1635};  // inside the drawing
+// The strips, inside the drawing: their left edges and widths; their heights follow the
+// grating (placeStrips). The note on them stands right of the screen's marks.
+constexpr double kUpperStripLeft = 7800, kUpperStripWidth = 495;
+constexpr double kLowerStripLeft = 7800, kLowerStripWidth = 465;
+constexpr Place kStripsNote{9000, 120, 2100, 735};
 constexpr Place kWavelengthBar{kW - 4000, kH - 1400, 2055, 495};
 constexpr Place kSpectrumCheck{kW - 5500, kH - 1000, 1335, 375};
 constexpr Place kBadge{0, 6360, 1500, 390};
@@ -65,7 +69,7 @@ struct WorkbenchDesign {
     using Row = ControlDesign<Workbench, Control>;
 
     static inline const Row<Label> cornerLabels[] = {
-        {&Workbench::taskLabel, "", kW - 14000, kH - 1400, 7335, 1575, 12, kWhite, "taskLabel"},
+        {&Workbench::taskLabel, "", kW - 14000, kH - 1530, 7335, 1470, 12, kWhite, "taskLabel"},
         {&Workbench::wavelengthLabel, "", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
         {&Workbench::wavelengthUnitLabel, "", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
          "wavelengthUnitLabel"},
@@ -89,11 +93,11 @@ struct WorkbenchDesign {
     static inline const Row<CommandButton> cornerButtons[] = {
         {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour,
          "clearButton"},
-        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
+        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 1940, kH - 1700, 1875, 495, 9.75, kNoColour,
          "diffractionButton"},
-        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
+        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 1940, kH - 2400, 1875, 495, 9.75, kNoColour,
          "interferenceButton"},
-        {&Workbench::researchButton, workbench::text::researchCaption, kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
+        {&Workbench::researchButton, workbench::text::researchCaption, kW - 1940, kH - 3000, 1875, 495, 9.75, kNoColour,
          "researchButton"},
         {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour,
          "pauseButton"},
@@ -147,13 +151,16 @@ void Workbench::createControls()
     drawing->setAccessibleName(workbench::text::drawingName);
 
     upperStrip = new PictureBox(drawing);
-    placeAt(upperStrip, kUpperStrip);
     upperStrip->setObjectName(QStringLiteral("upperStrip"));
     upperStrip->setAccessibleName(workbench::text::upperStripName);
     lowerStrip = new PictureBox(drawing);
-    placeAt(lowerStrip, kLowerStrip);
     lowerStrip->setObjectName(QStringLiteral("lowerStrip"));
     lowerStrip->setAccessibleName(workbench::text::lowerStripName);
+    stripsNote = new Label(workbench::text::stripsForDesignPeriod, drawing);
+    placeAt(stripsNote, kStripsNote);
+    setFontPoints(stripsNote, 8.25);
+    stripsNote->setBackgroundColor(kWhite);
+    stripsNote->setObjectName(QStringLiteral("stripsNote"));
 
     createFromTable<Label>(this, D::cornerLabels);
     createFromTable<Label>(this, D::fixedLabels);
@@ -192,8 +199,7 @@ void Workbench::createControls()
     // The strips and the scroll-bar spectrum are read and drawn while hidden too: their
     // surfaces have their design sizes from the start (PictureBox::surface).
     scrollSpectrum->surface().setPicture(resources::scrollBarStrip());
-    upperStrip->surface().setPicture(resources::upperStrip());
-    lowerStrip->surface().setPicture(resources::lowerStrip());
+    placeStrips();
 
     // The drawing is handed to the screen once per frame, and only when it changed.
     shownScene = QImage(drawing->surface().image().size(), QImage::Format_RGB32);
@@ -225,6 +231,8 @@ void Workbench::connectControls()
     connect(drawing, &PictureBox::released, this, &Workbench::onDrawingReleased);
     connect(upperStrip, &PictureBox::pressed, this, &Workbench::onUpperStripPressed);
     connect(lowerStrip, &PictureBox::pressed, this, &Workbench::onLowerStripPressed);
+    for (TextBox* field : {periodText, legXText, orderText})
+        connect(field, &TextBox::textChanged, this, &Workbench::placeStrips);
 }
 
 void Workbench::setInitialState()
@@ -288,6 +296,24 @@ void Workbench::setStripsVisible(bool visible)
 {
     upperStrip->setVisible(visible);
     lowerStrip->setVisible(visible);
+    stripsNote->setVisible(visible && stripsForDesign_);
+}
+
+void Workbench::placeStrips()
+{
+    using namespace workbench;
+    const MeasurementFields fields = measurementFields();
+    const std::optional<StripSpan> typed = stripSpan(fields.periodMm, fields.legXmm, fields.order);
+    stripsForDesign_ = !typed;
+    const StripSpan span = typed.value_or(*stripSpan(kDesignStripPeriod, kDesignStripLegX, 1));
+    // Scene y to twips down the drawing.
+    auto down = [](double y) { return (y - scene::kTop) / (scene::kBottom - scene::kTop) * kDrawing.height; };
+    placeTwips(upperStrip, kUpperStripLeft, down(-span.farY), kUpperStripWidth, down(-span.nearY) - down(-span.farY));
+    placeTwips(lowerStrip, kLowerStripLeft, down(span.nearY), kLowerStripWidth, down(span.farY) - down(span.nearY));
+    // The pictures at the strips' new sizes; the rectangles they are read under stay.
+    upperStrip->surface().setPicture(resources::upperStrip(upperStrip->designSize()));
+    lowerStrip->surface().setPicture(resources::lowerStrip(lowerStrip->designSize()));
+    stripsNote->setVisible(upperStrip->isVisibleTo(this) && stripsForDesign_);
 }
 
 void Workbench::stripsFollowCheck() { setStripsVisible(spectrumCheck->isChecked()); }

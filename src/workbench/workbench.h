@@ -79,6 +79,9 @@ private:
     // Strips shown when "Спектр" is ticked, hidden otherwise.
     void stripsFollowCheck();
     void setStripsVisible(bool visible);
+    // The strips stand where the rays of their rows meet the screen for the typed d, X
+    // and k, or, where those put them off the drawing, for the design values (with a note).
+    void placeStrips();
     // The cleared drawing: the coordinate frame, no strips.
     void drawClearedFrame();
     void showReadout(const workbench::Readout& readout);
@@ -107,6 +110,8 @@ private:
     PictureBox* scrollSpectrum = nullptr;     // the spectrum under the scroll bar
     PictureBox* upperStrip = nullptr;         // red at the top
     PictureBox* lowerStrip = nullptr;         // violet at the top
+    Label* stripsNote = nullptr;              // which d, X and k the strips are drawn for
+    bool stripsForDesign_ = false;            // the typed values put the strips off the drawing
     Label* taskLabel = nullptr;               // scene title or task
     Label* wavelengthLabel = nullptr;         // wavelength in µm
     Label* wavelengthUnitLabel = nullptr;

@@ -8,12 +8,14 @@
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
 #include "optics/colour_model.h"
+#include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 #include "workbench/workbench.h"
 
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 using lab6::ScaleCase;
@@ -152,7 +154,7 @@ TEST_F(Lab6Window, EveryKeystrokeInKRedrawsTheScale)
 TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 {
     GratingLab& form = open(QString());
-    // A real click: 400 of 757 pixels across 19..38.6 mm is 29.36 mm.
+    // A real click: 400 of 757 pixels across 18.9..38.6 mm is 29.3 mm.
     QTest::mouseClick(&named<PictureBox>(form, "whiteScale"), Qt::LeftButton, {}, QPoint(400, 10));
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 29.3"));
 
@@ -172,6 +174,42 @@ TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
     field(form, "coordinateBBox").setText(QStringLiteral("7"));
     clickScale(form, 27.35);
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("7"));
+}
+
+// The scale and the spectrum are drawn from one geometry: the scale's mark under the
+// column where the spectrum shows λ reads back λ, and a click there writes a b within
+// one reading step (0.1 mm of the labels, cut down) of that λ's b = λ·k·a/d.
+TEST_F(Lab6Window, ScaleUnderAColourOfTheSpectrumReadsItsWavelength)
+{
+    GratingLab& form = open(QString());
+    const PictureBox& scaleBox = named<PictureBox>(form, "whiteScale");
+    constexpr double a = 500;
+    const struct {
+        const char* period;
+        const char* order;
+        int labelFactor;  // the labels show this many times the position (d = 0.01, k = 2)
+    } scales[] = {{"0.01", "1", 1}, {"0.01", "2", 2}, {"0.0067", "1", 1}, {"0.0067", "2", 1}};
+    for (const auto& scale : scales) {
+        field(form, "periodBox").setText(QString::fromUtf8(scale.period));
+        field(form, "orderBox").setText(QString::fromUtf8(scale.order));
+        const double d = num::typedNumber(QString::fromUtf8(scale.period));
+        const double k = num::typedNumber(QString::fromUtf8(scale.order));
+        for (double nm : {385.0, 436.0, 486.0, 546.0, 589.0, 656.0, 700.0, 760.0}) {
+            SCOPED_TRACE(QStringLiteral("d %1, k %2, %3 nm").arg(scale.period, scale.order).arg(nm).toStdString());
+            // The column of λ on the spectrum, and the same place on the scale inside it.
+            const double column = std::floor(spectrum(form).toPixel(nm, 0).x()) + 0.5;
+            const double x = whiteScale(form).toUser(QPointF(column - scaleBox.x(), 0)).x();
+            const double read = d * x * scale.labelFactor / (k * a) * 1e6;
+            EXPECT_NEAR(read, nm, 1.0);
+
+            clickScale(form, x);
+            const double b = num::typedNumber(field(form, "coordinateBBox").text());
+            const double exact = nm * 1e-6 * k * a / d;
+            const double oneNm = 1e-6 * k * a / d;
+            EXPECT_LE(b, exact + oneNm);
+            EXPECT_GE(b, exact - 0.1 * scale.labelFactor - oneNm);
+        }
+    }
 }
 
 TEST_F(Lab6Window, CheckShowsValueLinesAndSign)

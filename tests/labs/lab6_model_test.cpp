@@ -150,15 +150,21 @@ TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
         bool majorTicks;
         int minorTicks;
     };
+    // The scales span the spectrum picture's 378..772 nm: b = λ·k·a/d, a = 500 mm (case B
+    // halved, its labels doubled). Labels and ticks off that span are left out.
     const Case cases[] = {
-        {ScaleCase::A, {19, 0, 38.6, 20}, 19, " 20 мм", " 38 мм", true, 99},
-        {ScaleCase::B, {19, 0, 38.6, 20}, 19, " 40 мм", " 76 мм", false, 99},
-        {ScaleCase::C, {28, 0, 58, 20}, 31, " 28 ", " 58 ", false, 61},
-        {ScaleCase::D, {56, 0, 116, 20}, 31, " 56 ", " 116 ", false, 121},
+        {ScaleCase::A, {18.9, 0, 38.6, 20}, 19, " 20 мм", " 38 мм", true, 99},
+        {ScaleCase::B, {18.9, 0, 38.6, 20}, 19, " 40 мм", " 76 мм", false, 99},
+        {ScaleCase::C, {28.209, 0, 57.612, 20}, 29, " 29 ", " 57 ", false, 59},
+        {ScaleCase::D, {56.418, 0, 115.224, 20}, 29, " 58 ", " 114 ", false, 118},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.which));
-        EXPECT_EQ(lab6::scaleRect(c.which), c.rect);
+        const Surface::Rect rect = lab6::scaleRect(c.which);
+        EXPECT_NEAR(rect.x1, c.rect.x1, 1e-3);
+        EXPECT_NEAR(rect.x2, c.rect.x2, 1e-3);
+        EXPECT_EQ(rect.y1, c.rect.y1);
+        EXPECT_EQ(rect.y2, c.rect.y2);
         const auto labels = lab6::scaleLabels(c.which);
         ASSERT_EQ(static_cast<int>(labels.size()), c.labels);
         EXPECT_EQ(labels.front().text, QString::fromUtf8(c.first));
@@ -166,8 +172,8 @@ TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
         EXPECT_EQ(labels.front().majorTick, c.majorTicks);
         const auto ticks = lab6::minorTicks(c.which);
         ASSERT_EQ(static_cast<int>(ticks.size()), c.minorTicks);
-        EXPECT_DOUBLE_EQ(ticks.front().x, c.rect.x2);
-        EXPECT_DOUBLE_EQ(ticks.back().x, c.rect.x1);
+        for (const lab6::Tick& t : ticks)
+            EXPECT_TRUE(t.x >= rect.x1 && t.x <= rect.x2) << t.x;
     }
     EXPECT_TRUE(lab6::scaleLabels(ScaleCase::None).empty());
     EXPECT_TRUE(lab6::minorTicks(ScaleCase::None).empty());
@@ -183,7 +189,7 @@ TEST(Lab6Model, LongMinorTicksStandExactlyAtEvenMillimetres)
     const Case cases[] = {
         {ScaleCase::A, 6, 3, 5, {38, 36, 34, 32, 30, 28, 26, 24, 22, 20}},
         {ScaleCase::B, 7, 2, 4, {38, 36, 34, 32, 30, 28, 26, 24, 22, 20}},
-        {ScaleCase::C, 8, 3, 5, {58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 32, 30, 28}},
+        {ScaleCase::C, 8, 3, 5, {56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 32, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.which));

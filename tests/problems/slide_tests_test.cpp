@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/gas_lines.h"
+#include "optics/spectral_colour.h"
 #include "problems/model/slide_tests.h"
 #include "resources/test_slides.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using slidetests::Box;
 using slidetests::Ticks;
@@ -156,7 +159,10 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     for (const optics::GasLine& line : optics::gasElement(QStringLiteral("H"))->lines)
         EXPECT_FALSE(lit(line.nm)) << line.nm;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(resources::spectrumLines(s.spectra[3]), expected);
+    std::vector<int> shown;
+    for (const optics::GasLine& line : resources::spectrumLines(s.spectra[3]))
+        shown.push_back(line.nm);
+    EXPECT_EQ(shown, expected);
 
     // Slide 1, spectrum 4: the continuous spectrum crossed by the dark sodium line.
     const QImage first = resources::testSlide(1).design();
@@ -164,4 +170,23 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     const int y1 = l1.bands[3].center().y();
     EXPECT_LT(qGray(first.pixel(l1.x(589), y1)), 10);
     EXPECT_GT(qGray(first.pixel(l1.x(530), y1)), 60);
+}
+
+// A test slide draws each line as bright as the gas line table says, as the slides and the
+// spectra window do: helium's faint 728 and 403 nm lines dim, its bright 588 and 447 nm
+// lines in full colour.
+TEST(SlideTests, LinesShineAsBrightAsTheGasLineTableSays)
+{
+    const QImage picture = resources::testSlide(2).design();
+    const resources::TestSlideLayout layout = resources::testSlideLayout(picture.size());
+    const int y = layout.bands[1].center().y();
+    const optics::GasElement& helium = *optics::gasElement(QStringLiteral("He"));
+    for (const optics::GasLine& line : helium.lines) {
+        const QColor expected = optics::lineColour(optics::spectralColour(line.nm), line.brightness);
+        const QColor shown = picture.pixelColor(layout.x(line.nm), y);
+        EXPECT_EQ(shown.rgb(), expected.rgb()) << line.nm << " shows " << shown.name().toStdString() << ", the table "
+                                               << expected.name().toStdString();
+    }
+    const auto channel = [](const QColor& c) { return std::max({c.red(), c.green(), c.blue()}); };
+    EXPECT_LT(channel(picture.pixelColor(layout.x(403), y)), channel(picture.pixelColor(layout.x(447), y)) / 2);
 }

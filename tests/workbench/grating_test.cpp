@@ -71,6 +71,34 @@ TEST(GratingModel, StripRayEnds)
     EXPECT_EQ(stripRayEnd(std::nullopt), kEdgeY);  // d = 0: no leg
 }
 
+// The strips span the rays of 381 and 761 nm for the typed grating; none where that
+// span leaves the drawing or is too short to pick on.
+TEST(GratingModel, StripSpans)
+{
+    const struct {
+        double d, x, k;
+        std::optional<StripSpan> span;
+    } cases[] = {
+        {0.01, 500, 1, StripSpan{95.25, 190.25}},
+        {0.02, 500, 1, StripSpan{47.625, 95.125}},
+        {0.02, 400, 2, StripSpan{76.2, 152.2}},
+        {0.01, 500, -1, StripSpan{95.25, 190.25}},  // mirrored, the same distances
+        {0.005, 500, 1, std::nullopt},              // 761 nm at 380.5: off the drawing
+        {0.01, 500, 2, std::nullopt},
+        {0.1, 500, 1, std::nullopt},  // 9.5 units long
+        {0, 500, 1, std::nullopt},
+        {0.01, 0, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<StripSpan> span = stripSpan(c.d, c.x, c.k);
+        ASSERT_EQ(span.has_value(), c.span.has_value()) << c.d << " " << c.x << " " << c.k;
+        if (span) {
+            EXPECT_NEAR(span->nearY, c.span->nearY, 1e-9) << c.d;
+            EXPECT_NEAR(span->farY, c.span->farY, 1e-9) << c.d;
+        }
+    }
+}
+
 TEST(GratingModel, SpectrumPassSamples)
 {
     EXPECT_NEAR(passRadius(382), 188.05, 0.01);  // red far out

@@ -453,3 +453,48 @@ TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
         EXPECT_EQ(at(750, 5 * 22.04), stripAt("lowerStrip", 510, 551.3));
     }
 }
+
+// The strips stand where the rays of their rows meet the screen for the typed d, X and k:
+// a wavelength picked on a strip sends its rays to that wavelength's row, for every
+// grating. Where the typed values put the spectrum off the drawing, the strips are drawn
+// for the design values and a note says so.
+TEST_F(WorkbenchTest, RaysOfAPickLandOnThePickedRowOfTheStripForEveryPeriod)
+{
+    open();
+    spectrumCheck().setChecked(true);
+    press("researchButton");
+    const struct {
+        const char *period, *legX, *order;
+    } gratings[] = {{"0.01", "500", "1"}, {"0.02", "500", "1"}, {"0,015", "500", "1"}, {"0.04", "400", "2"},
+                    {"0.0125", "450", "1"}};
+    for (const auto& g : gratings) {
+        text("periodText").setText(QString::fromUtf8(g.period));
+        text("legXText").setText(QString::fromUtf8(g.legX));
+        text("orderText").setText(QString::fromUtf8(g.order));
+        EXPECT_FALSE(label("stripsNote").isVisibleTo(&wb())) << g.period;
+        for (const char* strip : {"upperStrip", "lowerStrip"}) {
+            const bool upper = qstrcmp(strip, "upperStrip") == 0;
+            for (int nm : {420, 550, 700}) {
+                SCOPED_TRACE(QStringLiteral("d %1, X %2, k %3, %4 %5 nm")
+                                 .arg(QString::fromUtf8(g.period), QString::fromUtf8(g.legX), QString::fromUtf8(g.order),
+                                      QString::fromUtf8(strip))
+                                 .arg(nm)
+                                 .toStdString());
+                pressStrip(strip, nm + 0.5);
+                const QRgb picked = stripAt(strip, 510, nm + 0.5);
+                frames(2);
+                // The row of the wavelength on the strip, as a point of the drawing.
+                const PictureBox& box = picture(strip);
+                const double down = upper ? (761 - nm - 0.5) / 380 : (nm + 0.5 - 381) / 380;
+                const double widgetY = box.y() + down * box.height();
+                const double designY = widgetY * scene().size().height() / picture("drawing").height();
+                const double rowY = scene().toUser(QPointF(0, designY)).y();
+                EXPECT_TRUE(near(750, rowY, picked)) << "no ray mark at y " << rowY;
+            }
+        }
+    }
+    text("periodText").setText(QStringLiteral("0.005"));
+    EXPECT_TRUE(label("stripsNote").isVisibleTo(&wb()));
+    text("periodText").setText(QStringLiteral("0.01"));
+    EXPECT_FALSE(label("stripsNote").isVisibleTo(&wb()));
+}

@@ -51,7 +51,7 @@ TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
         return QPoint(f.designSize().width() + twipsToPixels(left), f.designSize().height() + twipsToPixels(top));
     };
     EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
-    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1400));
+    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1530));
     QSignalSpy settled(&f, &Form::sizeSettled);
     for (int step = 1; step <= 10; ++step)
         f.resize(f.width() + 10, f.height() + 4);

@@ -34,7 +34,9 @@ ScaleCase drawnCase(double gratingPeriod, const QString& orderText);
 // d read as typed (a comma or a point), so every scale drawn also reads.
 ScaleCase readingCase(const QString& periodText, const QString& orderText);
 
-// The scale's user coordinates: b in mm across, 0..20 down.
+// The scale's user coordinates: b in mm across, 0..20 down. The scale is as wide as the
+// spectrum picture, and its two ends are the b = λ·k·a/d (a = 500 mm) of the picture's
+// wavelengths at its two edges, so scale and spectrum share one geometry (case B: b/2).
 Surface::Rect scaleRect(ScaleCase c);
 
 struct Tick {
@@ -45,8 +47,9 @@ struct ScaleLabel {
     QString text;    // " 20 мм", " 28 "
     bool majorTick;  // a tick from (x, 2) to (x, 7) goes with the label
 };
+// The labels that fit on the scale, left to right.
 std::vector<ScaleLabel> scaleLabels(ScaleCase c);
-// The minor ticks, from the right end down to the left end; long at even whole millimetres.
+// The minor ticks on the scale, right to left; long at even whole millimetres.
 std::vector<Tick> minorTicks(ScaleCase c);
 // Sets the scale's coordinates and draws its base line, labels and ticks in black.
 // The surface is not cleared first; ScaleCase::None draws nothing.

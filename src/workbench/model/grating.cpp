@@ -35,6 +35,18 @@ double stripRayEnd(std::optional<double> legMm)
     return std::min(std::abs(*legMm) * kUnitsPerMm, kEdgeY);
 }
 
+std::optional<StripSpan> stripSpan(double periodMm, double legXmm, double order)
+{
+    const std::optional<double> nearLeg = legForWavelength(kStripNearNm, periodMm, legXmm, order);
+    const std::optional<double> farLeg = legForWavelength(kStripFarNm, periodMm, legXmm, order);
+    if (!nearLeg || !farLeg)
+        return std::nullopt;
+    const StripSpan span{std::abs(*nearLeg) * kUnitsPerMm, std::abs(*farLeg) * kUnitsPerMm};
+    if (span.farY > kEdgeY || span.farY - span.nearY < kStripShortest)
+        return std::nullopt;
+    return span;
+}
+
 double passRadius(int n) { return (758 - n) / kPassRayDivisor + 93.1; }
 
 double wholePart(double value)

@@ -54,6 +54,22 @@ inline constexpr double kEdgeY = 199;
 // at its edge; the readouts still give the leg itself.
 double stripRayEnd(std::optional<double> legMm);
 
+// The strips of the spectrum beside the screen run from 381 nm (nearest the axis) to
+// 761 nm. They stand where the rays of their rows meet the screen for the fields' period
+// d, leg X and order k: nearY and farY are the distances from the axis (scene units) of
+// the rays of 381 and 761 nm, so the ray of a wavelength picked on a strip lands on that
+// wavelength's row. Nothing when the strips would not fit the drawing or would be too
+// short to pick on; the workbench then draws them for kDesignStripPeriod and says so.
+inline constexpr int kStripNearNm = 381;
+inline constexpr int kStripFarNm = 761;
+inline constexpr double kStripShortest = 20;  // scene units, 23 pixels at factor 1
+inline constexpr double kDesignStripPeriod = 0.01;
+inline constexpr double kDesignStripLegX = 500;
+struct StripSpan {
+    double nearY, farY;
+};
+std::optional<StripSpan> stripSpan(double periodMm, double legXmm, double order);
+
 // The slit points and incident lines of the research grating lie every 2000·d units.
 inline double gratingSpacing(double periodMm) { return 2000.0 * periodMm; }
 

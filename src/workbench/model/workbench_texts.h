@@ -17,6 +17,10 @@ inline const QString lowerStripName = QStringLiteral("Спектр, фиолет
 inline const QString wavelengthBarName = QStringLiteral("Длина волны, нм");
 inline const QString scrollSpectrumName = QStringLiteral("Спектр для выбора длины волны");
 inline const QString badgeName = QStringLiteral("Об авторе");
+// Beside the strips when the typed d, X and k put the spectrum off the drawing: the strips
+// are then drawn for the design values. No break inside a value ("d = 0,01 мм").
+inline const QString stripsForDesignPeriod = QStringLiteral(
+    "Полоски спектра нарисованы для d\u00A0=\u00A00,01\u00A0мм, X\u00A0=\u00A0500\u00A0мм, k\u00A0=\u00A01");
 
 inline const QString interferenceTitle = QStringLiteral("Схема хода волн  при интерференции света");
 inline const QString diffractionTitle = QStringLiteral("Схема хода лучей  при дифракции света");
