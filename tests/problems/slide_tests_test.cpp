@@ -31,10 +31,10 @@ TEST(SlideTests, KeysJudgeTheTicks)
 TEST(SlideTests, ResultText)
 {
     const std::tuple<int, int, const char*> cases[] = {
-        {3, 2, "Оценка  3 ошибок -  2"},
-        {5, 0, "Оценка  5 ошибок -  0"},
-        {6, -1, "Оценка  6 ошибок - -1"},
-        {0, 5, "Оценка  0 ошибок -  5"},
+        {3, 2, "Оценка 3; ошибок — 2"},
+        {5, 0, "Оценка 5; ошибок — 0"},
+        {6, -1, "Оценка 6; ошибок — -1"},
+        {0, 5, "Оценка 0; ошибок — 5"},
     };
     for (auto [right, errors, text] : cases)
         EXPECT_EQ(slidetests::resultText(right, errors), QString::fromUtf8(text));
@@ -43,15 +43,15 @@ TEST(SlideTests, ResultText)
 TEST(SlideTests, TallyCountsEachMatchedSlide)
 {
     slidetests::Tally tally;
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
+    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка 0; ошибок — 5"));
     tally.record(1);
     tally.record(0);
     tally.record(2);  // two visible slides, both matched
     EXPECT_EQ(tally.answers(), 3);
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  3 ошибок -  2"));
+    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка 3; ошибок — 2"));
     tally.reset();
     EXPECT_EQ(tally.answers(), 0);
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
+    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка 0; ошибок — 5"));
 }
 
 namespace {

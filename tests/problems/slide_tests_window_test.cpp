@@ -10,12 +10,12 @@ namespace {
 
 class SlideTestsWindow : public WindowTest {
 protected:
-    // As the main window's "Тесты - спектры" opens the test.
+    // As the main window's "Тесты — спектры" opens the test.
     SlideTests& open()
     {
         MainWindow& main = forms->get<MainWindow>();
         main.showInFront();
-        buttonCaptioned(main, QStringLiteral("Тесты - спектры")).click();
+        buttonCaptioned(main, QStringLiteral("Тесты — спектры")).click();
         return forms->get<SlideTests>();
     }
 
@@ -112,7 +112,7 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
     box(t, 2).click();
 
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  3 ошибок -  2"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 3; ошибок — 2"));
     EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_FALSE(shown(result(t)));
     EXPECT_FALSE(shown(slideBar(t)));
@@ -126,7 +126,7 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
         answer(t, {1, 0, 0, 0});
     ASSERT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  1 ошибок -  4"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
 }
 
 TEST_F(SlideTestsWindow, SixRightAnswersGoBelowZeroErrors)
@@ -137,7 +137,7 @@ TEST_F(SlideTestsWindow, SixRightAnswersGoBelowZeroErrors)
         answer(t, {0, 0, 0, 1});
     EXPECT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  6 ошибок - -1"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 6; ошибок — -1"));
 }
 
 TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
@@ -166,7 +166,7 @@ TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
     answer(t, {0, 0, 0, 0});
     ASSERT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  2 ошибок -  3"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 2; ошибок — 3"));
 }
 
 // The whole 1335 x 735 twips box is the check box: a click beside its small mark and

@@ -38,7 +38,7 @@ bool matches(int slide, const Ticks& ticks)
 
 QString resultText(int right, int errors)
 {
-    return QStringLiteral("Оценка ") + num::Str(right) + QStringLiteral(" ошибок - ") + num::Str(errors);
+    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(errors);
 }
 
 void Tally::record(int matchedSlides)
