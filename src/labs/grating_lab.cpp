@@ -245,7 +245,7 @@ void GratingLab::onScalePressed(Qt::MouseButton, QPointF at)
         return;
     const Surface::Rect r = lab6::scaleRect(reading);
     whiteScale->surface().setUserRect(r.x1, r.y1, r.x2, r.y2);
-    coordinateBBox->setText(num::Str(*lab6::readingB(reading, x)));
+    coordinateBBox->setText(num::toText(*lab6::readingB(reading, x)));
 }
 
 void GratingLab::onSpectrumPressed(Qt::MouseButton, QPointF at)

@@ -60,7 +60,7 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
     }
     computedUm_ = *nm / 1000;
     const bool accepted = lab6::accepted(pupilNm_, *nm);
-    computedBox->setText(accepted ? num::Str(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
+    computedBox->setText(accepted ? num::toText(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
     drawCheckLines(*nm, accepted);
     comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
     journalPass_.keepFor(QStringList{QString::number(gratingPeriod), QString::number(spectrumOrder),

@@ -192,7 +192,7 @@ void RefractionLab::clear()
     resultBox->setText(QString());
 }
 
-void RefractionLab::showIndex(double n) { resultBox->setText(lab4::text::kIndexPrefix + num::Str(n)); }
+void RefractionLab::showIndex(double n) { resultBox->setText(lab4::text::kIndexPrefix + num::toText(n)); }
 
 void RefractionLab::checkForMissingInput()
 {
@@ -207,7 +207,7 @@ void RefractionLab::onRadiusKeyPressed(int key)
     if (isEnterKey(key)) {
         const double radius = num::typedNumber(radiusBox->text());
         construction_->circleStep(radius);
-        radiusBox->setText(num::Str(radius));
+        radiusBox->setText(num::toText(radius));
     }
     checkForMissingInput();
 }
@@ -267,7 +267,7 @@ void RefractionLab::onPicturePressed(Qt::MouseButton, QPointF at)
     const double x = at.x();
     const double y = at.y();
     const RefractionScene::MouseRay ray = construction_->mouseRay(x, y);
-    messageLabel->setCaption(lab4::text::kRayIndex + num::Str(ray.n));
+    messageLabel->setCaption(lab4::text::kRayIndex + num::toText(ray.n));
     radiusBox->setText(ray.texts.radius);
     upperLegBox->setText(ray.texts.upperLeg);
     lowerLegBox->setText(ray.texts.lowerLeg);

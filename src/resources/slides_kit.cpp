@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/slides_kit.h"
 
+#include "platform/model/conversions.h"
 #include "platform/model/fonts.h"
 #include "resources/pictures.h"
 #include "resources/spectrum_colours.h"
@@ -189,7 +190,7 @@ void wavelengthAxis(QPainter& p, const Scale& s, double minorStep, double labelS
         const bool labelled = std::abs(ratio - std::round(ratio)) < 1e-6;
         p.drawLine(QPointF(x, y), QPointF(x, y + (labelled ? 6 : 3)));
         if (labelled) {
-            const QString label = QString::number(nm, 'f', 0);
+            const QString label = num::toText(nm, num::decimalPlaces(0));
             p.drawText(QRectF(x - 30, y + 6, 60, points * 2), Qt::AlignHCenter | Qt::AlignTop, label);
             lastLabel = x;
             lastHalf = m.horizontalAdvance(label) / 2;

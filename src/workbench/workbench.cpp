@@ -85,7 +85,7 @@ struct WorkbenchDesign {
         {&Workbench::instructionArea, "", 11400, 1200, 735, 3255, 8.25, kInstructionArea, "instructionArea"},
     };
     static inline const Row<TextBox> cornerTexts[] = {
-        {&Workbench::periodText, "0.01", kW - 1500, kH - 5400, 1095, 495, 13.5, kNoColour, "periodText"},
+        {&Workbench::periodText, "0,01", kW - 1500, kH - 5400, 1095, 495, 13.5, kNoColour, "periodText"},
         {&Workbench::legYText, "", kW - 1500, kH - 4150, 1335, 495, 12, kNoColour, "legYText"},
         {&Workbench::legXText, "", kW - 1500, kH - 3550, 1335, 495, 12, kNoColour, "legXText"},
         {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
@@ -187,6 +187,7 @@ void Workbench::createControls()
     createFromTable<CommandButton>(this, D::cornerButtons);
     createFromTable<CommandButton>(this, D::fixedButtons);
     spectrumPassButton->setPicture(resources::spectrumButtonFace());
+    spectrumPassButton->setAccessibleName(workbench::text::spectrumPassName);
     instructionButton->setCaption(stackedCaption(workbench::text::instruction));
     instructionButton->setAccessibleName(workbench::text::instruction);
 
@@ -248,7 +249,6 @@ void Workbench::setInitialState()
 
     takeScrollBarWavelength();
     sceneRunning = false;
-    calculatorButton->setCaption(workbench::text::helpCaption);
 
     wavelengthLabel->setCaption(num::toText(wavelengthBar->value() / 1000.0));
     wavelengthUnitLabel->setCaption(workbench::text::micrometres);
@@ -340,7 +340,6 @@ void Workbench::clearPicture()
 {
     research->cleared();
     sceneRunning = false;
-    calculatorButton->setCaption(workbench::text::helpCaption);
 
     Surface& s = drawing->surface();
     s.clear();
@@ -366,7 +365,6 @@ void Workbench::togglePause()
 {
     paused = !paused;
     pauseButton->setCaption(paused ? workbench::text::resume : workbench::text::pause);
-    calculatorButton->setCaption(workbench::text::helpCaption);
     drawing->surface().setUserRect(workbench::scene::kLeft, workbench::scene::kTop, workbench::scene::kRight,
                              workbench::scene::kBottom);
 }
@@ -376,13 +374,11 @@ void Workbench::togglePause()
 void Workbench::showHelp()
 {
     navigator().showInstructions(workbench::text::help);
-    calculatorButton->setCaption(workbench::text::helpCaption);
 }
 
 void Workbench::openCalculator()
 {
     navigator().openGratingCalculator(readings());
-    calculatorButton->setCaption(workbench::text::calculatorCaption);
 }
 
 GratingReadings Workbench::readings() const
@@ -390,7 +386,7 @@ GratingReadings Workbench::readings() const
     return {periodText->text(), legYText->text(), legXText->text(), orderText->text()};
 }
 
-void Workbench::restartCount() { taskLabel->setCaption(num::Str(1)); }
+void Workbench::restartCount() { taskLabel->setCaption(num::toText(1)); }
 
 void Workbench::openGratingLab()
 {

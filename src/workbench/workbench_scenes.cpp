@@ -77,7 +77,6 @@ void Workbench::startInterference()
     sceneRunning = true;
     research->dropUpperStripPick();
     research->setGratingPeriod(num::typedNumber(periodText->text()));
-    calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(workbench::text::interferenceTitle);
     interference->start();
@@ -91,7 +90,6 @@ void Workbench::startDiffraction()
     sceneRunning = true;
     research->setGratingPeriod(num::typedNumber(periodText->text()));
     research->dropUpperStripPick();
-    calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(workbench::text::diffractionTitle);
     diffraction->start();
@@ -108,7 +106,6 @@ void Workbench::startResearch()
     drawing->surface().clear();
     research->restart();
     spectrumPassButton->setEnabled(true);
-    calculatorButton->setCaption(workbench::text::helpCaption);
     runResearch();
 }
 

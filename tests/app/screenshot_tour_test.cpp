@@ -99,7 +99,7 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     named<CommandButton>(lab, "startButton").click();
 
     // The rainbow complete with the second sentence.
-    buttonCaptioned(forms->get<RainbowWindow>(), QStringLiteral("Радуга2")).click();
+    buttonCaptioned(forms->get<RainbowWindow>(), QStringLiteral("Радуга 2")).click();
     for (int word = 1; word <= 7; ++word)
         services.advance(1.0);
     shoot<RainbowWindow>(QStringLiteral("rainbow-complete"));

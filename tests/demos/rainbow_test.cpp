@@ -32,7 +32,7 @@ TEST_F(RainbowTest, OneStepEverySecondAfterTheStart)
 {
     EXPECT_EQ(s.background(), rainbow::kBackground);
     EXPECT_EQ(services.armedTickers(), 0);
-    press("Радуга1");
+    press("Радуга 1");
     services.advance(0.999);
     EXPECT_TRUE(blank()) << "the timer fires after 1000 ms";
     services.advance(0.001);
@@ -44,10 +44,10 @@ TEST_F(RainbowTest, OneStepEverySecondAfterTheStart)
 
 TEST_F(RainbowTest, SecondSentenceMidCycleClearsAndStartsAgain)
 {
-    press("Радуга1");
+    press("Радуга 1");
     for (int i = 0; i < 3; ++i)
         tick();
-    press("Радуга2");
+    press("Радуга 2");
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
@@ -56,7 +56,7 @@ TEST_F(RainbowTest, SecondSentenceMidCycleClearsAndStartsAgain)
 
 TEST_F(RainbowTest, ClearingStopsTheTicks)
 {
-    press("Радуга1");
+    press("Радуга 1");
     tick();
     tick();
     press("Очистка");
@@ -64,7 +64,7 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
     EXPECT_EQ(services.armedTickers(), 0);
     services.advance(5);
     EXPECT_TRUE(blank());
-    press("Радуга1");
+    press("Радуга 1");
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
     EXPECT_EQ(stripe(2), s.background());
@@ -72,7 +72,7 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
 
 TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
 {
-    press("Радуга2");
+    press("Радуга 2");
     for (int k = 1; k <= 7; ++k)
         tick();
     EXPECT_EQ(stripe(7), kStripeColours[6]);
@@ -80,7 +80,7 @@ TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
     const QImage complete = s.image();
     services.advance(10);
     EXPECT_TRUE(s.image() == complete);
-    press("Радуга2");  // a press starts it again from the first word
+    press("Радуга 2");  // a press starts it again from the first word
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
@@ -90,7 +90,7 @@ TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
 TEST_F(RainbowTest, HidingKeepsTheAnimationRunning)
 {
     rainbow.showInFront();
-    press("Радуга1");
+    press("Радуга 1");
     rainbow.hide();
     tick();
     tick();

@@ -2,6 +2,7 @@
 // Every kind of judged work reaches the class journal from its window, under the pupil's
 // name: the problem sets pass the name they asked, the laboratory works and the slide tests
 // ask for it once in a run.
+#include "journal/journal_window.h"
 #include "journal/model/journal.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
@@ -118,6 +119,11 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     named<CommandButton>(tests, "resultButton").click();
 
     EXPECT_EQ(namePrompts(), 1);
+    // The prompt has a title of its own: a screen reader must not call it the teacher's journal.
+    const qsizetype prompt = services.prompts.indexOf(journal::text::kPupilPrompt);
+    ASSERT_GE(prompt, 0);
+    EXPECT_EQ(services.titles.at(prompt), QStringLiteral("Запись результата"));
+    EXPECT_NE(services.titles.at(prompt), forms->get<JournalWindow>().windowTitle());
     const auto r = records();
     ASSERT_EQ(r.size(), 4u);
     for (const journal::Record& each : r)
@@ -132,7 +138,7 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     EXPECT_EQ(r[1].work, QStringLiteral("lab6"));
     EXPECT_EQ(r[1].right, true);
     const double computedUm = *lab6::computedNm(0.01, 27.3, 1, 500) / 1000;
-    EXPECT_EQ(r[1].details, QStringLiteral("d = 0.01 мм; k = 1; b = 27.3 мм; a = 500 мм; λ ученика = 0.546 мкм; "
+    EXPECT_EQ(r[1].details, QStringLiteral("d = 0,01 мм; k = 1; b = 27.3 мм; a = 500 мм; λ ученика = 0.546 мкм; "
                                            "λ программы = ") + num::toText(computedUm) + QStringLiteral(" мкм"));
     EXPECT_EQ(r[2].right, false);
 

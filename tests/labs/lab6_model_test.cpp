@@ -106,15 +106,15 @@ TEST(Lab6Model, ReadingBReadsTheTypedPeriodAndCutsToATenth)
         std::optional<QString> written;
     };
     const Case cases[] = {
-        {"0.01", "1", 27.35, QStringLiteral(" 27.3")},
-        {"0.01", "2", 27.35, QStringLiteral(" 54.6")},
-        {"0.01", "1", 19.04, QStringLiteral(" 19")},
-        {"0.0067", "1", 40.79, QStringLiteral(" 40.7")},
-        {"0.0067", "2", 81.55, QStringLiteral(" 81.5")},
-        {"0.010", "1", 27.35, QStringLiteral(" 27.3")},  // the d of scale A, written otherwise
-        {".01", "1", 27.35, QStringLiteral(" 27.3")},
-        {"0,01", "1", 27.35, QStringLiteral(" 27.3")},
-        {"0,0067", "2", 81.55, QStringLiteral(" 81.5")},
+        {"0.01", "1", 27.35, QStringLiteral("27,3")},
+        {"0.01", "2", 27.35, QStringLiteral("54,6")},
+        {"0.01", "1", 19.04, QStringLiteral("19")},
+        {"0.0067", "1", 40.79, QStringLiteral("40,7")},
+        {"0.0067", "2", 81.55, QStringLiteral("81,5")},
+        {"0.010", "1", 27.35, QStringLiteral("27,3")},  // the d of scale A, written otherwise
+        {".01", "1", 27.35, QStringLiteral("27,3")},
+        {"0,01", "1", 27.35, QStringLiteral("27,3")},
+        {"0,0067", "2", 81.55, QStringLiteral("81,5")},
         {"0.02", "1", 27.35, std::nullopt},
         {"0.01", "3", 27.35, std::nullopt},
     };
@@ -122,7 +122,7 @@ TEST(Lab6Model, ReadingBReadsTheTypedPeriodAndCutsToATenth)
         const auto b = lab6::readingB(lab6::readingCase(QString::fromUtf8(c.period), QString::fromUtf8(c.order)), c.x);
         ASSERT_EQ(b.has_value(), c.written.has_value()) << c.period << " / " << c.order;
         if (b) {
-            EXPECT_EQ(num::Str(*b), *c.written);
+            EXPECT_EQ(num::toText(*b), *c.written);
         }
     }
 }
@@ -227,7 +227,7 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
         EXPECT_EQ(lab_colours::readoutTextColour(c.nm, grey), c.white ? kWhite : kBlack) << c.nm;
     }
     EXPECT_EQ(lab6::readoutText(546, lab_colours::colourName(546, {})),
-              QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+              QStringLiteral("546 нм   0,546 мкм.  Цвет  зелёный"));
 }
 
 TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
@@ -256,7 +256,7 @@ TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
 
 TEST(Lab6Model, SlitWidthText)
 {
-    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
-    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
-    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели коллиматора  .7 мм"));
+    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
+    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели коллиматора 1 мм"));
+    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели коллиматора 0,7 мм"));
 }

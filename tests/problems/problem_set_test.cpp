@@ -145,8 +145,9 @@ TEST(ProblemJudging, OtherRightAnswersOfTheBanks)
 TEST(ProblemBanks, TextsKeepTheirLettersAndSpaces)
 {
     const QString massFormat = QString::fromUtf8(problemText(quantumBank(), 2, 2));
-    EXPECT_TRUE(massFormat.contains(QStringLiteral("n*E-NN")));  // the hint is written with a Latin E
-    EXPECT_TRUE(massFormat.contains(QStringLiteral("6,4 *\u0415-19")));
+    // The hint is written with the Cyrillic Е it names ("Е — русская буква").
+    EXPECT_TRUE(massFormat.contains(QStringLiteral("n*\u0415-NN")));
+    EXPECT_TRUE(massFormat.contains(QStringLiteral("6,4 * \u0415-19")));
     for (const ProblemBank* bank : {&waveOpticsBank(), &quantumBank(), &refractionBank()}) {
         for (int variant : {1, 2}) {
             for (int problem = 1; problem <= kProblems; ++problem) {
@@ -224,16 +225,16 @@ TEST(ProblemMarks, CountsBySlotAgainstTheCheckedVariant)
         const char* caption;
     };
     const Case cases[] = {
-        {"1", 5, {"1", "400", "0.45", "1.49", "40", ""}, "Оценка    5; ошибок -  0"},
-        {"1", 5, {"1", "400", "0.45", "1.49", "41", ""}, "Оценка    4; ошибок -  1"},
-        {"1", 6, {"1", "400", "0.45", "1.49", "41", "550 зелёный"}, "Оценка    5; ошибок -  1"},
-        {"1", 6, {"1", "400", "0.46", "1.49", "41", "550 зелёный"}, "Оценка    4; ошибок -  2"},
-        {"2", 5, {"1", "458", "0.78", "1.35", "46", ""}, "Оценка    5; ошибок -  0"},
+        {"1", 5, {"1", "400", "0.45", "1.49", "40", ""}, "Оценка 5; ошибок — 0"},
+        {"1", 5, {"1", "400", "0.45", "1.49", "41", ""}, "Оценка 4; ошибок — 1"},
+        {"1", 6, {"1", "400", "0.45", "1.49", "41", "550 зелёный"}, "Оценка 5; ошибок — 1"},
+        {"1", 6, {"1", "400", "0.46", "1.49", "41", "550 зелёный"}, "Оценка 4; ошибок — 2"},
+        {"2", 5, {"1", "458", "0.78", "1.35", "46", ""}, "Оценка 5; ошибок — 0"},
         // Anything but variant 1 is checked against variant 2.
-        {"0", 5, {"1", "458", "0.78", "1.35", "46", ""}, "Оценка    5; ошибок -  0"},
-        {"1", 0, {"1", "400", "", "", "", ""}, "Оценка    0; ошибок -  0"},
+        {"0", 5, {"1", "458", "0.78", "1.35", "46", ""}, "Оценка 5; ошибок — 0"},
+        {"1", 0, {"1", "400", "", "", "", ""}, "Оценка 0; ошибок — 0"},
         // Slots, not problems: answers to 3 and 5 with a count of 2 compare slots 1 and 2.
-        {"1", 2, {"", "", "0.45", "", "40", ""}, "Оценка    0; ошибок -  2"},
+        {"1", 2, {"", "", "0.45", "", "40", ""}, "Оценка 0; ошибок — 2"},
     };
     for (const Case& c : cases) {
         ProblemSetState state;
@@ -244,14 +245,14 @@ TEST(ProblemMarks, CountsBySlotAgainstTheCheckedVariant)
         countAnswers(state, waveOpticsBank());
         EXPECT_EQ(markCaption(state.rightCount, state.wrongCount), QString::fromUtf8(c.caption)) << c.caption;
     }
-    EXPECT_EQ(markText(QStringLiteral("Аня"), 4, 1), QStringLiteral("Аня Оценка    4; ошибок -  1"));
+    EXPECT_EQ(markText(QStringLiteral("Аня"), 4, 1), QStringLiteral("Аня Оценка 4; ошибок — 1"));
 }
 
 TEST(ProblemStart, VariantCaption)
 {
     num::setDecimalSeparator(QLatin1Char(','));
     const std::pair<const char*, const char*> cases[] = {
-        {"1", "Вариант 1"}, {" 2", "Вариант 2"}, {"3", "Вариант 3"}, {"0,5", "Вариант .5"}, {"-1", "Вариант-1"},
+        {"1", "Вариант 1"}, {" 2", "Вариант 2"}, {"3", "Вариант 3"}, {"0,5", "Вариант 0,5"}, {"-1", "Вариант -1"},
         {"", "Вариант"},    {"два", "Вариант"},
     };
     for (auto [typed, caption] : cases)

@@ -34,10 +34,10 @@ TEST(SlideTests, KeysJudgeTheTicks)
 TEST(SlideTests, ResultText)
 {
     const std::tuple<int, int, const char*> cases[] = {
-        {3, 2, "Оценка  3 ошибок -  2"},
-        {5, 0, "Оценка  5 ошибок -  0"},
-        {6, -1, "Оценка  6 ошибок - -1"},
-        {0, 5, "Оценка  0 ошибок -  5"},
+        {3, 2, "Оценка 3; ошибок — 2"},
+        {5, 0, "Оценка 5; ошибок — 0"},
+        {6, -1, "Оценка 6; ошибок — -1"},
+        {0, 5, "Оценка 0; ошибок — 5"},
     };
     for (auto [right, errors, text] : cases)
         EXPECT_EQ(slidetests::resultText(right, errors), QString::fromUtf8(text));
@@ -61,19 +61,19 @@ TEST(SlideTests, EachSlideCountsOnceByItsLastAnswer)
         const char* text;
     };
     const Case cases[] = {
-        {"nothing answered", {}, 0, "Оценка  0 ошибок -  5"},
-        {"slide 1 right seven times", std::vector<Answer>(7, {1, {1}, key1}), 1, "Оценка  1 ошибок -  4"},
-        {"right, then wrong: the last answer counts", {{4, {4}, key4}, {4, {4}, wrong}}, 0, "Оценка  0 ошибок -  5"},
-        {"wrong, then right", {{4, {4}, wrong}, {4, {4}, key4}}, 1, "Оценка  1 ошибок -  4"},
+        {"nothing answered", {}, 0, "Оценка 0; ошибок — 5"},
+        {"slide 1 right seven times", std::vector<Answer>(7, {1, {1}, key1}), 1, "Оценка 1; ошибок — 4"},
+        {"right, then wrong: the last answer counts", {{4, {4}, key4}, {4, {4}, wrong}}, 0, "Оценка 0; ошибок — 5"},
+        {"wrong, then right", {{4, {4}, wrong}, {4, {4}, key4}}, 1, "Оценка 1; ошибок — 4"},
         {"every slide right, some twice",
          {{1, {1}, key1}, {2, {2}, {0, 1, 1, 0}}, {3, {3}, all}, {4, {4}, key4}, {5, {5}, key4}, {5, {5}, key4},
           {1, {1}, key1}},
-         5, "Оценка  5 ошибок -  0"},
+         5, "Оценка 5; ошибок — 0"},
         // Slides 1 and 3 shown after a return: the answer is right for the slide it matches;
         // one matching neither is wrong for the chosen slide only.
-        {"two shown, the first's key", {{3, {1, 3}, key1}}, 1, "Оценка  1 ошибок -  4"},
+        {"two shown, the first's key", {{3, {1, 3}, key1}}, 1, "Оценка 1; ошибок — 4"},
         {"two shown, wrong for the chosen", {{3, {1, 3}, all}, {1, {1}, key1}, {3, {1, 3}, wrong}}, 1,
-         "Оценка  1 ошибок -  4"},
+         "Оценка 1; ошибок — 4"},
     };
     for (const Case& c : cases) {
         slidetests::Tally tally;
@@ -84,7 +84,7 @@ TEST(SlideTests, EachSlideCountsOnceByItsLastAnswer)
         EXPECT_EQ(tally.errors(), slidetests::kSlides - c.right) << c.what;
         EXPECT_EQ(tally.resultText(), QString::fromUtf8(c.text)) << c.what;
         tally.reset();
-        EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5")) << c.what;
+        EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка 0; ошибок — 5")) << c.what;
     }
 }
 

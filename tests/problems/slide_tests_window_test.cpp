@@ -12,12 +12,12 @@ namespace {
 
 class SlideTestsWindow : public WindowTest {
 protected:
-    // As the main window's "Тесты - спектры" opens the test.
+    // As the main window's "Тесты — спектры" opens the test.
     SlideTests& open()
     {
         MainWindow& main = forms->get<MainWindow>();
         main.showInFront();
-        buttonCaptioned(main, QStringLiteral("Тесты - спектры")).click();
+        buttonCaptioned(main, QStringLiteral("Тесты — спектры")).click();
         return forms->get<SlideTests>();
     }
 
@@ -115,7 +115,7 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
 
     // Slide 1 counts by its last answer, which was wrong: slides 3 and 5 are right.
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  2 ошибок -  3"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 2; ошибок — 3"));
     EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_FALSE(shown(result(t)));
     EXPECT_FALSE(shown(slideBar(t)));
@@ -129,7 +129,7 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
     EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(0, 0, 0));
     ASSERT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  1 ошибок -  4"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
 }
 
 // A slide answered right again and again counts once; the journal keeps the same mark.
@@ -140,7 +140,7 @@ TEST_F(SlideTestsWindow, ASlideAnsweredAgainCountsOnce)
         answer(t, {0, 1, 0, 0});
     EXPECT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  1 ошибок -  4"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
     const std::vector<journal::Record> recorded = journal::readJournal(services.journal().place()).records;
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded.back().mark, 1);
@@ -173,7 +173,7 @@ TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
     answer(t, {0, 0, 0, 0});
     ASSERT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  1 ошибок -  4"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
 }
 
 // The whole 1335 x 735 twips box is the check box: a click beside its small mark and

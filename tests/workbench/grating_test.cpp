@@ -144,17 +144,17 @@ TEST(GratingModel, ComputedWavelength)
 
 TEST(GratingModel, Texts)
 {
-    EXPECT_EQ(stripReadoutText(523, QStringLiteral(" зелёный")), QStringLiteral(" 523нм зелёный"));
-    EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral(" 0нм"));
-    EXPECT_EQ(surfaceReadoutText(500), QStringLiteral(" .5 мкм"));
-    EXPECT_EQ(surfaceReadoutText(523), QStringLiteral(" .523 мкм"));
-    EXPECT_EQ(legText(125, 5, false), QStringLiteral(" 25"));
-    EXPECT_EQ(legText(125, 5, true), QStringLiteral(" 50"));
-    EXPECT_EQ(legText(523, 20, false), QStringLiteral(" 26.15"));
-    EXPECT_EQ(legText(0, 5, false), QStringLiteral(" 0"));
+    EXPECT_EQ(stripReadoutText(523, QStringLiteral(" зелёный")), QStringLiteral("523 нм зелёный"));
+    EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral("0 нм"));
+    EXPECT_EQ(surfaceReadoutText(500), QStringLiteral("0,5 мкм"));
+    EXPECT_EQ(surfaceReadoutText(523), QStringLiteral("0,523 мкм"));
+    EXPECT_EQ(legText(125, 5, false), QStringLiteral("25"));
+    EXPECT_EQ(legText(125, 5, true), QStringLiteral("50"));
+    EXPECT_EQ(legText(523, 20, false), QStringLiteral("26,15"));
+    EXPECT_EQ(legText(0, 5, false), QStringLiteral("0"));
 
     const QString task = researchTaskText(QStringLiteral("1"), 0.01);
-    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен .01 мм. ")))
+    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. ")))
         << task.toStdString();
     EXPECT_TRUE(task.endsWith(QStringLiteral("Сравните с числом вверху.")));
 }
@@ -179,7 +179,7 @@ TEST(GratingModel, StripLegGivesTheWavelengthBackInTheCalculator)
         ASSERT_TRUE(leg.has_value()) << c.nm;
         EXPECT_NEAR(*leg, c.leg, 1e-9) << c.nm << " " << c.d;
         // The calculator, given the leg as the readout writes it, shows the wavelength.
-        const double typedLeg = num::Val(num::Str(*leg));
+        const double typedLeg = num::typedNumber(num::toText(*leg));
         const calc::Wavelength back = calc::wavelength(c.d, typedLeg, c.x, c.k);
         EXPECT_EQ(calc::resultText(back.micrometres), surfaceReadoutText(c.nm)) << c.nm << " " << c.d;
     }

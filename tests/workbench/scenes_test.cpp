@@ -101,15 +101,15 @@ TEST_F(SceneTest, ResearchStripPickReadsOutAndDrawsItsRays)
     const QRgb picked = lower.colourAt(510, 600);  // read under the pick's rectangle
     const ResearchReadouts shown = scene.drawFrame(kFirstOrder);
     ASSERT_TRUE(shown.measurement && shown.leg);
-    EXPECT_EQ(shown.measurement->text, QStringLiteral(" 600нм оранжевый"));
+    EXPECT_EQ(shown.measurement->text, QStringLiteral("600 нм оранжевый"));
     EXPECT_EQ(shown.measurement->colour, picked);
-    EXPECT_EQ(*shown.leg, QStringLiteral(" 30"));
+    EXPECT_EQ(*shown.leg, QStringLiteral("30"));
     EXPECT_EQ(at(750, 150), picked);  // Y = 30 mm, 5 units a millimetre
     EXPECT_EQ(at(750, -150), picked);
     EXPECT_EQ(at(720, 0), kWhite);  // the central maximum
     scene.erase();
     // In the second order the rays move out to Y = 60 mm, where the field says.
-    EXPECT_EQ(*scene.drawFrame(kSecondOrder).leg, QStringLiteral(" 60"));
+    EXPECT_EQ(*scene.drawFrame(kSecondOrder).leg, QStringLiteral("60"));
     EXPECT_EQ(at(750, kEdgeY), picked);  // 300 units: beyond the drawing, at its edge
 
     scene.erase();
@@ -129,9 +129,9 @@ TEST_F(SceneTest, ResearchDrawingPickCountsAfterThePass)
     ASSERT_NE(colour, scene::kBackground);
 
     const Readout first = scene.pickOnDrawing(750, 125);
-    EXPECT_EQ(first.text, QStringLiteral(" .5 мкм"));
+    EXPECT_EQ(first.text, QStringLiteral("0,5 мкм"));
     EXPECT_EQ(first.colour, colour);
-    EXPECT_EQ(*scene.drawFrame(kFirstOrder).leg, QStringLiteral(" 25"));
+    EXPECT_EQ(*scene.drawFrame(kFirstOrder).leg, QStringLiteral("25"));
     // The pass is over: a press on the grey background does not count.
     EXPECT_EQ(scene.pickOnDrawing(400, 150).text, QStringLiteral("Выберите цвет"));
 }

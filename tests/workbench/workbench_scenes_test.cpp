@@ -167,16 +167,16 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     // From the slit points 2000·d = 20 from the axis.
     EXPECT_TRUE(near(450, -(20 + 150) / 2, lowerPicked));
     EXPECT_TRUE(near(450, (20 + 150) / 2, lowerPicked));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
+    EXPECT_EQ(readoutText(), QStringLiteral("600 нм оранжевый"));
     // Orange reads at about 2 : 1 on the white label: the text is black.
     EXPECT_LT(optics::contrastRatio(lowerPicked, kWhite), 3.0);
     EXPECT_EQ(readout().textColor(), kBlack);
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 30"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("30"));
 
     pressStrip("upperStrip", 523.6);
     const QRgb upperPicked = stripAt("upperStrip", 510, 523.6);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
+    EXPECT_EQ(readoutText(), QStringLiteral("523 нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("26,15"));
     EXPECT_EQ(at(750, -5 * 26.15), upperPicked);
     EXPECT_EQ(at(750, 5 * 26.15), upperPicked);
 
@@ -184,10 +184,10 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     // one the calculator reads back with the k it reads.
     text("orderText").setText(QStringLiteral("2"));
     frames();
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 52.3"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("52,3"));
     text("orderText").setText(QStringLiteral("2 "));
     frames();
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 52.3"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("52,3"));
     text("orderText").setText(QStringLiteral("1"));
     frames();
 
@@ -195,8 +195,8 @@ TEST_F(WorkbenchTest, StripPicksDrawRaysAndReadOut)
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 26.15"));
+    EXPECT_EQ(readoutText(), QStringLiteral("523 нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("26,15"));
 }
 
 // A spot on a strip reads the same wavelength at the first click after the window opens,
@@ -221,7 +221,7 @@ TEST_F(WorkbenchTest, SameSpotOnAStripReadsTheSameEveryTime)
         // The upper strip has red at its top, the lower one violet.
         const bool upper = qstrcmp(strip, "upperStrip") == 0;
         EXPECT_TRUE(upper ? reddish(stripAt(strip, 510, 744)) : violet(stripAt(strip, 510, 398)));
-        EXPECT_EQ(first, upper ? QStringLiteral(" 743нм красный") : QStringLiteral(" 398нм фиолетовый"));
+        EXPECT_EQ(first, upper ? QStringLiteral("743 нм красный") : QStringLiteral("398 нм фиолетовый"));
     }
 }
 
@@ -252,11 +252,11 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     const QRgb picked = at(750, 125);
     ASSERT_NE(picked, kBack);
     pressAt("drawing", 750, 125);
-    EXPECT_EQ(readoutText(), QStringLiteral(" .5 мкм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("0,5 мкм"));
     // Light blue is too faint on the white label.
     EXPECT_LT(optics::contrastRatio(picked, kWhite), 3.0);
     EXPECT_EQ(readout().textColor(), kBlack);
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 25"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("25"));
     EXPECT_EQ(at(750, 125), picked);  // the rays end at the picked height, in its colour
     EXPECT_EQ(at(750, -125), picked);
 
@@ -265,7 +265,7 @@ TEST_F(WorkbenchTest, PicksOnTheDrawnSpectrum)
     pressAt("drawing", 400, 150);
     EXPECT_EQ(readoutText(), QStringLiteral("Выберите цвет"));
     pressAt("drawing", 700, 50);
-    EXPECT_EQ(readoutText(), QStringLiteral(" .2 мкм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("0,2 мкм"));
 }
 
 TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
@@ -275,7 +275,7 @@ TEST_F(WorkbenchTest, ZeroPeriodStillReadsTheStripButGivesNoLeg)
     press("researchButton");
     EXPECT_EQ(f.sceneLoops().depth(), 1);
     pressStrip("lowerStrip", 600);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
+    EXPECT_EQ(readoutText(), QStringLiteral("600 нм оранжевый"));
     EXPECT_EQ(text("legYText").text(), QString());  // no d: no leg gives 600 nm back
     EXPECT_EQ(at(750, workbench::kEdgeY), stripAt("lowerStrip", 510, 600));  // rays to the edge
 }
@@ -289,14 +289,14 @@ TEST_F(WorkbenchTest, ReadoutShowsTheWavelengthAndItsOwnName)
     press("researchButton");
     press("instructionButton");
     pressStrip("lowerStrip", 600);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 600нм оранжевый"));
+    EXPECT_EQ(readoutText(), QStringLiteral("600 нм оранжевый"));
     pressStrip("lowerStrip", 761);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 761нм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("761 нм"));
     pressStrip("upperStrip", 450.5);
     press("clearButton");
     frames();
     EXPECT_EQ(f.sceneLoops().depth(), 0);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 450нм фиолетовый"));
+    EXPECT_EQ(readoutText(), QStringLiteral("450 нм фиолетовый"));
 }
 
 TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
@@ -307,18 +307,18 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     text("orderText").setText(QStringLiteral("2"));
     press("researchButton");
     pressStrip("lowerStrip", 551.3);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 551нм зелёный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));  // 551 nm · 400 mm · 2 / 0.02 mm
+    EXPECT_EQ(readoutText(), QStringLiteral("551 нм зелёный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("22,04"));  // 551 nm · 400 mm · 2 / 0.02 mm
 
     press("calculatorButton");
     const GratingCalculator& calculator = forms->get<GratingCalculator>();
     named<CommandButton>(calculator, "computeButton").click();
-    EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral(" .551 мкм"));
+    EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), QStringLiteral("0,551 мкм"));
 
     f.showInFront();
     pressStrip("upperStrip", 700.2);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 700нм красный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28"));
+    EXPECT_EQ(readoutText(), QStringLiteral("700 нм красный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("28"));
 }
 
 TEST_F(WorkbenchTest, SpectrumPassRunsRedOutsideVioletInside)
@@ -360,7 +360,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     frames(5);
     // The research scene waits: it draws no white central maximum at x = 720.
     EXPECT_NE(at(720, 0), kWhite);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
+    EXPECT_EQ(readoutText(), QStringLiteral("523 нм зелёный"));
 
     press("clearButton");
     EXPECT_EQ(at(830, 0), kBlack);  // the new axis
@@ -376,7 +376,7 @@ TEST_F(WorkbenchTest, InterruptedScenesFinishTheirErasesNewestFirst)
     EXPECT_TRUE(scene().image() == afterErases);
     EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 523нм зелёный"));
+    EXPECT_EQ(readoutText(), QStringLiteral("523 нм зелёный"));
 }
 
 TEST_F(WorkbenchTest, ManyPicksAndResizesKeepOneResearchScene)
@@ -428,8 +428,8 @@ TEST_F(WorkbenchTest, RealClicksOnTheStripsAndTheDrawing)
     press("researchButton");
     // Row 54 of 109 on the lower strip, violet at the top: 381 + 54/109 · 380 = 569.3 nm.
     QTest::mouseClick(&picture("lowerStrip"), Qt::LeftButton, {}, QPoint(15, 54));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм жёлтый"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.45"));  // 569 nm · 500 mm · 1 / 0.01 mm
+    EXPECT_EQ(readoutText(), QStringLiteral("569 нм жёлтый"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("28,45"));  // 569 nm · 500 mm · 1 / 0.01 mm
 
     // A click on the drawing's background: not a colour picked on a strip.
     QTest::mouseClick(&picture("drawing"), Qt::LeftButton, {}, QPoint(300, 100));
@@ -447,9 +447,9 @@ TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
         text("legXText").setText(QStringLiteral("400") + s + QStringLiteral("0"));
         text("orderText").setText(QStringLiteral("2") + s + QStringLiteral("0"));
         press("researchButton");
-        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен .02 мм")));
+        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен 0,02 мм")));
         pressStrip("lowerStrip", 551.3);
-        EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.04"));
+        EXPECT_EQ(text("legYText").text(), QStringLiteral("22,04"));
         EXPECT_EQ(at(750, 5 * 22.04), stripAt("lowerStrip", 510, 551.3));
     }
 }

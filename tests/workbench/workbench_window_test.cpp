@@ -19,7 +19,7 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(label("legYLabel").caption(), QStringLiteral("Y мм"));
     EXPECT_EQ(label("legXLabel").caption(), QStringLiteral("X мм"));
     EXPECT_EQ(text("legXText").text(), QStringLiteral("500"));
-    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
     // The load step hid the strips; the research scene ticked the box, which shows them.
     EXPECT_TRUE(spectrumCheck().isChecked());
@@ -38,7 +38,7 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(text("legYText").text(), QString());
     EXPECT_TRUE(
-        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен .01 мм.")));
+        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен 0,01 мм.")));
 }
 
 TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
@@ -97,7 +97,7 @@ TEST_F(WorkbenchTest, UntickingSpectrumShowsTheStripsUntilTheNextFrame)
     EXPECT_FALSE(picture("lowerStrip").isVisibleTo(&f));
 }
 
-TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
+TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorKeepsItsName)
 {
     open();
     press("calculatorButton");
@@ -105,7 +105,7 @@ TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
     EXPECT_TRUE(forms->get<GratingCalculator>().isVisible());
     press("pauseButton");
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Пуск"));
-    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
     press("pauseButton");
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
 }
@@ -149,10 +149,10 @@ TEST_F(WorkbenchNavigation, InstructionAndHelp)
     press("helpButton");
     EXPECT_EQ(recorder.calls.last(), QStringLiteral("showInstructions"));
     EXPECT_EQ(recorder.lastText,
-              QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны "
+              QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку. Измените длину волны "
                              "(скроллбар со спектром), передвигая бегунок скроллбара, наблюдайте изменение "
                              "изображения. Для выполнения лабораторных работ прочтите инструкцию."));
-    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
 }
 
 TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
@@ -163,7 +163,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     press("gratingLabButton");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"hideMain", "openGratingLab"}));
-    EXPECT_EQ(recorder.lastReadings.period, QStringLiteral("0.01"));
+    EXPECT_EQ(recorder.lastReadings.period, QStringLiteral("0,01"));
     EXPECT_EQ(recorder.lastReadings.legY, QStringLiteral(" 25"));
     EXPECT_EQ(recorder.lastReadings.legX, QStringLiteral("500"));
     EXPECT_EQ(recorder.lastReadings.order, QStringLiteral("2"));
@@ -174,7 +174,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"openRefractionLab"}));
     EXPECT_EQ(recorder.lastSetup.title,
-              QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"));
+              QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"));
     EXPECT_EQ(recorder.lastSetup.radius, QStringLiteral("60"));
     EXPECT_EQ(recorder.lastSetup.upperLeg, QStringLiteral("50"));
     EXPECT_EQ(recorder.lastSetup.lowerLeg, QStringLiteral("34"));

@@ -193,12 +193,12 @@ QString comparisonSign(double computedUm, double pupilNm)
 
 QString slitWidthText(int value)
 {
-    return QStringLiteral("Ширина щели коллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
+    return QStringLiteral("Ширина щели коллиматора ") + num::toText(value / 10.0) + QStringLiteral(" мм");
 }
 
 QString readoutText(float clickedNm, const QString& colourName)
 {
-    return num::Str(clickedNm) + QStringLiteral(" нм   ") + num::Str(clickedNm / 1000.0f) +
+    return num::toText(clickedNm) + QStringLiteral(" нм   ") + num::toText(clickedNm / 1000.0f) +
            QStringLiteral(" мкм.  Цвет ") + colourName;
 }
 

@@ -228,7 +228,7 @@ void countAnswers(ProblemSetState& state, const ProblemBank& bank)
 
 QString markCaption(int right, int wrong)
 {
-    return QStringLiteral("Оценка   ") + num::Str(right) + QStringLiteral("; ошибок - ") + num::Str(wrong);
+    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(wrong);
 }
 
 QString markText(const QString& pupilName, int right, int wrong)
@@ -239,7 +239,7 @@ QString markText(const QString& pupilName, int right, int wrong)
 QString variantCaption(const QString& typed)
 {
     const std::optional<double> variant = typedVariant(typed);
-    return QStringLiteral("Вариант") + (variant ? num::Str(*variant) : QString());
+    return QStringLiteral("Вариант") + (variant ? QLatin1Char(' ') + num::toText(*variant) : QString());
 }
 
 }  // namespace problems

@@ -82,9 +82,9 @@ std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank
 // Counts the checked answers into rightCount and wrongCount.
 void countAnswers(ProblemSetState& state, const ProblemBank& bank);
 
-// "Оценка    4; ошибок -  1"
+// "Оценка 4; ошибок — 1"
 QString markCaption(int right, int wrong);
-// The pupil's name followed by " Оценка    4; ошибок -  1".
+// The pupil's name followed by " Оценка 4; ошибок — 1".
 QString markText(const QString& pupilName, int right, int wrong);
 // "Вариант 1" for "1", "Вариант 2" for " 2"; just "Вариант" for a text that is no number.
 QString variantCaption(const QString& typed);

@@ -40,7 +40,7 @@ bool matches(int slide, const Ticks& ticks)
 
 QString resultText(int right, int errors)
 {
-    return QStringLiteral("Оценка ") + num::Str(right) + QStringLiteral(" ошибок - ") + num::Str(errors);
+    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(errors);
 }
 
 bool Tally::answer(int chosenSlide, const std::vector<int>& shownSlides, const Ticks& ticks)

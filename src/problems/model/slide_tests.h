@@ -40,7 +40,7 @@ public:
     // The mark (the slides answered right) and the errors that the result shows.
     int right() const;
     int errors() const { return kSlides - right(); }
-    // "Оценка  3 ошибок -  2".
+    // "Оценка 3; ошибок — 2".
     QString resultText() const;
     void reset() { *this = Tally(); }
 
@@ -50,7 +50,7 @@ private:
     int answers_ = 0;
 };
 
-// "Оценка  3 ошибок -  2": the mark is the number of right answers.
+// "Оценка 3; ошибок — 2": the mark is the number of right answers.
 QString resultText(int right, int errors);
 
 }  // namespace slidetests

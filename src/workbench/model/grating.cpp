@@ -79,24 +79,24 @@ int surfaceMeasuredNm(double pickY, double periodMm)
 
 QString stripReadoutText(int measuredNm, const QString& colourName)
 {
-    return num::Str(measuredNm) + text::nanometres + colourName;
+    return num::toText(measuredNm) + text::nanometresAfterNumber + colourName;
 }
 
 QString surfaceReadoutText(int measuredNm)
 {
-    return num::Str(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
+    return num::toText(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
 }
 
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 {
     const double leg = pickHeight / unitsPerMm;
-    return num::Str(secondOrder ? 2.0 * leg : leg);
+    return num::toText(secondOrder ? 2.0 * leg : leg);
 }
 
 QString researchTaskText(const QString& order, double periodMm)
 {
     return text::researchTaskStart + num::toText(num::typedNumber(order)) + text::researchTaskOrder +
-           num::Str(periodMm) + text::researchTaskEnd;
+           num::toText(periodMm) + text::researchTaskEnd;
 }
 
 

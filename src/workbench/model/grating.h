@@ -106,9 +106,9 @@ int surfaceMeasuredNm(double pickY, double periodMm);
 
 // ---------------------------------------------------------------- texts
 
-// " 523нм зелёный": the computed wavelength and its colour name.
+// "523 нм зелёный": the computed wavelength and its colour name.
 QString stripReadoutText(int measuredNm, const QString& colourName);
-// " .5 мкм": the measured wavelength in micrometres.
+// "0,5 мкм": the measured wavelength in micrometres.
 QString surfaceReadoutText(int measuredNm);
 // The leg Y in mm for the text box: pickHeight / unitsPerMm, doubled for the second order.
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);

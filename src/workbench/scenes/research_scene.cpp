@@ -97,7 +97,7 @@ ResearchReadouts ResearchScene::drawFrame(const MeasurementFields& fields)
         if (stripPicked) {
             shown.measurement = stripReadout();
             leg = legForWavelength(measuredNm, fields.periodMm, fields.legXmm, fields.order);
-            shown.leg = leg ? num::Str(*leg) : QString();
+            shown.leg = leg ? num::toText(*leg) : QString();
         }
         rays(stripRayEnd(leg), shared.drawColour(), shared.drawColour());
     }
