@@ -69,5 +69,6 @@ inline constexpr const char* gratingLabCaption = "Лаб. работа6";
 inline constexpr const char* gasSpectraCaption = "Лаб. работа7";
 inline constexpr const char* refractionLabCaption = "Лаб. работа4";
 inline constexpr const char* instructionCaption = "Инструкция";
+inline constexpr const char* wavesCaption = "Волны";
 
 }  // namespace workbench::text
