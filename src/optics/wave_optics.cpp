@@ -154,7 +154,8 @@ ScreenPattern monochromePattern(const Slits& slits, double nm, double distanceM,
     return pattern;
 }
 
-ScreenPattern whitePattern(const Slits& slits, double distanceM, double fromMm, double toMm, int samples)
+ScreenPattern whitePattern(const Slits& slits, double distanceM, double fromMm, double toMm, int samples,
+                           double exposure)
 {
     ScreenPattern pattern;
     pattern.colours.reserve(samples);
@@ -171,7 +172,7 @@ ScreenPattern whitePattern(const Slits& slits, double distanceM, double fromMm, 
             total += intensity;
         }
         pattern.intensities.push_back(total / kWhiteSamples);
-        pattern.colours.push_back(display(sum));
+        pattern.colours.push_back(display({sum.r * exposure, sum.g * exposure, sum.b * exposure}));
     }
     return pattern;
 }

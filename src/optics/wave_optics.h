@@ -65,6 +65,9 @@ ScreenPattern monochromePattern(const Slits& slits, double nm, double distanceM,
 // White light: every wavelength of the visible spectrum in equal power, each in the colour
 // model's colour, added in linear light and balanced so that equal intensities of every
 // wavelength (the central maximum) give white. The intensity is the mean over the spectrum.
-ScreenPattern whitePattern(const Slits& slits, double distanceM, double fromMm, double toMm, int samples);
+// The colours are shown at the given exposure: a longer one (above 1) brings out the faint
+// coloured orders and leaves the central maximum saturated white.
+ScreenPattern whitePattern(const Slits& slits, double distanceM, double fromMm, double toMm, int samples,
+                           double exposure = 1);
 
 }  // namespace optics

@@ -140,6 +140,10 @@ TEST(WaveOptics, WhiteLightIsWhiteInTheMiddleVioletInsideRedOutsideAndOverlapsFr
     EXPECT_GT(qBlue(violet), 2 * qGreen(violet));
     EXPECT_GT(qRed(red), 2 * qGreen(red));
     EXPECT_GT(qRed(red), 2 * qBlue(red));
+    // A longer exposure brightens the faint orders and keeps the middle white.
+    const QRgb exposed = whitePattern(grating, l, violetY, violetY, 1, 4).colours[0];
+    EXPECT_GT(qBlue(exposed), qBlue(violet) + 40);
+    EXPECT_EQ(whitePattern(grating, l, 0, 0, 1, 4).colours[0], qRgb(255, 255, 255));
     // Between the central maximum and the first order: dark.
     EXPECT_LT(qGray(colourAt(violetY / 2)), 40);
 

@@ -26,6 +26,10 @@ constexpr QRgb kMarkerColours[2] = {hexColour(0xFFD400), hexColour(0x40E0FF)};
 constexpr double kTextPoints = 10;
 constexpr double kSmallPoints = 9;
 constexpr int kScaleSteps = 4;  // scale labels at 0, ±limit/4, ±limit/2 …
+// The white-light strip is shown as a longer exposure would show it: the coloured orders,
+// a few per cent of the central maximum's brightness each, become visible (the graph keeps
+// the true intensities).
+constexpr double kWhiteExposure = 4;
 
 QString scaleText(double mm) { return num::toText(std::round(mm * 1000) / 1000); }
 
@@ -49,7 +53,7 @@ const optics::ScreenPattern& ScreenScene::pattern()
         const double limit = model.screenLimitMm();
         const int samples = static_cast<int>(std::lround((kBottom - kTop) * kSamplesPerPixel)) + 1;
         pattern_ = model.whiteLight()
-                       ? optics::whitePattern(model.slits(), model.distanceM(), limit, -limit, samples)
+                       ? optics::whitePattern(model.slits(), model.distanceM(), limit, -limit, samples, kWhiteExposure)
                        : optics::monochromePattern(model.slits(), model.wavelengthNm(), model.distanceM(), limit,
                                                    -limit, samples);
         strip = QImage(1, samples, QImage::Format_RGB32);
@@ -149,8 +153,9 @@ void ScreenScene::drawRuler(QPainter& p) const
         const double y = designY(model.marker(which));
         const bool active = which == model.activeMarker();
         const QColor colour(kMarkerColours[which]);
+        // Over the graph only: the strip shows the pattern uncovered.
         p.setPen(QPen(colour, active ? 3 : 1.5));
-        p.drawLine(QPointF(kStripLeft, y), QPointF(kGraphRight, y));
+        p.drawLine(QPointF(kGraphLeft, y), QPointF(kGraphRight, y));
         // A handle at the right edge: the active marker's is filled.
         QPainterPath handle;
         handle.moveTo(kWidth - 2, y - 7);
