@@ -171,6 +171,7 @@ void RefractionLab::showAbout() { navigator().showAbout(); }
 
 void RefractionLab::openWith(const RefractionLabSetup& setup)
 {
+    journalPass_.end();
     showInFront();
     titleLabel->setCaption(setup.title);
     radiusBox->setText(setup.radius);
@@ -183,6 +184,7 @@ void RefractionLab::showHelp() { messageLabel->setCaption(lab4::text::kHelp); }
 void RefractionLab::clear()
 {
     prismRunning_ = false;  // a running prism stops before its next frame
+    journalPass_.end();
     construction_->clear();
     radiusBox->setText(QString());
     upperLegBox->setText(QString());
@@ -249,9 +251,13 @@ void RefractionLab::startConstruction()
         break;
     case RefractionScene::Outcome::Built:
         showIndex(built.n);
-        recordResult(services(),
-                     lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
-                     PupilName::AskedOncePerRun);
+        journalPass_.keepFor(QStringList{QString::number(num::typedNumber(radiusBox->text())),
+                                         QString::number(num::typedNumber(upperLegBox->text())),
+                                         QString::number(num::typedNumber(lowerLegBox->text()))}
+                                 .join(u'|'));
+        journalPass_.record(services(),
+                            lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
+                            PupilName::AskedOncePerRun);
         break;
     }
 }

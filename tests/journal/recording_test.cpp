@@ -225,3 +225,77 @@ TEST_F(Recording, TheQuizRecordsTheGasesChosenWhenItEnds)
     EXPECT_EQ(records()[1].details, QStringLiteral("Смесь: Na, H, He. Выбраны: H, Ne"));
     EXPECT_EQ(namePrompts(), 1);
 }
+
+// A pass of a problem set runs from "Начать" to the next "Начать": every check in it, also
+// after leaving for the main window and coming back, replaces its one record.
+TEST_F(Recording, OnePassOfAProblemSetIsOneRecordHoldingItsLastCheck)
+{
+    const problems::ProblemBank& bank = problems::waveOpticsBank();
+    passProblemSet<WaveOpticsProblems>(bank, QStringLiteral("Аня"));  // checked: 4
+    WaveOpticsProblems& w = forms->get<WaveOpticsProblems>();
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records().front().mark, 4);
+
+    services.scriptInput({QString::fromUtf8(problems::expectedAnswer(bank, 1, 6))});
+    named<CommandButton>(w, "additionalButton").click();
+    runQueuedCalls();
+    named<CommandButton>(w, "checkButton").click();  // 5
+    named<CommandButton>(w, "exitButton").click();
+    w.showInFront();
+    named<CommandButton>(w, "checkButton").click();  // 5 again
+    auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].mark, 5);
+    EXPECT_TRUE(r[0].details.contains(QStringLiteral("6) 550 зелёный — верно"))) << r[0].details.toStdString();
+
+    // A new start is a new pass.
+    services.scriptInput({QStringLiteral("Аня"), QStringLiteral("2")});
+    named<CommandButton>(w, "startButton").click();
+    runQueuedCalls();
+    services.scriptInput({QStringLiteral("1")});
+    named<OptionButton>(w, "problem1Option").click();
+    runQueuedCalls();
+    named<CommandButton>(w, "checkButton").click();
+    r = records();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].mark, 5);
+    EXPECT_EQ(r[1].mark, 1);
+    EXPECT_TRUE(r[1].details.startsWith(QStringLiteral("Вариант 2."))) << r[1].details.toStdString();
+}
+
+// A laboratory measurement checked again is one record holding the last check; other
+// inputs, or opening the window again, make a new one.
+TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
+{
+    services.scriptInput({QStringLiteral("Гена")});
+    navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"), QStringLiteral("1")});
+    GratingLab& lab = forms->get<GratingLab>();
+    auto checkTyped = [&](const QString& um) {
+        named<MultiLineTextBox>(lab, "computedBox").setText(QString());
+        named<TextBox>(lab, "wavelengthBox").setText(um);
+        named<CommandButton>(lab, "startButton").click();
+    };
+    checkTyped(QStringLiteral("0.7"));
+    checkTyped(QStringLiteral("0,546"));
+    auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].right, true);
+    EXPECT_TRUE(r[0].details.contains(QStringLiteral("λ ученика = 0,546 мкм"))) << r[0].details.toStdString();
+
+    named<TextBox>(lab, "coordinateBBox").setText(QStringLiteral("33"));  // another line
+    checkTyped(QStringLiteral("0.66"));
+    checkTyped(QStringLiteral("0.7"));
+    checkLab6(QStringLiteral("0.546"));  // the window opened again
+    r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[1].details.contains(QStringLiteral("b = 33 мм"))) << r[1].details.toStdString();
+    EXPECT_TRUE(r[1].details.contains(QStringLiteral("λ ученика = 0.7 мкм"))) << r[1].details.toStdString();
+    EXPECT_EQ(r[2].right, true);
+
+    // Lab 4: "Пуск" again with the same numbers replaces; other legs are a new construction.
+    buildLab4(QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("27"));
+    buildLab4(QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("27"));
+    buildLab4(QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("20"));
+    EXPECT_EQ(records().size(), 5u);
+    EXPECT_EQ(namePrompts(), 1);
+}

@@ -40,20 +40,30 @@ TEST(Lab6Model, NoWavelengthWithoutOrderOrDistance)
 
 TEST(Lab6Model, ToleranceIsAQuarterOfAHundredthMicrometreInclusive)
 {
-    // The pupil's values as typed, read the way the window reads them.
+    // The pupil's values as typed, read the way the window reads them, against 546 nm.
     struct Case {
         const char* typed;
         bool accepted;
     };
     const Case cases[] = {
-        {"0.546", true}, {"0.55", true}, {"0.571", true}, {"0.521", false},
-        {"0.52", false}, {"0.572", false}, {" ", false},  {"0,55", false},
+        {"0.546", true},  {"0,55", true},    {"0.571", true},  {"0,521", true},  {"0.521", true},
+        {"0.52", false},  {"0.572", false},  {"0.5209", false}, {"0.5711", false}, {" ", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lab6::accepted(num::Val(QString::fromUtf8(c.typed)) * 1000, 0.546), c.accepted) << c.typed;
-    // A difference of exactly 0.025 in double precision is still accepted.
-    EXPECT_TRUE(lab6::accepted(25, 0));
-    EXPECT_FALSE(lab6::accepted(25.000001, 0));
+        EXPECT_EQ(lab6::accepted(num::typedNumber(QString::fromUtf8(c.typed)) * 1000, 546), c.accepted) << c.typed;
+}
+
+// Both bounds, typed in micrometres as the pupil types them, are accepted for every whole
+// wavelength the program can compute on the spectrum; a nanometre beyond is not.
+TEST(Lab6Model, BothBoundsHoldForEveryWavelength)
+{
+    for (int nm = 380; nm <= 770; ++nm) {
+        auto typed = [](int pupilNm) { return num::typedNumber(QString::number(pupilNm / 1000.0, 'f', 3)) * 1000; };
+        EXPECT_TRUE(lab6::accepted(typed(nm - 25), nm)) << nm;
+        EXPECT_TRUE(lab6::accepted(typed(nm + 25), nm)) << nm;
+        EXPECT_FALSE(lab6::accepted(typed(nm - 26), nm)) << nm;
+        EXPECT_FALSE(lab6::accepted(typed(nm + 26), nm)) << nm;
+    }
 }
 
 TEST(Lab6Model, SignReadsFromThePupilsValueToTheProgramsValue)

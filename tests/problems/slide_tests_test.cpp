@@ -40,18 +40,49 @@ TEST(SlideTests, ResultText)
         EXPECT_EQ(slidetests::resultText(right, errors), QString::fromUtf8(text));
 }
 
-TEST(SlideTests, TallyCountsEachMatchedSlide)
+// Each slide counts once, by its last answer: answering a slide again can neither lift
+// the mark above five nor push the errors below zero.
+TEST(SlideTests, EachSlideCountsOnceByItsLastAnswer)
 {
-    slidetests::Tally tally;
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
-    tally.record(1);
-    tally.record(0);
-    tally.record(2);  // two visible slides, both matched
-    EXPECT_EQ(tally.answers(), 3);
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  3 ошибок -  2"));
-    tally.reset();
-    EXPECT_EQ(tally.answers(), 0);
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
+    struct Answer {
+        int chosen;
+        std::vector<int> shown;
+        Ticks ticks;
+    };
+    const Ticks key1{0, 1, 0, 0}, key4{0, 0, 0, 1}, wrong{1, 0, 0, 0};
+    const Ticks all{1, 1, 1, 1};  // slide 3's key (its box 4 is not looked at), no other
+    struct Case {
+        const char* what;
+        std::vector<Answer> answers;
+        int right;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing answered", {}, 0, "Оценка  0 ошибок -  5"},
+        {"slide 1 right seven times", std::vector<Answer>(7, {1, {1}, key1}), 1, "Оценка  1 ошибок -  4"},
+        {"right, then wrong: the last answer counts", {{4, {4}, key4}, {4, {4}, wrong}}, 0, "Оценка  0 ошибок -  5"},
+        {"wrong, then right", {{4, {4}, wrong}, {4, {4}, key4}}, 1, "Оценка  1 ошибок -  4"},
+        {"every slide right, some twice",
+         {{1, {1}, key1}, {2, {2}, {0, 1, 1, 0}}, {3, {3}, all}, {4, {4}, key4}, {5, {5}, key4}, {5, {5}, key4},
+          {1, {1}, key1}},
+         5, "Оценка  5 ошибок -  0"},
+        // Slides 1 and 3 shown after a return: the answer is right for the slide it matches;
+        // one matching neither is wrong for the chosen slide only.
+        {"two shown, the first's key", {{3, {1, 3}, key1}}, 1, "Оценка  1 ошибок -  4"},
+        {"two shown, wrong for the chosen", {{3, {1, 3}, all}, {1, {1}, key1}, {3, {1, 3}, wrong}}, 1,
+         "Оценка  1 ошибок -  4"},
+    };
+    for (const Case& c : cases) {
+        slidetests::Tally tally;
+        for (const Answer& a : c.answers)
+            tally.answer(a.chosen, a.shown, a.ticks);
+        EXPECT_EQ(tally.answers(), static_cast<int>(c.answers.size())) << c.what;
+        EXPECT_EQ(tally.right(), c.right) << c.what;
+        EXPECT_EQ(tally.errors(), slidetests::kSlides - c.right) << c.what;
+        EXPECT_EQ(tally.resultText(), QString::fromUtf8(c.text)) << c.what;
+        tally.reset();
+        EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5")) << c.what;
+    }
 }
 
 namespace {

@@ -147,7 +147,13 @@ std::optional<double> computedNm(double gratingPeriod, double coordinateB, doubl
     return nm;
 }
 
-bool accepted(double pupilNm, double computedUm) { return std::abs(pupilNm / 1000.0 - computedUm) <= kToleranceUm; }
+bool accepted(double pupilNm, double computedNm)
+{
+    // A typed value is read to about 1e-13 nm; a pupil types at most a few thousandths of a
+    // nanometre. The margin lies between the two.
+    constexpr double kMarginNm = 1e-9;
+    return std::abs(pupilNm - computedNm) <= kToleranceUm * 1000 + kMarginNm;
+}
 
 QString comparisonSign(double computedUm, double pupilNm)
 {

@@ -64,9 +64,12 @@ QRgb spectrumColour(const Surface& spectrum, double nm);
 // order. Nothing when k or a is 0 or the result is not a finite number.
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder,
                                  double distanceA);
-// The pupil's value is accepted within 0.025 µm of the program's, the bound included.
+// The pupil's value is accepted within 0.025 µm (25 nm) of the program's, the bound
+// included. Compared in nanometres with a margin far below any digit a pupil types, so
+// that a value typed exactly on the bound ("0,521" against 546 nm) is never rejected by
+// the rounding of its decimal digits to binary.
 inline constexpr double kToleranceUm = 0.025;
-bool accepted(double pupilNm, double computedUm);
+bool accepted(double pupilNm, double computedNm);
 // The sign between the pupil's value (left) and the program's (right): " =", " >", " <".
 QString comparisonSign(double computedUm, double pupilNm);
 

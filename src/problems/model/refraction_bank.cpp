@@ -25,6 +25,8 @@ constexpr ProblemBank kRefraction{
             "град. Найти показатель преломления масла. (Ответ округлить до сотых)",
         },
         .expectedAnswers = {"1.33", "50", "45", "123967", "1.56", "1.47"},
+        .answerUnits = {nullptr, "°", "°", "км/с", nullptr, nullptr},
+        .otherRightAnswers = {},
     }, {
         .problemTexts = {
             " Зная скорость света в вакууме, найдите скорость света в алмазе. Показатель преломления алмаза "
@@ -43,6 +45,10 @@ constexpr ProblemBank kRefraction{
             "преломления на 10 град.(Ответ выразить целым числом)",
         },
         .expectedAnswers = {"123967", "50.6", "28.5", "увеличивается", "1.8", "37"},
+        .answerUnits = {"км/с", "°", "°", nullptr, nullptr, "°"},
+        // Problem 2 gives 50,649°, on the edge between two tenths: rounded in steps (50,65) or
+        // with sines taken to three places it is 50,7.
+        .otherRightAnswers = {nullptr, "50.7", nullptr, nullptr, nullptr, nullptr},
     }}},
     .constantsTexts = {" Абсолютные показатели преломления: воды=1.33, стекла=1.6, алмаза=2.42",
                        " Скорость света в вакууме=3*Е8 м/с  Константы, кликай мышкой"},

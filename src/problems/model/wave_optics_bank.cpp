@@ -29,6 +29,9 @@ constexpr ProblemBank kWaveOptics{
             "нм без наименования, через пробел написать цвет)",
         },
         .expectedAnswers = {"1", "400", "0.45", "1.49", "40", "550 зелёный"},
+        .answerUnits = {nullptr, "ТГц", "мкм", nullptr, "°", "нм"},
+        // sin φ instead of tg φ ≈ sin φ for the angle of the line: 546,7 nm.
+        .otherRightAnswers = {nullptr, nullptr, nullptr, nullptr, nullptr, "547 зелёный"},
     }, {
         .problemTexts = {
             " Две когерентные световые волны приходят в некоторую точку пространства с разностью хода 1,5 мкм. "
@@ -49,6 +52,9 @@ constexpr ProblemBank kWaveOptics{
             "нм без наименования, через пробел написать цвет)",
         },
         .expectedAnswers = {"1", "458", "0.78", "1.35", "46", "490 голубой"},
+        .answerUnits = {nullptr, "ТГц", "мкм", nullptr, "°", "нм"},
+        // sin φ instead of tg φ ≈ sin φ for the angle of the line: 487,7 nm.
+        .otherRightAnswers = {nullptr, nullptr, nullptr, nullptr, nullptr, "488 голубой"},
     }}},
     .constantsTexts = {"Модуль заряда электрона=1.6*Е-19 Кл. Константы, кликай мышкой",
                        " Скорость света в вакууме=3*Е8 м/с, масса электрона=9.1*Е-31 кг "},
