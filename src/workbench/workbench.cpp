@@ -117,6 +117,8 @@ struct WorkbenchDesign {
     static inline const Row<CommandButton> fixedButtons[] = {
         {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour,
          "instructionButton"},
+        // Between the task and the wavelength, under the drawing.
+        {&Workbench::wavesButton, workbench::text::wavesCaption, 8300, 7250, 960, 615, 12, kNoColour, "wavesButton"},
     };
 };
 
@@ -226,6 +228,7 @@ void Workbench::connectControls()
     connect(gasSpectraButton, &CommandButton::clicked, this, &Workbench::openGasSpectra);
     connect(refractionLabButton, &CommandButton::clicked, this, &Workbench::openRefractionLab);
     connect(instructionButton, &CommandButton::clicked, this, &Workbench::showInstruction);
+    connect(wavesButton, &CommandButton::clicked, this, &Workbench::openWaves);
     connect(instructionArea, &Label::clicked, this, &Workbench::showInstruction);
     connect(badge, &ImageBox::clicked, this, &Workbench::showAbout);
     connect(drawing, &PictureBox::pressed, this, &Workbench::onDrawingPressed);
@@ -406,6 +409,11 @@ void Workbench::openRefractionLab()
     hide();
     navigator().openRefractionLab({workbench::text::lab4Title, workbench::text::lab4Radius,
                                    workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
+}
+
+void Workbench::openWaves()
+{
+    navigator().openWavePicture({wavelengthBar->value(), num::typedNumber(periodText->text())});
 }
 
 void Workbench::showInstruction()

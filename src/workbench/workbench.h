@@ -68,6 +68,7 @@ private:
     void openGratingLab();
     void openGasSpectra();
     void openRefractionLab();
+    void openWaves();
     void showInstruction();
     void showAbout();
     void onDrawingPressed(Qt::MouseButton button, QPointF at);
@@ -136,6 +137,7 @@ private:
     CommandButton* gasSpectraButton = nullptr;
     CommandButton* refractionLabButton = nullptr;
     CommandButton* instructionButton = nullptr;
+    CommandButton* wavesButton = nullptr;     // the moving wave picture
     TextBox* periodText = nullptr;            // grating period d, mm
     TextBox* legYText = nullptr;              // leg Y, mm
     TextBox* legXText = nullptr;              // leg X, mm

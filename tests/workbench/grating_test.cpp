@@ -23,6 +23,9 @@ TEST(GratingModel, InterferenceGeometry)
     // The slit lies between the dash end λ/40 and 20: 10.475 wide at 381 nm, about 1 at 759.
     EXPECT_NEAR(20 - interferenceGeometry(381, 3.1415).slitDash, 10.475, 1e-9);
     EXPECT_NEAR(20 - interferenceGeometry(759, 3.1415).slitDash, 1.025, 1e-9);
+
+    // The fronts stand in proportion to λ: twice the wavelength, twice the spacing.
+    EXPECT_DOUBLE_EQ(interferenceGeometry(760, 3.1415).waveStep, 2 * interferenceGeometry(380, 3.1415).waveStep);
 }
 
 TEST(GratingModel, EraseArcCoversTheFrontsOfEveryWavelength)

@@ -13,7 +13,7 @@ InterferenceGeometry interferenceGeometry(int nm, double piApprox)
 {
     const double l = nm;
     return {
-        25.0 + l / 200.0,
+        kFrontSpacingPerNm * l,
         700.0 + 20.0 * l / 200.0,
         l / 5.0,
         l / 40.0,

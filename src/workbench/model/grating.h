@@ -15,8 +15,12 @@ namespace workbench {
 
 // ---------------------------------------------------------------- two slits
 
+// The wave fronts stand λ apart on the sketch's own scale: 27.5 units at 500 nm, so that a
+// wavelength twice as long draws fronts twice as far apart.
+inline constexpr double kFrontSpacingPerNm = 0.055;
+
 struct InterferenceGeometry {
-    double waveStep;     // distance between neighbouring wave fronts
+    double waveStep;     // distance between neighbouring wave fronts, proportional to λ
     double screenX;      // x of the screen
     double firstOrderY;  // distance of the first-order maxima from the axis
     double slitDash;     // length of the barrier dash next to each slit

@@ -73,5 +73,6 @@ inline constexpr const char* gratingLabCaption = "Лаб. работа 6";
 inline constexpr const char* gasSpectraCaption = "Лаб. работа 7";
 inline constexpr const char* refractionLabCaption = "Лаб. работа 4";
 inline constexpr const char* instructionCaption = "Инструкция";
+inline constexpr const char* wavesCaption = "Волны";
 
 }  // namespace workbench::text

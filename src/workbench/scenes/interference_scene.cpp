@@ -10,11 +10,12 @@ namespace workbench {
 using namespace scene;
 
 namespace {
-constexpr int kFronts = 20;    // wave fronts drawn from each slit
 constexpr double kSlitY = 20;  // the slits' centres lie at ±20
 // The arcs' angles were tuned with this value of π; the erase arcs cover the drawn
 // ones only with the same value.
 constexpr double kArcPi = 3.1415;
+// The wave fronts drawn from each slit: as many as reach the screen.
+int frontCount(const InterferenceGeometry& g) { return static_cast<int>((g.screenX - kGratingX) / g.waveStep); }
 }  // namespace
 
 void InterferenceScene::start()
@@ -45,7 +46,7 @@ void InterferenceScene::drawFrame(int nm)
     // Each front starts with a dot at the slit's centre. The fronts never reach the
     // centre, so the twenty dots are one: it is set once.
     s.drawPoint(kGratingX, -kSlitY, kBlack);
-    for (int i = 1; i <= kFronts; ++i)
+    for (int i = 1; i <= frontCount(g); ++i)
         s.drawArc(kGratingX, -kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
     pen.segment(g.screenX, -g.firstOrderY, g.screenX + kMarkLength, -g.firstOrderY, colour);
     pen.segment(g.screenX, kTop, g.screenX, kBottom, kBlack);
@@ -54,7 +55,7 @@ void InterferenceScene::drawFrame(int nm)
     s.setPenWidth(3);
 
     s.drawPoint(kGratingX, kSlitY, kBlack);
-    for (int i = 1; i <= kFronts; ++i)
+    for (int i = 1; i <= frontCount(g); ++i)
         s.drawArc(kGratingX, kSlitY, i * g.waveStep, colour, g.arcStart, g.arcEnd);
     pen.segment(g.screenX, g.firstOrderY, g.screenX + kMarkLength, g.firstOrderY, colour);
     s.setPenWidth(5);
@@ -81,7 +82,7 @@ void InterferenceScene::erase(int nm, bool paused)
         s.setPenWidth(6);
         for (const double centreY : {-kSlitY, kSlitY}) {
             s.drawPoint(kGratingX, centreY, kBackground);
-            for (int i = 1; i <= kFronts; ++i)
+            for (int i = 1; i <= frontCount(g); ++i)
                 s.drawArc(kGratingX, centreY, i * g.waveStep, kBackground, arcs.start, arcs.end);
         }
         pen.segment(g.screenX, -g.firstOrderY, g.screenX + kMarkLength, -g.firstOrderY, kBackground);
