@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes text to number (Val, the reading of typed numbers) and number to text (Str, the
-// implicit form): readings are finite, texts never show nan or inf, stay short and read
-// back as the number they were made from; a typed comma reads as a point.
+// Fuzzes text to number (Val, the reading of typed numbers) and number to text (toText):
+// readings are finite, texts never show nan or inf, stay short and read back as the number
+// they were made from; a typed comma reads as a point.
 
 #include "fuzz_checks.h"
 #include "platform/model/conversions.h"
@@ -24,27 +24,25 @@ bool readsBack(double original, double read, double relative)
 
 void checkDouble(double value)
 {
-    const QString str = num::Str(value);
-    const QString implicit = num::toText(value);
-    shownNumber(str, 24);
-    shownNumber(implicit, 24);
+    const QString text = num::toText(value);
+    shownNumber(text, 24);
     if (!std::isfinite(value))
         return;
-    require(readsBack(value, num::Val(str), 1e-14), "Str does not read back", str);
-    const num::TypedNumber typed = num::readTyped(implicit);
-    require(typed.complete, "implicit text is not wholly a typed number", implicit);
-    require(readsBack(value, typed.value, 1e-14), "implicit text does not read back", implicit);
+    require(!text.startsWith(num::decimalSeparator()) && !text.startsWith(QLatin1Char('-') + num::decimalSeparator()),
+            "a number without its leading zero", text);
+    const num::TypedNumber typed = num::readTyped(text);
+    require(typed.complete, "the text is not wholly a typed number", text);
+    require(readsBack(value, typed.value, 1e-14), "the text does not read back", text);
 
     const auto single = static_cast<float>(value);
     if (std::isfinite(single)) {
-        const QString singleStr = num::Str(single);
-        shownNumber(singleStr, 16);
-        shownNumber(num::toText(single), 16);
-        require(readsBack(single, num::Val(singleStr), 1e-6), "single Str does not read back", singleStr);
+        const QString singleText = num::toText(single);
+        shownNumber(singleText, 16);
+        require(readsBack(single, num::readTyped(singleText).value, 1e-6), "single text does not read back", singleText);
     }
     const int rounded = num::roundHalfEven(value);
     require(std::fabs(rounded - value) <= 0.5 || std::fabs(value) >= std::numeric_limits<int>::max(),
-            "rounding off by more than a half", num::Str(value));
+            "rounding off by more than a half", text);
     shownNumber(num::toText(rounded), 12);
 }
 

@@ -69,7 +69,7 @@ void judgeLab6(Input& input)
         require(sign == QStringLiteral(" =") || sign == QStringLiteral(" >") || sign == QStringLiteral(" <"),
                 "comparison sign", sign);
         if (std::isfinite(pupilNm))
-            lab6::accepted(pupilNm, *computed / 1000);
+            lab6::accepted(pupilNm, *computed);
         shownNumber(num::toText(*computed / 1000));
     }
 }

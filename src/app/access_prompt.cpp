@@ -53,9 +53,9 @@ bool MainWindow::passAccessPrompt()
     if (num::textEqualsNumber(numberAnswer, accessNumber()))
         return true;
     const QString nameAnswer = services().inputBox(kNamePrompt, kAccessTitle);
-    // Compared as shown, weekday number with its leading space included.
-    const QString shownAnswer = num::Str(weekdayNumber) + nameAnswer;
-    const QString expectedAnswer = num::Str(weekdayNumber) + weekdayName;
+    // Compared as shown, after the weekday number.
+    const QString shownAnswer = num::toText(weekdayNumber) + QLatin1Char(' ') + nameAnswer;
+    const QString expectedAnswer = num::toText(weekdayNumber) + QLatin1Char(' ') + weekdayName;
     titleLabel->setCaption(shownAnswer);
     return shownAnswer == expectedAnswer;
 }

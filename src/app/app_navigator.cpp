@@ -12,6 +12,7 @@
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
 #include "workbench/grating_calculator.h"
+#include "waves/wave_window.h"
 #include "workbench/workbench.h"
 
 AppNavigator::AppNavigator(Forms& forms) : forms_(forms) { forms_.setNavigator(*this); }
@@ -37,6 +38,7 @@ void AppNavigator::openGratingLab(const GratingReadings& readings) { forms_.get<
 void AppNavigator::openRefractionLab(const RefractionLabSetup& setup) { forms_.get<RefractionLab>().openWith(setup); }
 void AppNavigator::openGasSpectra(GasSpectraMode mode) { forms_.get<GasSpectraWindow>().open(mode); }
 void AppNavigator::hideGasSpectra() { forms_.get<GasSpectraWindow>().hide(); }
+void AppNavigator::openWavePicture(const WaveSetup& setup) { forms_.get<WaveWindow>().openWith(setup); }
 void AppNavigator::openSlideTests(const QString& text) { forms_.get<SlideTests>().openWithText(text); }
 void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().showInFront(); }
 void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).showInFront(); }

@@ -28,6 +28,7 @@ public:
     void openRefractionLab(const RefractionLabSetup& setup) override;
     void openGasSpectra(GasSpectraMode mode) override;
     void hideGasSpectra() override;
+    void openWavePicture(const WaveSetup& setup) override;
     void openSlideTests(const QString& text) override;
     void showRainbow() override;
     void showProblemSet(ProblemSet which) override;

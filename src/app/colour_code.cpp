@@ -56,7 +56,7 @@ void MainWindow::onSpectrumPressed(Qt::MouseButton button, QPointF at)
     const QRgb meant = optics::textColourOver(x);
     readoutLabel->setBackgroundColor(background);
     readoutLabel->setTextColor(optics::readableTextColour(meant, background));
-    readoutLabel->setCaption(num::Str(colourCode(background)) + kWavelengthWords + num::Str(num::Int(x)) + kNanometres);
+    readoutLabel->setCaption(num::toText(colourCode(background)) + kWavelengthWords + num::toText(num::Int(x)) + kNanometres);
 }
 
 void MainWindow::drawRuler(double x, double y)

@@ -16,19 +16,19 @@ inline constexpr const char* kFilmCaption = "Фильм и слайды";
 inline constexpr const char* kWaveOpticsCaption = "Задачи волновая оптика";
 inline constexpr const char* kSpectraExamplesCaption = "Примеры спектров";
 inline constexpr const char* kHelpCaption = "Справка";
-inline constexpr const char* kSlideTestsCaption = "Тесты - спектры";
+inline constexpr const char* kSlideTestsCaption = "Тесты — спектры";
 inline constexpr const char* kRainbowCaption = "Радуга";
 inline constexpr const char* kQuantumCaption = "Задачи квантовая физика";
 inline constexpr const char* kRefractionCaption = "Задачи преломление света";
 inline constexpr const char* kJournalCaption = "Журнал";
-inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'";
+inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»";
 inline constexpr const char* kColourCaption = "Код цвета";
 inline constexpr const char* kSlideCaption = "Смена слайда";
 
 inline const QString kProgramHelp = QStringLiteral(
-    "Программа предназначена для изучения тем 9 - 11 класса 'Геометрическая оптика. Волновая оптика. Излучение и "
-    "спектры', а также для выполнения лабораторных работ 'Измерение показателя преломления стекла', 'Измерение "
-    "длины световой волны', 'Наблюдение спектров излучения газов'.");
+    "Программа предназначена для изучения тем 9–11 классов «Геометрическая оптика. Волновая оптика. Излучение и "
+    "спектры», а также для выполнения лабораторных работ «Измерение показателя преломления стекла», «Измерение "
+    "длины световой волны», «Наблюдение спектров излучения газов».");
 
 inline const QString kSlideTestsHelp =
     QStringLiteral("С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку");
@@ -36,9 +36,9 @@ inline const QString kSlideTestsHelp =
 // The film button's help, four pieces joined without separators: the third ends with a
 // full stop that the fourth follows directly.
 inline const std::array<QString, 4> kFilmHelp{
-    QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите 'Открыть': он откроется в программе, "
+    QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, "
                    "которая показывает такие файлы. "),
-    QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку 'Исследование'"),
+    QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»"),
     QStringLiteral(" Кликнув по спектру 1 раз, увидите код цвета."),
     QStringLiteral("С помощью скроллбара можно посмотреть разные слайды."),
 };

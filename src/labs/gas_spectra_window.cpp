@@ -95,6 +95,9 @@ void GasSpectraWindow::createControls()
     placeTwips(badge, 13200, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(text::kBadgeName);
+    // The box and the button share a caption; a screen reader tells them apart by these names.
+    checks_[spectra::kMixtureBox]->setAccessibleName(text::kMixtureBoxName);
+    quizButton->setAccessibleName(text::kQuizButtonName);
 }
 
 void GasSpectraWindow::connectControls()

@@ -143,7 +143,7 @@ void GratingLab::createButtonsAndInputs()
 
     badge = new ImageBox(this);
     badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 120, 8160, 1500, 390);
+    placeTwips(badge, 120, 8100, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(lab6::text::kBadgeName);
 }
@@ -223,6 +223,7 @@ void GratingLab::showAbout() { navigator().showAbout(); }
 
 void GratingLab::openWith(const GratingReadings& readings)
 {
+    journalPass_.end();
     showInFront();
     coordinateBBox->setText(readings.legY);
     wavelengthBox->setText(QString());
@@ -244,7 +245,7 @@ void GratingLab::onScalePressed(Qt::MouseButton, QPointF at)
         return;
     const Surface::Rect r = lab6::scaleRect(reading);
     whiteScale->surface().setUserRect(r.x1, r.y1, r.x2, r.y2);
-    coordinateBBox->setText(num::Str(*lab6::readingB(reading, x)));
+    coordinateBBox->setText(num::toText(*lab6::readingB(reading, x)));
 }
 
 void GratingLab::onSpectrumPressed(Qt::MouseButton, QPointF at)

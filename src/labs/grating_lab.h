@@ -6,6 +6,7 @@
 // lines on the spectrum.
 
 #include "platform/form.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 
 class GratingLab final : public Form {
@@ -82,4 +83,7 @@ private:
     // The last check's values that the comparison sign reads again after a reset.
     double computedUm_ = 0;
     double pupilNm_ = 0;
+    // One measurement: the same d, k, b and a, from opening the window to leaving it; each
+    // wavelength checked for it replaces its record.
+    JournalPass journalPass_;
 };

@@ -59,14 +59,17 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
         return;
     }
     computedUm_ = *nm / 1000;
-    const bool accepted = lab6::accepted(pupilNm_, computedUm_);
-    computedBox->setText(accepted ? num::Str(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
+    const bool accepted = lab6::accepted(pupilNm_, *nm);
+    computedBox->setText(accepted ? num::toText(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
     drawCheckLines(*nm, accepted);
     comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
-    recordResult(services(),
-                 lab_results::lab6({periodBox->text(), orderBox->text(), coordinateBBox->text(), distanceBox->text(),
-                                    wavelengthBox->text(), computedUm_, accepted}),
-                 PupilName::AskedOncePerRun);
+    journalPass_.keepFor(QStringList{QString::number(gratingPeriod), QString::number(spectrumOrder),
+                                     QString::number(coordinateB), QString::number(distanceA)}
+                             .join(u'|'));
+    journalPass_.record(services(),
+                        lab_results::lab6({periodBox->text(), orderBox->text(), coordinateBBox->text(),
+                                           distanceBox->text(), wavelengthBox->text(), computedUm_, accepted}),
+                        PupilName::AskedOncePerRun);
 }
 
 // The program's value as a black absorption line when the pupil's is accepted, the

@@ -171,6 +171,7 @@ void RefractionLab::showAbout() { navigator().showAbout(); }
 
 void RefractionLab::openWith(const RefractionLabSetup& setup)
 {
+    journalPass_.end();
     showInFront();
     titleLabel->setCaption(setup.title);
     radiusBox->setText(setup.radius);
@@ -189,6 +190,7 @@ void RefractionLab::showHelp() { messageLabel->setCaption(lab4::text::kHelp); }
 void RefractionLab::clear()
 {
     prismRunning_ = false;  // a running prism stops before its next frame
+    journalPass_.end();
     construction_.clear();
     showConstruction();
     radiusBox->setText(QString());
@@ -197,7 +199,7 @@ void RefractionLab::clear()
     resultBox->setText(QString());
 }
 
-void RefractionLab::showIndex(double n) { resultBox->setText(lab4::text::kIndexPrefix + num::Str(n)); }
+void RefractionLab::showIndex(double n) { resultBox->setText(lab4::text::kIndexPrefix + num::toText(n)); }
 
 void RefractionLab::checkForMissingInput()
 {
@@ -213,7 +215,7 @@ void RefractionLab::onRadiusKeyPressed(int key)
         const double radius = num::typedNumber(radiusBox->text());
         construction_.circleStep(radius);
         showConstruction();
-        radiusBox->setText(num::Str(radius));
+        radiusBox->setText(num::toText(radius));
     }
     checkForMissingInput();
 }
@@ -260,9 +262,13 @@ void RefractionLab::startConstruction()
         break;
     case RefractionScene::Outcome::Built:
         showIndex(built.n);
-        recordResult(services(),
-                     lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
-                     PupilName::AskedOncePerRun);
+        journalPass_.keepFor(QStringList{QString::number(num::typedNumber(radiusBox->text())),
+                                         QString::number(num::typedNumber(upperLegBox->text())),
+                                         QString::number(num::typedNumber(lowerLegBox->text()))}
+                                 .join(u'|'));
+        journalPass_.record(services(),
+                            lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
+                            PupilName::AskedOncePerRun);
         break;
     }
 }
@@ -273,7 +279,7 @@ void RefractionLab::onPicturePressed(Qt::MouseButton, QPointF at)
     const double y = at.y();
     const RefractionScene::MouseRay ray = construction_.mouseRay(x, y);
     showConstruction();
-    messageLabel->setCaption(lab4::text::kRayIndex + num::Str(ray.n));
+    messageLabel->setCaption(lab4::text::kRayIndex + num::toText(ray.n));
     radiusBox->setText(ray.texts.radius);
     upperLegBox->setText(ray.texts.upperLeg);
     lowerLegBox->setText(ray.texts.lowerLeg);

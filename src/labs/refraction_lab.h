@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/model/picture_scene.h"
 #include "platform/frame_loop.h"
+#include "platform/journal_recording.h"
 #include "platform/navigator.h"
 
 #include <memory>
@@ -78,4 +79,7 @@ private:
     bool prismRunning_ = false;
     double prismSpeed_ = 0;  // 1 to 5: the wait after a frame is 6 ms per step
     FrameLoopStack prismLoops_{services()};
+    // One measurement: a construction with the same radius and legs, from opening the
+    // window to leaving it or "Очистка"; building it again replaces its record.
+    JournalPass journalPass_;
 };

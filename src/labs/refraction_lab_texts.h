@@ -7,22 +7,22 @@
 namespace lab4::text {
 
 inline const QString kTitle =
-    QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'");
+    QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»");
 inline const QString kWindowTitle = QStringLiteral("Лабораторная работа № 4");
 inline const QString kExample = QStringLiteral("Введите данные в миллиметрах. Эти данные в качестве примера");
 inline const QString kInMillimetres = QStringLiteral("Введите данные в миллиметрах.");
-inline const QString kPressStart = QStringLiteral("Введите данные в миллиметрах и нажмите 'Пуск'");
+inline const QString kPressStart = QStringLiteral("Введите данные в миллиметрах и нажмите «Пуск»");
 inline const QString kLegTooLong = QStringLiteral("Катет не может быть больше гипотенузы!");
 inline const QString kEnterData = QStringLiteral("Введите данные");
-inline const QString kIndexPrefix = QStringLiteral("n= ");
-inline const QString kRayIndex = QStringLiteral("Ход лучей для данного значения n=");
+inline const QString kIndexPrefix = QStringLiteral("n = ");
+inline const QString kRayIndex = QStringLiteral("Ход лучей для данного значения n = ");
 inline const QString kStop = QStringLiteral("Стоп");
 inline const QString kHelp = QStringLiteral("Выполните работу по описанию в учебнике. ")
-                             + QStringLiteral("После выполнения построений, измерьте катеты и введите их в "
+                             + QStringLiteral("После выполнения построений измерьте катеты и введите их в "
                                               "соответствующие окна программы. ")
-                             + QStringLiteral("Результаты выпишите в тетрадь. После 2-3-х измерений сравните "
+                             + QStringLiteral("Результаты выпишите в тетрадь. После 2–3 измерений сравните "
                                               "результат и сделайте вывод.")
-                             + QStringLiteral(" Нажмите 'Пуск', смотрите образец, а также ход лучей в призме.");
+                             + QStringLiteral(" Нажмите «Пуск», смотрите образец, а также ход лучей в призме.");
 
 // Captions of the design rows (UTF-8, as the rows take them) and names for screen readers.
 inline const QString kRainbowStripName = QStringLiteral("Радужная полоска");

@@ -5,6 +5,7 @@
 #include "journal/model/journal_texts.h"
 #include "platform/services.h"
 
+#include <QUuid>
 #include <QtGlobal>
 
 void recordResult(Services& services, journal::Result result, PupilName name)
@@ -18,4 +19,21 @@ void recordResult(Services& services, journal::Result result, PupilName name)
     }
     if (!journal.record(result))
         qWarning("volnetika: the journal could not be written: %s", qUtf8Printable(journal.localProblem()));
+}
+
+void JournalPass::end() { id_.clear(); }
+
+void JournalPass::keepFor(const QString& subject)
+{
+    if (subject != subject_)
+        end();
+    subject_ = subject;
+}
+
+void JournalPass::record(Services& services, journal::Result result, PupilName name)
+{
+    if (id_.isEmpty())
+        id_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    result.pass = id_;
+    recordResult(services, std::move(result), name);
 }

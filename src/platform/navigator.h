@@ -23,6 +23,14 @@ struct RefractionLabSetup {
     QString lowerLeg;
 };
 
+// What the workbench hands to the wave picture when it opens it: its wavelength (nm) and
+// its grating period (mm; 0 or less when the pupil typed no period, which keeps the
+// window's own).
+struct WaveSetup {
+    int wavelengthNm = 500;
+    double periodMm = 0;
+};
+
 enum class ProblemSet { WaveOptics, QuantumPhysics, Refraction };
 
 // What the gas spectra window is opened for: the demonstration of the main window, or
@@ -53,6 +61,7 @@ public:
     virtual void openRefractionLab(const RefractionLabSetup& setup) = 0;
     virtual void openGasSpectra(GasSpectraMode mode) = 0;
     virtual void hideGasSpectra() = 0;
+    virtual void openWavePicture(const WaveSetup& setup) = 0;
     virtual void openSlideTests(const QString& text) = 0;
     virtual void showRainbow() = 0;
     virtual void showProblemSet(ProblemSet which) = 0;

@@ -4,7 +4,6 @@
 #include "journal/model/journal.h"
 #include "journal/model/journal_texts.h"
 #include "platform/dialogs.h"
-#include "platform/model/conversions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -132,7 +131,9 @@ void QtServices::randomize()
     generator_.seed(static_cast<std::mt19937::result_type>(timeOfDay() * 1000.0));
 }
 
-QChar QtServices::decimalSeparator() { return num::systemDecimalSeparator(); }
+// The texts are Russian whatever the system's regional settings: a number inside them
+// takes the Russian comma ("0,562 мкм"), never the point of an English locale.
+QChar QtServices::decimalSeparator() { return QLatin1Char(','); }
 
 QString QtServices::setting(const QString& key) { return teacherSetting_.value(key); }
 

@@ -55,6 +55,7 @@ public:
     // Seeds the generator from the time of day.
     virtual void randomize() = 0;
 
+    // The decimal separator of the language the texts are written in.
     virtual QChar decimalSeparator() = 0;
     // A teacher's setting ("access/number"); empty when nobody set it. A machine-wide value
     // (Linux: /etc/xdg/Volnetika/Volnetika.conf, Windows: HKEY_LOCAL_MACHINE\Software\Volnetika)

@@ -9,22 +9,22 @@ namespace problem_set_texts {
 
 // The instructions after loading and at a start; %1 is the start button's caption.
 inline const QString kLoadText = QStringLiteral(
-    "При нажатии кнопки '%1', введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
+    "При нажатии кнопки «%1» введите своё имя, выберите № задачи, решите её, введите ответ в требуемых "
     "единицах без наименования, затем смотрите результат.");
 inline const QString kStartText = QStringLiteral(
-    "При нажатии кнопки '%1', введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
+    "При нажатии кнопки «%1» введите своё имя, № варианта, выберите № задачи, решите её, введите ответ в "
     "требуемых единицах без наименования, затем смотрите результат.");
 inline const QString kHelpText =
-    QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!");
+    QStringLiteral("Если ответ состоит из двух частей, разделите их пробелом. Желаю успехов!");
 inline const QString kNamePrompt = QStringLiteral("Ваше имя?");
 inline const QString kVariantPrompt = QStringLiteral("выберите № варианта (1 или 2) или введите 3");
 // Followed by the problem's number.
 inline const QString kAnswerPrompt = QStringLiteral("Ответ к задаче № %1");
 inline const QString kRefusal = QStringLiteral("Вы использовали все попытки для варианта ");
-inline const QString kDayOver = QStringLiteral("На сегодня всё! Жми 'Выход'");
+inline const QString kDayOver = QStringLiteral("На сегодня всё! Жми «Выход»");
 // A variant that is no number (a cancelled box included) starts nothing; %1 is the start
 // button's caption.
-inline const QString kNotAVariant = QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите '%1' ещё раз.");
+inline const QString kNotAVariant = QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите «%1» ещё раз.");
 inline const QString kRight = QStringLiteral("Верно!");
 inline const QString kWrong = QStringLiteral("Ошибка");
 

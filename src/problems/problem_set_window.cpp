@@ -149,6 +149,7 @@ void ProblemSetWindow::plainText()
 void ProblemSetWindow::startPass()
 {
     plainText();
+    journalPass_.end();
     problemText->setText(kStartText.arg(QString::fromUtf8(bank_.startCaption)));
     state.wrongCount = 0;
     state.answeredCount = 0;
@@ -197,7 +198,7 @@ void ProblemSetWindow::ask(int variant, int problem)
     problemText->setText(QString::fromUtf8(problems::problemText(bank_, variant, problem)));
     const QString answer = services().inputBox(kAnswerPrompt.arg(problem));
     state.givenAnswers[problem] = answer;
-    showJudgement(problems::isRightAnswer(answer, QString::fromUtf8(problems::expectedAnswer(bank_, variant, problem))));
+    showJudgement(problems::isRightAnswer(answer, problems::answerKey(bank_, variant, problem)));
 }
 
 void ProblemSetWindow::showJudgement(bool right)
@@ -215,7 +216,7 @@ void ProblemSetWindow::checkAnswers()
     setFontPoints(problemText, kMarkPoints);
     problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
     additionalButton->setVisible(state.rightCount < 5);
-    recordResult(services(), problem_results::pass(state, bank_));
+    journalPass_.record(services(), problem_results::pass(state, bank_));
 }
 
 void ProblemSetWindow::askAdditionalProblem()

@@ -147,16 +147,13 @@ void SlideTests::enterAnswer()
     slidetests::Ticks ticks{};
     for (std::size_t i = 0; i < answerBoxes.size(); ++i)
         ticks[i] = answerBoxes[i]->isChecked() ? 1 : 0;
-    // Every visible slide whose key the ticks match counts: after a return to the
-    // main window slide 1 is shown together with the last one chosen.
-    int matched = 0;
-    for (int n = slidetests::kSlides; n >= 1; --n) {
-        if (slideImages[static_cast<std::size_t>(n - 1)]->isVisibleTo(this) && slidetests::matches(n, ticks))
-            ++matched;
-    }
-    if (matched > 0)
+    // After a return to the main window slide 1 is shown together with the last one chosen.
+    std::vector<int> shown;
+    for (int n = 1; n <= slidetests::kSlides; ++n)
+        if (slideImages[static_cast<std::size_t>(n - 1)]->isVisibleTo(this))
+            shown.push_back(n);
+    if (tally.answer(slideBar->value(), shown, ticks))
         messageText->setText(kRight);
-    tally.record(matched);
     for (CheckBox* box : answerBoxes)
         box->setChecked(false);
     enterButton->setVisible(false);

@@ -32,14 +32,14 @@ QImage stripImage(QSize pixels, bool redAtTop)
 
 }  // namespace
 
-PictureSource upperStrip()
+PictureSource upperStrip(QSize design)
 {
-    return PictureSource(QSize(33, 109), [](QSize pixels) { return stripImage(pixels, true); });
+    return PictureSource(design, [](QSize pixels) { return stripImage(pixels, true); });
 }
 
-PictureSource lowerStrip()
+PictureSource lowerStrip(QSize design)
 {
-    return PictureSource(QSize(31, 109), [](QSize pixels) { return stripImage(pixels, false); });
+    return PictureSource(design, [](QSize pixels) { return stripImage(pixels, false); });
 }
 
 PictureSource scrollBarStrip()

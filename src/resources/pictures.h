@@ -13,8 +13,9 @@ class QRectF;
 namespace resources {
 
 // The workbench strips, 381..761 nm, in the one colour model like every spectrum picture.
-PictureSource upperStrip();      // 33 x 109, red in the top row, violet in the bottom row
-PictureSource lowerStrip();      // 31 x 109, the same upside down
+// At the size the strip is shown at (the workbench sizes it for the grating period).
+PictureSource upperStrip(QSize design = QSize(33, 109));  // red in the top row, violet in the bottom row
+PictureSource lowerStrip(QSize design = QSize(31, 109));  // the same upside down
 PictureSource scrollBarStrip();  // 100 x 30, violet (380 nm) at the left, red (760 nm) at the right
 
 // A continuous spectrum, nmLeft at the left edge to nmRight at the right edge.

@@ -2,6 +2,7 @@
 // Slides 9 and 10: the hydrogen atom — its energy levels and series, and the rule
 // hν = Eₖ − Eₙ for emission and absorption.
 #include "optics/gas_lines.h"
+#include "platform/model/conversions.h"
 #include "platform/model/fonts.h"
 #include "resources/slides.h"
 #include "resources/slides_kit.h"
@@ -17,10 +18,10 @@ using namespace slides;
 
 namespace {
 
+// A printed slide sets a negative energy with the typographic minus sign.
 QString decimal(double value, int digits)
 {
-    return QString::number(value, 'f', digits).replace(QLatin1Char('.'), QLatin1Char(',')).replace(
-        QLatin1Char('-'), QChar(0x2212));
+    return num::toText(value, num::decimalPlaces(digits)).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 // A visible line's colour, a little darker where the pure colour is faint on paper.

@@ -143,7 +143,7 @@ void slideContinuous(Page& page)
         p.setBrush(pens[i]);
         p.drawEllipse(at, 3, 3);
         page.label(QPointF(at.x() + 8, at.y() - 8),
-                   QStringLiteral("%1 K, максимум %2 нм").arg(int(t)).arg(std::lround(peak)), 9, pens[i]);
+                   QStringLiteral("%1\u00a0К, максимум %2\u00a0нм").arg(int(t)).arg(std::lround(peak)), 9, pens[i]);
     }
     const double below = area.bottom() + 24;
     page.formula(QPointF(left, below), QStringLiteral("λ<sub>max</sub>·T ≈ 2,9·10<sup>−3</sup> м·К"), 13.5);
@@ -174,7 +174,7 @@ void slideContinuous(Page& page)
         p.setBrush(glow);
         p.drawEllipse(QPointF(x0 + 11, sy + rowH / 2), 10, 10);
         page.text(QRectF(x0 + 26, sy, w - x0 - 32, rowH),
-                  QString::fromUtf8(src.name) + QStringLiteral(", ≈\u00a0%1\u00a0K").arg(int(src.kelvin)), 9.5, false,
+                  QString::fromUtf8(src.name) + QStringLiteral(", ≈\u00a0%1\u00a0К").arg(int(src.kelvin)), 9.5, false,
                   kInk, Qt::AlignLeft | Qt::AlignVCenter);
         sy += rowH;
     }

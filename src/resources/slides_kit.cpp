@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/slides_kit.h"
 
+#include "platform/model/conversions.h"
 #include "platform/model/fonts.h"
 #include "resources/pictures.h"
 #include "resources/spectrum_colours.h"
@@ -8,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainterPath>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -115,7 +117,16 @@ QImage Page::finish()
 
 void continuousStrip(QPainter& p, const Scale& s)
 {
-    paintContinuousSpectrum(p, QRectF(s.band.toAlignedRect()), s.nmFrom, s.nmTo);
+    const QRectF band(s.band.toAlignedRect());
+    const double from = std::max(s.nmFrom, kVisibleFromNm);
+    const double to = std::min(s.nmTo, kVisibleToNm);
+    if (from > s.nmFrom || to < s.nmTo)
+        p.fillRect(band, Qt::black);
+    if (from >= to)
+        return;
+    const double left = band.left() + (from - s.nmFrom) / (s.nmTo - s.nmFrom) * band.width();
+    const double right = band.left() + (to - s.nmFrom) / (s.nmTo - s.nmFrom) * band.width();
+    paintContinuousSpectrum(p, QRectF(left, band.top(), right - left, band.height()), from, to);
 }
 
 namespace {
@@ -179,7 +190,7 @@ void wavelengthAxis(QPainter& p, const Scale& s, double minorStep, double labelS
         const bool labelled = std::abs(ratio - std::round(ratio)) < 1e-6;
         p.drawLine(QPointF(x, y), QPointF(x, y + (labelled ? 6 : 3)));
         if (labelled) {
-            const QString label = QString::number(nm, 'f', 0);
+            const QString label = num::toText(nm, num::decimalPlaces(0));
             p.drawText(QRectF(x - 30, y + 6, 60, points * 2), Qt::AlignHCenter | Qt::AlignTop, label);
             lastLabel = x;
             lastHalf = m.horizontalAdvance(label) / 2;

@@ -82,7 +82,12 @@ private:
     QStringList overflowing_;
 };
 
-// The continuous spectrum in the scale's band (black outside 380..780 nm).
+// The range of the visible spectrum the slides colour; the band of a scale reaching past
+// it is black there (ultraviolet and infrared are not seen).
+inline constexpr double kVisibleFromNm = 380;
+inline constexpr double kVisibleToNm = 780;
+
+// The continuous spectrum in the scale's band (black outside kVisibleFromNm..kVisibleToNm).
 void continuousStrip(QPainter& p, const Scale& s);
 // Bright lines on black: the emission spectrum. Width in pixels.
 void emissionStrip(QPainter& p, const Scale& s, std::span<const Line> lines, double lineWidth = 2.5);

@@ -62,7 +62,7 @@ void slideLamps(Page& page)
     for (int lamp = 0; lamp < 2; ++lamp) {
         const bool filament = lamp == 0;
         page.text(QRectF(20, y, w - 40, 20),
-                  filament ? QStringLiteral("Лампа накаливания: сплошной спектр (нить ≈ 2700 K)")
+                  filament ? QStringLiteral("Лампа накаливания: сплошной спектр (нить ≈ 2700 К)")
                            : QStringLiteral("Компактная люминесцентная лампа: линии ртути и люминофоров"),
                   10.5, true);
         const QRectF area(30, y + 22, w - 76, plotH);

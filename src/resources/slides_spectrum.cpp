@@ -66,9 +66,10 @@ void slideVisibleSpectrum(Page& page)
     // Where the eye stops seeing: the invisible ends on either side.
     p.setPen(QPen(kMuted, 1.2));
     const double top = y - 6;
-    p.drawLine(QPointF(s.x(380), top), QPointF(s.x(780), top));
-    p.drawLine(QPointF(s.x(380), top), QPointF(s.x(380), top + 5));
-    p.drawLine(QPointF(s.x(780), top), QPointF(s.x(780), top + 5));
+    const double from = s.x(kVisibleFromNm), to = s.x(kVisibleToNm);
+    p.drawLine(QPointF(from, top), QPointF(to, top));
+    p.drawLine(QPointF(from, top), QPointF(from, top + 5));
+    p.drawLine(QPointF(to, top), QPointF(to, top + 5));
     p.setFont(programFont(9.5, false));
     const QRectF labels(s.x(350), top - 19, s.x(800) - s.x(350), 17);
     p.drawText(labels, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("видимый свет"));

@@ -41,9 +41,12 @@ void drawBand(QPainter& p, const TestSlideLayout& layout, const QRect& band, con
         p.fillRect(band, Qt::black);
     else
         paintContinuousSpectrum(p, QRectF(band), kTestSlideNmLeft, kTestSlideNmRight);
-    for (int nm : spectrumLines(spectrum)) {
-        const QColor colour = spectrum.kind == K::Emission ? spectralColour(nm) : QColor(Qt::black);
-        const int x = layout.x(nm) - kLineWidth / 2;
+    // Bright lines as bright as the slides and the spectra window draw them; dark lines black.
+    for (const optics::GasLine& line : spectrumLines(spectrum)) {
+        const QColor colour = spectrum.kind == K::Emission
+                                  ? optics::lineColour(spectralColour(line.nm), line.brightness)
+                                  : QColor(Qt::black);
+        const int x = layout.x(line.nm) - kLineWidth / 2;
         p.fillRect(QRect(x, band.top(), kLineWidth, band.height()).intersected(band), colour);
     }
     p.setPen(QColor(120, 120, 120));
@@ -134,15 +137,18 @@ const std::array<TestSlide, kTestSlides>& testSlides()
     return slides;
 }
 
-std::vector<int> spectrumLines(const TestSpectrum& spectrum)
+std::vector<optics::GasLine> spectrumLines(const TestSpectrum& spectrum)
 {
-    std::vector<int> lines;
+    std::vector<optics::GasLine> lines;
     for (const QString& symbol : spectrum.gases)
         if (const optics::GasElement* e = optics::gasElement(symbol))
-            for (const optics::GasLine& line : e->lines)
-                lines.push_back(line.nm);
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+            lines.insert(lines.end(), e->lines.begin(), e->lines.end());
+    // By wavelength, the brightest first of those sharing one; then one line a nanometre.
+    std::sort(lines.begin(), lines.end(), [](const optics::GasLine& a, const optics::GasLine& b) {
+        return a.nm != b.nm ? a.nm < b.nm : a.brightness > b.brightness;
+    });
+    const auto sameNm = [](const optics::GasLine& a, const optics::GasLine& b) { return a.nm == b.nm; };
+    lines.erase(std::unique(lines.begin(), lines.end(), sameNm), lines.end());
     return lines;
 }
 

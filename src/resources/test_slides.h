@@ -5,6 +5,7 @@
 // spectra come from the gas line table, so a slide shows a gas exactly as the
 // spectra window does; a mixture shows every line of each of its gases.
 
+#include "optics/gas_lines.h"
 #include "platform/model/picture_source.h"
 
 #include <QImage>
@@ -42,8 +43,9 @@ inline constexpr double kTestSlideNmRight = 760;
 // Slides 1 to 5 at index 0 to 4.
 const std::array<TestSlide, kTestSlides>& testSlides();
 
-// The lines of a spectrum in nanometres: the union of its gases' lines, ascending.
-std::vector<int> spectrumLines(const TestSpectrum& spectrum);
+// The lines of a spectrum: the union of its gases' lines, ascending, each at the
+// brightness of the gas line table (the brighter one where two gases share a nanometre).
+std::vector<optics::GasLine> spectrumLines(const TestSpectrum& spectrum);
 
 // Where the parts of a slide stand in its picture.
 struct TestSlideLayout {

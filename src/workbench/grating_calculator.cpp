@@ -76,6 +76,12 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
     placeTwips(badge, 120, 6960, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(calc::text::badgeName);
+    legYText->setAccessibleName(text::legYName);
+    legXText->setAccessibleName(text::legXName);
+    periodText->setAccessibleName(text::periodName);
+    orderText->setAccessibleName(text::orderName);
+    resultText->setAccessibleName(text::resultName);
+    countText->setAccessibleName(text::countName);
 
     connect(computeButton, &CommandButton::clicked, this, &GratingCalculator::compute);
     connect(showAllButton, &CommandButton::clicked, this, &GratingCalculator::showAll);
@@ -114,7 +120,7 @@ void GratingCalculator::openFromWorkbench(const GratingReadings& workbench)
 void GratingCalculator::showCount(int n)
 {
     count_ = n;
-    countText->setText(num::Str(n));
+    countText->setText(num::toText(n));
 }
 
 void GratingCalculator::compute()

@@ -32,8 +32,11 @@ struct Place {
 
 constexpr Place kDrawing{100, 100, 11175, 6855};
 constexpr Place kScrollSpectrum{kW - 3750, kH - 1120, 1500, 450};
-constexpr Place kUpperStrip{7800, 160, 495, 1635};   // inside the drawing
-constexpr Place kLowerStrip{7800, 5010, 465, 1635};  // inside the drawing
+// The strips, inside the drawing: their left edges and widths; their heights follow the
+// grating (placeStrips). The note on them stands right of the screen's marks.
+constexpr double kUpperStripLeft = 7800, kUpperStripWidth = 495;
+constexpr double kLowerStripLeft = 7800, kLowerStripWidth = 465;
+constexpr Place kStripsNote{9000, 120, 2100, 735};
 constexpr Place kWavelengthBar{kW - 4000, kH - 1400, 2055, 495};
 constexpr Place kSpectrumCheck{kW - 5500, kH - 1000, 1335, 375};
 constexpr Place kBadge{0, 6360, 1500, 390};
@@ -61,7 +64,7 @@ struct WorkbenchDesign {
     using Row = ControlDesign<Workbench, Control>;
 
     static inline const Row<Label> cornerLabels[] = {
-        {&Workbench::taskLabel, "", kW - 14000, kH - 1400, 7335, 1575, 12, kWhite, "taskLabel"},
+        {&Workbench::taskLabel, "", kW - 14000, kH - 1530, 7335, 1470, 12, kWhite, "taskLabel"},
         {&Workbench::wavelengthLabel, "", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
         {&Workbench::wavelengthUnitLabel, "", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
          "wavelengthUnitLabel"},
@@ -77,7 +80,7 @@ struct WorkbenchDesign {
         {&Workbench::instructionArea, "", 11400, 1200, 735, 3255, 8.25, kInstructionArea, "instructionArea"},
     };
     static inline const Row<TextBox> cornerTexts[] = {
-        {&Workbench::periodText, "0.01", kW - 1500, kH - 5400, 1095, 495, 13.5, kNoColour, "periodText"},
+        {&Workbench::periodText, "0,01", kW - 1500, kH - 5400, 1095, 495, 13.5, kNoColour, "periodText"},
         {&Workbench::legYText, "", kW - 1500, kH - 4150, 1335, 495, 12, kNoColour, "legYText"},
         {&Workbench::legXText, "", kW - 1500, kH - 3550, 1335, 495, 12, kNoColour, "legXText"},
         {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
@@ -85,11 +88,11 @@ struct WorkbenchDesign {
     static inline const Row<CommandButton> cornerButtons[] = {
         {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour,
          "clearButton"},
-        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 2000, kH - 1700, 2055, 495, 9.75, kNoColour,
+        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 1940, kH - 1700, 1875, 495, 9.75, kNoColour,
          "diffractionButton"},
-        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 2000, kH - 2400, 2055, 495, 9.75, kNoColour,
+        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 1940, kH - 2400, 1875, 495, 9.75, kNoColour,
          "interferenceButton"},
-        {&Workbench::researchButton, workbench::text::researchCaption, kW - 2000, kH - 3000, 2055, 495, 9.75, kNoColour,
+        {&Workbench::researchButton, workbench::text::researchCaption, kW - 1940, kH - 3000, 1875, 495, 9.75, kNoColour,
          "researchButton"},
         {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour,
          "pauseButton"},
@@ -109,6 +112,8 @@ struct WorkbenchDesign {
     static inline const Row<CommandButton> fixedButtons[] = {
         {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour,
          "instructionButton"},
+        // Between the task and the wavelength, under the drawing.
+        {&Workbench::wavesButton, workbench::text::wavesCaption, 8300, 7250, 960, 615, 12, kNoColour, "wavesButton"},
     };
 };
 
@@ -141,13 +146,16 @@ void Workbench::createControls()
     drawing->setAccessibleName(workbench::text::drawingName);
 
     upperStrip = new PictureBox(drawing);
-    placeAt(upperStrip, kUpperStrip);
     upperStrip->setObjectName(QStringLiteral("upperStrip"));
     upperStrip->setAccessibleName(workbench::text::upperStripName);
     lowerStrip = new PictureBox(drawing);
-    placeAt(lowerStrip, kLowerStrip);
     lowerStrip->setObjectName(QStringLiteral("lowerStrip"));
     lowerStrip->setAccessibleName(workbench::text::lowerStripName);
+    stripsNote = new Label(workbench::text::stripsForDesignPeriod, drawing);
+    placeAt(stripsNote, kStripsNote);
+    setFontPoints(stripsNote, 8.25);
+    stripsNote->setBackgroundColor(kWhite);
+    stripsNote->setObjectName(QStringLiteral("stripsNote"));
 
     createFromTable<Label>(this, D::cornerLabels);
     createFromTable<Label>(this, D::fixedLabels);
@@ -174,6 +182,7 @@ void Workbench::createControls()
     createFromTable<CommandButton>(this, D::cornerButtons);
     createFromTable<CommandButton>(this, D::fixedButtons);
     spectrumPassButton->setPicture(resources::spectrumButtonFace());
+    spectrumPassButton->setAccessibleName(workbench::text::spectrumPassName);
     instructionButton->setCaption(stackedCaption(workbench::text::instruction));
     instructionButton->setAccessibleName(workbench::text::instruction);
 
@@ -186,6 +195,7 @@ void Workbench::createControls()
     scrollSpectrum->showScene(&scrollSpectrumScene);
     upperStrip->showScene(&upperStripScene);
     lowerStrip->showScene(&lowerStripScene);
+    placeStrips();
 }
 
 void Workbench::connectControls()
@@ -193,8 +203,10 @@ void Workbench::connectControls()
     connect(wavelengthBar, &HScrollBar::valueChanged, &model_, &workbench::BenchModel::setWavelength);
     connect(&model_, &workbench::BenchModel::wavelengthChanged, this, &Workbench::onWavelengthChanged);
     connect(&model_, &workbench::BenchModel::changed, this, &Workbench::onModelChanged);
-    for (TextBox* field : {periodText, legXText, orderText})
+    for (TextBox* field : {periodText, legXText, orderText}) {
         connect(field, &TextBox::textChanged, this, &Workbench::onFieldsEdited);
+        connect(field, &TextBox::textChanged, this, &Workbench::placeStrips);
+    }
     connect(scrollSpectrum, &PictureBox::pressed, this, &Workbench::onScrollSpectrumPressed);
     connect(spectrumCheck, &CheckBox::toggled, this, &Workbench::onSpectrumChecked);
     connect(clearButton, &CommandButton::clicked, this, &Workbench::clearPicture);
@@ -209,6 +221,7 @@ void Workbench::connectControls()
     connect(gasSpectraButton, &CommandButton::clicked, this, &Workbench::openGasSpectra);
     connect(refractionLabButton, &CommandButton::clicked, this, &Workbench::openRefractionLab);
     connect(instructionButton, &CommandButton::clicked, this, &Workbench::showInstruction);
+    connect(wavesButton, &CommandButton::clicked, this, &Workbench::openWaves);
     connect(instructionArea, &Label::clicked, this, &Workbench::showInstruction);
     connect(badge, &ImageBox::clicked, this, &Workbench::showAbout);
     connect(drawing, &PictureBox::pressed, this, &Workbench::onDrawingPressed);
@@ -221,7 +234,6 @@ void Workbench::setInitialState()
 {
     setStripsVisible(false);
     model_.setFields(measurementFields());
-    calculatorButton->setCaption(workbench::text::helpCaption);
     onWavelengthChanged(model_.wavelength());
     wavelengthUnitLabel->setCaption(workbench::text::micrometres);
     legXLabel->setCaption(workbench::text::legX);
@@ -265,6 +277,26 @@ void Workbench::setStripsVisible(bool visible)
 {
     upperStrip->setVisible(visible);
     lowerStrip->setVisible(visible);
+    stripsNote->setVisible(visible && stripsForDesign_);
+}
+
+void Workbench::placeStrips()
+{
+    using namespace workbench;
+    const MeasurementFields fields = measurementFields();
+    const std::optional<StripSpan> typed = stripSpan(fields.periodMm, fields.legXmm, fields.order);
+    stripsForDesign_ = !typed;
+    const StripSpan span = typed.value_or(*stripSpan(kDesignStripPeriod, kDesignStripLegX, 1));
+    // Scene y to twips down the drawing.
+    auto down = [](double y) { return (y - scene::kTop) / (scene::kBottom - scene::kTop) * kDrawing.height; };
+    placeTwips(upperStrip, kUpperStripLeft, down(-span.farY), kUpperStripWidth, down(-span.nearY) - down(-span.farY));
+    placeTwips(lowerStrip, kLowerStripLeft, down(span.nearY), kLowerStripWidth, down(span.farY) - down(span.nearY));
+    // The pictures at the strips' new sizes; presses still arrive as the wavelength of their row.
+    upperStripScene.setPicture(resources::upperStrip(upperStrip->designSize()));
+    lowerStripScene.setPicture(resources::lowerStrip(lowerStrip->designSize()));
+    upperStrip->update();
+    lowerStrip->update();
+    stripsNote->setVisible(upperStrip->isVisibleTo(this) && stripsForDesign_);
 }
 
 void Workbench::showReadout(const workbench::Readout& readout)
@@ -279,7 +311,6 @@ void Workbench::showReadout(const workbench::Readout& readout)
 void Workbench::showResearch()
 {
     spectrumPassButton->setEnabled(true);
-    calculatorButton->setCaption(workbench::text::helpCaption);
     taskLabel->setCaption(workbench::researchTaskText(model_.fields().order, model_.fields().periodMm));
     spectrumCheck->setChecked(true);
     setStripsVisible(true);
@@ -287,7 +318,6 @@ void Workbench::showResearch()
 
 void Workbench::showSceneTitle(const QString& title)
 {
-    calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(false);
     taskLabel->setCaption(title);
     spectrumCheck->setChecked(false);
@@ -324,7 +354,6 @@ void Workbench::runSpectrumPass()
 void Workbench::clearPicture()
 {
     model_.clear();
-    calculatorButton->setCaption(workbench::text::helpCaption);
     spectrumPassButton->setEnabled(true);
     // The strips belong to the measuring scenes: beside the cleared frame's axes they
     // would read as a scale of their own. They come back with the next scene.
@@ -335,7 +364,6 @@ void Workbench::togglePause()
 {
     model_.togglePause();
     pauseButton->setCaption(model_.paused() ? workbench::text::resume : workbench::text::pause);
-    calculatorButton->setCaption(workbench::text::helpCaption);
 }
 
 // ---------------------------------------------------------------- picks
@@ -376,13 +404,11 @@ void Workbench::onLowerStripPressed(Qt::MouseButton, QPointF at)
 void Workbench::showHelp()
 {
     navigator().showInstructions(workbench::text::help);
-    calculatorButton->setCaption(workbench::text::helpCaption);
 }
 
 void Workbench::openCalculator()
 {
     navigator().openGratingCalculator(readings());
-    calculatorButton->setCaption(workbench::text::calculatorCaption);
 }
 
 GratingReadings Workbench::readings() const
@@ -390,7 +416,7 @@ GratingReadings Workbench::readings() const
     return {periodText->text(), legYText->text(), legXText->text(), orderText->text()};
 }
 
-void Workbench::restartCount() { taskLabel->setCaption(num::Str(1)); }
+void Workbench::restartCount() { taskLabel->setCaption(num::toText(1)); }
 
 void Workbench::openGratingLab()
 {
@@ -411,6 +437,8 @@ void Workbench::openRefractionLab()
     navigator().openRefractionLab({workbench::text::lab4Title, workbench::text::lab4Radius,
                                    workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
 }
+
+void Workbench::openWaves() { navigator().openWavePicture({model_.wavelength(), model_.fields().periodMm}); }
 
 void Workbench::showInstruction() { navigator().showLabInstructions(); }
 

@@ -55,6 +55,7 @@ private:
     void openGratingLab();
     void openGasSpectra();
     void openRefractionLab();
+    void openWaves();
     void showInstruction();
     void showAbout();
     void onDrawingPressed(Qt::MouseButton button, QPointF at);
@@ -64,6 +65,9 @@ private:
 
     // ---- showing the model
     void setStripsVisible(bool visible);
+    // The strips stand where the rays of their rows meet the screen for the typed d, X
+    // and k, or, where those put them off the drawing, for the design values (with a note).
+    void placeStrips();
     // The research scene takes the drawing: its task, the strips.
     void showResearch();
     // A scene that measures nothing starts: its title, no strips, no spectrum pass.
@@ -107,6 +111,9 @@ private:
     TextBox* legXText = nullptr;              // leg X, mm
     TextBox* orderText = nullptr;             // order k
     ImageBox* badge = nullptr;
+    Label* stripsNote = nullptr;              // which d, X and k the strips are drawn for
+    bool stripsForDesign_ = false;            // the typed values put the strips off the drawing
+    CommandButton* wavesButton = nullptr;     // the moving wave picture
 
     // ---- state
     workbench::BenchModel model_;

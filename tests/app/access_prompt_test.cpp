@@ -48,19 +48,19 @@ TEST_F(AccessPromptTest, WeekdayNameOrAccessNumber)
         int prompts;
     };
     const Case cases[] = {
-        {kWednesday, {QStringLiteral("1"), QStringLiteral("среда")}, true, " 3среда", 2},
-        {kWednesday, {QStringLiteral("3"), QStringLiteral("среда")}, true, " 3среда", 2},
-        {kWednesday, {QStringLiteral("1"), QStringLiteral("Среда")}, false, " 3Среда", 2},
-        {kWednesday, {QStringLiteral("1"), QStringLiteral("среда ")}, false, " 3среда ", 2},
-        {kWednesday, {QStringLiteral("1"), QStringLiteral("четверг")}, false, " 3четверг", 2},
-        {kWednesday, {}, false, " 3", 2},  // both boxes cancelled
-        {kWednesday, {QStringLiteral("девять"), QStringLiteral("среда")}, true, " 3среда", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("среда")}, true, "3 среда", 2},
+        {kWednesday, {QStringLiteral("3"), QStringLiteral("среда")}, true, "3 среда", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("Среда")}, false, "3 Среда", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("среда ")}, false, "3 среда ", 2},
+        {kWednesday, {QStringLiteral("1"), QStringLiteral("четверг")}, false, "3 четверг", 2},
+        {kWednesday, {}, false, "3 ", 2},  // both boxes cancelled
+        {kWednesday, {QStringLiteral("девять"), QStringLiteral("среда")}, true, "3 среда", 2},
         // The default access number opens at once; the label keeps the weekday number only.
         {kWednesday, {QStringLiteral("9")}, true, "3", 1},
         {kWednesday, {QStringLiteral(" 9 ")}, true, "3", 1},
         {kSunday, {QStringLiteral("9")}, true, "7", 1},
-        {kSunday, {QStringLiteral("7"), QStringLiteral("воскресенье")}, true, " 7воскресенье", 2},
-        {kSunday, {QStringLiteral("7"), QStringLiteral("суббота")}, false, " 7суббота", 2},
+        {kSunday, {QStringLiteral("7"), QStringLiteral("воскресенье")}, true, "7 воскресенье", 2},
+        {kSunday, {QStringLiteral("7"), QStringLiteral("суббота")}, false, "7 суббота", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.join(QLatin1Char('|')).toStdString());
@@ -151,7 +151,7 @@ TEST_F(AccessPromptTest, AccessNumberComesFromTheSettings)
         EXPECT_EQ(services.prompts.size(), c.opensAtOnce ? 1 : 2);
         EXPECT_EQ(forms->get<RefractionProblems>().isVisible(), c.opensAtOnce);
         // The access number is never written anywhere the pupil could read it.
-        EXPECT_EQ(title(main), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral(" 3"));
+        EXPECT_EQ(title(main), c.opensAtOnce ? QStringLiteral("3") : QStringLiteral("3 "));
     }
 }
 

@@ -60,9 +60,9 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
         int code;
         const char* caption;
     } cases[] = {
-        {420, 65535, " 65535                  длина волны  420 нм"},
-        {570.6, 255, " 255                  длина волны  570 нм"},
-        {700, 16711680, " 16711680                  длина волны  700 нм"},
+        {420, 65535, "65535                  длина волны 420 нм"},
+        {570.6, 255, "255                  длина волны 570 нм"},
+        {700, 16711680, "16711680                  длина волны 700 нм"},
     };
     for (const auto& c : cases) {
         leftClick(c.x, 1000);
@@ -93,7 +93,7 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
     leftClick(600, 2865);
     EXPECT_EQ(readout().backgroundColor(), kWhite);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 16777215") + kWords + QStringLiteral(" 600 нм"));
+    EXPECT_EQ(readoutText(), QStringLiteral("16777215") + kWords + QStringLiteral("600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
     EXPECT_EQ(strip().colourAt(381, 2865), kBlack);
     EXPECT_EQ(strip().colourAt(759, 2865), kBlack);

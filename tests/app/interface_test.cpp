@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole interface, window by window: Russian texts only, an accessible name on every
-// control the keyboard reaches, and the film button that opens what the pupil chooses.
+// The whole interface, window by window: Russian texts only, set as Russian print sets them,
+// with numbers as pupils write them; an accessible name of its own on every window and on
+// every control the keyboard reaches; and the film button that opens what the pupil chooses.
 
 #include "support/every_window.h"
 #include "support/interface_words.h"
 #include "support/window_fixture.h"
 
 #include <QAccessible>
+#include <QSet>
 
 namespace {
 
@@ -24,6 +26,42 @@ TEST_F(Interface, NoEnglishWordInAnyWindow)
             EXPECT_TRUE(interface_words::englishWords(t.text, kAllowedLatin).isEmpty())
                 << window->windowTitle().toStdString() << " / " << t.where.toStdString() << ": "
                 << t.text.toStdString();
+}
+
+// Every text a pupil reads in every window as it opens, checked against the misprints.
+TEST_F(Interface, EveryTextIsSetAsRussianPrintSetsIt)
+{
+    for (Form* window : every_window::create(*forms)) {
+        window->showInFront();
+        for (const auto& t : interface_words::shownTexts(window)) {
+            const QStringList found = interface_words::misprints(t.text);
+            EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral("; ")).toStdString() << " in "
+                                         << window->windowTitle().toStdString() << " / " << t.where.toStdString()
+                                         << ": " << t.text.toStdString();
+        }
+        window->hide();
+    }
+}
+
+// A screen reader tells the windows apart by their titles and the controls of a window by
+// their names: no two may say the same.
+TEST_F(Interface, EveryWindowAndControlHasANameOfItsOwn)
+{
+    QSet<QString> titles;
+    for (Form* window : every_window::create(*forms)) {
+        EXPECT_FALSE(titles.contains(window->windowTitle())) << window->windowTitle().toStdString();
+        titles.insert(window->windowTitle());
+        window->showInFront();
+        window->hide();
+        QSet<QString> names;
+        for (QWidget* control : window->tabStops()) {
+            const QString name = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+            EXPECT_FALSE(names.contains(name)) << window->windowTitle().toStdString() << ": two controls named «"
+                                               << name.toStdString() << "», one of them "
+                                               << interface_words::describe(control).toStdString();
+            names.insert(name);
+        }
+    }
 }
 
 TEST_F(Interface, EveryControlTheKeyboardReachesHasAName)

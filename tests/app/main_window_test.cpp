@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, LoadStep)
     for (int k = 1; k <= 13; ++k)
         EXPECT_FALSE(slide(main(), k).isVisible()) << k;
     EXPECT_EQ(label("titleLabel").caption(),
-              QStringLiteral("Волнетика. На этом месте появится 'Справка' при нажатии кнопки 'Фильм и слайды'"));
+              QStringLiteral("Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
     // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
     EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().userRect(), (Surface::Rect{380, 0, 760, 5730}));
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     EXPECT_FALSE(main().isVisible());
 
     main().showInFront();
-    buttonCaptioned(main(), QStringLiteral("Тесты - спектры")).click();
+    buttonCaptioned(main(), QStringLiteral("Тесты — спектры")).click();
     SlideTests& tests = forms->get<SlideTests>();
     EXPECT_TRUE(tests.isVisible());
     EXPECT_FALSE(main().isVisible());
@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, HelpTwiceLeavesOneWindowWithTheText)
     helpText.setText(QStringLiteral("x"));
     button("helpButton").click();
     const QString text = helpText.text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Программа предназначена для изучения тем 9 - 11 класса")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("'Наблюдение спектров излучения газов'.")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Программа предназначена для изучения тем 9–11 классов")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("«Наблюдение спектров излучения газов».")));
     int helpWindows = 0;
     for (Form* f : forms->created())
         helpWindows += qobject_cast<ProgramHelpWindow*>(f) != nullptr;
@@ -165,10 +165,10 @@ TEST_F(MainWindowTest, InstructionShowsEachNumberedLineOnItsOwnRow)
     instructionButton.click();
     const QString text = instructionText.text();
     const QStringList expected{
-        QStringLiteral("1. Откройте папку Вашего класса, откройте папку Лабораторные работы."),
+        QStringLiteral("1. Откройте папку Вашего класса, откройте папку «Лабораторные работы»."),
         QStringLiteral("2. Выберите папку с текущей лабораторной работой."),
         QStringLiteral("3. Выполните работу по описанию учебника."),
-        QStringLiteral("4. Выберите работу в программе 'Волнетика'/ 'Исследование'/ № работы."),
+        QStringLiteral("4. Выберите работу в программе «Волнетика» / «Исследование» / № работы."),
         QStringLiteral("5. Следуйте указаниям в программе соответствующей лабораторной работы."),
         QStringLiteral("6. Полученные результаты сохраните в своей папке с данной работой."),
         QStringLiteral("7. В некоторых работах можно сделать копию экрана, сохранив её через Paint в той же папке."),

@@ -14,6 +14,7 @@
 #include "labs/gas_spectra_window.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
+#include "waves/wave_window.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 #include "workbench/grating_calculator.h"
@@ -77,6 +78,7 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     shoot<RainbowWindow>(QStringLiteral("rainbow"));
     shoot<QuantumProblems>(QStringLiteral("problems-quantum"));
     shoot<RefractionProblems>(QStringLiteral("problems-refraction"));
+    shoot<WaveWindow>(QStringLiteral("waves"));
 
     // The colour-code readout after a click on the yellow-green of the strip.
     moveSlideBar<MainWindow>(0);
@@ -99,7 +101,7 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     named<CommandButton>(lab, "startButton").click();
 
     // The rainbow complete with the second sentence.
-    buttonCaptioned(forms->get<RainbowWindow>(), QStringLiteral("Радуга2")).click();
+    buttonCaptioned(forms->get<RainbowWindow>(), QStringLiteral("Радуга 2")).click();
     for (int word = 1; word <= 7; ++word)
         services.advance(1.0);
     shoot<RainbowWindow>(QStringLiteral("rainbow-complete"));

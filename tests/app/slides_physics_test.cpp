@@ -72,3 +72,19 @@ TEST(SlidesKit, LinesStandWhereTheScaleSays)
         EXPECT_GT(qGray(image.pixel(x + 6, 30)), 40) << "spectrum beside " << l.nm;
     }
 }
+
+// A strip whose scale reaches past the visible range (slide 1: 350..800 nm under its
+// «видимый свет» bracket of 380..780 nm) is coloured only inside that range, black outside.
+TEST(SlidesKit, StripIsColouredOnlyInsideTheVisibleRange)
+{
+    QImage image(450, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const slides::Scale s{QRectF(0, 0, 450, 10), 350, 800};
+    slides::continuousStrip(p, s);
+    p.end();
+    for (double nm : {351.0, 370.0, 378.0, 782.0, 790.0, 799.0})
+        EXPECT_EQ(image.pixel(static_cast<int>(s.x(nm)), 5), qRgb(0, 0, 0)) << nm;
+    for (double nm : {382.0, 450.0, 550.0, 650.0, 778.0})
+        EXPECT_NE(image.pixel(static_cast<int>(s.x(nm)), 5), qRgb(0, 0, 0)) << nm;
+}

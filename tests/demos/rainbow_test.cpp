@@ -34,7 +34,7 @@ protected:
 TEST_F(RainbowTest, OneStepEverySecondAfterTheStart)
 {
     EXPECT_EQ(services.armedTickers(), 0);
-    press("Радуга1");
+    press("Радуга 1");
     services.advance(0.999);
     EXPECT_TRUE(blank()) << "the timer fires after 1000 ms";
     services.advance(0.001);
@@ -46,10 +46,10 @@ TEST_F(RainbowTest, OneStepEverySecondAfterTheStart)
 
 TEST_F(RainbowTest, SecondSentenceMidCycleClearsAndStartsAgain)
 {
-    press("Радуга1");
+    press("Радуга 1");
     for (int i = 0; i < 3; ++i)
         tick();
-    press("Радуга2");
+    press("Радуга 2");
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
@@ -58,7 +58,7 @@ TEST_F(RainbowTest, SecondSentenceMidCycleClearsAndStartsAgain)
 
 TEST_F(RainbowTest, ClearingStopsTheTicks)
 {
-    press("Радуга1");
+    press("Радуга 1");
     tick();
     tick();
     press("Очистка");
@@ -66,7 +66,7 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
     EXPECT_EQ(services.armedTickers(), 0);
     services.advance(5);
     EXPECT_TRUE(blank());
-    press("Радуга1");
+    press("Радуга 1");
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
     EXPECT_EQ(stripe(2), rainbow::kBackground);
@@ -74,7 +74,7 @@ TEST_F(RainbowTest, ClearingStopsTheTicks)
 
 TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
 {
-    press("Радуга2");
+    press("Радуга 2");
     for (int k = 1; k <= 7; ++k)
         tick();
     EXPECT_EQ(stripe(7), kStripeColours[6]);
@@ -82,7 +82,7 @@ TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
     const QImage complete = shown();
     services.advance(10);
     EXPECT_TRUE(shown() == complete);
-    press("Радуга2");  // a press starts it again from the first word
+    press("Радуга 2");  // a press starts it again from the first word
     EXPECT_TRUE(blank());
     tick();
     EXPECT_EQ(stripe(1), kStripeColours[0]);
@@ -92,7 +92,7 @@ TEST_F(RainbowTest, TheTimerStopsWhenTheRainbowIsComplete)
 TEST_F(RainbowTest, HidingKeepsTheAnimationRunning)
 {
     rainbow.showInFront();
-    press("Радуга1");
+    press("Радуга 1");
     rainbow.hide();
     tick();
     tick();

@@ -208,3 +208,80 @@ TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
     ASSERT_EQ(alone.problems.size(), 1u);
     EXPECT_EQ(alone.problems[0].reason, journal::text::kFolderUnreadable);
 }
+
+// One record per pass: a later check of a pass replaces its record, in this computer's file
+// and in its copy in the shared folder, so that the teacher's merged view has one row.
+TEST_F(JournalSharingTest, ALaterCheckOfAPassReplacesItsRecordHereAndInTheFolder)
+{
+    const journal::JournalPlace p = place(QStringLiteral("pc-5"));
+    ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
+    const QDateTime start(QDate(2026, 12, 9), QTime(10, 0), Qt::UTC);
+    journal::SqliteJournal journal(p, [start, minutes = std::make_shared<int>(0)] {
+        return start.addSecs(60 * (*minutes)++);
+    });
+    auto check = [&](int mark, const QString& pass) {
+        const journal::Result r{Work::WaveOptics, QStringLiteral("Аня"), mark, std::nullopt,
+                                QStringLiteral("оценка %1").arg(mark), pass};
+        ASSERT_TRUE(journal.record(r)) << journal.localProblem().toStdString();
+    };
+    check(4, QStringLiteral("pass-1"));
+    ASSERT_TRUE(journal.copyNow().done);
+    check(5, QStringLiteral("pass-1"));  // checked again after the first copy
+    check(5, QStringLiteral("pass-1"));
+    ASSERT_TRUE(journal.copyNow().done);
+    check(3, QStringLiteral("pass-2"));
+    check(2, QString());  // results of no pass are records of their own
+    check(2, QString());
+    ASSERT_TRUE(journal.copyNow().done);
+
+    EXPECT_EQ(count(p.localFile), 4u);
+    EXPECT_EQ(count(p.sharedFile()), 4u);
+    const journal::JournalContents contents = journal::readJournal(p);
+    ASSERT_EQ(contents.records.size(), 4u);
+    const journal::Record& first = contents.records.front();
+    EXPECT_EQ(first.uid, QStringLiteral("pass-1"));
+    EXPECT_EQ(first.mark, 5);
+    EXPECT_EQ(first.details, QStringLiteral("оценка 5"));
+    EXPECT_EQ(first.recordedAt, start.addSecs(120));  // the time of the last check
+    EXPECT_EQ(first.sources.size(), 2);
+    // The shared copy holds the last check too, not the one copied first.
+    journal::JournalFile shared(p.sharedFile(), journal::JournalFile::Mode::Read);
+    ASSERT_TRUE(shared.open());
+    const auto inFolder = shared.readAll();
+    ASSERT_TRUE(inFolder.has_value());
+    EXPECT_EQ(inFolder->front().mark, 5);
+    EXPECT_EQ(contents.records[1].mark, 3);
+}
+
+// A pass checked again while its earlier version was being copied stays in the outbox, and
+// an older version arriving late never replaces a newer one.
+TEST_F(JournalSharingTest, ACheckDuringACopyIsCopiedAgainAndOldVersionsNeverWin)
+{
+    const QString file = path(QStringLiteral("local.sqlite"));
+    journal::JournalFile local(file, journal::JournalFile::Mode::WriteLocal);
+    ASSERT_TRUE(local.open()) << local.error().toStdString();
+    journal::Record first = record(QStringLiteral("Боря"), Work::Lab6, std::nullopt, false);
+    first.uid = QStringLiteral("pass-1");
+    journal::Record second = first;
+    second.right = true;
+    second.recordedAt = first.recordedAt.addSecs(30);
+
+    ASSERT_TRUE(local.insert({first}, true));
+    const auto copying = local.waiting();  // what a copy reads
+    ASSERT_TRUE(copying.has_value());
+    ASSERT_TRUE(local.insert({second}, true));  // the pupil checks again meanwhile
+    ASSERT_TRUE(local.markCopied(*copying));
+    const auto stillWaiting = local.waiting();
+    ASSERT_TRUE(stillWaiting.has_value());
+    ASSERT_EQ(stillWaiting->size(), 1u);
+    EXPECT_EQ(stillWaiting->front().right, true);
+    ASSERT_TRUE(local.markCopied(*stillWaiting));
+    EXPECT_TRUE(local.waiting()->empty());
+
+    ASSERT_TRUE(local.insert({first}, false));  // a late copy of the older version
+    const auto all = local.readAll();
+    ASSERT_TRUE(all.has_value());
+    ASSERT_EQ(all->size(), 1u);
+    EXPECT_EQ(all->front().right, true);
+    EXPECT_EQ(all->front().recordedAt, second.recordedAt);
+}

@@ -2,6 +2,7 @@
 // Every kind of judged work reaches the class journal from its window, under the pupil's
 // name: the problem sets pass the name they asked, the laboratory works and the slide tests
 // ask for it once in a run.
+#include "journal/journal_window.h"
 #include "journal/model/journal.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
@@ -118,6 +119,11 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     named<CommandButton>(tests, "resultButton").click();
 
     EXPECT_EQ(namePrompts(), 1);
+    // The prompt has a title of its own: a screen reader must not call it the teacher's journal.
+    const qsizetype prompt = services.prompts.indexOf(journal::text::kPupilPrompt);
+    ASSERT_GE(prompt, 0);
+    EXPECT_EQ(services.titles.at(prompt), QStringLiteral("Запись результата"));
+    EXPECT_NE(services.titles.at(prompt), forms->get<JournalWindow>().windowTitle());
     const auto r = records();
     ASSERT_EQ(r.size(), 4u);
     for (const journal::Record& each : r)
@@ -132,7 +138,7 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     EXPECT_EQ(r[1].work, QStringLiteral("lab6"));
     EXPECT_EQ(r[1].right, true);
     const double computedUm = *lab6::computedNm(0.01, 27.3, 1, 500) / 1000;
-    EXPECT_EQ(r[1].details, QStringLiteral("d = 0.01 мм; k = 1; b = 27.3 мм; a = 500 мм; λ ученика = 0.546 мкм; "
+    EXPECT_EQ(r[1].details, QStringLiteral("d = 0,01 мм; k = 1; b = 27.3 мм; a = 500 мм; λ ученика = 0.546 мкм; "
                                            "λ программы = ") + num::toText(computedUm) + QStringLiteral(" мкм"));
     EXPECT_EQ(r[2].right, false);
 
@@ -223,5 +229,79 @@ TEST_F(Recording, TheQuizRecordsTheGasesChosenWhenItEnds)
             << r.back().details.toStdString();
     }
     EXPECT_EQ(records()[1].details, QStringLiteral("Смесь: Na, H, He. Выбраны: H, Ne"));
+    EXPECT_EQ(namePrompts(), 1);
+}
+
+// A pass of a problem set runs from "Начать" to the next "Начать": every check in it, also
+// after leaving for the main window and coming back, replaces its one record.
+TEST_F(Recording, OnePassOfAProblemSetIsOneRecordHoldingItsLastCheck)
+{
+    const problems::ProblemBank& bank = problems::waveOpticsBank();
+    passProblemSet<WaveOpticsProblems>(bank, QStringLiteral("Аня"));  // checked: 4
+    WaveOpticsProblems& w = forms->get<WaveOpticsProblems>();
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records().front().mark, 4);
+
+    services.scriptInput({QString::fromUtf8(problems::expectedAnswer(bank, 1, 6))});
+    named<CommandButton>(w, "additionalButton").click();
+    runQueuedCalls();
+    named<CommandButton>(w, "checkButton").click();  // 5
+    named<CommandButton>(w, "exitButton").click();
+    w.showInFront();
+    named<CommandButton>(w, "checkButton").click();  // 5 again
+    auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].mark, 5);
+    EXPECT_TRUE(r[0].details.contains(QStringLiteral("6) 550 зелёный — верно"))) << r[0].details.toStdString();
+
+    // A new start is a new pass.
+    services.scriptInput({QStringLiteral("Аня"), QStringLiteral("2")});
+    named<CommandButton>(w, "startButton").click();
+    runQueuedCalls();
+    services.scriptInput({QStringLiteral("1")});
+    named<OptionButton>(w, "problem1Option").click();
+    runQueuedCalls();
+    named<CommandButton>(w, "checkButton").click();
+    r = records();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].mark, 5);
+    EXPECT_EQ(r[1].mark, 1);
+    EXPECT_TRUE(r[1].details.startsWith(QStringLiteral("Вариант 2."))) << r[1].details.toStdString();
+}
+
+// A laboratory measurement checked again is one record holding the last check; other
+// inputs, or opening the window again, make a new one.
+TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
+{
+    services.scriptInput({QStringLiteral("Гена")});
+    navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"), QStringLiteral("1")});
+    GratingLab& lab = forms->get<GratingLab>();
+    auto checkTyped = [&](const QString& um) {
+        named<MultiLineTextBox>(lab, "computedBox").setText(QString());
+        named<TextBox>(lab, "wavelengthBox").setText(um);
+        named<CommandButton>(lab, "startButton").click();
+    };
+    checkTyped(QStringLiteral("0.7"));
+    checkTyped(QStringLiteral("0,546"));
+    auto r = records();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].right, true);
+    EXPECT_TRUE(r[0].details.contains(QStringLiteral("λ ученика = 0,546 мкм"))) << r[0].details.toStdString();
+
+    named<TextBox>(lab, "coordinateBBox").setText(QStringLiteral("33"));  // another line
+    checkTyped(QStringLiteral("0.66"));
+    checkTyped(QStringLiteral("0.7"));
+    checkLab6(QStringLiteral("0.546"));  // the window opened again
+    r = records();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[1].details.contains(QStringLiteral("b = 33 мм"))) << r[1].details.toStdString();
+    EXPECT_TRUE(r[1].details.contains(QStringLiteral("λ ученика = 0.7 мкм"))) << r[1].details.toStdString();
+    EXPECT_EQ(r[2].right, true);
+
+    // Lab 4: "Пуск" again with the same numbers replaces; other legs are a new construction.
+    buildLab4(QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("27"));
+    buildLab4(QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("27"));
+    buildLab4(QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("20"));
+    EXPECT_EQ(records().size(), 5u);
     EXPECT_EQ(namePrompts(), 1);
 }

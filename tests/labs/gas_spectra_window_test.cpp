@@ -19,20 +19,20 @@
 
 namespace {
 
-const QString kLaboratory = QStringLiteral("Лабораторная работа №7");
+const QString kLaboratory = QStringLiteral("Лабораторная работа № 7");
 const QString kDemonstration = QStringLiteral("Демонстрация спектров");
 const QString kLineColourTask = QStringLiteral("Выберите цвет линий, которые Вы видите в спектре излучения газа.");
 const QString kFirstTask = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Нажмите 'Очистить'");
+    " Выберите химический элемент. Нажмите «Пуск». Увидев линии излучения газа, нажмите «Стоп». Нажмите «Очистить»");
 const QString kPassText = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сделайте копию "
-    "экрана (скриншот), и вставив в Paint, сохраните её в свою папку");
+    " Выберите химический элемент. Нажмите «Пуск». Увидев линии излучения газа, нажмите «Стоп». Сделайте копию "
+    "экрана (скриншот) и, вставив в Paint, сохраните её в свою папку");
 const QString kClearedTask = QStringLiteral(
-    " Выберите химический элемент. Нажмите 'Пуск'. Увидев линии излучения газа, нажмите 'Стоп'. Сравните, сделайте "
-    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите 'Очистить'");
+    " Выберите химический элемент. Нажмите «Пуск». Увидев линии излучения газа, нажмите «Стоп». Сравните, сделайте "
+    "вывод, сделайте копию экрана через Paint. Сохраните в своей папке. Нажмите «Очистить»");
 const QString kDemoInstructions = QStringLiteral(
-    "Выберите химический элемент и нажмите кнопку 'Пуск' Измените ширину щели коллиматора, выберите другие "
-    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите 'Очистить'");
+    "Выберите химический элемент и нажмите кнопку «Пуск». Измените ширину щели коллиматора, выберите другие "
+    "элементы. Клик мышки на спектре определяет длину волны света и цвет. Нажмите «Очистить»");
 const QString kMixtureInstructions = QStringLiteral(
     "Выберите те газы, спектры которых есть в этой смеси газов. Если правильно выбран газ, то спектрограмма не "
     "меняется. При неверном выборе появятся новые линии.");
@@ -101,12 +101,12 @@ TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask);
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisible());
     EXPECT_FALSE(label(f, "emissionLabel").isVisible());
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
-    EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("\"Наблюдение спектров излучения газов\""));
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
+    EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("«Наблюдение спектров излучения газов»"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Примеры спектров"));
     EXPECT_GE(services.randomizeCalls, 1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SpectraTest, EachModeHasItsTitle)
     main.showInFront();
     buttonCaptioned(main, QStringLiteral("Примеры спектров")).click();
     GasSpectraWindow& f = forms->get<GasSpectraWindow>();
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Примеры спектров"));
     EXPECT_EQ(label(f, "modeLabel").caption(), kDemonstration);
 
     Workbench& bench = forms->get<Workbench>();
@@ -133,7 +133,7 @@ TEST_F(SpectraTest, EachModeHasItsTitle)
     EXPECT_NE(at(f, 530, kMarkY), kBlack);
 
     open(GasSpectraMode::Demonstration);
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("Спектры"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Примеры спектров"));
     f.hide();
     button(f, "clearButton").click();  // cleared while hidden: the laboratory work
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Лабораторная работа № 7"));
@@ -165,7 +165,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     named<HScrollBar>(f, "slitBar").setValue(1);
     button(f, "startButton").click();
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .1 мм"));
+    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,1 мм"));
     EXPECT_EQ(at(f, 589, kEmissionY), band589);
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 589.5, kEmissionY), kBlack);  // two separate thin lines
@@ -177,7 +177,7 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     // though the 589 nm absorption line drawn just before covers the band there.
     named<HScrollBar>(f, "slitBar").setValue(10);
     services.advance(kPass);
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  1 мм"));
+    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 1 мм"));
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
@@ -279,12 +279,12 @@ TEST_F(SpectraTest, ClickReadout)
         QString tail;
         QRgb text;
     } cases[] = {
-        {589.6, QStringLiteral("      589 нм    .589 мкм.  Цвет  жёлтый"), kBlack},
-        {625.9, QStringLiteral("      625 нм    .625 мкм.  Цвет  оранжевый"), kBlack},
-        {626.0, QStringLiteral("      626 нм    .626 мкм.  Цвет  красный"), kWhite},
-        {600.0, QStringLiteral("      600 нм    .6 мкм.  Цвет  оранжевый"), kBlack},
-        {490.4, QStringLiteral("      490 нм    .49 мкм.  Цвет  голубой"), kBlack},
-        {420.0, QStringLiteral("      420 нм    .42 мкм.  Цвет  фиолетовый"), kWhite},
+        {589.6, QStringLiteral("     589 нм   0,589 мкм.  Цвет  жёлтый"), kBlack},
+        {625.9, QStringLiteral("     625 нм   0,625 мкм.  Цвет  оранжевый"), kBlack},
+        {626.0, QStringLiteral("     626 нм   0,626 мкм.  Цвет  красный"), kWhite},
+        {600.0, QStringLiteral("     600 нм   0,6 мкм.  Цвет  оранжевый"), kBlack},
+        {490.4, QStringLiteral("     490 нм   0,49 мкм.  Цвет  голубой"), kBlack},
+        {420.0, QStringLiteral("     420 нм   0,42 мкм.  Цвет  фиолетовый"), kWhite},
     };
     for (const auto& c : cases) {
         click(f, c.x, -150);
@@ -361,7 +361,7 @@ TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
         click(f, 400 + i, -150);
     EXPECT_NE(at(f, 400 + spectra::kMaxMarks - 1, kMarkY), kBlack);  // the last mark kept
     click(f, 700.5, -150);
-    EXPECT_TRUE(label(f, "messageLabel").caption().endsWith(QStringLiteral("      700 нм    .7 мкм.  Цвет  красный")));
+    EXPECT_TRUE(label(f, "messageLabel").caption().endsWith(QStringLiteral("     700 нм   0,7 мкм.  Цвет  красный")));
     EXPECT_EQ(at(f, 700.5, kMarkY), kBlack);
 }
 

@@ -8,12 +8,14 @@
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
 #include "optics/colour_model.h"
+#include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
 #include "workbench/workbench.h"
 
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 using lab6::ScaleCase;
@@ -89,7 +91,7 @@ protected:
     {
         panel(form).setCaption(QString());
         clickSpectrum(form, 546.5);
-        const bool readout = panel(form).caption().startsWith(QStringLiteral(" 546 нм"));
+        const bool readout = panel(form).caption().startsWith(QStringLiteral("546 нм"));
         return readout;
     }
     // Fills the fields and presses "Пуск".
@@ -110,9 +112,9 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     GratingLab& form = open();
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27.3"));
     EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
-    EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0.01"));
+    EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0,01"));
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
-    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .3 мм"));
+    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
     EXPECT_EQ(spectrum(form).pixelSize(), QSize(757, 232));
     EXPECT_EQ(spectrum(form).userRect(), (Surface::Rect{378, -200, 772, 200}));
@@ -152,13 +154,13 @@ TEST_F(Lab6Window, EveryKeystrokeInKRedrawsTheScale)
 TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 {
     GratingLab& form = open(QString());
-    // A real click: 400 of 757 pixels across 19..38.6 mm is 29.36 mm.
+    // A real click: 400 of 757 pixels across 18.9..38.6 mm is 29.3 mm.
     QTest::mouseClick(&named<PictureBox>(form, "whiteScale"), Qt::LeftButton, {}, QPoint(400, 10));
-    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 29.3"));
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("29,3"));
 
     field(form, "orderBox").setText(QStringLiteral("2"));
     clickScale(form, 27.35);
-    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 54.6"));
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("54,6"));
 
     field(form, "orderBox").setText(QStringLiteral("1"));
     for (const char* period : {"0.010", "0,01"}) {
@@ -166,12 +168,48 @@ TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
         EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A)) << period;
         field(form, "coordinateBBox").setText(QStringLiteral("7"));
         clickScale(form, 27.35);
-        EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral(" 27.3")) << period;
+        EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27,3")) << period;
     }
     field(form, "periodBox").setText(QStringLiteral("0,02"));  // no scale for this grating
     field(form, "coordinateBBox").setText(QStringLiteral("7"));
     clickScale(form, 27.35);
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("7"));
+}
+
+// The scale and the spectrum are drawn from one geometry: the scale's mark under the
+// column where the spectrum shows λ reads back λ, and a click there writes a b within
+// one reading step (0.1 mm of the labels, cut down) of that λ's b = λ·k·a/d.
+TEST_F(Lab6Window, ScaleUnderAColourOfTheSpectrumReadsItsWavelength)
+{
+    GratingLab& form = open(QString());
+    const PictureBox& scaleBox = named<PictureBox>(form, "whiteScale");
+    constexpr double a = 500;
+    const struct {
+        const char* period;
+        const char* order;
+        int labelFactor;  // the labels show this many times the position (d = 0.01, k = 2)
+    } scales[] = {{"0.01", "1", 1}, {"0.01", "2", 2}, {"0.0067", "1", 1}, {"0.0067", "2", 1}};
+    for (const auto& scale : scales) {
+        field(form, "periodBox").setText(QString::fromUtf8(scale.period));
+        field(form, "orderBox").setText(QString::fromUtf8(scale.order));
+        const double d = num::typedNumber(QString::fromUtf8(scale.period));
+        const double k = num::typedNumber(QString::fromUtf8(scale.order));
+        for (double nm : {385.0, 436.0, 486.0, 546.0, 589.0, 656.0, 700.0, 760.0}) {
+            SCOPED_TRACE(QStringLiteral("d %1, k %2, %3 nm").arg(scale.period, scale.order).arg(nm).toStdString());
+            // The column of λ on the spectrum, and the same place on the scale inside it.
+            const double column = std::floor(spectrum(form).toPixel(nm, 0).x()) + 0.5;
+            const double x = whiteScale(form).toUser(QPointF(column - scaleBox.x(), 0)).x();
+            const double read = d * x * scale.labelFactor / (k * a) * 1e6;
+            EXPECT_NEAR(read, nm, 1.0);
+
+            clickScale(form, x);
+            const double b = num::typedNumber(field(form, "coordinateBBox").text());
+            const double exact = nm * 1e-6 * k * a / d;
+            const double oneNm = 1e-6 * k * a / d;
+            EXPECT_LE(b, exact + oneNm);
+            EXPECT_GE(b, exact - 0.1 * scale.labelFactor - oneNm);
+        }
+    }
 }
 
 TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
@@ -184,8 +222,8 @@ TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
         double emissionNm;  // 0: no emission line
     };
     const Case cases[] = {
-        {"0.55", " .546 мкм", " >", true, 550},
-        {"0.546", " .546 мкм", " =", true, 546},
+        {"0.55", "0,546 мкм", " >", true, 550},
+        {"0.546", "0,546 мкм", " =", true, 546},
         {"0.52", "Вычислите точнее", " <", false, 520},
         {"0.3", "Вычислите точнее", " <", false, 0},     // ultraviolet: off the picture
         {"0.8", "Вычислите точнее", " >", false, 0},     // infrared
@@ -224,7 +262,7 @@ TEST_F(Lab6Window, LineColourComesFromTheSpectrumNotFromLinesDrawnOverIt)
     ASSERT_EQ(spectrum(form).colourAt(546, -100), kBlack);
     button(form, "startButton").click();  // resets the fields
     runCheck(form, QStringLiteral("0.546"));
-    EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+    EXPECT_EQ(computed(form).text(), QStringLiteral("0,546 мкм"));
     EXPECT_EQ(spectrum(form).colourAt(546, 100), pictureColour(form, 546));
     EXPECT_NE(spectrum(form).colourAt(546, 100), kBlack);
 }
@@ -233,7 +271,7 @@ TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
 {
     GratingLab& form = open();
     named<HScrollBar>(form, "slitBar").setValue(7);
-    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора  .7 мм"));
+    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,7 мм"));
     runCheck(form, QStringLiteral("0.55"));
     EXPECT_FALSE(readsOut(form));
     const auto absorption = changedColumns(form, -150);
@@ -257,11 +295,11 @@ TEST_F(Lab6Window, SecondStartOrEnterResetsTheFields)
 
     QTest::keyClicks(&field(form, "wavelengthBox"), QStringLiteral("0.55"));
     QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_Return);
-    EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+    EXPECT_EQ(computed(form).text(), QStringLiteral("0,546 мкм"));
     EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageB);
     QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_Return);
     EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
-    EXPECT_EQ(panel(form).caption(), QStringLiteral("Введите длину волны (Координата b) и нажмите Пуск или Enter!"));
+    EXPECT_EQ(panel(form).caption(), QStringLiteral("Введите длину волны («Координата b») и нажмите «Пуск» или Enter!"));
 }
 
 TEST_F(Lab6Window, CheckWithoutKOrAShowsNoValueAndDrawsNothing)
@@ -302,10 +340,10 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
         QRgb fore;
     };
     const Case cases[] = {
-        {490.7, " 490 нм    .49 мкм.  Цвет  голубой", kWhite},
-        {635.0, " 635 нм    .635 мкм.  Цвет  красный", kWhite},
-        {600, " 600 нм    .6 мкм.  Цвет  оранжевый", kBlack},
-        {546.9, " 546 нм    .546 мкм.  Цвет  зелёный", kBlack},
+        {490.7, "490 нм   0,49 мкм.  Цвет  голубой", kWhite},
+        {635.0, "635 нм   0,635 мкм.  Цвет  красный", kWhite},
+        {600, "600 нм   0,6 мкм.  Цвет  оранжевый", kBlack},
+        {546.9, "546 нм   0,546 мкм.  Цвет  зелёный", kBlack},
     };
     for (const Case& c : cases) {
         clickSpectrum(form, c.x);
@@ -334,7 +372,7 @@ TEST_F(Lab6Window, ReadoutStaysLegibleOnTheProgramsLine)
     runCheck(form, QStringLiteral("0.546"));
     named<HScrollBar>(form, "slitBar").setValue(5);  // readout on
     clickSpectrum(form, 546.2, -150);
-    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral(" 546 нм")));
+    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral("546 нм")));
     EXPECT_EQ(panel(form).backgroundColor(), kBlack);
     EXPECT_EQ(panel(form).textColor(), kWhite);
     EXPECT_GE(optics::contrastRatio(panel(form).textColor(), panel(form).backgroundColor()), 3.0);
@@ -378,16 +416,16 @@ TEST_F(Lab6Window, ClearingRemovesLinesAndTheTwoValuesOnly)
     EXPECT_EQ(computed(form).text(), QString());
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27.3"));
     EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
-    EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0.01"));
+    EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0,01"));
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
     EXPECT_EQ(sign(form).caption(), QStringLiteral(" >"));
     EXPECT_EQ(whiteScale(form).image(), scale);
     EXPECT_EQ(panel(form).backgroundColor(), kWhite);
     EXPECT_EQ(panel(form).textColor(), kBlack);
     EXPECT_EQ(panel(form).caption(),
-              QStringLiteral("Введите k - порядок спектра, введите 'b' (нажмите 'Координата b' и на белой шкале "
-                             "кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.  "
-                             "Допускается погрешность 0,025 мкм.  Нажмите Пуск."));
+              QStringLiteral("Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале "
+                             "кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно. "
+                             "Допускается погрешность 0,025 мкм. Нажмите «Пуск»."));
 }
 
 TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
@@ -398,14 +436,14 @@ TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
     EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Задание"));
     EXPECT_TRUE(panel(form).caption().startsWith(
         QStringLiteral("1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) ")));
-    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Нажмите кнопку Задание")));
+    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Нажмите кнопку «Задание».")));
     EXPECT_EQ(panel(form).font().pixelSize(), 16);  // 12 pt
     EXPECT_EQ(panel(form).backgroundColor(), kWhite);
 
     button(form, "helpButton").click();
     EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Справка"));
     EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral("Выполните работу по описанию в учебнике. Введите k")));
-    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку Справка.")));
+    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».")));
     EXPECT_LE(panel(form).font().pixelSize(), 15);  // at most 11 pt: as large as fits the panel
 
     button(form, "questionsButton").click();
@@ -443,7 +481,7 @@ TEST_F(Lab6Window, ADecimalCommaReadsLikeAPoint)
         field(form, "periodBox").setText(QStringLiteral("0") + s + QStringLiteral("01"));
         runCheck(form, QStringLiteral("0") + s + QStringLiteral("546"), QStringLiteral("27") + s + QStringLiteral("3"),
                  QStringLiteral("1"), QStringLiteral("500") + s + QStringLiteral("0"));
-        EXPECT_EQ(computed(form).text(), QStringLiteral(" .546 мкм"));
+        EXPECT_EQ(computed(form).text(), QStringLiteral("0,546 мкм"));
         EXPECT_EQ(sign(form).caption(), QStringLiteral(" ="));
         EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
     }

@@ -156,11 +156,11 @@ TEST(Lab4Model, ChartBarsAndMean)
     std::vector<ChartBar> bars = chartBars(rows, 1);
     ASSERT_EQ(bars.size(), 2u);
     EXPECT_DOUBLE_EQ(bars[0].y, 4);
-    EXPECT_EQ(bars[0].low, QStringLiteral(" 1.35 "));
-    EXPECT_EQ(bars[0].high, QStringLiteral(" 1.61 "));
-    EXPECT_EQ(bars[0].value, QStringLiteral(" 1.48 "));
+    EXPECT_EQ(bars[0].low, QStringLiteral(" 1,35 "));
+    EXPECT_EQ(bars[0].high, QStringLiteral(" 1,61 "));
+    EXPECT_EQ(bars[0].value, QStringLiteral(" 1,48 "));
     EXPECT_DOUBLE_EQ(bars[1].y, 23);
-    EXPECT_EQ(bars[1].value, QStringLiteral(" 1.48 ср."));
+    EXPECT_EQ(bars[1].value, QStringLiteral(" 1,48 ср."));
 
     rows[1] = {1.5, 2, 2, 0.13};
     EXPECT_DOUBLE_EQ(*chartMean(rows, 2), 1.49);
@@ -168,8 +168,8 @@ TEST(Lab4Model, ChartBarsAndMean)
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_DOUBLE_EQ(bars[1].y, 8);
     EXPECT_DOUBLE_EQ(bars[2].y, 26);
-    EXPECT_EQ(bars[2].value, QStringLiteral(" 1.49 ср."));
-    EXPECT_EQ(bars[2].low, QStringLiteral(" 1.36 "));
+    EXPECT_EQ(bars[2].value, QStringLiteral(" 1,49 ср."));
+    EXPECT_EQ(bars[2].low, QStringLiteral(" 1,36 "));
 
     EXPECT_FALSE(chartMean(rows, 0).has_value());
     EXPECT_TRUE(chartBars(rows, 0).empty());
@@ -178,7 +178,7 @@ TEST(Lab4Model, ChartBarsAndMean)
     Results afterPrism{};
     afterPrism[1] = {1.48, 2, 2, 0.13};
     EXPECT_DOUBLE_EQ(*chartMean(afterPrism, 2), 1.48);
-    EXPECT_EQ(chartBars(afterPrism, 2).back().value, QStringLiteral(" 1.48 ср."));
+    EXPECT_EQ(chartBars(afterPrism, 2).back().value, QStringLiteral(" 1,48 ср."));
     EXPECT_FALSE(chartMean(Results{}, 3).has_value());
 }
 

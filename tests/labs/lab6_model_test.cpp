@@ -40,20 +40,30 @@ TEST(Lab6Model, NoWavelengthWithoutOrderOrDistance)
 
 TEST(Lab6Model, ToleranceIsAQuarterOfAHundredthMicrometreInclusive)
 {
-    // The pupil's values as typed, read the way the window reads them.
+    // The pupil's values as typed, read the way the window reads them, against 546 nm.
     struct Case {
         const char* typed;
         bool accepted;
     };
     const Case cases[] = {
-        {"0.546", true}, {"0.55", true}, {"0.571", true}, {"0.521", false},
-        {"0.52", false}, {"0.572", false}, {" ", false},  {"0,55", false},
+        {"0.546", true},  {"0,55", true},    {"0.571", true},  {"0,521", true},  {"0.521", true},
+        {"0.52", false},  {"0.572", false},  {"0.5209", false}, {"0.5711", false}, {" ", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lab6::accepted(num::Val(QString::fromUtf8(c.typed)) * 1000, 0.546), c.accepted) << c.typed;
-    // A difference of exactly 0.025 in double precision is still accepted.
-    EXPECT_TRUE(lab6::accepted(25, 0));
-    EXPECT_FALSE(lab6::accepted(25.000001, 0));
+        EXPECT_EQ(lab6::accepted(num::typedNumber(QString::fromUtf8(c.typed)) * 1000, 546), c.accepted) << c.typed;
+}
+
+// Both bounds, typed in micrometres as the pupil types them, are accepted for every whole
+// wavelength the program can compute on the spectrum; a nanometre beyond is not.
+TEST(Lab6Model, BothBoundsHoldForEveryWavelength)
+{
+    for (int nm = 380; nm <= 770; ++nm) {
+        auto typed = [](int pupilNm) { return num::typedNumber(QString::number(pupilNm / 1000.0, 'f', 3)) * 1000; };
+        EXPECT_TRUE(lab6::accepted(typed(nm - 25), nm)) << nm;
+        EXPECT_TRUE(lab6::accepted(typed(nm + 25), nm)) << nm;
+        EXPECT_FALSE(lab6::accepted(typed(nm - 26), nm)) << nm;
+        EXPECT_FALSE(lab6::accepted(typed(nm + 26), nm)) << nm;
+    }
 }
 
 TEST(Lab6Model, SignReadsFromThePupilsValueToTheProgramsValue)
@@ -96,15 +106,15 @@ TEST(Lab6Model, ReadingBReadsTheTypedPeriodAndCutsToATenth)
         std::optional<QString> written;
     };
     const Case cases[] = {
-        {"0.01", "1", 27.35, QStringLiteral(" 27.3")},
-        {"0.01", "2", 27.35, QStringLiteral(" 54.6")},
-        {"0.01", "1", 19.04, QStringLiteral(" 19")},
-        {"0.0067", "1", 40.79, QStringLiteral(" 40.7")},
-        {"0.0067", "2", 81.55, QStringLiteral(" 81.5")},
-        {"0.010", "1", 27.35, QStringLiteral(" 27.3")},  // the d of scale A, written otherwise
-        {".01", "1", 27.35, QStringLiteral(" 27.3")},
-        {"0,01", "1", 27.35, QStringLiteral(" 27.3")},
-        {"0,0067", "2", 81.55, QStringLiteral(" 81.5")},
+        {"0.01", "1", 27.35, QStringLiteral("27,3")},
+        {"0.01", "2", 27.35, QStringLiteral("54,6")},
+        {"0.01", "1", 19.04, QStringLiteral("19")},
+        {"0.0067", "1", 40.79, QStringLiteral("40,7")},
+        {"0.0067", "2", 81.55, QStringLiteral("81,5")},
+        {"0.010", "1", 27.35, QStringLiteral("27,3")},  // the d of scale A, written otherwise
+        {".01", "1", 27.35, QStringLiteral("27,3")},
+        {"0,01", "1", 27.35, QStringLiteral("27,3")},
+        {"0,0067", "2", 81.55, QStringLiteral("81,5")},
         {"0.02", "1", 27.35, std::nullopt},
         {"0.01", "3", 27.35, std::nullopt},
     };
@@ -112,7 +122,7 @@ TEST(Lab6Model, ReadingBReadsTheTypedPeriodAndCutsToATenth)
         const auto b = lab6::readingB(lab6::readingCase(QString::fromUtf8(c.period), QString::fromUtf8(c.order)), c.x);
         ASSERT_EQ(b.has_value(), c.written.has_value()) << c.period << " / " << c.order;
         if (b) {
-            EXPECT_EQ(num::Str(*b), *c.written);
+            EXPECT_EQ(num::toText(*b), *c.written);
         }
     }
 }
@@ -140,15 +150,21 @@ TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
         bool majorTicks;
         int minorTicks;
     };
+    // The scales span the spectrum picture's 378..772 nm: b = λ·k·a/d, a = 500 mm (case B
+    // halved, its labels doubled). Labels and ticks off that span are left out.
     const Case cases[] = {
-        {ScaleCase::A, {19, 0, 38.6, 20}, 19, " 20 мм", " 38 мм", true, 99},
-        {ScaleCase::B, {19, 0, 38.6, 20}, 19, " 40 мм", " 76 мм", false, 99},
-        {ScaleCase::C, {28, 0, 58, 20}, 31, " 28 ", " 58 ", false, 61},
-        {ScaleCase::D, {56, 0, 116, 20}, 31, " 56 ", " 116 ", false, 121},
+        {ScaleCase::A, {18.9, 0, 38.6, 20}, 19, " 20 мм", " 38 мм", true, 99},
+        {ScaleCase::B, {18.9, 0, 38.6, 20}, 19, " 40 мм", " 76 мм", false, 99},
+        {ScaleCase::C, {28.209, 0, 57.612, 20}, 29, " 29 ", " 57 ", false, 59},
+        {ScaleCase::D, {56.418, 0, 115.224, 20}, 29, " 58 ", " 114 ", false, 118},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.which));
-        EXPECT_EQ(lab6::scaleRect(c.which), c.rect);
+        const Surface::Rect rect = lab6::scaleRect(c.which);
+        EXPECT_NEAR(rect.x1, c.rect.x1, 1e-3);
+        EXPECT_NEAR(rect.x2, c.rect.x2, 1e-3);
+        EXPECT_EQ(rect.y1, c.rect.y1);
+        EXPECT_EQ(rect.y2, c.rect.y2);
         const auto labels = lab6::scaleLabels(c.which);
         ASSERT_EQ(static_cast<int>(labels.size()), c.labels);
         EXPECT_EQ(labels.front().text, QString::fromUtf8(c.first));
@@ -156,8 +172,8 @@ TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
         EXPECT_EQ(labels.front().majorTick, c.majorTicks);
         const auto ticks = lab6::minorTicks(c.which);
         ASSERT_EQ(static_cast<int>(ticks.size()), c.minorTicks);
-        EXPECT_DOUBLE_EQ(ticks.front().x, c.rect.x2);
-        EXPECT_DOUBLE_EQ(ticks.back().x, c.rect.x1);
+        for (const lab6::Tick& t : ticks)
+            EXPECT_TRUE(t.x >= rect.x1 && t.x <= rect.x2) << t.x;
     }
     EXPECT_TRUE(lab6::scaleLabels(ScaleCase::None).empty());
     EXPECT_TRUE(lab6::minorTicks(ScaleCase::None).empty());
@@ -173,7 +189,7 @@ TEST(Lab6Model, LongMinorTicksStandExactlyAtEvenMillimetres)
     const Case cases[] = {
         {ScaleCase::A, 6, 3, 5, {38, 36, 34, 32, 30, 28, 26, 24, 22, 20}},
         {ScaleCase::B, 7, 2, 4, {38, 36, 34, 32, 30, 28, 26, 24, 22, 20}},
-        {ScaleCase::C, 8, 3, 5, {58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 32, 30, 28}},
+        {ScaleCase::C, 8, 3, 5, {56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 32, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.which));
@@ -211,7 +227,7 @@ TEST(Lab6Model, ClickedColourBandsAndReadout)
         EXPECT_EQ(lab_colours::readoutTextColour(c.nm, grey), c.white ? kWhite : kBlack) << c.nm;
     }
     EXPECT_EQ(lab6::readoutText(546, lab_colours::colourName(546, {})),
-              QStringLiteral(" 546 нм    .546 мкм.  Цвет  зелёный"));
+              QStringLiteral("546 нм   0,546 мкм.  Цвет  зелёный"));
 }
 
 TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
@@ -240,7 +256,7 @@ TEST(LabColours, ReadoutTextKeepsItsColourWhereItReadsAndTurnsLightOnDarkLines)
 
 TEST(Lab6Model, SlitWidthText)
 {
-    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
-    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
-    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели коллиматора  .7 мм"));
+    EXPECT_EQ(lab6::slitWidthText(3), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
+    EXPECT_EQ(lab6::slitWidthText(10), QStringLiteral("Ширина щели коллиматора 1 мм"));
+    EXPECT_EQ(lab6::slitWidthText(7), QStringLiteral("Ширина щели коллиматора 0,7 мм"));
 }

@@ -58,7 +58,7 @@ class LabTextsFit : public WindowTest {};
 TEST_F(LabTextsFit, RefractionLab)
 {
     navigator->openRefractionLab(
-        {QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"),
+        {QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"),
          QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34")});
     RefractionLab& lab = forms->get<RefractionLab>();
     saveShot(lab, "refraction-lab");

@@ -80,7 +80,7 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     upper.setText(QStringLiteral("50"));
 
     enter(radius);
-    EXPECT_EQ(radius.text(), QStringLiteral(" 60"));
+    EXPECT_EQ(radius.text(), QStringLiteral("60"));
     EXPECT_TRUE(colourNear(picture, 60 * std::cos(0.8), -60 * std::sin(0.8), kBlack));  // the circle
     EXPECT_EQ(picture.colourAt(-50, 80), kGrey);                                            // the glass
     EXPECT_TRUE(colourIn(picture, -90, -90, -70, -85, kBlack));                          // "Воздух"
@@ -96,9 +96,9 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     enter(lower);
     EXPECT_TRUE(colourNear(picture, -17, 24.72, kCyan));  // O to C = (−34, 49.44)
     EXPECT_TRUE(colourNear(picture, -17, 49.44, kRed));   // the leg CD
-    EXPECT_EQ(result.text(), QStringLiteral("n=  1.47"));
+    EXPECT_EQ(result.text(), QStringLiteral("n = 1,47"));
     EXPECT_EQ(message.caption(), lab4::text::kPressStart);
-    EXPECT_EQ(shownIndex(), QStringLiteral(" 1.47"));
+    EXPECT_EQ(shownIndex(), QStringLiteral("1,47"));
 
     // Enter builds, only "Пуск" stores: the chart after one "Пуск" has one row.
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
@@ -116,7 +116,7 @@ TEST_F(Lab4Window, NegativeLegsMirrorTheConstruction)
     enter(lower);
     EXPECT_TRUE(colourNear(picture, -25, -16.58, kCyan));
     EXPECT_TRUE(colourNear(picture, 17, 24.72, kCyan));
-    EXPECT_EQ(result.text(), QStringLiteral("n=  1.47"));
+    EXPECT_EQ(result.text(), QStringLiteral("n = 1,47"));
 }
 
 TEST_F(Lab4Window, LegsLongerThanTheRadiusWarnAndDrawNothing)
@@ -172,7 +172,7 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
     start();
     EXPECT_EQ(message.caption(), lab4::text::kInMillimetres);
-    EXPECT_EQ(result.text(), QStringLiteral("n=  1.47"));
+    EXPECT_EQ(result.text(), QStringLiteral("n = 1,47"));
     EXPECT_TRUE(colourNear(picture, 25, -16.58, kCyan));
     EXPECT_TRUE(colourNear(picture, -17, 49.44, kRed));
     // The letters stand above A (on white) and D (on grey).
@@ -188,7 +188,7 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
 TEST_F(Lab4Window, MouseRaysRefractReflectAndFillTheBoxes)
 {
     click(50, -30);
-    EXPECT_EQ(message.caption(), QStringLiteral("Ход лучей для данного значения n= 1.5"));  // the first ray
+    EXPECT_EQ(message.caption(), QStringLiteral("Ход лучей для данного значения n = 1,5"));  // the first ray
     EXPECT_EQ(radius.text(), QStringLiteral("58,3"));
     EXPECT_EQ(upper.text(), QStringLiteral("50"));
     EXPECT_EQ(lower.text(), QStringLiteral("-33,4"));
@@ -206,7 +206,7 @@ TEST_F(Lab4Window, MouseRaysRefractReflectAndFillTheBoxes)
     // With n < 1 a steep ray in the air cannot enter: it is reflected.
     inputs(QStringLiteral("60"), QStringLiteral("34"), QStringLiteral("50"));
     start();
-    EXPECT_EQ(result.text(), QStringLiteral("n=  .68"));
+    EXPECT_EQ(result.text(), QStringLiteral("n = 0,68"));
     click(50, -30);
     EXPECT_EQ(lower.text(), QStringLiteral("-50"));
     EXPECT_TRUE(rayNear(picture, -25, -15, kRed));
@@ -226,7 +226,7 @@ TEST_F(Lab4Window, ClearingLeavesTheBareAxes)
     const QImage before = picture.image();
     chart();  // nothing to chart
     EXPECT_TRUE(picture.image() == before);
-    EXPECT_EQ(shownIndex(), QStringLiteral(" 1.5"));
+    EXPECT_EQ(shownIndex(), QStringLiteral("1,5"));
 }
 
 TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
@@ -279,11 +279,11 @@ TEST_F(Lab4Window, ChartComparesTheMeasurements)
     for (double outside : {1.0, 1.3, 1.65, 2.5})
         EXPECT_EQ(picture.colourAt(outside, 4.5), kWhite) << outside;
     EXPECT_EQ(picture.colourAt(1.40, 23.5), kGreen);  // the mean
-    EXPECT_TRUE(colourIn(picture, 0.9, 5.1, 1.31, 6, kBlack));   // " 1.32 " ending at the green box's end
+    EXPECT_TRUE(colourIn(picture, 0.9, 5.1, 1.31, 6, kBlack));   // " 1,32 " ending at the green box's end
     EXPECT_FALSE(colourIn(picture, 1.33, 5.2, 1.44, 6, kBlack));  // and clear of the marker
-    EXPECT_TRUE(colourIn(picture, 1.63, 5.1, 2.1, 6, kBlack));   // " 1.62 " at the red box's end
-    EXPECT_TRUE(colourIn(picture, 1.5, 3.1, 2.0, 4, kBlack));    // " 1.47 " over the marker
-    EXPECT_TRUE(colourIn(picture, 1.5, 22.1, 2.4, 23, kBlack));  // " 1.47 ср."
+    EXPECT_TRUE(colourIn(picture, 1.63, 5.1, 2.1, 6, kBlack));   // " 1,62 " at the red box's end
+    EXPECT_TRUE(colourIn(picture, 1.5, 3.1, 2.0, 4, kBlack));    // " 1,47 " over the marker
+    EXPECT_TRUE(colourIn(picture, 1.5, 22.1, 2.4, 23, kBlack));  // " 1,47 ср."
 
     const QImage once = picture.image();
     chart();
@@ -314,7 +314,7 @@ TEST_F(Lab4Window, NavigationHelpAndBadge)
 {
     press("helpButton");
     EXPECT_EQ(message.caption(), lab4::text::kHelp);
-    EXPECT_TRUE(message.caption().contains(QStringLiteral("сделайте вывод. Нажмите 'Пуск'")));
+    EXPECT_TRUE(message.caption().contains(QStringLiteral("сделайте вывод. Нажмите «Пуск»")));
 
     lab.showInFront();
     QTest::mouseClick(&named<ImageBox>(lab, "badge"), Qt::LeftButton);
@@ -336,14 +336,14 @@ TEST_F(Lab4Window, ADecimalCommaReadsLikeAPoint)
         inputs(QStringLiteral("60") + s + QStringLiteral("5"), QStringLiteral("50") + s + QStringLiteral("9"),
                QStringLiteral("34") + s + QStringLiteral("1"));
         start();
-        EXPECT_EQ(result.text(), QStringLiteral("n=  1.49"));  // 50.9 / 34.1 = 1.4927
-        EXPECT_EQ(shownIndex(), QStringLiteral(" 1.49"));
+        EXPECT_EQ(result.text(), QStringLiteral("n = 1,49"));  // 50.9 / 34.1 = 1.4927
+        EXPECT_EQ(shownIndex(), QStringLiteral("1,49"));
         // The mouse ray wrote its own values: type the measurement again, step by step.
         inputs(QStringLiteral("60") + s + QStringLiteral("5"), QStringLiteral("50") + s + QStringLiteral("9"),
                QStringLiteral("34") + s + QStringLiteral("1"));
         enter(radius);
-        EXPECT_EQ(radius.text(), QStringLiteral(" 60.5"));
+        EXPECT_EQ(radius.text(), QStringLiteral("60,5"));
         enter(lower);
-        EXPECT_EQ(result.text(), QStringLiteral("n=  1.49"));
+        EXPECT_EQ(result.text(), QStringLiteral("n = 1,49"));
     }
 }

@@ -53,9 +53,9 @@ TEST(SpectraModel, CheckBoxesNameTheirGases)
 
 TEST(SpectraModel, SlitCaptionShowsMillimetres)
 {
-    EXPECT_EQ(spectra::slitCaption(3), QStringLiteral("Ширина щели коллиматора  .3 мм"));
-    EXPECT_EQ(spectra::slitCaption(1), QStringLiteral("Ширина щели коллиматора  .1 мм"));
-    EXPECT_EQ(spectra::slitCaption(10), QStringLiteral("Ширина щели коллиматора  1 мм"));
+    EXPECT_EQ(spectra::slitCaption(3), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
+    EXPECT_EQ(spectra::slitCaption(1), QStringLiteral("Ширина щели коллиматора 0,1 мм"));
+    EXPECT_EQ(spectra::slitCaption(10), QStringLiteral("Ширина щели коллиматора 1 мм"));
 }
 
 TEST(SpectraModel, ReadoutOfAClick)
@@ -64,9 +64,9 @@ TEST(SpectraModel, ReadoutOfAClick)
     EXPECT_EQ(spectra::clickedWavelength(651.0), 651.0f);
     EXPECT_EQ(spectra::clickedWavelength(-3.7), 3.0f);
     EXPECT_EQ(spectra::readout(589.0f, QStringLiteral(" жёлтый")),
-              QStringLiteral("      589 нм    .589 мкм.  Цвет  жёлтый"));
+              QStringLiteral("     589 нм   0,589 мкм.  Цвет  жёлтый"));
     EXPECT_EQ(spectra::readout(700.0f, QStringLiteral(" красный")),
-              QStringLiteral("      700 нм    .7 мкм.  Цвет  красный"));
+              QStringLiteral("     700 нм   0,7 мкм.  Цвет  красный"));
 }
 
 }  // namespace

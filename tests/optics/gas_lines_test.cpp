@@ -101,16 +101,24 @@ int brightestChannel(const QColor& c) { return std::max({c.red(), c.green(), c.b
 }  // namespace
 
 // Lines are drawn as bright as the tables list them, in three steps: mercury's green line
-// bright, its 491.6 nm line and helium's 402.6 nm faint.
+// bright, its 491.6 nm line and helium's 402.6 nm faint; neon's four red lines 692.9,
+// 703.2, 717.4 and 724.5 nm bright, its 585.2 and 640.2 nm lines under a quarter of
+// 692.9 nm, medium.
 TEST(GasLines, BrightnessFollowsTheTables)
 {
     using optics::Brightness;
-    EXPECT_EQ(brightnessOf("Hg", 546), Brightness::Bright);
-    EXPECT_EQ(brightnessOf("Hg", 492), Brightness::Faint);
-    EXPECT_EQ(brightnessOf("He", 403), Brightness::Faint);
-    EXPECT_EQ(brightnessOf("He", 588), Brightness::Bright);
-    EXPECT_EQ(brightnessOf("H", 656), Brightness::Bright);
-    EXPECT_EQ(brightnessOf("H", 434), Brightness::Medium);
+    const struct {
+        const char* symbol;
+        int nm;
+        Brightness brightness;
+    } steps[] = {
+        {"Hg", 546, Brightness::Bright}, {"Hg", 492, Brightness::Faint},  {"He", 403, Brightness::Faint},
+        {"He", 588, Brightness::Bright}, {"H", 656, Brightness::Bright},   {"H", 434, Brightness::Medium},
+        {"Ne", 693, Brightness::Bright}, {"Ne", 703, Brightness::Bright},  {"Ne", 717, Brightness::Bright},
+        {"Ne", 725, Brightness::Bright}, {"Ne", 585, Brightness::Medium},  {"Ne", 640, Brightness::Medium},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(brightnessOf(step.symbol, step.nm), step.brightness) << step.symbol << " " << step.nm;
 
     const QColor green = optics::spectralColour(546);
     const QColor bright = optics::lineColour(green, Brightness::Bright);

@@ -2,35 +2,69 @@
 #include "platform/model/conversions.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
 
 using namespace num;
 
-TEST(Conversions, StrSingleAndDouble)
+// A number as a pupil reads it: a leading zero, the decimal comma, a minus only when
+// negative, at most 15 (double) or 7 (float) significant digits, or exactly the decimals asked.
+TEST(Conversions, NumbersAsPupilsWriteThem)
 {
-    const std::pair<double, const char*> doubles[] = {
-        {0, " 0"}, {0.01, " .01"}, {1.48, " 1.48"}, {1500, " 1500"}, {0.3, " .3"}, {-0.5, "-.5"}, {3, " 3"},
-        {-2.25, "-2.25"}, {1.0 / 3.0, " .333333333333333"},
+    setDecimalSeparator(QLatin1Char(','));
+    const struct {
+        double value;
+        Digits digits;
+        const char* text;
+    } cases[] = {
+        {0, {}, "0"},
+        {-0.0, {}, "0"},
+        {0.01, {}, "0,01"},
+        {0.562, {}, "0,562"},
+        {1.48, {}, "1,48"},
+        {-0.5, {}, "-0,5"},
+        {-2.25, {}, "-2,25"},
+        {1500, {}, "1500"},
+        {1.0 / 3.0, {}, "0,333333333333333"},
+        {0.1 + 0.2, {}, "0,3"},  // 0.30000000000000004 at 15 digits
+        {123456789012345.0, {}, "123456789012345"},
+        {1e15, {}, "1E+15"},
+        {6.63e-34, {}, "6,63E-34"},
+        {0.0001, {}, "0,0001"},
+        {0.00002, {}, "2E-05"},
+        {-1.5e20, {}, "-1,5E+20"},
+        {1.4678, significantDigits(3), "1,47"},
+        {0.0005678, significantDigits(2), "0,00057"},
+        {656.28, decimalPlaces(1), "656,3"},
+        {434.0, decimalPlaces(1), "434,0"},
+        {-13.6, decimalPlaces(2), "-13,60"},
+        {-0.04, decimalPlaces(1), "0,0"},
+        {2.5, decimalPlaces(0), "3"},
+        {std::numeric_limits<double>::quiet_NaN(), {}, "0"},
+        {std::numeric_limits<double>::infinity(), {}, "0"},
     };
-    for (auto [value, text] : doubles)
-        EXPECT_EQ(Str(value), QString::fromUtf8(text)) << value;
-    EXPECT_EQ(Str(1.0f / 3.0f), QStringLiteral(" .3333333"));
-    EXPECT_EQ(Str(0.1f), QStringLiteral(" .1"));
-    EXPECT_EQ(Str(546.0f), QStringLiteral(" 546"));
-    EXPECT_EQ(Str(7), QStringLiteral(" 7"));
-    EXPECT_EQ(Str(-7), QStringLiteral("-7"));
+    for (const auto& c : cases)
+        EXPECT_EQ(toText(c.value, c.digits), QString::fromUtf8(c.text)) << c.value;
+    EXPECT_EQ(toText(1.0f / 3.0f), QStringLiteral("0,3333333"));
+    EXPECT_EQ(toText(0.55f), QStringLiteral("0,55"));
+    EXPECT_EQ(toText(546.0f), QStringLiteral("546"));
+    EXPECT_EQ(toText(7), QStringLiteral("7"));
+    EXPECT_EQ(toText(-7), QStringLiteral("-7"));
+    // Another language brings its own separator; the leading zero stays.
+    setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(toText(-0.759), QStringLiteral("-0.759"));
+    setDecimalSeparator(QLatin1Char(','));
 }
 
-TEST(Conversions, ImplicitTextUsesRegionalSeparator)
+// Whatever toText writes reads back as the number it was made from (fields come pre-filled).
+TEST(Conversions, WrittenNumbersReadBack)
 {
     setDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(toText(0.759), QStringLiteral("0,759"));
-    EXPECT_EQ(toText(-0.5), QStringLiteral("-0,5"));
-    EXPECT_EQ(toText(3.0), QStringLiteral("3"));
-    EXPECT_EQ(toText(1.48f), QStringLiteral("1,48"));
-    setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(toText(0.759), QStringLiteral("0.759"));
-    setDecimalSeparator(QLatin1Char(','));
+    for (double value : {0.01, -0.5, 1.0 / 3.0, 6.63e-34, -1.5e20, 123456.789, 1e-300}) {
+        const TypedNumber typed = readTyped(toText(value));
+        EXPECT_TRUE(typed.complete) << toText(value).toStdString();
+        EXPECT_NEAR(typed.value, value, std::abs(value) * 1e-14) << toText(value).toStdString();
+    }
 }
 
 TEST(Conversions, Val)
@@ -50,10 +84,8 @@ TEST(Conversions, TheLargestDoublesReadBack)
 {
     setDecimalSeparator(QLatin1Char(','));
     constexpr double largest = std::numeric_limits<double>::max();
-    for (double value : {largest, -largest}) {
-        EXPECT_EQ(Val(Str(value)), value) << Str(value).toStdString();
+    for (double value : {largest, -largest})
         EXPECT_EQ(readTyped(toText(value)).value, value) << toText(value).toStdString();
-    }
     EXPECT_EQ(Val(QStringLiteral("1.79769313486233E+308")), 0.0);
     EXPECT_EQ(Val(QStringLiteral("1e309")), 0.0);
     EXPECT_FALSE(readTyped(QStringLiteral("-1e400")).complete);

@@ -87,3 +87,47 @@ TEST_F(DesignGeometry, EveryWindowShowsItsControlsWhereTheDesignPutsThem)
         window.hide();
     }
 }
+
+namespace {
+
+// The controls shown on a window whose geometry leaves the window's inner area or the
+// widget that holds them: a control cut off by an edge. Pop-ups (tool tips, dialogs)
+// are windows of their own and are left out.
+QStringList controlsCutOff(const QWidget& window)
+{
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->isVisibleTo(&window))
+            continue;
+        const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
+        const QRect inParent = control->geometry();
+        if (!window.rect().contains(inWindow) || !control->parentWidget()->rect().contains(inParent))
+            cut << QStringLiteral("%1 %2 at (%3, %4) %5×%6 in %7×%8")
+                       .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName())
+                       .arg(inWindow.x())
+                       .arg(inWindow.y())
+                       .arg(inWindow.width())
+                       .arg(inWindow.height())
+                       .arg(window.width())
+                       .arg(window.height());
+    }
+    return cut;
+}
+
+}  // namespace
+
+TEST_F(DesignGeometry, EveryControlOfEveryWindowLiesInsideItsWindowAtEveryFactor)
+{
+    for (Form* window : every_window::create(*forms)) {
+        SCOPED_TRACE(window->metaObject()->className());
+        window->showInFront();
+        for (double factor : {1.0, 1.5, 0.8}) {
+            window->resize(Zoom{factor, {}}.size(window->designSize()));
+            QApplication::processEvents();
+            ASSERT_NEAR(window->zoom().factor, factor, 0.01);
+            const QStringList cut = controlsCutOff(*window);
+            EXPECT_TRUE(cut.isEmpty()) << "factor " << factor << ": " << cut.join(QStringLiteral("; ")).toStdString();
+        }
+        window->hide();
+    }
+}

@@ -91,7 +91,8 @@ TEST(Surface, ArcWithStartAboveEndPassesAngleZero)
 TEST(Surface, PrintJoinsItemsAndFormatsNumbers)
 {
     EXPECT_EQ(Surface::item(20) + QStringLiteral("мм"), QStringLiteral(" 20 мм"));
-    EXPECT_EQ(Surface::item(-1.5), QStringLiteral("-1.5 "));
+    EXPECT_EQ(Surface::item(-1.5), QStringLiteral("-1,5 "));
+    EXPECT_EQ(Surface::item(0.5), QStringLiteral(" 0,5 "));
     Surface s(QSize(300, 100), kWhite);
     s.resetUserRect();
     s.drawText(Surface::item(20));

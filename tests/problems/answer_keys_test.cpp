@@ -52,6 +52,13 @@ QString gratingLab(double periodMm, double slitDistanceMm, double legMm, int ord
     return QString::number(std::lround(nm)) + QLatin1Char(' ') + optics::bandName(nm, QString()).trimmed();
 }
 
+// The same with the angle of the line from its tangent, not taken as its sine.
+QString gratingLabWithSine(double periodMm, double slitDistanceMm, double legMm, int order)
+{
+    const double nm = periodMm * std::sin(std::atan(legMm / slitDistanceMm)) / order * 1e6;
+    return QString::number(std::lround(nm)) + QLatin1Char(' ') + optics::bandName(nm, QString()).trimmed();
+}
+
 // A mass as "n*Е-NN": a whole mantissa and the power of ten.
 QString powerOfTen(double value)
 {
@@ -132,5 +139,32 @@ TEST(AnswerKeys, EveryKeyIsWhatPhysicsGives)
         const QString key = QString::fromUtf8(expectedAnswer(r.bank(), r.variant, r.problem));
         EXPECT_EQ(r.answer(key), key) << r.variant << "-" << r.problem << ": "
                                       << QString::fromUtf8(problemText(r.bank(), r.variant, r.problem)).toStdString();
+    }
+}
+
+// The other right answers come from a reasonable way of solving that the text does not rule
+// out: every one of them recomputed, and no other problem has one.
+TEST(AnswerKeys, OtherRightAnswersAreWhatTheOtherWayGives)
+{
+    const KeyRow rows[] = {
+        {waveOpticsBank, 1, 6, [](const QString&) { return gratingLabWithSine(0.01, 500, 55, 2); }},
+        {waveOpticsBank, 2, 6, [](const QString&) { return gratingLabWithSine(0.01, 500, 49, 2); }},
+        // Sines taken to three places, as from a table.
+        {refractionBank, 2, 2,
+         [](const QString& k) {
+             auto table = [](double x) { return std::round(x * 1000) / 1000; };
+             return like(asinDeg(nGlass * table(sinDeg(40)) / nWater), k);
+         }},
+    };
+    int others = 0;
+    for (const ProblemBank& (*bank)() : {waveOpticsBank, quantumBank, refractionBank})
+        for (int variant : {1, 2})
+            for (int problem = 1; problem <= kProblems; ++problem)
+                others += answerKey(bank(), variant, problem).otherAnswer.isEmpty() ? 0 : 1;
+    EXPECT_EQ(others, static_cast<int>(std::size(rows)));
+    for (const KeyRow& r : rows) {
+        const AnswerKey key = answerKey(r.bank(), r.variant, r.problem);
+        EXPECT_NE(key.otherAnswer, key.answer);
+        EXPECT_EQ(r.answer(key.otherAnswer), key.otherAnswer) << r.variant << "-" << r.problem;
     }
 }

@@ -18,7 +18,7 @@ namespace {
 // The start instruction names the window's own start button.
 QString startText(const problems::ProblemBank& bank)
 {
-    return QStringLiteral("При нажатии кнопки '%1', введите своё имя, № варианта, выберите № задачи, решите её, "
+    return QStringLiteral("При нажатии кнопки «%1» введите своё имя, № варианта, выберите № задачи, решите её, "
                           "введите ответ в требуемых единицах без наименования, затем смотрите результат.")
         .arg(QString::fromUtf8(bank.startCaption));
 }
@@ -164,7 +164,7 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         EXPECT_TRUE(w.additional->isHidden());
         EXPECT_FALSE(w.options[0]->isHidden());
         EXPECT_EQ(w.text->text(),
-                  QStringLiteral("При нажатии кнопки '%1', введите своё имя, выберите № задачи, решите её, "
+                  QStringLiteral("При нажатии кнопки «%1» введите своё имя, выберите № задачи, решите её, "
                                  "введите ответ в требуемых единицах без наименования, затем смотрите результат.")
                       .arg(QString::fromUtf8(c.start)));
         EXPECT_EQ(textPixels(w.text), programFont(14).pixelSize());
@@ -187,7 +187,7 @@ TEST_F(ProblemWindowTest, ConstantsLabelAlternatesItsTwoTexts)
         EXPECT_EQ(w.constants->caption(), first);
     }
     EXPECT_EQ(open<WaveOpticsProblems>().constants->caption(),
-              QStringLiteral("Модуль заряда электрона=1.6*Е-19 Кл. Константы, кликай мышкой"));
+              QStringLiteral("Модуль заряда электрона e = 1,6 * Е-19 Кл. Константы, кликай мышкой"));
     EXPECT_TRUE(open<QuantumProblems>().constants->caption().startsWith(QStringLiteral("Постоянная Планка")));
 }
 
@@ -220,9 +220,9 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
                                QStringLiteral("Ответ к задаче № 5")}));
 
         w.check->click();
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  1"));
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 4; ошибок — 1"));
         EXPECT_EQ(w.result->textColor(), qRgb(255, 0, 0));
-        EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    4; ошибок -  1"));
+        EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка 4; ошибок — 1"));
         EXPECT_EQ(textColour(w.text), kRedText);
         EXPECT_EQ(textPixels(w.text), programFont(28).pixelSize());
         EXPECT_FALSE(w.additional->isHidden());
@@ -238,7 +238,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
         EXPECT_TRUE(w.additional->isHidden());
 
         w.check->click();
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    5; ошибок -  1"));
+        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 5; ошибок — 1"));
         EXPECT_TRUE(w.additional->isHidden());
     }
 }
@@ -253,15 +253,15 @@ TEST_F(ProblemWindowTest, AdditionalProblemCanBeAnsweredAgainWhileTheMarkIsBelow
     for (int k = 1; k <= 5; ++k)
         solve(w, k, answers[k - 1]);
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    3; ошибок -  2"));
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 3; ошибок — 2"));
     for (const char* additional : {"39", "37"}) {
         services.scriptInput({QString::fromUtf8(additional)});
         w.additional->click();
         runQueuedCalls();
         w.check->click();
     }
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    4; ошибок -  2"));
-    EXPECT_EQ(w.text->text(), QStringLiteral("Петя Оценка    4; ошибок -  2"));
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 4; ошибок — 2"));
+    EXPECT_EQ(w.text->text(), QStringLiteral("Петя Оценка 4; ошибок — 2"));
     EXPECT_FALSE(w.additional->isHidden());
 }
 
@@ -286,7 +286,7 @@ TEST_F(ProblemWindowTest, ThirdStartOfAVariantIsRefusedAndAskedAgain)
     start(w, {QStringLiteral("Аня"), QStringLiteral(" 2")});
     start(w, {QStringLiteral("Аня"), QStringLiteral(" 2"), QStringLiteral("3")});
     EXPECT_TRUE(recorded().contains(QStringLiteral("Вы использовали все попытки для варианта  2")));
-    EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми 'Выход'"));
+    EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми «Выход»"));
     // Both variants stay refused for the rest of the run.
     services.prompts.clear();
     start(w, {QStringLiteral("Аня"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
@@ -294,7 +294,7 @@ TEST_F(ProblemWindowTest, ThirdStartOfAVariantIsRefusedAndAskedAgain)
     EXPECT_EQ(recorded().mid(recorded().size() - 3),
               QStringList({QStringLiteral("Вы использовали все попытки для варианта 1"),
                            QStringLiteral("Вы использовали все попытки для варианта 2"),
-                           QStringLiteral("На сегодня всё! Жми 'Выход'")}));
+                           QStringLiteral("На сегодня всё! Жми «Выход»")}));
 }
 
 TEST_F(ProblemWindowTest, CancellingTheVariantAlwaysLetsThePupilOut)
@@ -302,7 +302,7 @@ TEST_F(ProblemWindowTest, CancellingTheVariantAlwaysLetsThePupilOut)
     for (const auto& [w, bank] : all()) {
         SCOPED_TRACE(titleOf(w));
         const QString notAVariant =
-            QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите '%1' ещё раз.").arg(w.start->caption());
+            QStringLiteral("Номер варианта должен быть 1, 2 или 3. Нажмите «%1» ещё раз.").arg(w.start->caption());
         start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
         solve(w, 1, QStringLiteral("0"));
         // A cancelled variant box: nothing starts, the options stay as they are.
@@ -382,7 +382,7 @@ TEST_F(ProblemWindowTest, VariantThreeAtTheFirstStartKeepsTheOptions)
 {
     const ProblemControls w = open<WaveOpticsProblems>();
     start(w, {QStringLiteral("Аня"), QStringLiteral("3")});
-    EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми 'Выход'"));
+    EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми «Выход»"));
     EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 3"));
     for (OptionButton* o : w.options)
         EXPECT_FALSE(o->isHidden());
@@ -396,20 +396,20 @@ TEST_F(ProblemWindowTest, SecondPassKeepsTheCheckButtonAndCountsBySlot)
     for (int k = 1; k <= 5; ++k)
         solve(w, k, answer(bank, 1, k));
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    5; ошибок -  0"));
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 5; ошибок — 0"));
     EXPECT_TRUE(w.additional->isHidden());
 
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
     for (OptionButton* o : w.options)
         EXPECT_FALSE(o->isHidden() || o->isChecked());
     EXPECT_FALSE(w.check->isHidden());
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    5; ошибок -  0"));  // the start leaves it
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 5; ошибок — 0"));  // the start leaves it
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    0; ошибок -  0"));
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 0; ошибок — 0"));
     solve(w, 3, answer(bank, 1, 3));
     solve(w, 5, answer(bank, 1, 5));
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка    0; ошибок -  2"));
+    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 0; ошибок — 2"));
 }
 
 TEST_F(ProblemWindowTest, ExitHelpAndAbout)
@@ -421,7 +421,7 @@ TEST_F(ProblemWindowTest, ExitHelpAndAbout)
 
     w.help->click();
     EXPECT_EQ(w.text->text(),
-              QStringLiteral("Если нет специальных указаний, ответы вводить без пробелов. Желаю успехов!"));
+              QStringLiteral("Если ответ состоит из двух частей, разделите их пробелом. Желаю успехов!"));
 
     QTest::mouseClick(w.badge, Qt::LeftButton);
     EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
@@ -443,7 +443,7 @@ TEST_F(ProblemWindowTest, ExitHelpAndAbout)
     }
     EXPECT_FALSE(w.check->isHidden());
     w.check->click();
-    EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка    5; ошибок -  0"));
+    EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка 5; ошибок — 0"));
 }
 
 // A pupil's decimal comma is judged as the point: 0,08 answers quantum problem 1-4, in

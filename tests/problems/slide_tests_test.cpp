@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/gas_lines.h"
+#include "optics/spectral_colour.h"
 #include "problems/model/slide_tests.h"
 #include "resources/test_slides.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using slidetests::Box;
 using slidetests::Ticks;
@@ -31,27 +34,58 @@ TEST(SlideTests, KeysJudgeTheTicks)
 TEST(SlideTests, ResultText)
 {
     const std::tuple<int, int, const char*> cases[] = {
-        {3, 2, "Оценка  3 ошибок -  2"},
-        {5, 0, "Оценка  5 ошибок -  0"},
-        {6, -1, "Оценка  6 ошибок - -1"},
-        {0, 5, "Оценка  0 ошибок -  5"},
+        {3, 2, "Оценка 3; ошибок — 2"},
+        {5, 0, "Оценка 5; ошибок — 0"},
+        {6, -1, "Оценка 6; ошибок — -1"},
+        {0, 5, "Оценка 0; ошибок — 5"},
     };
     for (auto [right, errors, text] : cases)
         EXPECT_EQ(slidetests::resultText(right, errors), QString::fromUtf8(text));
 }
 
-TEST(SlideTests, TallyCountsEachMatchedSlide)
+// Each slide counts once, by its last answer: answering a slide again can neither lift
+// the mark above five nor push the errors below zero.
+TEST(SlideTests, EachSlideCountsOnceByItsLastAnswer)
 {
-    slidetests::Tally tally;
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
-    tally.record(1);
-    tally.record(0);
-    tally.record(2);  // two visible slides, both matched
-    EXPECT_EQ(tally.answers(), 3);
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  3 ошибок -  2"));
-    tally.reset();
-    EXPECT_EQ(tally.answers(), 0);
-    EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка  0 ошибок -  5"));
+    struct Answer {
+        int chosen;
+        std::vector<int> shown;
+        Ticks ticks;
+    };
+    const Ticks key1{0, 1, 0, 0}, key4{0, 0, 0, 1}, wrong{1, 0, 0, 0};
+    const Ticks all{1, 1, 1, 1};  // slide 3's key (its box 4 is not looked at), no other
+    struct Case {
+        const char* what;
+        std::vector<Answer> answers;
+        int right;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing answered", {}, 0, "Оценка 0; ошибок — 5"},
+        {"slide 1 right seven times", std::vector<Answer>(7, {1, {1}, key1}), 1, "Оценка 1; ошибок — 4"},
+        {"right, then wrong: the last answer counts", {{4, {4}, key4}, {4, {4}, wrong}}, 0, "Оценка 0; ошибок — 5"},
+        {"wrong, then right", {{4, {4}, wrong}, {4, {4}, key4}}, 1, "Оценка 1; ошибок — 4"},
+        {"every slide right, some twice",
+         {{1, {1}, key1}, {2, {2}, {0, 1, 1, 0}}, {3, {3}, all}, {4, {4}, key4}, {5, {5}, key4}, {5, {5}, key4},
+          {1, {1}, key1}},
+         5, "Оценка 5; ошибок — 0"},
+        // Slides 1 and 3 shown after a return: the answer is right for the slide it matches;
+        // one matching neither is wrong for the chosen slide only.
+        {"two shown, the first's key", {{3, {1, 3}, key1}}, 1, "Оценка 1; ошибок — 4"},
+        {"two shown, wrong for the chosen", {{3, {1, 3}, all}, {1, {1}, key1}, {3, {1, 3}, wrong}}, 1,
+         "Оценка 1; ошибок — 4"},
+    };
+    for (const Case& c : cases) {
+        slidetests::Tally tally;
+        for (const Answer& a : c.answers)
+            tally.answer(a.chosen, a.shown, a.ticks);
+        EXPECT_EQ(tally.answers(), static_cast<int>(c.answers.size())) << c.what;
+        EXPECT_EQ(tally.right(), c.right) << c.what;
+        EXPECT_EQ(tally.errors(), slidetests::kSlides - c.right) << c.what;
+        EXPECT_EQ(tally.resultText(), QString::fromUtf8(c.text)) << c.what;
+        tally.reset();
+        EXPECT_EQ(tally.resultText(), QStringLiteral("Оценка 0; ошибок — 5")) << c.what;
+    }
 }
 
 namespace {
@@ -125,7 +159,10 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     for (const optics::GasLine& line : optics::gasElement(QStringLiteral("H"))->lines)
         EXPECT_FALSE(lit(line.nm)) << line.nm;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(resources::spectrumLines(s.spectra[3]), expected);
+    std::vector<int> shown;
+    for (const optics::GasLine& line : resources::spectrumLines(s.spectra[3]))
+        shown.push_back(line.nm);
+    EXPECT_EQ(shown, expected);
 
     // Slide 1, spectrum 4: the continuous spectrum crossed by the dark sodium line.
     const QImage first = resources::testSlide(1).design();
@@ -133,4 +170,23 @@ TEST(SlideTests, MixtureShowsEveryLineOfItsGasesAndNoOther)
     const int y1 = l1.bands[3].center().y();
     EXPECT_LT(qGray(first.pixel(l1.x(589), y1)), 10);
     EXPECT_GT(qGray(first.pixel(l1.x(530), y1)), 60);
+}
+
+// A test slide draws each line as bright as the gas line table says, as the slides and the
+// spectra window do: helium's faint 728 and 403 nm lines dim, its bright 588 and 447 nm
+// lines in full colour.
+TEST(SlideTests, LinesShineAsBrightAsTheGasLineTableSays)
+{
+    const QImage picture = resources::testSlide(2).design();
+    const resources::TestSlideLayout layout = resources::testSlideLayout(picture.size());
+    const int y = layout.bands[1].center().y();
+    const optics::GasElement& helium = *optics::gasElement(QStringLiteral("He"));
+    for (const optics::GasLine& line : helium.lines) {
+        const QColor expected = optics::lineColour(optics::spectralColour(line.nm), line.brightness);
+        const QColor shown = picture.pixelColor(layout.x(line.nm), y);
+        EXPECT_EQ(shown.rgb(), expected.rgb()) << line.nm << " shows " << shown.name().toStdString() << ", the table "
+                                               << expected.name().toStdString();
+    }
+    const auto channel = [](const QColor& c) { return std::max({c.red(), c.green(), c.blue()}); };
+    EXPECT_LT(channel(picture.pixelColor(layout.x(403), y)), channel(picture.pixelColor(layout.x(447), y)) / 2);
 }

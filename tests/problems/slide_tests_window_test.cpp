@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
+#include "journal/model/journal.h"
+#include "journal/model/journal_reader.h"
 #include "problems/slide_tests_window.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
@@ -10,12 +12,12 @@ namespace {
 
 class SlideTestsWindow : public WindowTest {
 protected:
-    // As the main window's "Тесты - спектры" opens the test.
+    // As the main window's "Тесты — спектры" opens the test.
     SlideTests& open()
     {
         MainWindow& main = forms->get<MainWindow>();
         main.showInFront();
-        buttonCaptioned(main, QStringLiteral("Тесты - спектры")).click();
+        buttonCaptioned(main, QStringLiteral("Тесты — спектры")).click();
         return forms->get<SlideTests>();
     }
 
@@ -111,33 +113,37 @@ TEST_F(SlideTestsWindow, FiveAnswersThenTheMark)
     EXPECT_TRUE(shown(enter(t)));
     box(t, 2).click();
 
+    // Slide 1 counts by its last answer, which was wrong: slides 3 and 5 are right.
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  3 ошибок -  2"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 2; ошибок — 3"));
     EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_FALSE(shown(result(t)));
     EXPECT_FALSE(shown(slideBar(t)));
     EXPECT_EQ(visibleSlides(t), std::vector<int>{5});
 
     // Answers for the slide on show still count, from a fresh count; the verdict is black again.
+    for (int i = 0; i < 4; ++i)
+        answer(t, {1, 0, 0, 0});
     answer(t, {0, 0, 0, 1});
     EXPECT_EQ(message(t).text(), QStringLiteral("Верно!"));
     EXPECT_EQ(message(t).palette().color(QPalette::Text), QColor(0, 0, 0));
-    for (int i = 0; i < 4; ++i)
-        answer(t, {1, 0, 0, 0});
     ASSERT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  1 ошибок -  4"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
 }
 
-TEST_F(SlideTestsWindow, SixRightAnswersGoBelowZeroErrors)
+// A slide answered right again and again counts once; the journal keeps the same mark.
+TEST_F(SlideTestsWindow, ASlideAnsweredAgainCountsOnce)
 {
     SlideTests& t = open();
-    choose(t, 4);
-    for (int i = 0; i < 6; ++i)
-        answer(t, {0, 0, 0, 1});
+    for (int i = 0; i < 7; ++i)
+        answer(t, {0, 1, 0, 0});
     EXPECT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  6 ошибок - -1"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
+    const std::vector<journal::Record> recorded = journal::readJournal(services.journal().place()).records;
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded.back().mark, 1);
 }
 
 TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
@@ -160,13 +166,14 @@ TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
     EXPECT_EQ(message(t).text(), QStringLiteral("Верно!"));
     answer(t, {1, 1, 1, 0});  // slide 3's key
     EXPECT_EQ(message(t).text(), QStringLiteral("Верно!"));
-    // The answer given before leaving still counts: two more make five.
+    // The answer given before leaving still counts: two more make five. Slide 1 stays
+    // right; slide 3, the chosen one, counts by its last answer, which matches nothing.
     EXPECT_FALSE(shown(result(t)));
     answer(t, {0, 0, 0, 0});
     answer(t, {0, 0, 0, 0});
     ASSERT_TRUE(shown(result(t)));
     result(t).click();
-    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка  2 ошибок -  3"));
+    EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
 }
 
 // The whole 1335 x 735 twips box is the check box: a click beside its small mark and

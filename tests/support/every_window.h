@@ -13,6 +13,7 @@
 #include "platform/forms.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
+#include "waves/wave_window.h"
 #include "workbench/grating_calculator.h"
 #include "workbench/workbench.h"
 
@@ -38,6 +39,7 @@ inline std::vector<Form*> create(Forms& forms)
     forms.get<QuantumProblems>();
     forms.get<RefractionProblems>();
     forms.get<JournalWindow>();
+    forms.get<WaveWindow>();
     return forms.created();
 }
 

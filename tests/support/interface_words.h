@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a pupil reads in a window or dialog, and the English words in it.
+// What a pupil reads in a window or dialog, the English words and the misprints in it.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -72,6 +72,35 @@ inline QStringList englishWords(const QString& text, const QStringList& allowed)
         const QString w = it.next().captured();
         if (!allowed.contains(w))
             found << w;
+    }
+    return found;
+}
+
+// What Russian print never shows, each with what it says is wrong.
+struct Misprint {
+    const char* pattern;
+    const char* fault;
+};
+inline constexpr Misprint kMisprints[] = {
+    {R"((?<![\d.])\.\d)", "a number without its leading zero"},
+    // A date (01.09.2026) is no decimal number.
+    {R"((?<![\d.])\d+\.\d+(?![\d.]))", "a decimal point instead of a comma"},
+    {R"(['"])", "a straight quote instead of «ёлочки»"},
+    {R"(\s-\s)", "a hyphen where a dash belongs"},
+    {R"(\d(нм|мкм|мм|м|Дж|эВ|Вт|Гц|ТГц|кг|Кл|К)(?![\p{L}\d]))", "no space between a number and its unit"},
+    {R"([а-яё]\d)", "no space between a word and a number"},
+    {R"(\d\s?K\b)", "a Latin K for kelvin"},
+    {R"((?<![\p{L}])(ее|еще|решетк\p{L}*|удаленн\p{L}*|отраженн\p{L}*)(?![\p{L}]))", "е where the word needs ё"},
+};
+
+// The misprints of a text, each as "fault: «what shows it»"; none for a text set right.
+inline QStringList misprints(const QString& text)
+{
+    QStringList found;
+    for (const Misprint& m : kMisprints) {
+        const QRegularExpression pattern(QString::fromUtf8(m.pattern), QRegularExpression::UseUnicodePropertiesOption);
+        for (auto it = pattern.globalMatch(text); it.hasNext();)
+            found << QString::fromUtf8(m.fault) + QStringLiteral(": «") + it.next().captured() + QStringLiteral("»");
     }
     return found;
 }

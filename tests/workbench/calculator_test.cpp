@@ -34,10 +34,10 @@ TEST(Calculator, WavelengthFromGratingMeasurement)
 
 TEST(Calculator, TextsOfResultAndList)
 {
-    EXPECT_EQ(resultText(0.5f), QStringLiteral(" .5 мкм"));
-    EXPECT_EQ(resultText(0.0f), QStringLiteral(" 0 мкм"));
-    EXPECT_EQ(listLine(1, 0.5f), QStringLiteral(" 1  -  .5 мкм"));
-    EXPECT_EQ(listLine(12, 0.6f), QStringLiteral(" 12  -  .6 мкм"));
+    EXPECT_EQ(resultText(0.5f), QStringLiteral("0,5 мкм"));
+    EXPECT_EQ(resultText(0.0f), QStringLiteral("0 мкм"));
+    EXPECT_EQ(listLine(1, 0.5f), QStringLiteral("1 – 0,5 мкм"));
+    EXPECT_EQ(listLine(12, 0.6f), QStringLiteral("12 – 0,6 мкм"));
     for (Problem p : {Problem::XIsZero, Problem::KIsZero, Problem::OutOfRange})
         EXPECT_FALSE(hint(p).isEmpty());
     EXPECT_TRUE(hint(Problem::None).isEmpty());

@@ -56,7 +56,6 @@ protected:
 
 TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
 {
-    benchButton().setCaption(QStringLiteral("Помощь"));
     benchButton().click();
     EXPECT_EQ(benchButton().caption(), QStringLiteral("Калькулятор"));
     EXPECT_EQ(text("periodText").text(), QStringLiteral("0.01"));
@@ -69,21 +68,21 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
     EXPECT_EQ(inkOnWindow(), 0);
 
     press("computeButton");
-    EXPECT_EQ(text("resultText").text(), QStringLiteral(" .5 мкм"));
+    EXPECT_EQ(text("resultText").text(), QStringLiteral("0,5 мкм"));
 
     named<TextBox>(bench, "legYText").setText(QStringLiteral("30"));
     named<TextBox>(bench, "orderText").setText(QStringLiteral("2"));
     benchButton().click();
     EXPECT_EQ(text("legYText").text(), QStringLiteral("30"));
-    EXPECT_EQ(text("countText").text(), QStringLiteral(" 2"));
+    EXPECT_EQ(text("countText").text(), QStringLiteral("2"));
     EXPECT_EQ(text("orderText").text(), QStringLiteral("2"));
     benchButton().click();  // no new measurement: the count stays
-    EXPECT_EQ(text("countText").text(), QStringLiteral(" 2"));
+    EXPECT_EQ(text("countText").text(), QStringLiteral("2"));
 
     press("computeButton");  // fills position 2 only
-    EXPECT_EQ(text("resultText").text(), QStringLiteral(" .3 мкм"));
+    EXPECT_EQ(text("resultText").text(), QStringLiteral("0,3 мкм"));
     press("computeButton");  // nothing empty: the result box keeps its text
-    EXPECT_EQ(text("resultText").text(), QStringLiteral(" .3 мкм"));
+    EXPECT_EQ(text("resultText").text(), QStringLiteral("0,3 мкм"));
 
     press("showAllButton");
     EXPECT_GT(inkOnLine(1), 0);
@@ -94,14 +93,14 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
     press("clearButton");
     EXPECT_EQ(text("legYText").text(), QString());
     EXPECT_EQ(text("resultText").text(), QStringLiteral("Результат"));
-    EXPECT_EQ(text("countText").text(), QStringLiteral(" 0"));
+    EXPECT_EQ(text("countText").text(), QStringLiteral("0"));
     EXPECT_EQ(inkOnWindow(), 0);
     press("showAllButton");  // the count is 0: nothing to list
     EXPECT_EQ(inkOnWindow(), 0);
 
     named<TextBox>(bench, "legYText").setText(QStringLiteral("40"));
     benchButton().click();
-    EXPECT_EQ(text("countText").text(), QStringLiteral(" 1"));
+    EXPECT_EQ(text("countText").text(), QStringLiteral("1"));
 }
 
 TEST_F(CalculatorWindow, InputsThatGiveNoNumberKeepTheCalculatorWorking)
@@ -119,8 +118,8 @@ TEST_F(CalculatorWindow, InputsThatGiveNoNumberKeepTheCalculatorWorking)
         {"500", "0", "1", "Введите k ≠ 0", true},
         {"500", "k", "1", "Введите k ≠ 0", true},
         {"1e-300", "1", "1", "Вне диапазона", true},
-        {"500", "1", "2.5", " .5 мкм", false},
-        {"500", "1", "100", " .5 мкм", false},
+        {"500", "1", "2.5", "0,5 мкм", false},
+        {"500", "1", "100", "0,5 мкм", false},
         {"500", "1", "-4", "Результат", false},
     };
     const QFontMetrics metrics(text("resultText").font());
@@ -140,7 +139,7 @@ TEST_F(CalculatorWindow, InputsThatGiveNoNumberKeepTheCalculatorWorking)
         text("legXText").setText(QStringLiteral("500"));
         text("orderText").setText(QStringLiteral("1"));
         press("computeButton");
-        EXPECT_EQ(text("resultText").text(), c.leftEmpty ? QStringLiteral(" .6 мкм") : QString::fromUtf8(c.shown))
+        EXPECT_EQ(text("resultText").text(), c.leftEmpty ? QStringLiteral("0,6 мкм") : QString::fromUtf8(c.shown))
             << c.x << " " << c.k << " " << c.n;
     }
 
@@ -153,7 +152,7 @@ TEST_F(CalculatorWindow, InputsThatGiveNoNumberKeepTheCalculatorWorking)
     press("computeButton");
     text("legXText").setText(QStringLiteral("500"));
     press("computeButton");
-    EXPECT_EQ(text("resultText").text(), QStringLiteral(" .5 мкм"));
+    EXPECT_EQ(text("resultText").text(), QStringLiteral("0,5 мкм"));
 }
 
 TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
@@ -173,17 +172,17 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         text("orderText").setText(QStringLiteral("1"));
         text("countText").setText(QStringLiteral("1"));
         press("computeButton");
-        // A marker the restart would overwrite with the count " 1".
+        // A marker the restart would overwrite with the count "1".
         named<Label>(bench, "taskLabel").setCaption(QStringLiteral("Задание"));
         text("countText").setText(QString::fromUtf8(c.text6));
         text("legYText").setText(QString::fromUtf8(c.text1));
         QTest::mouseClick(&calc, Qt::LeftButton, {}, QPoint(20, 450));  // an empty place
         EXPECT_FALSE(calc.isVisible());
-        EXPECT_EQ(text("countText").text(), c.restarts ? QStringLiteral(" 0") : QString::fromUtf8(c.text6)) << c.text6;
+        EXPECT_EQ(text("countText").text(), c.restarts ? QStringLiteral("0") : QString::fromUtf8(c.text6)) << c.text6;
         // The list shows line 1 only while the count read by "=" stands.
         press("showAllButton");
         EXPECT_EQ(inkOnLine(1) > 0, !c.restarts) << c.text6;
-        EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral(" 1") : QStringLiteral("Задание")) << c.text6;
+        EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral("1") : QStringLiteral("Задание")) << c.text6;
     }
 }
 
@@ -201,6 +200,6 @@ TEST_F(CalculatorWindow, ADecimalCommaReadsLikeAPoint)
         text("orderText").setText(QStringLiteral("1") + s + QStringLiteral("0"));
         text("countText").setText(QStringLiteral("1") + s + QStringLiteral("0"));
         press("computeButton");
-        EXPECT_EQ(text("resultText").text(), QStringLiteral(" .51 мкм"));
+        EXPECT_EQ(text("resultText").text(), QStringLiteral("0,51 мкм"));
     }
 }

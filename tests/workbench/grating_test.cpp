@@ -23,6 +23,9 @@ TEST(GratingModel, InterferenceGeometry)
     // The slit lies between the dash end λ/40 and 20: 10.475 wide at 381 nm, about 1 at 759.
     EXPECT_NEAR(20 - interferenceGeometry(381, 3.1415).slitDash, 10.475, 1e-9);
     EXPECT_NEAR(20 - interferenceGeometry(759, 3.1415).slitDash, 1.025, 1e-9);
+
+    // The fronts stand in proportion to λ: twice the wavelength, twice the spacing.
+    EXPECT_DOUBLE_EQ(interferenceGeometry(760, 3.1415).waveStep, 2 * interferenceGeometry(380, 3.1415).waveStep);
 }
 
 TEST(GratingModel, EraseArcCoversTheFrontsOfEveryWavelength)
@@ -71,6 +74,34 @@ TEST(GratingModel, StripRayEnds)
     EXPECT_EQ(stripRayEnd(std::nullopt), kEdgeY);  // d = 0: no leg
 }
 
+// The strips span the rays of 381 and 761 nm for the typed grating; none where that
+// span leaves the drawing or is too short to pick on.
+TEST(GratingModel, StripSpans)
+{
+    const struct {
+        double d, x, k;
+        std::optional<StripSpan> span;
+    } cases[] = {
+        {0.01, 500, 1, StripSpan{95.25, 190.25}},
+        {0.02, 500, 1, StripSpan{47.625, 95.125}},
+        {0.02, 400, 2, StripSpan{76.2, 152.2}},
+        {0.01, 500, -1, StripSpan{95.25, 190.25}},  // mirrored, the same distances
+        {0.005, 500, 1, std::nullopt},              // 761 nm at 380.5: off the drawing
+        {0.01, 500, 2, std::nullopt},
+        {0.1, 500, 1, std::nullopt},  // 9.5 units long
+        {0, 500, 1, std::nullopt},
+        {0.01, 0, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<StripSpan> span = stripSpan(c.d, c.x, c.k);
+        ASSERT_EQ(span.has_value(), c.span.has_value()) << c.d << " " << c.x << " " << c.k;
+        if (span) {
+            EXPECT_NEAR(span->nearY, c.span->nearY, 1e-9) << c.d;
+            EXPECT_NEAR(span->farY, c.span->farY, 1e-9) << c.d;
+        }
+    }
+}
+
 TEST(GratingModel, SpectrumPassSamples)
 {
     EXPECT_NEAR(passRadius(382), 188.05, 0.01);  // red far out
@@ -115,17 +146,17 @@ TEST(GratingModel, ComputedWavelength)
 
 TEST(GratingModel, Texts)
 {
-    EXPECT_EQ(stripReadoutText(523, QStringLiteral(" зелёный")), QStringLiteral(" 523нм зелёный"));
-    EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral(" 0нм"));
-    EXPECT_EQ(surfaceReadoutText(500), QStringLiteral(" .5 мкм"));
-    EXPECT_EQ(surfaceReadoutText(523), QStringLiteral(" .523 мкм"));
-    EXPECT_EQ(legText(125, 5, false), QStringLiteral(" 25"));
-    EXPECT_EQ(legText(125, 5, true), QStringLiteral(" 50"));
-    EXPECT_EQ(legText(523, 20, false), QStringLiteral(" 26.15"));
-    EXPECT_EQ(legText(0, 5, false), QStringLiteral(" 0"));
+    EXPECT_EQ(stripReadoutText(523, QStringLiteral(" зелёный")), QStringLiteral("523 нм зелёный"));
+    EXPECT_EQ(stripReadoutText(0, QString()), QStringLiteral("0 нм"));
+    EXPECT_EQ(surfaceReadoutText(500), QStringLiteral("0,5 мкм"));
+    EXPECT_EQ(surfaceReadoutText(523), QStringLiteral("0,523 мкм"));
+    EXPECT_EQ(legText(125, 5, false), QStringLiteral("25"));
+    EXPECT_EQ(legText(125, 5, true), QStringLiteral("50"));
+    EXPECT_EQ(legText(523, 20, false), QStringLiteral("26,15"));
+    EXPECT_EQ(legText(0, 5, false), QStringLiteral("0"));
 
     const QString task = researchTaskText(1, 0.01);
-    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен .01 мм. ")))
+    EXPECT_TRUE(task.startsWith(QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. ")))
         << task.toStdString();
     EXPECT_TRUE(task.endsWith(QStringLiteral("Сравните с числом вверху.")));
 }
@@ -150,7 +181,7 @@ TEST(GratingModel, StripLegGivesTheWavelengthBackInTheCalculator)
         ASSERT_TRUE(leg.has_value()) << c.nm;
         EXPECT_NEAR(*leg, c.leg, 1e-9) << c.nm << " " << c.d;
         // The calculator, given the leg as the readout writes it, shows the wavelength.
-        const double typedLeg = num::Val(num::Str(*leg));
+        const double typedLeg = num::typedNumber(num::toText(*leg));
         const calc::Wavelength back = calc::wavelength(c.d, typedLeg, c.x, c.k);
         EXPECT_EQ(calc::resultText(back.micrometres), surfaceReadoutText(c.nm)) << c.nm << " " << c.d;
     }

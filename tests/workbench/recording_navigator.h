@@ -15,6 +15,7 @@ public:
     RefractionLabSetup lastSetup;
     GasSpectraMode lastGasSpectraMode = GasSpectraMode::Demonstration;
     QString lastText;
+    WaveSetup lastWaveSetup;
 
     void showMain() override { calls << QStringLiteral("showMain"); }
     void hideMain() override { calls << QStringLiteral("hideMain"); }
@@ -39,6 +40,11 @@ public:
         lastGasSpectraMode = mode;
     }
     void hideGasSpectra() override { calls << QStringLiteral("hideGasSpectra"); }
+    void openWavePicture(const WaveSetup& setup) override
+    {
+        calls << QStringLiteral("openWavePicture");
+        lastWaveSetup = setup;
+    }
     void openSlideTests(const QString& text) override { record(QStringLiteral("openSlideTests"), text); }
     void showRainbow() override { calls << QStringLiteral("showRainbow"); }
     void showProblemSet(ProblemSet) override { calls << QStringLiteral("showProblemSet"); }

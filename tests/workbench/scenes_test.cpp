@@ -144,9 +144,9 @@ TEST_F(SceneTest, StripPickReadsOutAndDrawsItsRays)
     EXPECT_EQ(shown().at(720, 0), kWhite);  // the central maximum
 
     const Readout readout = model.pickOnStrip(Strip::Lower, 600);
-    EXPECT_EQ(readout.text, QStringLiteral(" 600нм оранжевый"));
+    EXPECT_EQ(readout.text, QStringLiteral("600 нм оранжевый"));
     EXPECT_EQ(readout.colour, spectral(600));
-    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral(" 30"));
+    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral("30"));
     // The rays end where the leg Y of 30 mm lies on the ruler, 5 units a millimetre.
     EXPECT_EQ(shown().at(750, 150), spectral(600));
     EXPECT_EQ(shown().at(750, -150), spectral(600));
@@ -155,14 +155,14 @@ TEST_F(SceneTest, StripPickReadsOutAndDrawsItsRays)
 
     // In the second order the leg doubles and the rays move out to the drawing's edge.
     model.setFields({0.01, 500, 2});
-    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral(" 60"));
+    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral("60"));
     EXPECT_EQ(shown().at(750, kEdgeY), spectral(600));
     EXPECT_EQ(shown().at(790, -150), kBack);  // no mark left where the first order was
 
     // The upper strip: the same readout rules; the scroll bar then forgets the pick.
     model.setFields({0.01, 500, 1});
-    EXPECT_EQ(model.pickOnStrip(Strip::Upper, 523.6).text, QStringLiteral(" 523нм зелёный"));
-    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral(" 26.15"));
+    EXPECT_EQ(model.pickOnStrip(Strip::Upper, 523.6).text, QStringLiteral("523 нм зелёный"));
+    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral("26,15"));
     model.setWavelength(500);
     EXPECT_FALSE(model.research().rays(model.fields()));
     EXPECT_FALSE(model.research().legText(model.fields()));
@@ -172,11 +172,11 @@ TEST_F(SceneTest, StripPickReadsOutAndDrawsItsRays)
 TEST_F(SceneTest, ReadoutNamesOnlyTheBandOfItsOwnWavelength)
 {
     model.startResearch();
-    EXPECT_EQ(model.pickOnStrip(Strip::Lower, 761).text, QStringLiteral(" 761нм"));
+    EXPECT_EQ(model.pickOnStrip(Strip::Lower, 761).text, QStringLiteral("761 нм"));
     // No period: the strip still reads, but no leg gives the wavelength back; the rays
     // go to the drawing's edge.
     model.setFields({0, 500, 1});
-    EXPECT_EQ(model.pickOnStrip(Strip::Lower, 600).text, QStringLiteral(" 600нм оранжевый"));
+    EXPECT_EQ(model.pickOnStrip(Strip::Lower, 600).text, QStringLiteral("600 нм оранжевый"));
     EXPECT_EQ(model.research().legText(model.fields()), QString());
     EXPECT_EQ(shown().at(750, kEdgeY), spectral(600));
 }
@@ -204,9 +204,9 @@ TEST_F(SceneTest, SpectrumPassRunsRedOutsideVioletInsideAndTakesPicks)
                   std::abs(qBlue(*line) - qBlue(pass.at(750, 125))),
               30);
     const Readout first = model.pickOnDrawing(750, 125);
-    EXPECT_EQ(first.text, QStringLiteral(" .5 мкм"));
+    EXPECT_EQ(first.text, QStringLiteral("0,5 мкм"));
     EXPECT_EQ(first.colour, *line);
-    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral(" 25"));
+    EXPECT_EQ(model.research().legText(model.fields()), QStringLiteral("25"));
     EXPECT_EQ(shown().at(750, 125), *line);  // the rays end at the picked height, in its colour
     EXPECT_EQ(shown().at(750, -125), *line);
     // The pass is over: a press on the grey background does not count, nor one on a colour
@@ -215,7 +215,7 @@ TEST_F(SceneTest, SpectrumPassRunsRedOutsideVioletInsideAndTakesPicks)
 
     // A press on the rays of a strip pick counts.
     model.pickOnStrip(Strip::Lower, 600);
-    EXPECT_EQ(model.pickOnDrawing(750, 150).text, QStringLiteral(" .6 мкм"));
+    EXPECT_EQ(model.pickOnDrawing(750, 150).text, QStringLiteral("0,6 мкм"));
 }
 
 TEST_F(SceneTest, ClearEndsEveryScene)

@@ -56,6 +56,17 @@ protected:
         const QImage shown = picture("drawing").grab().toImage();
         return shown.pixel(pixelOf("drawing", x, y));
     }
+    // Whether the drawing shows the colour within a pixel of a user point.
+    bool near(double x, double y, QRgb c)
+    {
+        const QImage shown = picture("drawing").grab().toImage();
+        const QPoint at = pixelOf("drawing", x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (shown.rect().contains(at + QPoint(dx, dy)) && shown.pixel(at + QPoint(dx, dy)) == c)
+                    return true;
+        return false;
+    }
     void setWavelength(int nm) { named<HScrollBar>(wb(), "wavelengthBar").setValue(nm); }
 };
 

@@ -7,6 +7,7 @@
 #include "workbench/grating_calculator.h"
 #include "workbench/model/grating.h"
 #include "workbench_fixture.h"
+#include "platform/model/conversions.h"
 
 #include <QCoreApplication>
 
@@ -44,8 +45,8 @@ TEST_F(WorkbenchTest, StripClicksReadOutAndDrawTheirRays)
     // Row 54 of 109 on the lower strip, violet at the top: 381 + 54/109 · 380 = 569.3 nm.
     const QPointF lower = clickAt("lowerStrip", 510, 569.3);
     ASSERT_NEAR(lower.y(), 569.3, 0.05);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм жёлтый"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 28.45"));  // 569 nm · 500 mm · 1 / 0.01 mm
+    EXPECT_EQ(readoutText(), QStringLiteral("569 нм жёлтый"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("28,45"));  // 569 nm · 500 mm · 1 / 0.01 mm
     // Yellow reads badly on the white label: the text is black.
     EXPECT_LT(optics::contrastRatio(spectral(lower.y()), kWhite), 3.0);
     EXPECT_EQ(readout().textColor(), kBlack);
@@ -55,18 +56,18 @@ TEST_F(WorkbenchTest, StripClicksReadOutAndDrawTheirRays)
     // The same row after the spectrum pass reads the same.
     press("spectrumPassButton");
     clickAt("lowerStrip", 510, 569.3);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 569нм жёлтый"));
+    EXPECT_EQ(readoutText(), QStringLiteral("569 нм жёлтый"));
 
     // The upper strip has red at the top: row 12 stands for 761 − 12/109 · 380 = 719.2 nm.
     const QPointF upper = clickAt("upperStrip", 510, 719.2);
-    EXPECT_EQ(readoutText(), QStringLiteral(" 719нм красный"));
+    EXPECT_EQ(readoutText(), QStringLiteral("719 нм красный"));
     EXPECT_EQ(readout().textColor(), spectral(upper.y()));  // red reads on white and keeps its colour
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 35.95"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("35,95"));
 
     // With the second order the leg doubles, also when k is typed "2 " or "2,0".
     for (const char* order : {"2", "2 ", "2,0"}) {
         text("orderText").setText(QString::fromUtf8(order));
-        EXPECT_EQ(text("legYText").text(), QStringLiteral(" 71.9")) << order;
+        EXPECT_EQ(text("legYText").text(), QStringLiteral("71,9")) << order;
     }
     text("orderText").setText(QStringLiteral("1"));
 
@@ -74,8 +75,8 @@ TEST_F(WorkbenchTest, StripClicksReadOutAndDrawTheirRays)
     press("clearButton");
     EXPECT_FALSE(f.model().running());
     EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
-    EXPECT_EQ(readoutText(), QStringLiteral(" 719нм красный"));
-    EXPECT_EQ(text("legYText").text(), QStringLiteral(" 35.95"));
+    EXPECT_EQ(readoutText(), QStringLiteral("719 нм красный"));
+    EXPECT_EQ(text("legYText").text(), QStringLiteral("35,95"));
 }
 
 TEST_F(WorkbenchTest, ScrollBarForgetsThePickAndLeavesTheLegField)
@@ -139,7 +140,7 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
     press("researchButton");
     const QPointF at = clickAt("lowerStrip", 510, 551.3);
     const int nm = static_cast<int>(at.y());
-    ASSERT_EQ(readoutText().left(4), QStringLiteral(" ") + QString::number(nm));
+    ASSERT_TRUE(readoutText().startsWith(QString::number(nm) + QStringLiteral(" нм")));
 
     press("calculatorButton");
     const GratingCalculator& calculator = forms->get<GratingCalculator>();
@@ -159,9 +160,13 @@ TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
         text("legXText").setText(QStringLiteral("400") + s + QStringLiteral("0"));
         text("orderText").setText(QStringLiteral("2") + s + QStringLiteral("0"));
         press("researchButton");
-        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен .02 мм")));
-        clickAt("lowerStrip", 510, 569.3);
-        EXPECT_EQ(text("legYText").text(), QStringLiteral(" 22.76"));  // 569 nm · 400 mm · 2 / 0.02 mm
+        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен 0,02 мм")));
+        // The strips stand where this grating sends their rays: a row stands for its wavelength.
+        const double picked = clickAt("lowerStrip", 510, 569.3).y();
+        const int nm = static_cast<int>(picked);
+        EXPECT_NEAR(nm, 569, 3);
+        EXPECT_NEAR(num::typedNumber(text("legYText").text()), nm * 400.0 * 2 / 0.02 / 1e6, 1e-9);  // λ·X·k / d
+        EXPECT_EQ(at(750, 5 * nm * 0.04), spectral(picked)) << nm;  // the rays in the picked colour
     }
 }
 
@@ -182,4 +187,40 @@ TEST_F(WorkbenchTest, ResizesAndClicksKeepOneResearchScene)
     EXPECT_EQ(f.model().scene(), workbench::SceneKind::Research);
     press("clearButton");
     EXPECT_FALSE(f.model().running());
+}
+
+// The strips stand where the rays of their rows meet the screen for the typed d, X and k:
+// a wavelength picked on a strip sends its rays to that wavelength's row, for every
+// grating. Where the typed values put the spectrum off the drawing, the strips are drawn
+// for the design grating and a note says so.
+TEST_F(WorkbenchTest, RaysOfAPickLandOnThePickedRowOfTheStripForEveryPeriod)
+{
+    open();
+    spectrumCheck().setChecked(true);
+    press("researchButton");
+    const struct {
+        const char *period, *legX, *order;
+    } gratings[] = {{"0.01", "500", "1"}, {"0.02", "500", "1"}, {"0,015", "500", "1"}, {"0.04", "400", "2"},
+                    {"0.0125", "450", "1"}};
+    for (const auto& g : gratings) {
+        text("periodText").setText(QString::fromUtf8(g.period));
+        text("legXText").setText(QString::fromUtf8(g.legX));
+        text("orderText").setText(QString::fromUtf8(g.order));
+        EXPECT_FALSE(label("stripsNote").isVisibleTo(&wb())) << g.period;
+        for (const char* strip : {"upperStrip", "lowerStrip"}) {
+            for (int nm : {420, 550, 700}) {
+                SCOPED_TRACE(QStringLiteral("d %1, %2 %3 nm").arg(QString::fromUtf8(g.period), QString::fromUtf8(strip)).arg(nm).toStdString());
+                const double picked = clickAt(strip, 510, nm + 0.5).y();
+                // The row of the wavelength on the strip, as a point of the drawing.
+                const PictureBox& box = picture(strip);
+                const double rowPixel = box.y() + box.userRect().toPixel({0, picked}, QSizeF(box.size())).y();
+                const double rowY = picture("drawing").userRect().toUser({0, rowPixel}, QSizeF(picture("drawing").size())).y();
+                EXPECT_TRUE(near(750, rowY, spectral(picked))) << "no ray mark at y " << rowY;
+            }
+        }
+    }
+    text("periodText").setText(QStringLiteral("0.005"));
+    EXPECT_TRUE(label("stripsNote").isVisibleTo(&wb()));
+    text("periodText").setText(QStringLiteral("0.01"));
+    EXPECT_FALSE(label("stripsNote").isVisibleTo(&wb()));
 }

@@ -19,7 +19,7 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(label("legYLabel").caption(), QStringLiteral("Y мм"));
     EXPECT_EQ(label("legXLabel").caption(), QStringLiteral("X мм"));
     EXPECT_EQ(text("legXText").text(), QStringLiteral("500"));
-    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
     // The load step hid the strips; the research scene ticked the box, which shows them.
     EXPECT_TRUE(spectrumCheck().isChecked());
@@ -35,7 +35,7 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(text("legYText").text(), QString());
     EXPECT_TRUE(
-        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен .01 мм.")));
+        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен 0,01 мм.")));
 }
 
 TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
@@ -48,7 +48,7 @@ TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
         return QPoint(f.designSize().width() + twipsToPixels(left), f.designSize().height() + twipsToPixels(top));
     };
     EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
-    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1400));
+    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1530));
     QSignalSpy settled(&f, &Form::sizeSettled);
     for (int step = 1; step <= 10; ++step)
         f.resize(f.width() + 10, f.height() + 4);
@@ -97,7 +97,7 @@ TEST_F(WorkbenchTest, TheSpectrumBoxShowsTheStrips)
     EXPECT_TRUE(picture("lowerStrip").isVisibleTo(&f));
 }
 
-TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
+TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorKeepsItsName)
 {
     open();
     press("calculatorButton");
@@ -105,7 +105,7 @@ TEST_F(WorkbenchTest, PauseTogglesAndTheCalculatorCaptionFollows)
     EXPECT_TRUE(forms->get<GratingCalculator>().isVisible());
     press("pauseButton");
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Пуск"));
-    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
     press("pauseButton");
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
 }
@@ -146,10 +146,10 @@ TEST_F(WorkbenchNavigation, InstructionAndHelp)
     press("helpButton");
     EXPECT_EQ(recorder.calls.last(), QStringLiteral("showInstructions"));
     EXPECT_EQ(recorder.lastText,
-              QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку.  Измените длину волны "
+              QStringLiteral("Выберите вид исследования и нажмите соответствующую кнопку. Измените длину волны "
                              "(скроллбар со спектром), передвигая бегунок скроллбара, наблюдайте изменение "
                              "изображения. Для выполнения лабораторных работ прочтите инструкцию."));
-    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Помощь"));
+    EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
 }
 
 TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
@@ -160,7 +160,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     press("gratingLabButton");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"hideMain", "openGratingLab"}));
-    EXPECT_EQ(recorder.lastReadings.period, QStringLiteral("0.01"));
+    EXPECT_EQ(recorder.lastReadings.period, QStringLiteral("0,01"));
     EXPECT_EQ(recorder.lastReadings.legY, QStringLiteral(" 25"));
     EXPECT_EQ(recorder.lastReadings.legX, QStringLiteral("500"));
     EXPECT_EQ(recorder.lastReadings.order, QStringLiteral("2"));
@@ -171,7 +171,7 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"openRefractionLab"}));
     EXPECT_EQ(recorder.lastSetup.title,
-              QStringLiteral("Лабораторная работа №4 'Измерение относительного показателя преломления стекла'"));
+              QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"));
     EXPECT_EQ(recorder.lastSetup.radius, QStringLiteral("60"));
     EXPECT_EQ(recorder.lastSetup.upperLeg, QStringLiteral("50"));
     EXPECT_EQ(recorder.lastSetup.lowerLeg, QStringLiteral("34"));

@@ -8,8 +8,8 @@
 namespace rainbow_texts {
 
 inline constexpr const char* kTitle = "Радуга";
-inline constexpr const char* kFirstSentenceCaption = "Радуга1";
-inline constexpr const char* kSecondSentenceCaption = "Радуга2";
+inline constexpr const char* kFirstSentenceCaption = "Радуга 1";
+inline constexpr const char* kSecondSentenceCaption = "Радуга 2";
 inline constexpr const char* kClearCaption = "Очистка";
 
 // A word of the sentence: its first letter, written in the word's colour, and the rest.

@@ -20,8 +20,9 @@ public:
 
     virtual const JournalPlace& place() const = 0;
 
-    // Records a judged result under this moment, this computer and a new id. False when not
-    // even the local file took it (a full disk, a folder that cannot be written).
+    // Records a judged result under this moment and this computer, with the id of its pass:
+    // a result of a pass already recorded replaces that record. False when not even the
+    // local file took it (a full disk, a folder that cannot be written).
     virtual bool record(const Result& result) = 0;
     // Why the last write of the local file failed (empty after a success).
     virtual const QString& localProblem() const = 0;

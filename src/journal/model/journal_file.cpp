@@ -219,10 +219,15 @@ bool JournalFile::insert(const std::vector<Record>& records, bool waitForShare)
 {
     return runInTransaction([&] {
         QSqlQuery add(connection_->db);
-        // Only a record that is there already is skipped; any other refusal is an error.
+        // A record that is there already takes the new version when that is not older (ISO
+        // times in UTC compare as texts); any other refusal is an error.
         add.prepare(QStringLiteral("INSERT INTO records"
                                    " (uid, recorded_at, computer, pupil, work, mark, passed, details)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"));
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET"
+                                   " recorded_at = excluded.recorded_at, computer = excluded.computer,"
+                                   " pupil = excluded.pupil, work = excluded.work, mark = excluded.mark,"
+                                   " passed = excluded.passed, details = excluded.details"
+                                   " WHERE excluded.recorded_at >= records.recorded_at"));
         QSqlQuery queue(connection_->db);
         queue.prepare(QStringLiteral("INSERT INTO outbox (uid) VALUES (?) ON CONFLICT (uid) DO NOTHING"));
         for (const Record& r : records) {
@@ -297,13 +302,15 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement)
     return records;
 }
 
-bool JournalFile::markCopied(const QStringList& uids)
+bool JournalFile::markCopied(const std::vector<Record>& copied)
 {
     return runInTransaction([&] {
         QSqlQuery query(connection_->db);
-        query.prepare(QStringLiteral("DELETE FROM outbox WHERE uid = ?"));
-        for (const QString& uid : uids) {
-            query.bindValue(0, uid);
+        query.prepare(QStringLiteral("DELETE FROM outbox WHERE uid = ?"
+                                     " AND (SELECT recorded_at FROM records WHERE records.uid = outbox.uid) = ?"));
+        for (const Record& r : copied) {
+            query.bindValue(0, r.uid);
+            query.bindValue(1, r.recordedAt.toUTC().toString(Qt::ISODateWithMs));
             if (!query.exec())
                 return fail(query.lastError());
         }

@@ -42,15 +42,17 @@ public:
     // The schema version found when the file was opened (0: an empty file).
     int version() const { return version_; }
 
-    // Adds the records in one transaction, skipping any already present; with `waitForShare`
-    // they also go into the outbox.
+    // Adds the records in one transaction. A record already present (the same uid) is
+    // replaced by a version recorded at the same time or later, a later check of its pass,
+    // and kept against an older one. With `waitForShare` they also go into the outbox.
     bool insert(const std::vector<Record>& records, bool waitForShare);
     // Every record, oldest first.
     std::optional<std::vector<Record>> readAll();
     // The records in the outbox.
     std::optional<std::vector<Record>> waiting();
-    // Takes records out of the outbox once the shared folder has them.
-    bool markCopied(const QStringList& uids);
+    // Takes records out of the outbox once the shared folder has them: each only while it is
+    // still the version copied, so that a pass checked again meanwhile is copied again.
+    bool markCopied(const std::vector<Record>& copied);
     // Deletes records (and their places in the outbox) in one transaction.
     bool remove(const QStringList& uids);
 

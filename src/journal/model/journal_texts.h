@@ -58,7 +58,7 @@ inline const QString kSelection = QStringLiteral("Отбор: %1");
 
 // The question the laboratory works and the slide tests ask once per run.
 inline const QString kPupilPrompt = QStringLiteral("Ваши имя и фамилия? Результат запишется в журнал.");
-inline const QString kPupilTitle = QStringLiteral("Журнал результатов");
+inline const QString kPupilTitle = QStringLiteral("Запись результата");
 
 // Why a journal file could not be read or written.
 inline const QString kNotAJournal = QStringLiteral("это не журнал Волнетики или файл повреждён");

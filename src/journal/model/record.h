@@ -30,11 +30,15 @@ struct Result {
     std::optional<bool> right;
     // What was typed and how it was judged, one line for the teacher.
     QString details;
+    // The pass of work this result closes, an id chosen when the pass began: a later result
+    // of the same pass replaces this one, so that the journal keeps one record per pass, its
+    // last check. Empty: a record of its own.
+    QString pass{};
 };
 
 // A result as the journal keeps it.
 struct Record {
-    QString uid;          // unique across every computer, so that copies are recognised
+    QString uid;          // unique across every computer, so that copies are recognised; a pass's id
     QDateTime recordedAt;  // UTC
     QString computer;
     QString pupil;

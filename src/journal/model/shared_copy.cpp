@@ -47,15 +47,12 @@ CopyOutcome copyWaitingRecords(const JournalPlace& place)
         outcome.problem = fileProblem(shared);
         return outcome;
     }
-    QStringList uids;
-    for (const Record& r : *waiting)
-        uids << r.uid;
     JournalFile local(place.localFile, JournalFile::Mode::WriteLocal);
-    if (!local.open() || !local.markCopied(uids)) {
+    if (!local.open() || !local.markCopied(*waiting)) {
         outcome.problem = fileProblem(local);
         return outcome;
     }
-    outcome.copied = static_cast<int>(uids.size());
+    outcome.copied = static_cast<int>(waiting->size());
     outcome.done = true;
     return outcome;
 }

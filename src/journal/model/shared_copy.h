@@ -16,7 +16,7 @@ struct CopyOutcome {
 
 // Copies the records of the local outbox to the shared file in one transaction, then takes
 // them out of the outbox; a crash between the two only copies them again, and the shared
-// file skips what it has. The shared folder itself is never created (an unplugged network
+// file keeps one copy of each record, its latest version. The shared folder itself is never created (an unplugged network
 // folder must not turn into a local one), and a shared file that is damaged, read-only or
 // of a newer program is left as it is: the records wait.
 CopyOutcome copyWaitingRecords(const JournalPlace& place);

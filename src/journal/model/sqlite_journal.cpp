@@ -28,7 +28,7 @@ SqliteJournal::~SqliteJournal() = default;
 bool SqliteJournal::record(const Result& result)
 {
     Record r;
-    r.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.uid = result.pass.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : result.pass;
     r.recordedAt = clock_().toUTC();
     r.computer = place_.computer;
     r.pupil = result.pupil;
@@ -36,6 +36,8 @@ bool SqliteJournal::record(const Result& result)
     r.mark = result.mark;
     r.right = result.right;
     r.details = result.details;
+    // A later check of a pass that still waits takes its place.
+    std::erase_if(unwritten_, [&](const Record& waiting) { return waiting.uid == r.uid; });
     if (unwritten_.size() >= kMaxUnwritten)
         unwritten_.erase(unwritten_.begin());
     unwritten_.push_back(std::move(r));

@@ -2,6 +2,7 @@
 #include "labs/model/lab6.h"
 
 #include "platform/model/conversions.h"
+#include "resources/grating_spectrum.h"
 
 #include <array>
 #include <cmath>
@@ -10,13 +11,15 @@
 namespace lab6 {
 namespace {
 
-// One white scale. The coordinates follow b = λ·k·a/d for a = 500 mm: with d = 0.01 mm
-// and k = 1 the spectrum's 378..772 nm fall at b = 18.9..38.6 mm.
+// One white scale. It spans the spectrum picture's full width, so its coordinates come
+// from the picture's wavelengths at its two edges by b = λ·k·a/d with a = 500 mm: with
+// d = 0.01 mm and k = 1 the spectrum's 378..772 nm fall at b = 18.9..38.6 mm. A mark of
+// the scale then stands under the colour whose wavelength it measures.
 struct ScaleDesign {
     ScaleCase which;
     double period;           // d, mm
     const char* order;       // k as typed
-    Surface::Rect coords;
+    int orderValue;          // k
     double baseX, baseY, baseLength;
     int labelFrom, labelTo, labelStep;
     int labelFactor;  // the label shows factor × position (case B shows 2b at b)
@@ -29,12 +32,33 @@ struct ScaleDesign {
 };
 
 constexpr std::array<ScaleDesign, 4> kScales{{
-    {ScaleCase::A, 0.01, "1", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 1, true, true, 386, 2, 98, 2, 6, 3, 5},
-    {ScaleCase::B, 0.01, "2", {19, 0, 38.6, 20}, 19, 2, 19.6, 20, 38, 1, 2, true, false, 386, 2, 98, 2, 7, 2, 4},
-    {ScaleCase::C, 0.0067, "1", {28, 0, 58, 20}, 28, 2, 30, 28, 58, 1, 1, false, false, 580, 5, 60, 3, 8, 3, 5},
-    {ScaleCase::D, 0.0067, "2", {56, 0, 116, 20}, 56, 3, 60, 56, 116, 2, 1, false, false, 1160, 5, 120, 3, 8, 3,
-     5},
+    {ScaleCase::A, 0.01, "1", 1, 19, 2, 19.6, 20, 38, 1, 1, true, true, 386, 2, 98, 2, 6, 3, 5},
+    {ScaleCase::B, 0.01, "2", 2, 19, 2, 19.6, 20, 38, 1, 2, true, false, 386, 2, 98, 2, 7, 2, 4},
+    {ScaleCase::C, 0.0067, "1", 1, 28, 2, 30, 28, 58, 1, 1, false, false, 580, 5, 60, 3, 8, 3, 5},
+    {ScaleCase::D, 0.0067, "2", 2, 56, 3, 60, 56, 116, 2, 1, false, false, 1160, 5, 120, 3, 8, 3, 5},
 }};
+
+// The screen distance the scale is laid out for, mm.
+constexpr double kScaleDistanceA = 500;
+// A label's text starts this far left of the position it labels, mm.
+constexpr double kLabelLead = 0.3;
+
+// Where wavelength nm stands on a scale: b, divided by the factor its labels multiply by.
+double positionOf(const ScaleDesign& d, double nm)
+{
+    return nm * 1e-6 * d.orderValue * kScaleDistanceA / (d.period * d.labelFactor);
+}
+
+Surface::Rect coordsOf(const ScaleDesign& d)
+{
+    return {positionOf(d, resources::kGratingNmLeft), 0, positionOf(d, resources::kGratingNmRight), 20};
+}
+
+bool onScale(const ScaleDesign& d, double x)
+{
+    const Surface::Rect r = coordsOf(d);
+    return x >= r.x1 && x <= r.x2;
+}
 
 const ScaleDesign* designOf(ScaleCase c)
 {
@@ -73,7 +97,7 @@ ScaleCase readingCase(const QString& periodText, const QString& orderText)
 Surface::Rect scaleRect(ScaleCase c)
 {
     const ScaleDesign* d = designOf(c);
-    return d ? d->coords : Surface::Rect{};
+    return d ? coordsOf(*d) : Surface::Rect{};
 }
 
 std::vector<ScaleLabel> scaleLabels(ScaleCase c)
@@ -83,6 +107,8 @@ std::vector<ScaleLabel> scaleLabels(ScaleCase c)
     if (!d)
         return labels;
     for (int i = d->labelFrom; i <= d->labelTo; i += d->labelStep) {
+        if (!onScale(*d, i - kLabelLead) || !onScale(*d, i))
+            continue;
         QString text = Surface::item(i * d->labelFactor);
         if (d->withUnit)
             text += kMillimetres;
@@ -99,6 +125,8 @@ std::vector<Tick> minorTicks(ScaleCase c)
         return ticks;
     for (int n = 0; n <= d->steps; ++n) {
         const int tenths = d->topTenths - d->stepTenths * n;
+        if (!onScale(*d, tenths / 10.0))
+            continue;
         const bool evenWhole = tenths % 20 == 0;
         ticks.push_back({tenths / 10.0, evenWhole ? d->evenY1 : d->otherY1, evenWhole ? d->evenY2 : d->otherY2});
     }
@@ -110,13 +138,13 @@ void drawScale(Surface& scale, ScaleCase c)
     const ScaleDesign* d = designOf(c);
     if (!d)
         return;
-    scale.setUserRect(d->coords.x1, d->coords.y1, d->coords.x2, d->coords.y2);
+    scale.setUserRect(coordsOf(*d));
     scale.drawLine(d->baseX, d->baseY, d->baseX + d->baseLength, d->baseY, kBlack);
     for (const ScaleLabel& label : scaleLabels(c)) {
         if (label.majorTick)
             drawTick(scale, label.x, 2, 7);
         // The point that starts a label also becomes the print position.
-        scale.drawPoint(label.x - 0.3, 8, kBlack);
+        scale.drawPoint(label.x - kLabelLead, 8, kBlack);
         scale.drawTextLine(label.text);
     }
     for (const Tick& t : minorTicks(c))
@@ -147,7 +175,13 @@ std::optional<double> computedNm(double gratingPeriod, double coordinateB, doubl
     return nm;
 }
 
-bool accepted(double pupilNm, double computedUm) { return std::abs(pupilNm / 1000.0 - computedUm) <= kToleranceUm; }
+bool accepted(double pupilNm, double computedNm)
+{
+    // A typed value is read to about 1e-13 nm; a pupil types at most a few thousandths of a
+    // nanometre. The margin lies between the two.
+    constexpr double kMarginNm = 1e-9;
+    return std::abs(pupilNm - computedNm) <= kToleranceUm * 1000 + kMarginNm;
+}
 
 QString comparisonSign(double computedUm, double pupilNm)
 {
@@ -159,12 +193,12 @@ QString comparisonSign(double computedUm, double pupilNm)
 
 QString slitWidthText(int value)
 {
-    return QStringLiteral("Ширина щели коллиматора ") + num::Str(value / 10.0) + QStringLiteral(" мм");
+    return QStringLiteral("Ширина щели коллиматора ") + num::toText(value / 10.0) + QStringLiteral(" мм");
 }
 
 QString readoutText(float clickedNm, const QString& colourName)
 {
-    return num::Str(clickedNm) + QStringLiteral(" нм   ") + num::Str(clickedNm / 1000.0f) +
+    return num::toText(clickedNm) + QStringLiteral(" нм   ") + num::toText(clickedNm / 1000.0f) +
            QStringLiteral(" мкм.  Цвет ") + colourName;
 }
 

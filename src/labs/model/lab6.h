@@ -34,7 +34,9 @@ ScaleCase drawnCase(double gratingPeriod, const QString& orderText);
 // d read as typed (a comma or a point), so every scale drawn also reads.
 ScaleCase readingCase(const QString& periodText, const QString& orderText);
 
-// The scale's user coordinates: b in mm across, 0..20 down.
+// The scale's user coordinates: b in mm across, 0..20 down. The scale is as wide as the
+// spectrum picture, and its two ends are the b = λ·k·a/d (a = 500 mm) of the picture's
+// wavelengths at its two edges, so scale and spectrum share one geometry (case B: b/2).
 Surface::Rect scaleRect(ScaleCase c);
 
 struct Tick {
@@ -45,8 +47,9 @@ struct ScaleLabel {
     QString text;    // " 20 мм", " 28 "
     bool majorTick;  // a tick from (x, 2) to (x, 7) goes with the label
 };
+// The labels that fit on the scale, left to right.
 std::vector<ScaleLabel> scaleLabels(ScaleCase c);
-// The minor ticks, from the right end down to the left end; long at even whole millimetres.
+// The minor ticks on the scale, right to left; long at even whole millimetres.
 std::vector<Tick> minorTicks(ScaleCase c);
 // Sets the scale's coordinates and draws its base line, labels and ticks in black.
 // The surface is not cleared first; ScaleCase::None draws nothing.
@@ -64,9 +67,12 @@ QRgb spectrumColour(const Surface& spectrum, double nm);
 // order. Nothing when k or a is 0 or the result is not a finite number.
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder,
                                  double distanceA);
-// The pupil's value is accepted within 0.025 µm of the program's, the bound included.
+// The pupil's value is accepted within 0.025 µm (25 nm) of the program's, the bound
+// included. Compared in nanometres with a margin far below any digit a pupil types, so
+// that a value typed exactly on the bound ("0,521" against 546 nm) is never rejected by
+// the rounding of its decimal digits to binary.
 inline constexpr double kToleranceUm = 0.025;
-bool accepted(double pupilNm, double computedUm);
+bool accepted(double pupilNm, double computedNm);
 // The sign between the pupil's value (left) and the program's (right): " =", " >", " <".
 QString comparisonSign(double computedUm, double pupilNm);
 

@@ -63,14 +63,14 @@ int mixtureNumber(double random) { return static_cast<int>(num::Int(random * kMi
 
 QString slitCaption(int slitWidth)
 {
-    return QStringLiteral("Ширина щели коллиматора ") + num::Str(slitWidth / 10.0) + QStringLiteral(" мм");
+    return QStringLiteral("Ширина щели коллиматора ") + num::toText(slitWidth / 10.0) + QStringLiteral(" мм");
 }
 
 float clickedWavelength(double x) { return static_cast<float>(num::Int(std::abs(x))); }
 
 QString readout(float wavelength, const QString& colourName)
 {
-    return QStringLiteral("     ") + num::Str(wavelength) + QStringLiteral(" нм   ") + num::Str(wavelength / 1000.0f) +
+    return QStringLiteral("     ") + num::toText(wavelength) + QStringLiteral(" нм   ") + num::toText(wavelength / 1000.0f) +
            QStringLiteral(" мкм.  Цвет ") + colourName;
 }
 

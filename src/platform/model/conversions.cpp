@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/model/conversions.h"
 
-#include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,20 +17,9 @@ std::function<QChar()>& separatorSource()
     return source;
 }
 
-// Digits of a number with the given significant digits: "1.48", "0.01", "-0.5", "1E+20".
-QString plainDigits(double value, int significantDigits)
+// The exponent as a pupil types it: "E+20", "E-05".
+QString exponentForm(QString exponent)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == 0.0)
-        return QStringLiteral("0");
-    QString text = QString::number(value, 'g', significantDigits);
-    const qsizetype e = text.indexOf(QLatin1Char('e'));
-    if (e < 0)
-        return text;
-    // Exponent form as "1E+20" / "1E-05".
-    QString mantissa = text.left(e);
-    QString exponent = text.mid(e + 1);
     QChar sign = QLatin1Char('+');
     if (exponent.startsWith(QLatin1Char('-')) || exponent.startsWith(QLatin1Char('+'))) {
         sign = exponent.front();
@@ -38,28 +27,34 @@ QString plainDigits(double value, int significantDigits)
     }
     while (exponent.size() < 2)
         exponent.prepend(QLatin1Char('0'));
-    return mantissa + QLatin1Char('E') + sign + exponent;
+    return QLatin1Char('E') + sign + exponent;
 }
 
-QString strForm(double value, int significantDigits)
+// Digits with a point: "1.48", "0.01", "-0.5", "1E+20", "656.0".
+QString plainDigits(double value, Digits digits)
 {
-    QString digits = plainDigits(value, significantDigits);
-    const bool negative = digits.startsWith(QLatin1Char('-'));
-    if (negative)
-        digits.remove(0, 1);
-    if (digits.startsWith(QLatin1String("0.")))
-        digits.remove(0, 1);
-    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    // Fixed decimals up to 15 digits before the separator; a larger value takes the power form.
+    if (digits.decimals >= 0 && std::abs(value) < 1e15) {
+        QString text = QString::number(value, 'f', std::min(digits.decimals, 15));
+        // A value that rounds to zero keeps no sign: "-0,0" is no number a pupil writes.
+        const bool zero = std::none_of(text.cbegin(), text.cend(),
+                                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+        if (zero)
+            text.remove(QLatin1Char('-'));
+        return text;
+    }
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', std::clamp(digits.significant, 1, 15));
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return text;
+    return text.left(e) + exponentForm(text.mid(e + 1));
 }
 
-QString implicitForm(double value, int significantDigits)
-{
-    QString digits = plainDigits(value, significantDigits);
-    digits.replace(QLatin1Char('.'), decimalSeparator());
-    return digits;
-}
-
-// Str and the implicit form write 15 significant digits, so the largest doubles come out as
+// toText writes 15 significant digits, so the largest doubles come out as
 // ±1.79769313486232E+308, a little beyond the double range. Such a text reads back as the
 // largest double; anything larger still is no number the program wrote. `number` is plain
 // ASCII ("-1.79769313486232e308").
@@ -156,7 +151,7 @@ TypedNumber scanNumber(const QString& text, bool commaToo)
 QChar decimalSeparator()
 {
     const std::function<QChar()>& source = separatorSource();
-    return source ? source() : systemDecimalSeparator();
+    return source ? source() : QLatin1Char(',');
 }
 
 void setDecimalSeparatorSource(std::function<QChar()> source) { separatorSource() = std::move(source); }
@@ -166,21 +161,11 @@ void setDecimalSeparator(QChar separator)
     setDecimalSeparatorSource([separator] { return separator; });
 }
 
-QChar systemDecimalSeparator()
+QString toText(double value, Digits digits)
 {
-    const QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::C)
-        return QLatin1Char(',');
-    const QString point = locale.decimalPoint();
-    return point.isEmpty() ? QLatin1Char(',') : point.front();
+    return plainDigits(value, digits).replace(QLatin1Char('.'), decimalSeparator());
 }
-
-QString Str(float value) { return strForm(static_cast<double>(value), 7); }
-QString Str(double value) { return strForm(value, 15); }
-QString Str(int value) { return strForm(static_cast<double>(value), 15); }
-
-QString toText(float value) { return implicitForm(static_cast<double>(value), 7); }
-QString toText(double value) { return implicitForm(value, 15); }
+QString toText(float value) { return toText(static_cast<double>(value), significantDigits(7)); }
 QString toText(int value) { return QString::number(value); }
 
 double Val(const QString& text) { return scanNumber(text, false).value; }

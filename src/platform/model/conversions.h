@@ -3,8 +3,8 @@
 // Number and text conversions shared by every window. One module, so that a
 // readout, an answer check and an input field all see numbers the same way.
 //
-// Single- and double-precision values print with 7 and 15 significant digits:
-// keep the type a value really has when calling Str or toText.
+// Single- and double-precision values print with at most 7 and 15 significant digits:
+// keep the type a value really has when calling toText.
 
 #include <QChar>
 #include <QString>
@@ -12,23 +12,31 @@
 
 namespace num {
 
-// The regional decimal separator (a comma with Russian settings), as the registered
-// source says: the program's services while windows exist (see Forms).
+// The decimal separator of the language the texts are in (the comma of Russian), as the
+// registered source says: the program's services while windows exist (see Forms); the
+// comma when nothing is registered.
 QChar decimalSeparator();
 void setDecimalSeparatorSource(std::function<QChar()> source);
 // A fixed separator, for computing without the program's services (tests of the models).
 void setDecimalSeparator(QChar separator);
-// The separator of the system locale; the Russian comma where the locale is C/POSIX.
-QChar systemDecimalSeparator();
 
-// Explicit number to text: " 1.48", "-.5", " 0", " 1500".
-QString Str(float value);
-QString Str(double value);
-QString Str(int value);
+// How many digits toText writes: at most `significant` significant digits, trailing zeros
+// dropped; or, with `decimals` set, exactly that many digits after the separator.
+struct Digits {
+    int significant = 15;
+    int decimals = -1;  // -1: as many as the value has, up to `significant`
+};
+constexpr Digits significantDigits(int count) { return {.significant = count}; }
+constexpr Digits decimalPlaces(int count) { return {.decimals = count}; }
 
-// Implicit number to text (a number put into a caption or text box): "0,759", "-0,5", "3".
+// A number as a person reads it, in every caption, field, picture, record and printout:
+// a leading zero and the decimal separator, a minus sign only when negative, no blanks:
+// "0,562", "-0,5", "1500", "1,48". Beyond 15 digits before or 4 zeros after the separator
+// it takes the power-of-ten form a pupil types back: "1,5E+20", "2E-05". Not a number or
+// infinity shows "0". The text reads back with readTyped.
+QString toText(double value, Digits digits = {});
+// Single precision: 7 significant digits, the digits a float holds ("0,55", not "0,550000011920929").
 QString toText(float value);
-QString toText(double value);
 QString toText(int value);
 
 // Text to number, tolerant: blanks anywhere are ignored, reading stops at the first

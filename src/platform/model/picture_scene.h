@@ -12,6 +12,7 @@ public:
         : picture_(std::move(picture)), rect_(rect), background_(background)
     {
     }
+    void setPicture(PictureSource picture) { picture_ = std::move(picture); }
     UserRect userRect() const override { return rect_; }
     QRgb background() const override { return background_; }
     void paint(QPainter& painter, const SceneView& view) const override;

@@ -313,9 +313,18 @@ void Surface::drawArc(double x, double y, double radius, std::optional<QRgb> c, 
     notify();
 }
 
-QString Surface::item(double number) { return num::Str(number) + QLatin1Char(' '); }
-QString Surface::item(float number) { return num::Str(number) + QLatin1Char(' '); }
-QString Surface::item(int number) { return num::Str(number) + QLatin1Char(' '); }
+namespace {
+// A number in a picture takes the width of a minus sign before it whether or not it has one,
+// so that the labels of a scale line up; and a blank after it.
+QString signedItem(bool negative, const QString& number)
+{
+    return (negative ? QString() : QStringLiteral(" ")) + number + QLatin1Char(' ');
+}
+}  // namespace
+
+QString Surface::item(double number) { return signedItem(number < 0, num::toText(number)); }
+QString Surface::item(float number) { return signedItem(number < 0, num::toText(number)); }
+QString Surface::item(int number) { return signedItem(number < 0, num::toText(number)); }
 
 double Surface::textWidth(const QString& text) const
 {

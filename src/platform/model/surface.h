@@ -108,7 +108,7 @@ public:
     void drawText(const QString& text);
     // Text at the current position; the position then moves to the next line's left edge.
     void drawTextLine(const QString& text);
-    // The text a number prints as: " 20 ", "-1.5 ".
+    // The text a number prints as in a picture: " 20 ", " 0,5 ", "-1,5 ".
     static QString item(double number);
     static QString item(float number);
     static QString item(int number);

@@ -15,6 +15,14 @@ using ProblemTexts = std::array<const char*, kProblems>;
 struct Variant {
     ProblemTexts problemTexts;
     ProblemTexts expectedAnswers;
+    // The unit each problem asks its answer in, as its text names it ("мкм", "°"); nullptr
+    // for a bare number or a word. An answer of two numbers names both units in order,
+    // separated by a blank ("ТГц кг"); a word part has none. The pupil may write the unit
+    // after the number; another unit is wrong.
+    ProblemTexts answerUnits;
+    // One more answer that is right as well (nullptr: none): a key on a rounding edge, or
+    // the result of an approximation the problem's text allows without saying it.
+    ProblemTexts otherRightAnswers;
 };
 
 struct ProblemBank {

@@ -48,6 +48,58 @@ bool sameNumber(const QString& given, const QString& key)
 // Words are the same whatever their case; "е" stands for "ё", as in ordinary print.
 QString plainWord(const QString& word) { return word.toLower().replace(QStringLiteral("ё"), QStringLiteral("е")); }
 
+// Words of one meaning, blank-separated: a pupil may answer with any of them.
+constexpr const char* kSameMeaning[] = {
+    "увеличивается увеличится растёт вырастет возрастает возрастёт",
+    "уменьшается уменьшится убывает",
+};
+
+// The first word of the word's meaning, or the plain word itself.
+QString meaningOf(const QString& word)
+{
+    const QString plain = plainWord(word);
+    for (const char* group : kSameMeaning) {
+        const QStringList words = plainWord(QString::fromUtf8(group)).split(QLatin1Char(' '));
+        if (words.contains(plain))
+            return words.first();
+    }
+    return plain;
+}
+
+// Other ways pupils write a unit, blank-separated; the unit as the key names it is always
+// right. Units compare with their case: "Мм/с" and "мм/с" differ by a factor of 10⁹.
+struct UnitSpellings {
+    const char* unit;
+    const char* others;
+};
+constexpr UnitSpellings kUnitSpellings[] = {
+    {"°", "º град. град градусов градуса градус"},
+};
+
+QStringList spellingsOf(const QString& unit)
+{
+    QStringList spellings{unit};
+    for (const UnitSpellings& u : kUnitSpellings)
+        if (unit == QString::fromUtf8(u.unit))
+            spellings << QString::fromUtf8(u.others).split(QLatin1Char(' '));
+    return spellings;
+}
+
+// The text without the unit that ends it, joined or after blanks ("1,8В", "1,8 В"); the
+// text as it is when it does not end in one of the unit's spellings.
+QString withoutUnit(const QString& text, const QString& unit)
+{
+    if (unit.isEmpty())
+        return text;
+    const QString trimmed = text.trimmed();
+    for (const QString& spelling : spellingsOf(unit))
+        if (trimmed.size() > spelling.size() && trimmed.endsWith(spelling))
+            return trimmed.chopped(spelling.size());
+    return text;
+}
+
+bool isNumberPart(const QString& keyPart) { return isKeyNumber(keyPart) || powerForm().match(keyPart).hasMatch(); }
+
 bool samePart(const QString& given, const QString& key)
 {
     if (isKeyNumber(key))
@@ -57,24 +109,48 @@ bool samePart(const QString& given, const QString& key)
         return typed.hasMatch() && sameNumber(typed.captured(1), power.captured(1)) &&
                typed.captured(2).toInt() == power.captured(2).toInt();
     }
-    return plainWord(given) == plainWord(key);
+    return meaningOf(given) == meaningOf(key);
+}
+
+// An answer of several parts: part by part, each number followed by its unit or not.
+bool sameParts(const QStringList& given, const QStringList& keyParts, const QStringList& units)
+{
+    qsizetype at = 0;
+    qsizetype unitIndex = 0;
+    for (const QString& keyPart : keyParts) {
+        if (at >= given.size())
+            return false;
+        QString part = given.at(at++);
+        if (isNumberPart(keyPart)) {
+            const QString unit = units.value(unitIndex++);
+            if (!unit.isEmpty() && at < given.size() && spellingsOf(unit).contains(given.at(at)))
+                ++at;
+            else
+                part = withoutUnit(part, unit);
+        }
+        if (!samePart(part, keyPart))
+            return false;
+    }
+    return at == given.size();
+}
+
+bool matchesKey(const QString& given, const QString& key, const QStringList& units)
+{
+    if (isKeyNumber(key))
+        return sameNumber(withoutUnit(given, units.value(0)), key);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    // "7 * Е-36" as the problem texts write powers of ten is "7*Е-36".
+    static const QRegularExpression spacedTimes(QStringLiteral("\\s*\\*\\s*"));
+    const QString joined = QString(given).replace(spacedTimes, QStringLiteral("*"));
+    return sameParts(joined.split(blanks, Qt::SkipEmptyParts), key.split(blanks, Qt::SkipEmptyParts), units);
 }
 
 }  // namespace
 
-bool isRightAnswer(const QString& given, const QString& expected)
+bool isRightAnswer(const QString& given, const AnswerKey& key)
 {
-    if (isKeyNumber(expected))
-        return sameNumber(given, expected);
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QStringList givenParts = given.split(blanks, Qt::SkipEmptyParts);
-    const QStringList keyParts = expected.split(blanks, Qt::SkipEmptyParts);
-    if (givenParts.size() != keyParts.size())
-        return false;
-    for (qsizetype i = 0; i < keyParts.size(); ++i)
-        if (!samePart(givenParts.at(i), keyParts.at(i)))
-            return false;
-    return true;
+    const QStringList units = key.units.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return matchesKey(given, key.answer, units) || (!key.otherAnswer.isEmpty() && matchesKey(given, key.otherAnswer, units));
 }
 
 VariantChoice chooseVariant(ProblemSetState& state, const QString& typed)
@@ -124,6 +200,14 @@ const char* expectedAnswer(const ProblemBank& bank, int variant, int problem)
     return bank.variants[variant == 1 ? 0 : 1].expectedAnswers.at(problem - 1);
 }
 
+AnswerKey answerKey(const ProblemBank& bank, int variant, int problem)
+{
+    const Variant& v = bank.variants[variant == 1 ? 0 : 1];
+    const auto at = static_cast<std::size_t>(problem - 1);
+    auto text = [](const char* t) { return t ? QString::fromUtf8(t) : QString(); };
+    return {text(v.expectedAnswers.at(at)), text(v.answerUnits.at(at)), text(v.otherRightAnswers.at(at))};
+}
+
 std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank& bank)
 {
     const int variant = checkedVariant(state);
@@ -131,7 +215,7 @@ std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank
     const int last = std::min(state.answeredCount, kProblems);
     std::vector<bool> judged;
     for (int i = 1; i <= last; ++i)
-        judged.push_back(isRightAnswer(state.givenAnswers[i], QString::fromUtf8(expectedAnswer(bank, variant, i))));
+        judged.push_back(isRightAnswer(state.givenAnswers[i], answerKey(bank, variant, i)));
     return judged;
 }
 
@@ -144,7 +228,7 @@ void countAnswers(ProblemSetState& state, const ProblemBank& bank)
 
 QString markCaption(int right, int wrong)
 {
-    return QStringLiteral("Оценка   ") + num::Str(right) + QStringLiteral("; ошибок - ") + num::Str(wrong);
+    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(wrong);
 }
 
 QString markText(const QString& pupilName, int right, int wrong)
@@ -155,7 +239,7 @@ QString markText(const QString& pupilName, int right, int wrong)
 QString variantCaption(const QString& typed)
 {
     const std::optional<double> variant = typedVariant(typed);
-    return QStringLiteral("Вариант") + (variant ? num::Str(*variant) : QString());
+    return QStringLiteral("Вариант") + (variant ? QLatin1Char(' ') + num::toText(*variant) : QString());
 }
 
 }  // namespace problems

@@ -30,14 +30,24 @@ struct ProblemSetState {
     bool constantsToggle = true;
 };
 
+// What a problem accepts: its key as printed, the units of the key's numbers (blank
+// separated, in order; empty: none) and one more right answer (empty: none).
+struct AnswerKey {
+    QString answer;
+    QString units;
+    QString otherAnswer;
+};
+
 // An answer is judged as the pupil means it. A number is right when it is the key's
 // number, with a decimal comma or point, blanks and trailing zeros as the pupil likes
 // ("0,08" and "1,80" answer 0.08 and 1.8), but to the precision the key is written with
-// ("1.76" does not answer 1.8). An answer of several parts (a number and a colour, a
-// frequency and a mass) gives each part, separated by blanks; a power of ten is written
-// "7*Е-36" with a Russian or a Latin E. Words compare whatever their case, "е" standing
-// for "ё".
-bool isRightAnswer(const QString& given, const QString& expected);
+// ("1.76" does not answer 1.8); the key's unit may follow it, joined or after a blank
+// ("0,08 мкм", "40°"), and another unit makes it wrong ("1,8 мВ"). An answer of several
+// parts (a number and a colour, a frequency and a mass) gives each part, separated by
+// blanks; a power of ten is written "7*Е-36" with a Russian or a Latin E, blanks around
+// "*" as the pupil likes. Words compare whatever their case, "е" standing for "ё", and by
+// meaning: a word answers another of the same meaning ("растёт" for "увеличивается").
+bool isRightAnswer(const QString& given, const AnswerKey& key);
 
 // What a typed variant does to the start.
 enum class VariantChoice {
@@ -63,6 +73,8 @@ int checkedVariant(const ProblemSetState& state);
 
 const char* problemText(const ProblemBank& bank, int variant, int problem);
 const char* expectedAnswer(const ProblemBank& bank, int variant, int problem);
+// The key, units and other right answer of problem k (1..6) of a variant.
+AnswerKey answerKey(const ProblemBank& bank, int variant, int problem);
 
 // Slots 1..answeredCount (at most the six problems) judged against the expected answers
 // of the checked variant: whether each is right, slot 1 first.
@@ -70,9 +82,9 @@ std::vector<bool> checkedAnswers(const ProblemSetState& state, const ProblemBank
 // Counts the checked answers into rightCount and wrongCount.
 void countAnswers(ProblemSetState& state, const ProblemBank& bank);
 
-// "Оценка    4; ошибок -  1"
+// "Оценка 4; ошибок — 1"
 QString markCaption(int right, int wrong);
-// The pupil's name followed by " Оценка    4; ошибок -  1".
+// The pupil's name followed by " Оценка 4; ошибок — 1".
 QString markText(const QString& pupilName, int right, int wrong);
 // "Вариант 1" for "1", "Вариант 2" for " 2"; just "Вариант" for a text that is no number.
 QString variantCaption(const QString& typed);

@@ -3,6 +3,8 @@
 
 #include "platform/model/conversions.h"
 
+#include <algorithm>
+
 namespace slidetests {
 namespace {
 
@@ -38,16 +40,29 @@ bool matches(int slide, const Ticks& ticks)
 
 QString resultText(int right, int errors)
 {
-    return QStringLiteral("Оценка ") + num::Str(right) + QStringLiteral(" ошибок - ") + num::Str(errors);
+    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(errors);
 }
 
-void Tally::record(int matchedSlides)
+bool Tally::answer(int chosenSlide, const std::vector<int>& shownSlides, const Ticks& ticks)
 {
-    right_ += matchedSlides;
-    errors_ -= matchedSlides;
     ++answers_;
+    bool matchedAny = false;
+    for (int slide : shownSlides)
+        if (matches(slide, ticks)) {
+            lastVerdicts_.at(static_cast<std::size_t>(slide - 1)) = true;
+            matchedAny = true;
+        }
+    const bool chosenShown = std::find(shownSlides.begin(), shownSlides.end(), chosenSlide) != shownSlides.end();
+    if (!matchedAny && chosenShown && chosenSlide >= 1 && chosenSlide <= kSlides)
+        lastVerdicts_.at(static_cast<std::size_t>(chosenSlide - 1)) = false;
+    return matchedAny;
 }
 
-QString Tally::resultText() const { return slidetests::resultText(right_, errors_); }
+int Tally::right() const
+{
+    return static_cast<int>(std::count(lastVerdicts_.begin(), lastVerdicts_.end(), std::optional<bool>(true)));
+}
+
+QString Tally::resultText() const { return slidetests::resultText(right(), errors()); }
 
 }  // namespace slidetests

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace slidetests {
 
@@ -23,29 +25,32 @@ const Key& key(int slide);
 // Whether the ticks answer the slide (false for a slide number outside 1..5).
 bool matches(int slide, const Ticks& ticks);
 
-// The count since the last result. Errors start at five and every right answer takes one
-// off, so a sixth right answer shows -1 errors.
+// The answers since the last result. Each slide counts once, by its last answer: the mark
+// is the number of slides last answered right (at most five) and the errors the slides
+// that are not (never below zero), however often a slide is answered.
 class Tally {
 public:
-    // One answer that matched the keys of this many visible slides (0: wrong). After a
-    // return to the main window two slides can be visible, and each match counts.
-    void record(int matchedSlides);
+    // An answer given with the ticks while these slides are shown, the scroll bar on the
+    // chosen one. After a return to the main window slide 1 is shown beside the chosen
+    // slide: the answer is right for every shown slide whose key it matches; one that
+    // matches none is wrong for the chosen slide. Whether it was right.
+    bool answer(int chosenSlide, const std::vector<int>& shownSlides, const Ticks& ticks);
+    // Answers entered, each slide as often as it was answered.
     int answers() const { return answers_; }
-    // The mark (the right answers) and the errors that the result shows.
-    int right() const { return right_; }
-    int errors() const { return errors_; }
-    // "Оценка  3 ошибок -  2": the mark is the number of right answers.
+    // The mark (the slides answered right) and the errors that the result shows.
+    int right() const;
+    int errors() const { return kSlides - right(); }
+    // "Оценка 3; ошибок — 2".
     QString resultText() const;
     void reset() { *this = Tally(); }
 
 private:
-    static constexpr int kStartErrors = 5;
-    int right_ = 0;
-    int errors_ = kStartErrors;
+    // The last verdict of slides 1..5 at indices 0..4; none while a slide is unanswered.
+    std::array<std::optional<bool>, kSlides> lastVerdicts_{};
     int answers_ = 0;
 };
 
-// "Оценка  3 ошибок -  2": the mark is the number of right answers.
+// "Оценка 3; ошибок — 2": the mark is the number of right answers.
 QString resultText(int right, int errors);
 
 }  // namespace slidetests

@@ -2,7 +2,6 @@
 #include "workbench/model/calculator.h"
 
 #include "platform/model/conversions.h"
-#include "platform/model/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +32,11 @@ QString hint(Problem problem)
     return {};
 }
 
-QString resultText(float micrometres) { return num::Str(micrometres) + QStringLiteral(" мкм"); }
+QString resultText(float micrometres) { return num::toText(micrometres) + QStringLiteral(" мкм"); }
 
 QString listLine(int i, float micrometres)
 {
-    return Surface::item(i) + QStringLiteral(" - ") + resultText(micrometres);
+    return num::toText(i) + QStringLiteral(" – ") + resultText(micrometres);
 }
 
 int ResultList::positionsCovered(double n)

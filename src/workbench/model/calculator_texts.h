@@ -19,8 +19,15 @@ inline const QString showAll = QStringLiteral("Показать все");
 inline const QString clear = QStringLiteral("Очистить");
 inline const QString firstOrder = QStringLiteral("1");
 inline const QString oneWavelength = QStringLiteral("1");
+// Names for screen readers of the boxes, which the labels beside them do not tell apart.
+inline const QString legYName = QStringLiteral("Катет Y");
+inline const QString legXName = QStringLiteral("Катет X");
+inline const QString periodName = QStringLiteral("Период диф. решётки");
+inline const QString orderName = QStringLiteral("Порядок спектра k");
+inline const QString resultName = QStringLiteral("Результат");
+inline const QString countName = QStringLiteral("Число длин волн");
 inline const QString instruction = QStringLiteral(
-    "Кликните мышкой по форме, выберите другой цвет, нажмите на кнопку 'Калькулятор', "
-    "нажмите кнопку '=' затем кнопку 'Показать все'");
+    "Кликните мышкой по форме, выберите другой цвет, нажмите на кнопку «Калькулятор», "
+    "нажмите кнопку «=», затем кнопку «Показать все»");
 
 }  // namespace calc::text

@@ -15,7 +15,7 @@ InterferenceGeometry interferenceGeometry(int nm, double piApprox)
 {
     const double l = nm;
     return {
-        25.0 + l / 200.0,
+        kFrontSpacingPerNm * l,
         700.0 + 20.0 * l / 200.0,
         l / 5.0,
         l / 40.0,
@@ -35,6 +35,18 @@ double stripRayEnd(std::optional<double> legMm)
     if (!legMm)
         return kEdgeY;
     return std::min(std::abs(*legMm) * kUnitsPerMm, kEdgeY);
+}
+
+std::optional<StripSpan> stripSpan(double periodMm, double legXmm, double order)
+{
+    const std::optional<double> nearLeg = legForWavelength(kStripNearNm, periodMm, legXmm, order);
+    const std::optional<double> farLeg = legForWavelength(kStripFarNm, periodMm, legXmm, order);
+    if (!nearLeg || !farLeg)
+        return std::nullopt;
+    const StripSpan span{std::abs(*nearLeg) * kUnitsPerMm, std::abs(*farLeg) * kUnitsPerMm};
+    if (span.farY > kEdgeY || span.farY - span.nearY < kStripShortest)
+        return std::nullopt;
+    return span;
 }
 
 double passRadius(int n) { return (758 - n) / kPassRayDivisor + 93.1; }
@@ -71,24 +83,24 @@ int surfaceMeasuredNm(double pickY, double periodMm)
 
 QString stripReadoutText(int measuredNm, const QString& colourName)
 {
-    return num::Str(measuredNm) + text::nanometres + colourName;
+    return num::toText(measuredNm) + text::nanometresAfterNumber + colourName;
 }
 
 QString surfaceReadoutText(int measuredNm)
 {
-    return num::Str(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
+    return num::toText(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
 }
 
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 {
     const double leg = pickHeight / unitsPerMm;
-    return num::Str(secondOrder ? 2.0 * leg : leg);
+    return num::toText(secondOrder ? 2.0 * leg : leg);
 }
 
 QString researchTaskText(double order, double periodMm)
 {
     return text::researchTaskStart + num::toText(order) + text::researchTaskOrder +
-           num::Str(periodMm) + text::researchTaskEnd;
+           num::toText(periodMm) + text::researchTaskEnd;
 }
 
 

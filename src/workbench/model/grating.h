@@ -17,8 +17,12 @@ namespace workbench {
 
 // ---------------------------------------------------------------- two slits
 
+// The wave fronts stand λ apart on the sketch's own scale: 27.5 units at 500 nm, so that a
+// wavelength twice as long draws fronts twice as far apart.
+inline constexpr double kFrontSpacingPerNm = 0.055;
+
 struct InterferenceGeometry {
-    double waveStep;     // distance between neighbouring wave fronts
+    double waveStep;     // distance between neighbouring wave fronts, proportional to λ
     double screenX;      // x of the screen
     double firstOrderY;  // distance of the first-order maxima from the axis
     double slitDash;     // length of the barrier dash next to each slit
@@ -55,6 +59,22 @@ inline constexpr double kEdgeY = 199;
 // Y field agree for any d, X and k. A leg beyond the drawing, or none (d = 0), puts them
 // at its edge; the readouts still give the leg itself.
 double stripRayEnd(std::optional<double> legMm);
+
+// The strips of the spectrum beside the screen run from 381 nm (nearest the axis) to
+// 761 nm. They stand where the rays of their rows meet the screen for the fields' period
+// d, leg X and order k: nearY and farY are the distances from the axis (scene units) of
+// the rays of 381 and 761 nm, so the ray of a wavelength picked on a strip lands on that
+// wavelength's row. Nothing when the strips would not fit the drawing or would be too
+// short to pick on; the workbench then draws them for kDesignStripPeriod and says so.
+inline constexpr int kStripNearNm = 381;
+inline constexpr int kStripFarNm = 761;
+inline constexpr double kStripShortest = 20;  // scene units, 23 pixels at factor 1
+inline constexpr double kDesignStripPeriod = 0.01;
+inline constexpr double kDesignStripLegX = 500;
+struct StripSpan {
+    double nearY, farY;
+};
+std::optional<StripSpan> stripSpan(double periodMm, double legXmm, double order);
 
 // The slit points and incident lines of the research grating lie every 2000·d units.
 inline double gratingSpacing(double periodMm) { return 2000.0 * periodMm; }
@@ -95,9 +115,9 @@ int surfaceMeasuredNm(double pickY, double periodMm);
 
 // ---------------------------------------------------------------- texts
 
-// " 523нм зелёный": the computed wavelength and its colour name.
+// "523 нм зелёный": the computed wavelength and its colour name.
 QString stripReadoutText(int measuredNm, const QString& colourName);
-// " .5 мкм": the measured wavelength in micrometres.
+// "0,5 мкм": the measured wavelength in micrometres.
 QString surfaceReadoutText(int measuredNm);
 // The leg Y in mm for the text box: pickHeight / unitsPerMm, doubled for the second order.
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder);

@@ -113,7 +113,7 @@ std::optional<QString> Research::legText(const MeasurementFields& fields) const
             return std::nullopt;
         const int nm = computedWavelength(pickY_, fields.periodMm, true);
         const std::optional<double> leg = legForWavelength(nm, fields.periodMm, fields.legXmm, fields.order);
-        return leg ? num::Str(*leg) : QString();
+        return leg ? num::toText(*leg) : QString();
     }
     case Pick::Drawing:
         if (spectrumShown_)

@@ -14,21 +14,23 @@ using namespace scene;
 
 namespace {
 
-constexpr int kFronts = 20;    // wave fronts drawn from each slit
 constexpr double kSlitY = 20;  // the far edges of the slits lie at ±20
 // The arcs' angles were tuned with this value of π.
 constexpr double kArcPi = 3.1415;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// The wave fronts drawn from each slit: as many as reach the screen.
+int frontCount(const InterferenceGeometry& g) { return static_cast<int>((g.screenX - kGratingX) / g.waveStep); }
 
 // Qt's arc angles: sixteenths of a degree, counter-clockwise on screen.
 int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); }
 
 // The wave fronts of one slit: arcs from `start` to `end` (radians counter-clockwise on
 // screen; with start > end the arc passes angle 0), antialiased.
-void fronts(ScenePen& pen, double slitY, double step, QRgb colour, double start, double end)
+void fronts(ScenePen& pen, double slitY, const InterferenceGeometry& g, QRgb colour)
 {
-    const double from = std::fmod(std::abs(start), kTwoPi);
-    double span = std::fmod(std::abs(end), kTwoPi) - from;
+    const double from = std::fmod(std::abs(g.arcStart), kTwoPi);
+    double span = std::fmod(std::abs(g.arcEnd), kTwoPi) - from;
     if (span <= 0)
         span += kTwoPi;
     QPainter& p = pen.painter();
@@ -38,8 +40,8 @@ void fronts(ScenePen& pen, double slitY, double step, QRgb colour, double start,
     p.setPen(stroke);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF centre = pen.view()(kGratingX, slitY);
-    for (int i = 1; i <= kFronts; ++i) {
-        const double r = pen.view().lengthX(i * step);
+    for (int i = 1; i <= frontCount(g); ++i) {
+        const double r = pen.view().lengthX(i * g.waveStep);
         p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), sixteenths(from), sixteenths(span));
     }
 }
@@ -67,7 +69,7 @@ void InterferenceScene::paintFrame(ScenePen& pen, int nm)
         pen.line(kGratingX, sign * kSlitY, kGratingX, sign * (kSlitY + g.slitDash + kBottom), kBlack, 3);
     }
     for (const double sign : {-1.0, 1.0}) {
-        fronts(pen, sign * kSlitY, g.waveStep, colour, g.arcStart, g.arcEnd);
+        fronts(pen, sign * kSlitY, g, colour);
         pen.mark(g.screenX, sign * g.firstOrderY, colour, 3);
         pen.line(g.screenX, kTop, g.screenX, kBottom, kBlack, 3);
         pen.mark(g.screenX, 0, colour, 5);

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "waves/wave_window.h"
+
+#include "platform/model/conversions.h"
+#include "platform/model/twips.h"
+#include "platform/services.h"
+#include "waves/model/wave_readout.h"
+#include "waves/model/wave_texts.h"
+#include "waves/wave_pictures.h"
+
+#include <QHideEvent>
+#include <cmath>
+
+namespace {
+
+using namespace waves;
+
+// The window's design, in design pixels.
+constexpr double kWidth = 1200;
+constexpr double kHeight = 750;
+constexpr QRectF kFieldPlace{10, 10, field::kWidth, field::kHeight};
+constexpr QRectF kGraphPlace{800, 10, screen::kWidth, screen::kHeight};
+constexpr QRectF kRunPlace{10, 542, 120, 44};
+constexpr QRectF kStepPlace{140, 542, 100, 44};
+constexpr QRectF kSpeedPlace{250, 532, 250, 56};
+constexpr QRectF kSlowPlace{10, 24, 112, 26};
+constexpr QRectF kNormalPlace{124, 24, 122, 26};
+constexpr QRectF kSlitsPlace{510, 532, 280, 56};
+constexpr double kSlitOptionLeft = 10;
+constexpr double kSlitOptionStep = 54;
+constexpr QRectF kSlitOptionSize{0, 24, 52, 26};
+// The four value rows: a label and its scroll bar, two rows of two.
+constexpr double kRowTop = 600;
+constexpr double kRowStep = 42;
+constexpr double kValueWidth = 150;
+constexpr double kBarWidth = 230;
+constexpr double kValueHeight = 30;
+constexpr double kColumnStep = 400;
+constexpr QRectF kWhitePlace{10, 690, 200, 34};
+constexpr QRectF kFormulaPlace{220, 690, 260, 34};
+constexpr QRectF kOrdersPlace{800, 540, 390, 150};
+constexpr QRectF kRulerPlace{800, 694, 390, 40};
+constexpr double kPoints = 11;
+
+void place(QWidget* control, const QRectF& r)
+{
+    placeTwips(control, r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+               r.height() * kTwipsPerPixel);
+    setFontPoints(control, kPoints);
+}
+
+// The scroll bars' whole-number units.
+constexpr double kPeriodUnitMm = 0.001;  // µm
+constexpr double kWidthUnitMm = 0.0005;  // half micrometres
+constexpr double kDistanceUnitM = 0.1;   // dm
+int units(double value, double unit) { return static_cast<int>(std::lround(value / unit)); }
+
+}  // namespace
+
+WaveWindow::WaveWindow(Forms& forms)
+    : Form(forms, text::windowTitle, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel)
+{
+    createControls();
+    connectControls();
+    connectModel();
+    frameTimer = services().makeTicker([this] { model_.advance(); });
+    showRunning(false);
+    showValues();
+    showScreen();
+    showRuler();
+}
+
+WaveWindow::~WaveWindow() = default;
+
+void WaveWindow::createControls()
+{
+    fieldPicture = new ScenePicture(
+        QSizeF(field::kWidth, field::kHeight),
+        [this](QPainter& p, double rasterScale) { fieldScene.paint(p, rasterScale); }, this);
+    fieldPicture->setObjectName(QStringLiteral("fieldPicture"));
+    fieldPicture->setAccessibleName(text::fieldName);
+    place(fieldPicture, kFieldPlace);
+    graph = new RulerGraph(model_, screenScene, this);
+    graph->setObjectName(QStringLiteral("graph"));
+    graph->setAccessibleName(text::graphName);
+    place(graph, kGraphPlace);
+
+    runButton = new CommandButton(text::run, this);
+    runButton->setObjectName(QStringLiteral("runButton"));
+    place(runButton, kRunPlace);
+    stepButton = new CommandButton(text::step, this);
+    stepButton->setObjectName(QStringLiteral("stepButton"));
+    place(stepButton, kStepPlace);
+    createChoices();
+    createSliders();
+
+    whiteCheck = new CheckBox(text::whiteLight, this);
+    whiteCheck->setObjectName(QStringLiteral("whiteCheck"));
+    place(whiteCheck, kWhitePlace);
+    formulaCheck = new CheckBox(text::showFormula, this);
+    formulaCheck->setObjectName(QStringLiteral("formulaCheck"));
+    place(formulaCheck, kFormulaPlace);
+
+    ordersLabel = new Label(QString(), this);
+    ordersLabel->setObjectName(QStringLiteral("ordersLabel"));
+    place(ordersLabel, kOrdersPlace);
+    rulerLabel = new Label(QString(), this);
+    rulerLabel->setObjectName(QStringLiteral("rulerLabel"));
+    place(rulerLabel, kRulerPlace);
+}
+
+void WaveWindow::createChoices()
+{
+    speedFrame = new Frame(text::speedFrame, this);
+    speedFrame->setObjectName(QStringLiteral("speedFrame"));
+    place(speedFrame, kSpeedPlace);
+    slowOption = new OptionButton(text::slow, speedFrame);
+    slowOption->setObjectName(QStringLiteral("slowOption"));
+    place(slowOption, kSlowPlace);
+    normalOption = new OptionButton(text::normal, speedFrame);
+    normalOption->setObjectName(QStringLiteral("normalOption"));
+    place(normalOption, kNormalPlace);
+    normalOption->setChecked(model_.speed() == Speed::Normal);
+    slowOption->setChecked(model_.speed() == Speed::Slow);
+
+    slitsFrame = new Frame(text::slitsFrame, this);
+    slitsFrame->setObjectName(QStringLiteral("slitsFrame"));
+    place(slitsFrame, kSlitsPlace);
+    for (std::size_t i = 0; i < kSlitCounts.size(); ++i) {
+        auto* option = new OptionButton(QString::number(kSlitCounts[i]), slitsFrame);
+        option->setObjectName(QStringLiteral("slits%1Option").arg(kSlitCounts[i]));
+        option->setAccessibleName(text::slitCountName.arg(kSlitCounts[i]));
+        place(option, kSlitOptionSize.translated(kSlitOptionLeft + static_cast<double>(i) * kSlitOptionStep, 0));
+        option->setChecked(kSlitCounts[i] == model_.slits().count);
+        slitOptions[i] = option;
+    }
+}
+
+void WaveWindow::createSliders()
+{
+    struct Row {
+        Label* WaveWindow::*label;
+        HScrollBar* WaveWindow::*bar;
+        const char* name;
+        const QString& accessibleName;
+        int min, max, value, pageStep;
+    };
+    const Row rows[] = {
+        {&WaveWindow::wavelengthLabel, &WaveWindow::wavelengthBar, "wavelength", text::wavelengthBarName, kMinNm,
+         kMaxNm, model_.wavelengthNm(), 10},
+        {&WaveWindow::periodLabel, &WaveWindow::periodBar, "period", text::periodBarName,
+         units(kMinPeriodMm, kPeriodUnitMm), units(kMaxPeriodMm, kPeriodUnitMm),
+         units(model_.slits().periodMm, kPeriodUnitMm), 5},
+        {&WaveWindow::widthLabel, &WaveWindow::widthBar, "width", text::widthBarName, units(kMinWidthMm, kWidthUnitMm),
+         units(kMaxWidthMm, kWidthUnitMm), units(model_.slits().widthMm, kWidthUnitMm), 4},
+        {&WaveWindow::distanceLabel, &WaveWindow::distanceBar, "distance", text::distanceBarName,
+         units(kMinDistanceM, kDistanceUnitM), units(kMaxDistanceM, kDistanceUnitM),
+         units(model_.distanceM(), kDistanceUnitM), 5},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        const double left = 10 + static_cast<double>(i % 2) * kColumnStep;
+        const double top = kRowTop + static_cast<double>(i / 2) * kRowStep;
+        auto* label = new Label(QString(), this);
+        label->setObjectName(QStringLiteral("%1Label").arg(QLatin1String(r.name)));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(label, {left, top, kValueWidth, kValueHeight});
+        auto* bar = new HScrollBar(r.min, r.max, r.value, this);
+        bar->setObjectName(QStringLiteral("%1Bar").arg(QLatin1String(r.name)));
+        bar->setAccessibleName(r.accessibleName);
+        bar->setPageStep(r.pageStep);
+        place(bar, {left + kValueWidth + 8, top, kBarWidth, kValueHeight});
+        this->*r.label = label;
+        this->*r.bar = bar;
+    }
+}
+
+void WaveWindow::connectControls()
+{
+    connect(runButton, &CommandButton::clicked, this, &WaveWindow::toggleRunning);
+    connect(stepButton, &CommandButton::clicked, this, &WaveWindow::stepOnce);
+    connect(slowOption, &OptionButton::selected, this, [this] { model_.setSpeed(Speed::Slow); });
+    connect(normalOption, &OptionButton::selected, this, [this] { model_.setSpeed(Speed::Normal); });
+    for (std::size_t i = 0; i < kSlitCounts.size(); ++i)
+        connect(slitOptions[i], &OptionButton::selected, this, [this, i] { model_.setSlitCount(kSlitCounts[i]); });
+    connect(wavelengthBar, &HScrollBar::valueChanged, &model_, &WaveModel::setWavelengthNm);
+    connect(periodBar, &HScrollBar::valueChanged, this, [this](int v) { model_.setPeriodMm(v * kPeriodUnitMm); });
+    connect(widthBar, &HScrollBar::valueChanged, this, [this](int v) { model_.setSlitWidthMm(v * kWidthUnitMm); });
+    connect(distanceBar, &HScrollBar::valueChanged, this, [this](int v) { model_.setDistanceM(v * kDistanceUnitM); });
+    connect(whiteCheck, &CheckBox::toggled, &model_, &WaveModel::setWhiteLight);
+    connect(formulaCheck, &CheckBox::toggled, &model_, &WaveModel::setShowsFormula);
+}
+
+void WaveWindow::connectModel()
+{
+    connect(&model_, &WaveModel::runningChanged, this, &WaveWindow::showRunning);
+    connect(&model_, &WaveModel::phaseChanged, fieldPicture, qOverload<>(&QWidget::update));
+    connect(&model_, &WaveModel::lightChanged, this, &WaveWindow::showLight);
+    connect(&model_, &WaveModel::screenChanged, this, &WaveWindow::showScreen);
+    connect(&model_, &WaveModel::rulerChanged, this, &WaveWindow::showRuler);
+}
+
+void WaveWindow::openWith(const WaveSetup& setup)
+{
+    model_.setWavelengthNm(setup.wavelengthNm);
+    if (setup.periodMm > 0)
+        model_.setPeriodMm(setup.periodMm);
+    showInFront();
+}
+
+void WaveWindow::hideEvent(QHideEvent* event)
+{
+    // A hidden picture has nobody to move for.
+    model_.setRunning(false);
+    Form::hideEvent(event);
+}
+
+// ---------------------------------------------------------------- time
+
+void WaveWindow::toggleRunning() { model_.setRunning(!model_.running()); }
+
+void WaveWindow::stepOnce()
+{
+    if (!model_.running())
+        model_.advance();
+}
+
+void WaveWindow::showRunning(bool running)
+{
+    if (running)
+        frameTimer->start(1.0 / kFramesPerSecond, true);
+    else
+        frameTimer->stop();
+    runButton->setCaption(running ? text::pause : text::run);
+    stepButton->setEnabled(!running);
+}
+
+// ---------------------------------------------------------------- the model shown
+
+void WaveWindow::showLight()
+{
+    fieldScene.invalidate();
+    fieldPicture->update();
+    showValues();
+    showScreen();
+}
+
+void WaveWindow::showScreen()
+{
+    screenScene.invalidate();
+    graph->update();
+    distanceLabel->setCaption(text::distanceValue.arg(num::toText(model_.distanceM())));
+    distanceBar->setValue(units(model_.distanceM(), kDistanceUnitM));
+    // QLabel announces a new text to screen readers (NameChanged); the same text is not news.
+    const QString orders = ordersText(model_);
+    if (ordersLabel->caption() != orders)
+        ordersLabel->setCaption(orders);
+}
+
+void WaveWindow::showRuler()
+{
+    graph->update();
+    const QString reading = rulerText(model_);
+    if (rulerLabel->caption() != reading)
+        rulerLabel->setCaption(reading);
+}
+
+void WaveWindow::showValues()
+{
+    const optics::Slits& s = model_.slits();
+    wavelengthLabel->setCaption(text::wavelengthValue.arg(model_.wavelengthNm()));
+    periodLabel->setCaption(text::periodValue.arg(num::toText(s.periodMm)));
+    widthLabel->setCaption(text::widthValue.arg(num::toText(s.widthMm)));
+    // A value the model kept in range (a wider slit than the period) shows on its bar too.
+    wavelengthBar->setValue(model_.wavelengthNm());
+    periodBar->setValue(units(s.periodMm, kPeriodUnitMm));
+    widthBar->setValue(units(s.widthMm, kWidthUnitMm));
+    for (std::size_t i = 0; i < kSlitCounts.size(); ++i)
+        if (kSlitCounts[i] == s.count)
+            slitOptions[i]->setChecked(true);
+}
