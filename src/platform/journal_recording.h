@@ -12,5 +12,5 @@ class Services;
 enum class PupilName { Given, AskedOncePerRun };
 
 // Records the result in the class journal. A journal that cannot be written never stops
-// the pupil: the record waits and is written later.
+// the pupil: the record waits and is written later, and the pupil is told so once a run.
 void recordResult(Services& services, journal::Result result, PupilName name = PupilName::Given);
