@@ -24,6 +24,7 @@
 #include <QUuid>
 #include <QAbstractItemView>
 #include <algorithm>
+#include <ctime>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,7 +38,11 @@ const QString& classFolder()
 {
     static QTemporaryDir dir;
     static const QString folder = [] {
-        const QString shared = QDir(dir.path()).filePath(QStringLiteral("shared"));
+        // VOLNETIKA_BENCH_JOURNAL_DIR keeps the folder between runs (made when missing).
+        const QString kept = qEnvironmentVariable("VOLNETIKA_BENCH_JOURNAL_DIR");
+        const QString shared = QDir(kept.isEmpty() ? dir.path() : kept).filePath(QStringLiteral("shared"));
+        if (!kept.isEmpty() && QDir(shared).entryList({QStringLiteral("*.sqlite")}).size() == kComputers)
+            return shared;
         QDir().mkpath(shared);
         const journal::Work works[] = {journal::Work::WaveOptics, journal::Work::Lab6, journal::Work::SlideTests,
                                        journal::Work::Lab4};
@@ -86,7 +91,10 @@ static void BM_JournalWindowOpensAClassFolder(benchmark::State& state)
 {
     const QString folder = classFolder();
     double longestStretchMs = 0;
+    double windowThreadCpuMs = 0;
     for (auto _ : state) {
+        timespec started{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &started);
         FakeServices services;
         services.setSetting(QStringLiteral("journal/folder"), folder);
         Forms forms(services);
@@ -100,11 +108,17 @@ static void BM_JournalWindowOpensAClassFolder(benchmark::State& state)
             longestStretchMs = std::max(longestStretchMs, stretch.nsecsElapsed() / 1e6);
         }
         QPixmap painted = window.grab();
+        timespec ended{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ended);
+        windowThreadCpuMs += (ended.tv_sec - started.tv_sec) * 1e3 + (ended.tv_nsec - started.tv_nsec) / 1e6;
         if (window.findChild<QAbstractItemView*>(QStringLiteral("recordsView"))->model()->rowCount() != kRecords)
             state.SkipWithError("records missing");
         benchmark::DoNotOptimize(painted.cacheKey());
     }
+    // The longest the window's thread was busy at a stretch, and its processor time per opening
+    // (the rest is the reading thread's).
     state.counters["longest_ms"] = longestStretchMs;
+    state.counters["window_cpu_ms"] = windowThreadCpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_JournalWindowOpensAClassFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -84,8 +84,10 @@ constexpr int kComputerWidth = 100;
 constexpr int kRowPadding = 8;
 // The list of unread files shows this many lines and scrolls for more.
 constexpr int kProblemLines = 4;
-// How often the window takes the files read meanwhile, milliseconds.
-constexpr int kReadingPollMs = 50;
+// How often the window takes the files read meanwhile, milliseconds: often enough to see the
+// table fill, seldom enough that re-sorting and re-filtering half a million rows stays a
+// small share of the time.
+constexpr int kReadingPollMs = 250;
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -282,6 +284,9 @@ void JournalWindow::takeReadFiles()
         return;
     const bool finished = reading_->finished();  // asked first: files read after it come next time
     std::vector<journal::FileContents> files = reading_->takeRead();
+    // Every file of this turn into the table at once: the view is told of new rows once.
+    std::vector<std::vector<journal::Record>> records;
+    std::vector<QString> readNames;
     for (journal::FileContents& file : files) {
         const QString name = QFileInfo(file.file).fileName();
         if (!file.read) {
@@ -291,10 +296,13 @@ void JournalWindow::takeReadFiles()
         }
         for (const QString& remark : file.remarks)
             addProblem(kFileRemark.arg(name, remark));
-        const journal::RecordMerge::Added added = table_->addRecords(std::move(file.records));
-        if (added.repeatedIds > 0)
-            addProblem(kFileRemark.arg(name, journal::text::kIdsRepeat.arg(added.repeatedIds)));
+        records.push_back(std::move(file.records));
+        readNames.push_back(name);
     }
+    const std::vector<journal::RecordMerge::Added> added = table_->addFiles(std::move(records));
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (added[i].repeatedIds > 0)
+            addProblem(kFileRemark.arg(readNames[i], journal::text::kIdsRepeat.arg(added[i].repeatedIds)));
     if (finished) {
         readingTimer_->stop();
         reading_.reset();
@@ -318,7 +326,7 @@ void JournalWindow::selectEveryDay()
     qint64 last = first;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const qint64 day = table_->localDay(row);
-        if (day == std::numeric_limits<qint64>::min())
+        if (day == journal::JournalTableModel::kNoDay)
             continue;  // a time that could not be read
         first = std::min(first, day);
         last = std::max(last, day);
@@ -344,9 +352,8 @@ void JournalWindow::applyFilters()
 
 void JournalWindow::showSummary()
 {
-    const std::vector<const journal::Record*> shown = filter_->shownRecords();
-    std::vector<journal::WorkSummary> works = journal::summarise(shown);
-    QString summary = journal::summaryLine(static_cast<int>(shown.size()), works);
+    std::vector<journal::WorkSummary> works = filter_->shownSummary();
+    QString summary = journal::summaryLine(filter_->rowCount(), works);
     if (table_->doubtful() > 0)
         summary += kDoubtful.arg(table_->doubtful());
     if (loading())

@@ -69,7 +69,9 @@ QString selectedColumns(int textLength)
         return QStringLiteral("CASE WHEN typeof(r.%1) = 'integer' AND r.%1 BETWEEN -1000000 AND 1000000 THEN r.%1 END")
             .arg(QLatin1String(column));
     };
-    return QStringList{QStringLiteral("r.uid"),  text("recorded_at"), text("computer"), text("pupil"),
+    // The time as milliseconds since 1970, parsed by SQLite (NULL when it is no time).
+    const QString time = QStringLiteral("CAST(round((julianday(r.recorded_at) - 2440587.5) * 86400000.0) AS INTEGER)");
+    return QStringList{QStringLiteral("r.uid"),  time, text("computer"), text("pupil"),
                        text("work"), integer("mark"),     integer("passed"), text("details")}
         .join(QStringLiteral(", "));
 }
@@ -421,7 +423,8 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement,
         Record r;
         bool cut = false;
         r.uid = takeText(query.value(0), textLength, cut);
-        r.recordedAt = QDateTime::fromString(takeText(query.value(1), textLength, cut), Qt::ISODateWithMs);
+        if (const QVariant ms = query.value(1); !ms.isNull())
+            r.recordedAt = QDateTime::fromMSecsSinceEpoch(ms.toLongLong(), Qt::UTC);
         r.computer = share(takeText(query.value(2), textLength, cut));
         r.pupil = share(takeText(query.value(3), textLength, cut));
         r.work = share(takeText(query.value(4), textLength, cut));

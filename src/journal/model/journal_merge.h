@@ -30,12 +30,17 @@ public:
     };
     Added add(std::vector<Record> records);
 
-    const std::vector<Record>& records() const { return records_; }
+    std::size_t size() const { return records_.size(); }
+    const Record& record(std::size_t i) const { return *records_[i]; }
+    // Every record, moved out; the merge is empty after it.
     std::vector<Record> takeRecords();
 
 private:
     static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
-    std::vector<Record> records_;
+    // Each file's records stay where they were read, never moved again however many files
+    // follow; the merged list points into them.
+    std::vector<std::vector<Record>> files_;
+    std::vector<Record*> records_;
     // The first record of each id, and from each record the next of the same id.
     QHash<QString, std::size_t> firstWithUid_;
     std::vector<std::size_t> nextWithUid_;

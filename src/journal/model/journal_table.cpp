@@ -73,58 +73,85 @@ void JournalTableModel::setRecords(std::vector<Record> records)
     beginResetModel();
     merge_ = RecordMerge();
     keys_.clear();
+    pupilIds_.clear();
+    pupils_.clear();
+    workIds_.clear();
+    works_.clear();
+    doubtful_ = 0;
     merge_.add(std::move(records));
     addKeys(0);
-    countDoubts();
+    countDoubts(0);
     rows_ = static_cast<int>(keys_.size());
     endResetModel();
 }
 
 void JournalTableModel::clear() { setRecords({}); }
 
-RecordMerge::Added JournalTableModel::addRecords(std::vector<Record> records)
+std::vector<RecordMerge::Added> JournalTableModel::addFiles(std::vector<std::vector<Record>> files)
 {
     // The merge changes the records first; the view learns of the new rows just after, and
     // until then rowCount() gives the rows it knows.
-    const RecordMerge::Added added = merge_.add(std::move(records));
-    addKeys(added.firstNew);
-    countDoubts();
+    const std::size_t before = merge_.size();
+    std::vector<RecordMerge::Added> added;
+    bool earlierChanged = false;
+    for (std::vector<Record>& records : files) {
+        added.push_back(merge_.add(std::move(records)));
+        earlierChanged = earlierChanged || added.back().earlierChanged;
+    }
+    addKeys(before);
+    countDoubts(earlierChanged ? 0 : before);
     const int total = static_cast<int>(keys_.size());
     if (total > rows_) {
         beginInsertRows({}, rows_, total - 1);
         rows_ = total;
         endInsertRows();
     }
-    if (added.earlierChanged && added.firstNew > 0)
-        emit dataChanged(index(0, 0), index(static_cast<int>(added.firstNew) - 1, kColumnCount - 1));
+    if (earlierChanged && before > 0)
+        emit dataChanged(index(0, 0), index(static_cast<int>(before) - 1, kColumnCount - 1));
     return added;
+}
+
+qint32 JournalTableModel::idOf(const QString& text, QHash<QString, qint32>& ids, std::vector<QString>& texts)
+{
+    auto found = ids.constFind(text);
+    if (found == ids.cend()) {
+        found = ids.insert(text, static_cast<qint32>(texts.size()));
+        texts.push_back(text);
+    }
+    return *found;
 }
 
 void JournalTableModel::addKeys(std::size_t from)
 {
-    const std::vector<Record>& records = merge_.records();
     keys_.resize(from);
-    keys_.reserve(records.size());
-    for (std::size_t i = from; i < records.size(); ++i) {
-        const QDateTime& at = records[i].recordedAt;
-        if (!at.isValid()) {
-            keys_.push_back({kNoTime, kNoTime});
-            continue;
+    if (merge_.size() > keys_.capacity())
+        keys_.reserve(std::max(merge_.size(), keys_.capacity() * 3 / 2));  // grown by half, not moved per file
+    for (std::size_t i = from; i < merge_.size(); ++i) {
+        const Record& r = merge_.record(i);
+        Keys keys{kNoTime, kNoDay, idOf(r.pupil, pupilIds_, pupils_), idOf(r.work, workIds_, works_),
+                  r.mark ? *r.mark : kNoMark, static_cast<qint8>(r.right ? (*r.right ? 1 : 0) : -1)};
+        if (r.recordedAt.isValid()) {
+            const qint64 ms = r.recordedAt.toMSecsSinceEpoch();
+            const qint64 hour = floorDiv(ms, kMsPerHour);
+            auto offset = offsetByHour_.constFind(hour);
+            if (offset == offsetByHour_.cend())
+                offset = offsetByHour_.insert(
+                    hour,
+                    qint64(QDateTime::fromMSecsSinceEpoch(hour * kMsPerHour, Qt::UTC).toLocalTime().offsetFromUtc()) * 1000);
+            keys.when = ms;
+            keys.localDay = static_cast<qint32>(floorDiv(ms + *offset, kMsPerDay) + kEpochJulianDay);
         }
-        const qint64 ms = at.toMSecsSinceEpoch();
-        const qint64 hour = floorDiv(ms, kMsPerHour);
-        auto offset = offsetByHour_.constFind(hour);
-        if (offset == offsetByHour_.cend())
-            offset = offsetByHour_.insert(
-                hour, qint64(QDateTime::fromMSecsSinceEpoch(hour * kMsPerHour, Qt::UTC).toLocalTime().offsetFromUtc()) * 1000);
-        keys_.push_back({ms, floorDiv(ms + *offset, kMsPerDay) + kEpochJulianDay});
+        keys_.push_back(keys);
     }
 }
 
-void JournalTableModel::countDoubts()
+// Counts the marked records from `from` on (0: all of them afresh).
+void JournalTableModel::countDoubts(std::size_t from)
 {
-    const std::vector<Record>& records = merge_.records();
-    doubtful_ = static_cast<int>(std::count_if(records.begin(), records.end(), [](const Record& r) { return r.doubts; }));
+    if (from == 0)
+        doubtful_ = 0;
+    for (std::size_t i = from; i < merge_.size(); ++i)
+        doubtful_ += merge_.record(i).doubts ? 1 : 0;
 }
 
 int JournalTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
@@ -165,7 +192,7 @@ QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation,
 
 JournalFilter::JournalFilter(QObject* parent) : QAbstractProxyModel(parent) { setSelection({}); }
 
-const JournalTableModel& JournalFilter::table() const { return static_cast<const JournalTableModel&>(*sourceModel()); }
+const JournalTableModel& JournalFilter::table() const { return *table_; }
 
 void JournalFilter::setSourceModel(QAbstractItemModel* source)
 {
@@ -174,6 +201,7 @@ void JournalFilter::setSourceModel(QAbstractItemModel* source)
     if (sourceModel())
         disconnect(sourceModel(), nullptr, this, nullptr);
     QAbstractProxyModel::setSourceModel(source);
+    table_ = static_cast<const JournalTableModel*>(source);
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &JournalFilter::beginResetModel);
     connect(source, &QAbstractItemModel::modelReset, this, [this] {
         rebuild();
@@ -196,8 +224,10 @@ void JournalFilter::setSelection(Selection selection)
 {
     selection.namePart = selection.namePart.trimmed();
     selection_ = std::move(selection);
+    // A record whose time could not be read is in no range of days but the open one.
     fromDay_ = selection_.from.isValid() ? selection_.from.toJulianDay() : kNoTime;
     toDay_ = selection_.to.isValid() ? selection_.to.toJulianDay() : std::numeric_limits<qint64>::max();
+    pupilShown_.clear();
     if (!sourceModel())
         return;
     beginResetModel();
@@ -219,6 +249,7 @@ void JournalFilter::sort(int column, Qt::SortOrder order)
 // Every row sorted afresh: a new source, a new sort column.
 void JournalFilter::rebuild()
 {
+    pupilShown_.clear();  // the source's names may have been replaced
     sorted_.resize(static_cast<std::size_t>(table().rowCount()));
     std::iota(sorted_.begin(), sorted_.end(), 0);
     if (sortColumn_ >= 0) {
@@ -290,11 +321,16 @@ void JournalFilter::rankTexts()
 bool JournalFilter::lessThan(int a, int b) const
 {
     const auto key = [this](int row) -> qint64 {
-        const Record& r = table().record(row);
         switch (static_cast<Column>(sortColumn_)) {
         case Column::When: return table().when(row);
-        case Column::Mark: return r.mark ? *r.mark : -1;
-        case Column::Verdict: return r.right ? (*r.right ? 1 : 0) : -1;
+        case Column::Mark: {
+            const std::optional<int>& mark = table().record(row).mark;
+            return mark ? *mark : -1;
+        }
+        case Column::Verdict: {
+            const std::optional<bool>& right = table().record(row).right;
+            return right ? (*right ? 1 : 0) : -1;
+        }
         default: return rank_[static_cast<std::size_t>(row)];
         }
     };
@@ -307,17 +343,19 @@ bool JournalFilter::lessThan(int a, int b) const
 
 bool JournalFilter::accepts(int sourceRow) const
 {
-    const qint64 day = table().localDay(sourceRow);
-    if (day < fromDay_ || day > toDay_)
+    const JournalTableModel::Keys& keys = table().keys(sourceRow);
+    if (keys.localDay < fromDay_ || keys.localDay > toDay_)
         return false;
-    const Record& r = table().record(sourceRow);
-    if (!selection_.work.isEmpty() && r.work != selection_.work)
+    if (!selection_.work.isEmpty() && table().works()[static_cast<std::size_t>(keys.work)] != selection_.work)
         return false;
-    return selection_.namePart.isEmpty() || r.pupil.contains(selection_.namePart, Qt::CaseInsensitive);
+    return pupilShown_[static_cast<std::size_t>(keys.pupil)] != 0;
 }
 
 void JournalFilter::filterSorted()
 {
+    // Names that came since the last time: each looked at once.
+    for (qint32 id = static_cast<qint32>(pupilShown_.size()); id < table().pupilCount(); ++id)
+        pupilShown_.push_back(selection_.namePart.isEmpty() || table().pupil(id).contains(selection_.namePart, Qt::CaseInsensitive));
     shown_.clear();
     shownRow_.assign(sorted_.size(), -1);
     for (int row : sorted_) {
@@ -326,6 +364,29 @@ void JournalFilter::filterSorted()
             shown_.push_back(row);
         }
     }
+}
+
+std::vector<WorkSummary> JournalFilter::shownSummary() const
+{
+    std::vector<WorkSummary> works(table().works().size());
+    for (std::size_t id = 0; id < works.size(); ++id)
+        works[id].work = table().works()[id];
+    for (int row : shown_) {
+        const JournalTableModel::Keys& keys = table().keys(row);
+        WorkSummary& w = works[static_cast<std::size_t>(keys.work)];
+        ++w.records;
+        if (keys.mark != JournalTableModel::kNoMark) {
+            ++w.marked;
+            w.markSum += keys.mark;
+        }
+        if (keys.right >= 0) {
+            ++w.judged;
+            w.right += keys.right;
+        }
+    }
+    std::erase_if(works, [](const WorkSummary& w) { return w.records == 0; });
+    sortWorks(works);
+    return works;
 }
 
 std::vector<const Record*> JournalFilter::shownRecords() const

@@ -9,10 +9,12 @@
 
 #include "journal/model/journal_merge.h"
 #include "journal/model/record.h"
+#include "journal/model/summary.h"
 
 #include <QAbstractProxyModel>
 #include <QAbstractTableModel>
 #include <QDate>
+#include <limits>
 #include <vector>
 
 namespace journal {
@@ -35,15 +37,33 @@ public:
 
     // Replaces every record (merged by id and content).
     void setRecords(std::vector<Record> records);
-    // Adds one file's records: new ones as rows at the end, records already shown get the
-    // file among their sources.
-    RecordMerge::Added addRecords(std::vector<Record> records);
+    // Adds files' records: new ones as rows at the end (announced once for all the files),
+    // records already shown get the file among their sources. What each file added, in order.
+    std::vector<RecordMerge::Added> addFiles(std::vector<std::vector<Record>> files);
     void clear();
 
-    const Record& record(int row) const { return merge_.records().at(static_cast<std::size_t>(row)); }
-    // The record's time as milliseconds since 1970 and its day (Julian day number) in local time.
-    qint64 when(int row) const { return keys_[static_cast<std::size_t>(row)].when; }
-    qint64 localDay(int row) const { return keys_[static_cast<std::size_t>(row)].localDay; }
+    const Record& record(int row) const { return merge_.record(static_cast<std::size_t>(row)); }
+    // What the filter, the sorting and the summary read of each record, side by side in one
+    // array: its time (milliseconds since 1970), its day in local time (Julian day number), its
+    // pupil and work as numbers of distinct texts, its mark (kNoMark: none) and verdict
+    // (-1: none, 0: wrong, 1: right).
+    struct Keys {
+        qint64 when;
+        qint32 localDay;
+        qint32 pupil;
+        qint32 work;
+        qint32 mark;
+        qint8 right;
+    };
+    static constexpr qint32 kNoMark = std::numeric_limits<qint32>::min();
+    static constexpr qint32 kNoDay = std::numeric_limits<qint32>::min();
+    const Keys& keys(int row) const { return keys_[static_cast<std::size_t>(row)]; }
+    qint64 when(int row) const { return keys(row).when; }
+    qint32 localDay(int row) const { return keys(row).localDay; }
+    // The distinct pupils' names and works' keys, by number.
+    int pupilCount() const { return static_cast<int>(pupils_.size()); }
+    const QString& pupil(qint32 id) const { return pupils_[static_cast<std::size_t>(id)]; }
+    const std::vector<QString>& works() const { return works_; }
     // Records marked with a doubt.
     int doubtful() const { return doubtful_; }
 
@@ -53,17 +73,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    struct Keys {
-        qint64 when;
-        qint64 localDay;
-    };
     void addKeys(std::size_t from);
-    void countDoubts();
+    static qint32 idOf(const QString& text, QHash<QString, qint32>& ids, std::vector<QString>& texts);
+    void countDoubts(std::size_t from);
 
     RecordMerge merge_;
     std::vector<Keys> keys_;
     // The local time's offset from UTC by hour of UTC time: time zones change on the hour.
     QHash<qint64, qint64> offsetByHour_;
+    QHash<QString, qint32> pupilIds_;
+    std::vector<QString> pupils_;
+    QHash<QString, qint32> workIds_;
+    std::vector<QString> works_;
     int rows_ = 0;
     int doubtful_ = 0;
 };
@@ -92,6 +113,8 @@ public:
 
     // The records shown, in the order shown.
     std::vector<const Record*> shownRecords() const;
+    // summarise() of the records shown, read from the keys alone.
+    std::vector<WorkSummary> shownSummary() const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -111,9 +134,12 @@ private:
     bool accepts(int sourceRow) const;
     void filterSorted();
 
+    const JournalTableModel* table_ = nullptr;
     Selection selection_;
     qint64 fromDay_ = 0;
     qint64 toDay_ = 0;
+    // Per distinct pupil: whether the name holds the part asked for (found once per name).
+    std::vector<char> pupilShown_;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     std::vector<int> sorted_;    // every source row, in the order of the sort column
