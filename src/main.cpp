@@ -65,9 +65,11 @@ int main(int argc, char* argv[])
     AppNavigator navigator(forms);
     startup::quitAfterFirstFrameWhenAsked();
     navigator.showMain();
-    // With a shared journal, records that an earlier run could not copy to the folder go
-    // there soon after the start, in the background, whether or not anything is recorded.
-    if (!services.setting(QStringLiteral("journal/folder")).trimmed().isEmpty())
+    // Results that an earlier run could not write to the journal (it was held by another
+    // program) go into it soon after the start, and with a shared journal, records that it
+    // could not copy to the folder go there, in the background, whether or not anything is
+    // recorded.
+    if (services.journalMayHoldWaitingResults())
         QTimer::singleShot(kJournalCatchUpMs, &app, [&services] { services.journal(); });
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "journal/journal_window_texts.h"
 #include "journal/model/csv.h"
 #include "journal/model/journal.h"
+#include "journal/model/journal_texts.h"
 #include "journal/model/marks_chart.h"
 #include "journal/model/report.h"
 #include "journal/model/summary.h"
@@ -20,12 +21,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
+#include <limits>
 
 using namespace journal_window_texts;
 
@@ -78,6 +82,12 @@ constexpr int kVerdictWidth = 65;
 constexpr int kComputerWidth = 100;
 // Room above and below a row's text, pixels.
 constexpr int kRowPadding = 8;
+// The list of unread files shows this many lines and scrolls for more.
+constexpr int kProblemLines = 4;
+// How often the window takes the files read meanwhile, milliseconds: often enough to see the
+// table fill, seldom enough that re-sorting and re-filtering half a million rows stays a
+// small share of the time.
+constexpr int kReadingPollMs = 250;
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -112,9 +122,13 @@ JournalWindow::JournalWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, k
     table_ = new journal::JournalTableModel(this);
     filter_ = new journal::JournalFilter(this);
     filter_->setSourceModel(table_);
+    readingTimer_ = new QTimer(this);
+    readingTimer_->setInterval(kReadingPollMs);
     createControls();
     connectControls();
 }
+
+JournalWindow::~JournalWindow() = default;
 
 void JournalWindow::createControls()
 {
@@ -159,6 +173,8 @@ void JournalWindow::createControls()
 
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    // Works and names come from the files: never read as markup.
+    summaryLabel->setTextFormat(Qt::PlainText);
     summaryLabel->setAccessibleName(kSummaryName);
     summaryLabel->setWordWrap(true);
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -166,12 +182,16 @@ void JournalWindow::createControls()
     chart = new journal_window::ChartView(this);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setAccessibleName(kChartName);
-    problemsLabel = new QLabel(this);
-    problemsLabel->setObjectName(QStringLiteral("problemsLabel"));
-    problemsLabel->setAccessibleName(kProblemsName);
-    problemsLabel->setWordWrap(true);
-    problemsLabel->setStyleSheet(QStringLiteral("color: #A00000;"));
-    problemsLabel->setVisible(false);
+    // Plain texts (file names are the pupils' to choose), as many as there are, in a list of a
+    // few lines that scrolls.
+    problemsList = new QListWidget(this);
+    problemsList->setObjectName(QStringLiteral("problemsList"));
+    problemsList->setAccessibleName(kProblemsName);
+    problemsList->setStyleSheet(QStringLiteral("color: #A00000;"));
+    problemsList->setUniformItemSizes(true);
+    problemsList->setSelectionMode(QAbstractItemView::NoSelection);
+    problemsList->setFixedHeight(fontMetrics().height() * kProblemLines + 2 * problemsList->frameWidth() + kRowPadding);
+    problemsList->setVisible(false);
 
     refreshButton = button(kRefresh, QStringLiteral("refreshButton"), this);
     csvButton = button(kSaveCsv, QStringLiteral("csvButton"), this);
@@ -203,7 +223,7 @@ void JournalWindow::createControls()
     grid->addWidget(recordsView, 1, 0, 1, 2);
     grid->addWidget(summaryLabel, 2, 0, Qt::AlignTop);
     grid->addWidget(chart, 2, 1);
-    grid->addWidget(problemsLabel, 3, 0, 1, 2);
+    grid->addWidget(problemsList, 3, 0, 1, 2);
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
@@ -211,8 +231,14 @@ void JournalWindow::createControls()
 
 void JournalWindow::connectControls()
 {
-    connect(fromDate, &QDateEdit::dateChanged, this, &JournalWindow::applyFilters);
-    connect(toDate, &QDateEdit::dateChanged, this, &JournalWindow::applyFilters);
+    // The dates the teacher sets stay as set while more files come in.
+    const auto datesSet = [this] {
+        datesFollowRecords_ = false;
+        applyFilters();
+    };
+    connect(fromDate, &QDateEdit::dateChanged, this, datesSet);
+    connect(toDate, &QDateEdit::dateChanged, this, datesSet);
+    connect(readingTimer_, &QTimer::timeout, this, &JournalWindow::takeReadFiles);
     connect(workBox, &QComboBox::currentIndexChanged, this, &JournalWindow::applyFilters);
     connect(nameBox, &QLineEdit::textChanged, this, &JournalWindow::applyFilters);
     connect(refreshButton, &QPushButton::clicked, this, &JournalWindow::reload);
@@ -231,41 +257,90 @@ void JournalWindow::connectControls()
 
 void JournalWindow::openJournal()
 {
-    readFiles();
+    datesFollowRecords_ = true;
+    startReading();
     selectEveryDay();
     showInFront();
 }
 
-void JournalWindow::reload()
+void JournalWindow::reload() { startReading(); }
+
+// The files are read on a thread of the journal's; the window takes what has been read
+// every few hundredths of a second and stays free for the teacher meanwhile.
+void JournalWindow::startReading()
 {
-    readFiles();
+    reading_.reset();  // a reading under way stops
+    table_->clear();
+    problemsList->clear();
+    problemsList->setVisible(false);
+    reading_ = services().journal().startReading();
+    readingTimer_->start();
     showSummary();
 }
 
-void JournalWindow::readFiles()
+void JournalWindow::takeReadFiles()
 {
-    journal::Journal& journal = services().journal();
-    // This computer's waiting records first, so that the folder shows them too.
-    journal.copyNow();
-    journal::JournalContents contents = journal.read();
-    table_->setRecords(std::move(contents.records));
-    showProblems(contents.problems);
+    if (!reading_)
+        return;
+    const bool finished = reading_->finished();  // asked first: files read after it come next time
+    std::vector<journal::FileContents> files = reading_->takeRead();
+    // Every file of this turn into the table at once: the view is told of new rows once.
+    std::vector<std::vector<journal::Record>> records;
+    std::vector<QString> readNames;
+    for (journal::FileContents& file : files) {
+        const QString name = QFileInfo(file.file).fileName();
+        if (!file.read) {
+            for (const QString& reason : file.remarks)
+                addProblem(kUnreadFile.arg(name, reason));
+            continue;
+        }
+        for (const QString& remark : file.remarks)
+            addProblem(kFileRemark.arg(name, remark));
+        records.push_back(std::move(file.records));
+        readNames.push_back(name);
+    }
+    const std::vector<journal::RecordMerge::Added> added = table_->addFiles(std::move(records));
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (added[i].repeatedIds > 0)
+            addProblem(kFileRemark.arg(readNames[i], journal::text::kIdsRepeat.arg(added[i].repeatedIds)));
+    if (finished) {
+        readingTimer_->stop();
+        reading_.reset();
+    }
+    if (datesFollowRecords_)
+        selectEveryDay();
+    else
+        showSummary();
+}
+
+void JournalWindow::addProblem(const QString& line)
+{
+    problemsList->addItem(line);
+    problemsList->setVisible(true);
 }
 
 // From the first record's day to today, or to the last record's day if that is later.
 void JournalWindow::selectEveryDay()
 {
-    QDate first = services().today();
-    QDate last = first;
+    qint64 first = services().today().toJulianDay();
+    qint64 last = first;
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const QDate day = table_->record(row).recordedAt.toLocalTime().date();
+        const qint64 day = table_->localDay(row);
+        if (day == journal::JournalTableModel::kNoDay)
+            continue;  // a time that could not be read
         first = std::min(first, day);
         last = std::max(last, day);
     }
+    const QDate from = QDate::fromJulianDay(first);
+    const QDate to = QDate::fromJulianDay(last);
+    if (from == fromDate->date() && to == toDate->date()) {
+        showSummary();  // the filter took the new rows as they came
+        return;
+    }
     const QSignalBlocker blockFrom(fromDate);
     const QSignalBlocker blockTo(toDate);
-    fromDate->setDate(first);
-    toDate->setDate(last);
+    fromDate->setDate(from);
+    toDate->setDate(to);
     applyFilters();
 }
 
@@ -277,20 +352,15 @@ void JournalWindow::applyFilters()
 
 void JournalWindow::showSummary()
 {
-    const std::vector<const journal::Record*> shown = filter_->shownRecords();
-    std::vector<journal::WorkSummary> works = journal::summarise(shown);
-    summaryLabel->setText(journal::summaryLine(static_cast<int>(shown.size()), works));
+    std::vector<journal::WorkSummary> works = filter_->shownSummary();
+    QString summary = journal::summaryLine(filter_->rowCount(), works);
+    if (table_->doubtful() > 0)
+        summary += kDoubtful.arg(table_->doubtful());
+    if (loading())
+        summary += kStillReading;
+    summaryLabel->setText(summary);
     chart->setAccessibleDescription(summaryLabel->text());
     chart->setWorks(std::move(works));
-}
-
-void JournalWindow::showProblems(const std::vector<journal::FileProblem>& problems)
-{
-    QStringList lines;
-    for (const journal::FileProblem& p : problems)
-        lines << kUnreadFile.arg(QFileInfo(p.file).fileName(), p.reason);
-    problemsLabel->setText(lines.join(QLatin1Char('\n')));
-    problemsLabel->setVisible(!lines.isEmpty());
 }
 
 QString JournalWindow::selectionText() const

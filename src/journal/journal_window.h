@@ -8,14 +8,21 @@
 #include "journal/model/journal_table.h"
 #include "platform/form.h"
 
+#include <memory>
 #include <vector>
 
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTableView;
+class QTimer;
+
+namespace journal {
+class JournalReading;
+}
 
 namespace journal_window {
 class ChartView;
@@ -25,18 +32,23 @@ class JournalWindow final : public Form {
     Q_OBJECT
 public:
     explicit JournalWindow(Forms& forms);
-    // Reads every journal file afresh and shows the window with every day selected.
+    ~JournalWindow() override;
+    // Shows the window and reads every journal file afresh, with every day of the records
+    // selected as they come in.
     void openJournal();
+    // The files are still being read (the table shows those read so far).
+    bool loading() const { return reading_ != nullptr; }
 
 private:
     void createControls();
     void connectControls();
 
     void reload();  // "Обновить"
-    void readFiles();
+    void startReading();
+    void takeReadFiles();
+    void addProblem(const QString& line);
     void applyFilters();
     void showSummary();
-    void showProblems(const std::vector<journal::FileProblem>& problems);
     void selectEveryDay();
     void saveCsv();         // "Сохранить в CSV…"
     void print();           // "Печать…"
@@ -46,6 +58,10 @@ private:
 
     journal::JournalTableModel* table_ = nullptr;
     journal::JournalFilter* filter_ = nullptr;
+    std::unique_ptr<journal::JournalReading> reading_;
+    QTimer* readingTimer_ = nullptr;
+    // The range of days follows the records read until the teacher sets a date.
+    bool datesFollowRecords_ = true;
 
     QDateEdit* fromDate = nullptr;
     QDateEdit* toDate = nullptr;
@@ -54,7 +70,7 @@ private:
     QTableView* recordsView = nullptr;
     QLabel* summaryLabel = nullptr;
     journal_window::ChartView* chart = nullptr;
-    QLabel* problemsLabel = nullptr;
+    QListWidget* problemsList = nullptr;
     QPushButton* refreshButton = nullptr;
     QPushButton* csvButton = nullptr;
     QPushButton* printButton = nullptr;

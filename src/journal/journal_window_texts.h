@@ -33,6 +33,11 @@ inline const QString kProblemsName = QStringLiteral("Непрочитанные 
 
 // Files that could not be read: "Не прочитан файл класс-3.sqlite: файл занят другой программой".
 inline const QString kUnreadFile = QStringLiteral("Не прочитан файл %1: %2");
+// What to know of a file that was read: "Файл класс-3.sqlite: показаны только первые 100000 записей файла".
+inline const QString kFileRemark = QStringLiteral("Файл %1: %2");
+// After the summary: the records marked in red, and a reading still under way.
+inline const QString kDoubtful = QStringLiteral(" Под сомнением (красным): %1 — причина в подсказке к строке.");
+inline const QString kStillReading = QStringLiteral(" Файлы ещё читаются…");
 
 // Saving.
 inline const QString kSaveTitle = QStringLiteral("Сохранить журнал");

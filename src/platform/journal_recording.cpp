@@ -17,8 +17,17 @@ void recordResult(Services& services, journal::Result result, PupilName name)
             journal.setLabPupil(services.inputBox(journal::text::kPupilPrompt, journal::text::kPupilTitle).trimmed());
         result.pupil = journal.labPupil();
     }
-    if (!journal.record(result))
-        qWarning("volnetika: the journal could not be written: %s", qUtf8Printable(journal.localProblem()));
+    const journal::Recorded recorded = journal.record(result);
+    if (recorded == journal::Recorded::Written)
+        return;
+    qWarning("volnetika: the journal could not be written: %s", qUtf8Printable(journal.localProblem()));
+    // Told once in a run: the results after it wait in the same way.
+    if (journal.pupilTold())
+        return;
+    journal.setPupilTold();
+    services.inform(recorded == journal::Recorded::Waiting ? journal::text::kResultWaits
+                                                           : journal::text::kResultNotSaved.arg(journal.localProblem()),
+                    journal::text::kPupilTitle);
 }
 
 void JournalPass::end() { id_.clear(); }

@@ -14,7 +14,7 @@ class Services;
 enum class PupilName { Given, AskedOncePerRun };
 
 // Records the result in the class journal. A journal that cannot be written never stops
-// the pupil: the record waits and is written later.
+// the pupil: the record waits and is written later, and the pupil is told so once a run.
 void recordResult(Services& services, journal::Result result, PupilName name = PupilName::Given);
 
 // One pass through a piece of work that the pupil may check again (a problem set from its

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -51,16 +52,31 @@ public:
     {
     }
     const journal::JournalPlace& place() const override { return place_; }
-    bool record(const journal::Result& /*result*/) override { return false; }
+    journal::Recorded record(const journal::Result& /*result*/) override { return journal::Recorded::NotSaved; }
     const QString& localProblem() const override { return problem_; }
     journal::CopyOutcome copyNow() override { return {false, 0, problem_}; }
-    journal::JournalContents read() override { return {{}, {{place_.localFile, problem_}}, 0}; }
+    journal::JournalContents read() override { return {{}, {{place_.localFile, problem_}}, {}, 0}; }
+    std::unique_ptr<journal::JournalReading> startReading() override
+    {
+        return std::make_unique<Unread>(journal::FileContents{place_.localFile, false, {problem_}, {}});
+    }
     std::vector<journal::FileProblem> deleteRecords(const std::vector<journal::Record>& /*records*/) override
     {
         return {{place_.localFile, problem_}};
     }
 
 private:
+    // A reading that is over at once, with the reason.
+    class Unread final : public journal::JournalReading {
+    public:
+        explicit Unread(journal::FileContents why) { files_.push_back(std::move(why)); }
+        std::vector<journal::FileContents> takeRead() override { return std::exchange(files_, {}); }
+        bool finished() const override { return true; }
+
+    private:
+        std::vector<journal::FileContents> files_;
+    };
+
     journal::JournalPlace place_;
     QString problem_;
 };
@@ -149,14 +165,25 @@ std::unique_ptr<Ticker> QtServices::makeTicker(std::function<void()> onFire)
     return std::make_unique<QtTicker>(std::move(onFire));
 }
 
+journal::JournalPlace QtServices::journalPlace()
+{
+    QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dataFolder.isEmpty())
+        dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
+    return {QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")), setting(QStringLiteral("journal/folder")).trimmed(),
+            QSysInfo::machineHostName()};
+}
+
+bool QtServices::journalMayHoldWaitingResults()
+{
+    const journal::JournalPlace place = journalPlace();
+    return place.shared() || QFileInfo::exists(place.pendingFile());
+}
+
 journal::Journal& QtServices::journal()
 {
     if (!journal_) {
-        QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        if (dataFolder.isEmpty())
-            dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
-        journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
-                                    setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
+        journal::JournalPlace place = journalPlace();
         QString problem;
         if (JournalLibrary* library = journalLibrary(problem))
             journal_ = library->openJournal(std::move(place));

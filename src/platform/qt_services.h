@@ -34,7 +34,12 @@ public:
     Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
+    // Results of an earlier run may wait: the journal is shared (records wait for the folder)
+    // or results wait in the second file beside this computer's journal.
+    bool journalMayHoldWaitingResults();
+
 private:
+    journal::JournalPlace journalPlace();
     // The journal library, loaded on the first call; nullptr when it cannot be (why: in `problem`).
     JournalLibrary* journalLibrary(QString& problem);
 

@@ -132,6 +132,7 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     for (const journal::Result& r : lesson)
         services.journal().record(r);
     navigator->showJournal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !forms->get<JournalWindow>().loading(); }, 20000));
     shoot<JournalWindow>(QStringLiteral("journal"));
 }
 

@@ -157,6 +157,37 @@ TEST_F(JournalTableTest, CsvReadsBackCellByCellAndNeverAsAFormula)
         EXPECT_EQ(row.size(), journal::kColumnCount);
 }
 
+TEST(JournalCsv, AFormulaBehindSpacesControlsOrFullWidthSignsIsNeutralised)
+{
+    struct Case {
+        QString cell;
+        bool neutralised;
+    };
+    const Case cases[] = {
+        {QStringLiteral(" =1+1"), true},
+        {QStringLiteral("\u00A0=1+1"), true},             // no-break space
+        {QStringLiteral("\u3000\u2003@SUM(A1)"), true},    // ideographic and em spaces
+        {QStringLiteral("\uFF1D1+1"), true},              // full-width =
+        {QStringLiteral("\uFF0B7"), true},                // full-width +
+        {QStringLiteral("\n=1+1"), true},
+        {QString(QChar(0)) + QStringLiteral("=1+1"), true},  // NUL
+        {QStringLiteral("\u200B-1"), true},               // zero-width space
+        {QStringLiteral("\t1"), true},
+        {QStringLiteral("  Иванов"), false},
+        {QStringLiteral("1 = 1"), false},
+        {QStringLiteral("λ = 0,55"), false},
+        {QString(), false},
+        {QStringLiteral("   "), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        const QString cell = journal::csvCell(c.cell);
+        // Quoting may wrap the cell; what matters is the apostrophe in front of the text.
+        const QString unquoted = cell.startsWith(QLatin1Char('"')) ? cell.mid(1, cell.size() - 2) : cell;
+        EXPECT_EQ(unquoted, c.neutralised ? QLatin1Char('\'') + c.cell : c.cell);
+    }
+}
+
 TEST_F(JournalTableTest, PrintoutIsAPdfWithTheHeaderAndEveryRow)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

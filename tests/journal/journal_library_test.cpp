@@ -50,7 +50,7 @@ TEST_F(JournalLibraryTest, WithoutTheLibraryNothingIsWrittenAndEveryAnswerSaysWh
 {
     QtServices services(noSettings(), {dir.path()});  // a folder without the library
     journal::Journal& journal = services.journal();
-    EXPECT_FALSE(journal.record(result()));
+    EXPECT_EQ(journal.record(result()), journal::Recorded::NotSaved);
     const QString why = journal.localProblem();
     EXPECT_TRUE(why.startsWith(journal::text::kNoLibrary.section(QLatin1Char('('), 0, 0))) << why.toStdString();
     EXPECT_FALSE(QFile::exists(journal.place().localFile));

@@ -38,7 +38,7 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
         return false;
     };
     while (writing()) {
-        const journal::JournalContents contents = journal::readJournalFiles(*journal::journalFilesIn(shared));
+        const journal::JournalContents contents = journal::readJournalFiles(journal::journalFilesIn(shared)->files);
         for (const journal::FileProblem& p : contents.problems)
             ADD_FAILURE() << "read " << reads << ": " << p.file.toStdString() << ": " << p.reason.toStdString();
         ++reads;
@@ -54,7 +54,7 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
     }
     EXPECT_GT(reads, 1) << "the writers ended before the reader read twice";
 
-    const journal::JournalContents contents = journal::readJournalFiles(*journal::journalFilesIn(shared));
+    const journal::JournalContents contents = journal::readJournalFiles(journal::journalFilesIn(shared)->files);
     EXPECT_TRUE(contents.problems.empty());
     EXPECT_EQ(contents.filesRead, 2);
     std::map<QString, int> perComputer;

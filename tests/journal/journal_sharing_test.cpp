@@ -73,7 +73,7 @@ TEST_F(JournalSharingTest, RecordsWaitForAMissingFolderAndFollowWhenItIsBack)
 {
     const journal::JournalPlace p = place(QStringLiteral("pc-1"));
     journal::SqliteJournal journal(p, clock());
-    ASSERT_TRUE(journal.record(result(QStringLiteral("Аня")))) << journal.localProblem().toStdString();
+    ASSERT_EQ(journal.record(result(QStringLiteral("Аня"))), journal::Recorded::Written) << journal.localProblem().toStdString();
     const journal::CopyOutcome missing = journal.copyNow();
     EXPECT_FALSE(missing.done);
     EXPECT_TRUE(missing.problem.endsWith(journal::text::kFolderMissing)) << missing.problem.toStdString();
@@ -83,7 +83,7 @@ TEST_F(JournalSharingTest, RecordsWaitForAMissingFolderAndFollowWhenItIsBack)
     EXPECT_EQ(waiting(p), 1u);
 
     ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
-    ASSERT_TRUE(journal.record(result(QStringLiteral("Боря"))));
+    ASSERT_EQ(journal.record(result(QStringLiteral("Боря"))), journal::Recorded::Written);
     const journal::CopyOutcome back = journal.copyNow();
     EXPECT_TRUE(back.done) << back.problem.toStdString();
     EXPECT_EQ(count(p.sharedFile()), 2u);
@@ -95,7 +95,7 @@ TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
     const journal::JournalPlace p = place(QStringLiteral("pc-2"));
     ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
     journal::SqliteJournal journal(p, clock());
-    ASSERT_TRUE(journal.record(result(QStringLiteral("Вика"))));
+    ASSERT_EQ(journal.record(result(QStringLiteral("Вика"))), journal::Recorded::Written);
     QElapsedTimer waited;
     waited.start();
     while (count(p.sharedFile()) == 0 && waited.elapsed() < 10000)
@@ -105,7 +105,7 @@ TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
     // A result recorded as the program ends is copied before it ends.
     {
         journal::SqliteJournal last(place(QStringLiteral("pc-2b")), clock());
-        ASSERT_TRUE(last.record(result(QStringLiteral("Вика"))));
+        ASSERT_EQ(last.record(result(QStringLiteral("Вика"))), journal::Recorded::Written);
     }
     EXPECT_EQ(count(place(QStringLiteral("pc-2b")).sharedFile()), 1u);
 }
@@ -133,7 +133,7 @@ TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait
         const QByteArray before = bytes(p.sharedFile());
 
         journal::SqliteJournal journal(p, clock());
-        ASSERT_TRUE(journal.record(result(QStringLiteral("Гриша")))) << journal.localProblem().toStdString();
+        ASSERT_EQ(journal.record(result(QStringLiteral("Гриша"))), journal::Recorded::Written) << journal.localProblem().toStdString();
         const journal::CopyOutcome copy = journal.copyNow();
         EXPECT_FALSE(copy.done);
         EXPECT_TRUE(copy.problem.contains(c.reason)) << copy.problem.toStdString();
@@ -155,14 +155,46 @@ TEST_F(JournalSharingTest, ALocalFileThatCannotBeWrittenLosesNothing)
     const QString blocker = QFileInfo(p.localFile).absolutePath();
     writeBytes(blocker, "not a folder");
     journal::SqliteJournal journal(p, clock());
-    EXPECT_FALSE(journal.record(result(QStringLiteral("Даша"))));
+    EXPECT_EQ(journal.record(result(QStringLiteral("Даша"))), journal::Recorded::NotSaved);
     EXPECT_FALSE(journal.localProblem().isEmpty());
     EXPECT_EQ(journal.unwritten(), 1);
 
     ASSERT_TRUE(QFile::remove(blocker));
-    EXPECT_TRUE(journal.record(result(QStringLiteral("Егор"))));
+    EXPECT_EQ(journal.record(result(QStringLiteral("Егор"))), journal::Recorded::Written);
     EXPECT_EQ(journal.unwritten(), 0);
     EXPECT_EQ(count(p.localFile), 2u);
+}
+
+TEST_F(JournalSharingTest, ResultsMetByAHeldJournalWaitInASecondFileThroughTheEndOfTheProgram)
+{
+    const journal::JournalPlace p = place(QStringLiteral("pc-6"));
+    ASSERT_TRUE(QDir().mkpath(p.sharedFolder));
+    {
+        journal::SqliteJournal first(p, clock());
+        ASSERT_EQ(first.record(result(QStringLiteral("Аня"))), journal::Recorded::Written);
+    }
+    const QStringList later{QStringLiteral("Боря"), QStringLiteral("Вика"), QStringLiteral("Гена"), QStringLiteral("Даша"),
+                            QStringLiteral("Егор")};
+    {
+        // Another program writes the journal for the whole run, which ends normally.
+        const HeldLock held(p.localFile, "IMMEDIATE");
+        ASSERT_TRUE(held.held());
+        journal::SqliteJournal journal(p, clock());
+        for (const QString& pupil : later)
+            EXPECT_EQ(journal.record(result(pupil)), journal::Recorded::Waiting) << pupil.toStdString();
+        EXPECT_EQ(journal.unwritten(), 0);  // nothing waits only in memory
+    }
+    EXPECT_EQ(count(p.localFile), 1u);
+
+    // The next start writes them into the journal, and from there they reach the folder.
+    journal::SqliteJournal next(p, clock());
+    QStringList pupils;
+    for (const journal::Record& r : journal::readJournalFiles({p.localFile}, p.localFile).records)
+        pupils << r.pupil;
+    pupils.sort();
+    EXPECT_EQ(pupils, QStringList{QStringLiteral("Аня")} + later);
+    EXPECT_TRUE(next.copyNow().done);
+    EXPECT_EQ(count(p.sharedFile()), 6u);
 }
 
 TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
@@ -171,12 +203,12 @@ TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
     ASSERT_TRUE(QDir().mkpath(teacher.sharedFolder));
     for (const QString& computer : {QStringLiteral("pc-1"), QStringLiteral("pc-2")}) {
         journal::SqliteJournal journal(place(computer), clock());
-        ASSERT_TRUE(journal.record(result(computer + QStringLiteral(" Женя"))));
+        ASSERT_EQ(journal.record(result(computer + QStringLiteral(" Женя"))), journal::Recorded::Written);
         ASSERT_TRUE(journal.copyNow().done);
     }
     // The teacher's own record is both in the local file and in the folder.
     journal::SqliteJournal own(teacher, clock());
-    ASSERT_TRUE(own.record(result(QStringLiteral("Зоя"))));
+    ASSERT_EQ(own.record(result(QStringLiteral("Зоя"))), journal::Recorded::Written);
     ASSERT_TRUE(own.copyNow().done);
     const QString damaged = QDir(teacher.sharedFolder).filePath(QStringLiteral("pc-9.sqlite"));
     writeBytes(damaged, QByteArray(1024, '\x42'));

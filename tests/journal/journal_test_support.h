@@ -59,16 +59,60 @@ inline void runSql(const QString& path, const QStringList& statements)
     QSqlDatabase::removeDatabase(name);
 }
 
+// The records table as version 1 of the schema made it.
+inline const QString kRecordsTable = QStringLiteral(
+    "CREATE TABLE records (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
+    " recorded_at TEXT NOT NULL, computer TEXT NOT NULL, pupil TEXT NOT NULL,"
+    " work TEXT NOT NULL, mark INTEGER, passed INTEGER, details TEXT NOT NULL DEFAULT '')");
+// The header that marks a file as one of ours, at a schema version.
+inline QStringList journalHeader(int version)
+{
+    return {QStringLiteral("PRAGMA application_id = 1448037454"), QStringLiteral("PRAGMA user_version = %1").arg(version)};
+}
+
 // A journal file as version 1 of the schema wrote it: the records, no outbox.
 inline void writeVersion1(const QString& path, const QString& uid, const QString& pupil)
 {
-    runSql(path, {QStringLiteral("CREATE TABLE records (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
-                                 " recorded_at TEXT NOT NULL, computer TEXT NOT NULL, pupil TEXT NOT NULL,"
-                                 " work TEXT NOT NULL, mark INTEGER, passed INTEGER, details TEXT NOT NULL DEFAULT '')"),
+    runSql(path, {kRecordsTable,
                   QStringLiteral("INSERT INTO records (uid, recorded_at, computer, pupil, work, mark, passed, details)"
                                  " VALUES ('%1', '2026-09-01T08:00:00.000Z', 'класс-2', '%2', 'lab6', NULL, 1, 'd = 0,01')")
                       .arg(uid, pupil),
                   QStringLiteral("PRAGMA application_id = 1448037454"), QStringLiteral("PRAGMA user_version = 1")});
 }
+
+// Another program holding a journal file: a write lock (IMMEDIATE: the local file's readers
+// still read; EXCLUSIVE: nobody reads either) until the object ends.
+class HeldLock {
+public:
+    HeldLock(const QString& path, const char* lock) : name_(QStringLiteral("journal-test-lock-%1").arg(++count()))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        held_ = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN %1").arg(QLatin1String(lock))) &&
+                QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+    ~HeldLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    static int& count()
+    {
+        static int n = 0;
+        return n;
+    }
+    QString name_;
+    bool held_ = false;
+};
 
 }  // namespace journal_test

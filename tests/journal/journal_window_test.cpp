@@ -3,6 +3,8 @@
 // password of the main window, its filters, the summary, CSV, print and delete.
 #include "app/main_window.h"
 #include "journal/journal_window.h"
+#include "journal/journal_window_texts.h"
+#include "journal/model/journal_file.h"
 #include "journal/model/journal.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
@@ -21,7 +23,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTemporaryDir>
@@ -37,13 +41,17 @@ protected:
 
     void record(const QString& pupil, Work work, std::optional<int> mark, std::optional<bool> right = std::nullopt)
     {
-        ASSERT_TRUE(services.journal().record({work, pupil, mark, right, QStringLiteral("подробности")}));
+        ASSERT_EQ(services.journal().record({work, pupil, mark, right, QStringLiteral("подробности")}), journal::Recorded::Written);
     }
     JournalWindow& open()
     {
         navigator->showJournal();
-        return forms->get<JournalWindow>();
+        JournalWindow& w = forms->get<JournalWindow>();
+        waitUntilRead(w);
+        return w;
     }
+    // The files are read on the journal's thread; the window takes them as its timer fires.
+    static void waitUntilRead(JournalWindow& w) { ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.loading(); }, 20000)); }
     template <class T>
     T& control(JournalWindow& w, const char* name)
     {
@@ -152,6 +160,7 @@ TEST_F(JournalWindowTest, DeletesTheSelectedRecordsOnlyAfterYes)
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_EQ(rows(w), 4);
     press(w, "deleteButton");
+    waitUntilRead(w);
     EXPECT_EQ(rows(w), 3);
     const auto left = journal::readJournal(services.journal().place()).records;
     ASSERT_EQ(left.size(), 3u);
@@ -168,12 +177,76 @@ TEST_F(JournalWindowTest, AFileThatCannotBeReadIsNamedWithTheReason)
     record(QStringLiteral("Аня"), Work::Lab4, std::nullopt);
     JournalWindow& w = open();
     EXPECT_EQ(rows(w), 1);
-    auto& problems = control<QLabel>(w, "problemsLabel");
+    auto& problems = control<QListWidget>(w, "problemsList");
     EXPECT_FALSE(problems.isHidden());
-    EXPECT_TRUE(problems.text().startsWith(QStringLiteral("Не прочитан файл pc-7.sqlite: ") + journal::text::kNotAJournal))
-        << problems.text().toStdString();
+    ASSERT_EQ(problems.count(), 1);
+    EXPECT_TRUE(problems.item(0)->text().startsWith(QStringLiteral("Не прочитан файл pc-7.sqlite: ") + journal::text::kNotAJournal))
+        << problems.item(0)->text().toStdString();
     // The window copied this computer's record into the folder before reading it.
     EXPECT_TRUE(QFileInfo::exists(QDir(shared).filePath(QStringLiteral("test-pc.sqlite"))));
+}
+
+TEST_F(JournalWindowTest, UnreadEntriesArePlainTextsInAListThatScrollsHoweverManyThereAre)
+{
+    const QString shared = QDir(files.path()).filePath(QStringLiteral("класс"));
+    constexpr int kJunk = 300;
+    for (int i = 0; i < kJunk; ++i)
+        ASSERT_TRUE(QDir().mkpath(QDir(shared).filePath(QStringLiteral("junk-%1.sqlite").arg(i))));
+    // A name that a label would take for markup, hiding what follows it.
+    const QString markup = QStringLiteral("0<b>x<!--.sqlite");
+    journal_test::writeBytes(QDir(shared).filePath(markup), QByteArray(512, '\x07'));
+    services.setSetting(QStringLiteral("journal/folder"), shared);
+    record(QStringLiteral("Аня"), Work::Lab4, std::nullopt);
+    JournalWindow& w = open();
+    EXPECT_EQ(rows(w), 1);
+    auto& problems = control<QListWidget>(w, "problemsList");
+    ASSERT_EQ(problems.count(), kJunk + 1);
+    const QList<QListWidgetItem*> found =
+        problems.findItems(QStringLiteral("Не прочитан файл ") + markup + QStringLiteral(": "), Qt::MatchStartsWith);
+    EXPECT_EQ(found.size(), 1);
+    // The list keeps its few lines and scrolls; the window keeps its size.
+    EXPECT_LT(problems.height(), 200);
+    EXPECT_TRUE(QTest::qWaitFor([&problems] { return problems.verticalScrollBar()->maximum() > 0; }, 2000));
+    EXPECT_LT(w.minimumSizeHint().height(), 1000);
+    EXPECT_LT(w.height(), 1000);
+}
+
+TEST_F(JournalWindowTest, AHeldFileNeverHoldsTheWindowAndDoubtfulRecordsAreMarked)
+{
+    const QString shared = QDir(files.path()).filePath(QStringLiteral("класс"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    services.setSetting(QStringLiteral("journal/folder"), shared);
+    record(QStringLiteral("Аня"), Work::WaveOptics, 3);
+    const journal::Record genuine = journal::readJournal(services.journal().place()).records.at(0);
+    // A classmate's file with Аня's id and a better mark, and a file another program holds.
+    journal::Record forged = genuine;
+    forged.mark = 5;
+    {
+        journal::JournalFile pupils(QDir(shared).filePath(QStringLiteral("pc-2.sqlite")), journal::JournalFile::Mode::WriteShared);
+        ASSERT_TRUE(pupils.open() && pupils.insert({forged}, false));
+        journal::JournalFile held(QDir(shared).filePath(QStringLiteral("pc-9.sqlite")), journal::JournalFile::Mode::WriteShared);
+        ASSERT_TRUE(held.open() && held.insert({journal_test::record(QStringLiteral("Яна"), Work::Lab4, 4)}, false));
+    }
+    const journal_test::HeldLock lock(QDir(shared).filePath(QStringLiteral("pc-9.sqlite")), "EXCLUSIVE");
+    ASSERT_TRUE(lock.held());
+
+    navigator->showJournal();
+    JournalWindow& w = forms->get<JournalWindow>();
+    // Waiting for the held file takes a second; the window was back at once, and is shown.
+    EXPECT_TRUE(w.loading());
+    EXPECT_TRUE(w.isVisible());
+    waitUntilRead(w);
+    auto& problems = control<QListWidget>(w, "problemsList");
+    EXPECT_EQ(problems.findItems(QStringLiteral("Не прочитан файл pc-9.sqlite: ") + journal::text::kBusy, Qt::MatchStartsWith).size(), 1);
+    // Both Аня's records are shown, in red, with the reason; neither is preferred.
+    auto& view = control<QTableView>(w, "recordsView");
+    ASSERT_EQ(rows(w), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex cell = view.model()->index(row, static_cast<int>(journal::Column::Mark));
+        EXPECT_TRUE(cell.data(Qt::ForegroundRole).isValid());
+        EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().contains(journal::text::kDoubtIdRepeats));
+    }
+    EXPECT_TRUE(summary(w).contains(journal_window_texts::kDoubtful.arg(2))) << summary(w).toStdString();
 }
 
 TEST_F(JournalWindowTest, TabLeavesTheTableAndTheDeleteKeyDeletes)
@@ -190,6 +263,7 @@ TEST_F(JournalWindowTest, TabLeavesTheTableAndTheDeleteKeyDeletes)
     QTest::keyClick(&view, Qt::Key_Delete);
     QCoreApplication::processEvents();
     EXPECT_EQ(services.questions.size(), 1);
+    waitUntilRead(w);
     EXPECT_EQ(rows(w), 3);
 }
 

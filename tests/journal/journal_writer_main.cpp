@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     for (int i = 1; i <= records; ++i) {
         journal::Result result{journal::Work::WaveOptics, QStringLiteral("%1 ученик %2").arg(computer).arg(i), i % 6,
                                std::nullopt, QStringLiteral("запись %1").arg(i)};
-        if (!journal.record(result)) {
+        if (journal.record(result) != journal::Recorded::Written) {
             std::fprintf(stderr, "local: %s\n", qPrintable(journal.localProblem()));
             return 1;
         }

@@ -6,10 +6,12 @@
 #include "journal/model/journal.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
+#include "journal_test_support.h"
 #include "labs/gas_spectra_window.h"
 #include "labs/grating_lab.h"
 #include "labs/model/lab6.h"
 #include "labs/refraction_lab.h"
+#include "platform/journal_recording.h"
 #include "platform/model/conversions.h"
 #include "problems/model/problem_set.h"
 #include "problems/problem_windows.h"
@@ -304,4 +306,21 @@ TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
     buildLab4(QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("20"));
     EXPECT_EQ(records().size(), 5u);
     EXPECT_EQ(namePrompts(), 1);
+}
+
+TEST_F(Recording, APupilIsToldOnceWhenTheJournalIsHeldAndEveryResultArrives)
+{
+    const journal::Result result{journal::Work::Lab4, QStringLiteral("Аня"), std::nullopt, true, QStringLiteral("n = 1,5")};
+    recordResult(services, result);  // the journal's file is made
+    const QString localFile = services.journal().place().localFile;
+    {
+        const journal_test::HeldLock held(localFile, "IMMEDIATE");
+        ASSERT_TRUE(held.held());
+        for (int i = 0; i < 3; ++i)
+            recordResult(services, result);
+    }
+    EXPECT_EQ(services.messages, QStringList{journal::text::kResultWaits});
+    recordResult(services, result);  // the journal is free again: the waiting ones go in first
+    EXPECT_EQ(records().size(), 5u);
+    EXPECT_EQ(services.messages.size(), 1);
 }

@@ -11,8 +11,9 @@
 namespace journal {
 
 // One cell: quoted when it holds ";", a quote or a line break. A cell that a spreadsheet
-// would take for a formula (it starts with =, +, -, @, a tab or a carriage return) gets
-// an apostrophe in front, so that a pupil's name or answer is never run as one.
+// would take for a formula (=, +, -, @ or their full-width forms, after any spaces, line
+// breaks or control characters; or a leading tab or carriage return) gets an apostrophe in
+// front, so that a pupil's name or answer is never run as one.
 QString csvCell(const QString& text);
 
 // The rows (the first one the header) as a whole file.

@@ -4,11 +4,17 @@
 #include "journal/model/journal_texts.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <array>
+#include <sqlite3.h>
+#include <thread>
 
 namespace journal {
 
@@ -47,7 +53,43 @@ const std::array<QStringList, kSchemaVersion>& schemaSteps()
     return steps;
 }
 
-const QString kColumns = QStringLiteral("r.uid, r.recorded_at, r.computer, r.pupil, r.work, r.mark, r.passed, r.details");
+// The columns a reader needs; `id` orders records of one moment.
+constexpr const char* kReadColumns[] = {"uid", "recorded_at", "computer", "pupil", "work", "mark", "passed", "details", "id"};
+
+// The columns as selected: texts cut in SQL to one character more than is kept (0: whole), so
+// that a cut is seen; numbers only when they are integers, so that a text or a blob in a number's
+// place costs nothing.
+QString selectedColumns(int textLength)
+{
+    const auto text = [textLength](const char* column) {
+        return textLength > 0 ? QStringLiteral("substr(r.%1, 1, %2)").arg(QLatin1String(column)).arg(textLength + 1)
+                              : QStringLiteral("r.") + QLatin1String(column);
+    };
+    const auto integer = [](const char* column) {
+        return QStringLiteral("CASE WHEN typeof(r.%1) = 'integer' AND r.%1 BETWEEN -1000000 AND 1000000 THEN r.%1 END")
+            .arg(QLatin1String(column));
+    };
+    // The time as milliseconds since 1970, parsed by SQLite (NULL when it is no time).
+    const QString time = QStringLiteral("CAST(round((julianday(r.recorded_at) - 2440587.5) * 86400000.0) AS INTEGER)");
+    return QStringList{QStringLiteral("r.uid"),  time, text("computer"), text("pupil"),
+                       text("work"), integer("mark"),     integer("passed"), text("details")}
+        .join(QStringLiteral(", "));
+}
+
+// Ids are UUIDs (36 characters); a reader takes none longer than this.
+constexpr int kMaxUidLength = 100;
+
+// How many of SQLite's virtual machine steps pass between two looks at the clock.
+constexpr int kProgressSteps = 1000;
+constexpr auto kBusyPause = std::chrono::milliseconds(10);
+
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
 
 // SQLite's primary result codes that have words of their own.
 enum SqliteCode { kPerm = 3, kBusy = 5, kLocked = 6, kReadOnly = 8, kCorrupt = 11, kFull = 13, kCantOpen = 14,
@@ -102,7 +144,9 @@ struct JournalFile::Connection {
         name = QStringLiteral("volnetika-journal-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        const int busyMs = mode == Mode::WriteLocal ? kLocalBusyMs : kSharedBusyMs;
+        // A reader waits for locks in its own handler (JournalFile::onBusy), which also
+        // gives up when the reading is cancelled.
+        const int busyMs = mode == Mode::WriteLocal ? kLocalBusyMs : mode == Mode::WriteShared ? kSharedBusyMs : 0;
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMs);
         if (mode == Mode::Read)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -118,7 +162,10 @@ struct JournalFile::Connection {
     QSqlDatabase db;
 };
 
-JournalFile::JournalFile(QString path, Mode mode) : path_(std::move(path)), mode_(mode) {}
+JournalFile::JournalFile(QString path, Mode mode, ReadLimits limits)
+    : path_(std::move(path)), mode_(mode), limits_(limits)
+{
+}
 
 JournalFile::~JournalFile() = default;
 
@@ -130,7 +177,7 @@ bool JournalFile::open()
         return fail(text::kCannotOpen);
     if (mode_ != Mode::Read && !hasWritePermission(path_))
         return fail(text::kReadOnly);
-    if (!openConnection() || !identify())
+    if (!openConnection() || !guardConnection() || !identify() || !checkSchema())
         return false;
     if (mode_ == Mode::Read)
         return true;
@@ -152,6 +199,48 @@ bool JournalFile::openConnection()
     return true;
 }
 
+// Whatever the file holds, its schema runs nothing that reaches outside the file, and a
+// reader stops at its time limit or when cancelled, also while it waits for a lock.
+bool JournalFile::guardConnection()
+{
+    sqlite3* handle = sqliteHandle(connection_->db);
+    if (!handle)
+        return fail(text::kNoDriver);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    if (!exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
+        return false;
+    if (mode_ != Mode::Read)
+        return true;
+    deadline_ = std::chrono::steady_clock::now() + limits_.time;
+    sqlite3_progress_handler(handle, kProgressSteps, &JournalFile::onProgress, this);
+    sqlite3_busy_handler(handle, &JournalFile::onBusy, this);
+    return exec(QStringLiteral("PRAGMA query_only = ON"));
+}
+
+int JournalFile::onProgress(void* self)
+{
+    auto* file = static_cast<JournalFile*>(self);
+    if (file->limits_.cancelled && file->limits_.cancelled->load(std::memory_order_relaxed))
+        return 1;
+    if (std::chrono::steady_clock::now() < file->deadline_)
+        return 0;
+    file->timedOut_ = true;
+    return 1;
+}
+
+int JournalFile::onBusy(void* self, int attempt)
+{
+    auto* file = static_cast<JournalFile*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        file->busySince_ = now;
+    const bool cancelled = file->limits_.cancelled && file->limits_.cancelled->load(std::memory_order_relaxed);
+    if (cancelled || now - file->busySince_ >= file->limits_.busy || now >= file->deadline_)
+        return 0;
+    std::this_thread::sleep_for(kBusyPause);
+    return 1;
+}
+
 // Reads the file's header: ours, an empty file, or something else. One statement, so that
 // the three values come from one moment: another program may be creating the schema.
 bool JournalFile::identify()
@@ -168,7 +257,40 @@ bool JournalFile::identify()
     const bool empty = applicationId == 0 && version == 0 && objects == 0;
     if (applicationId != kApplicationId && !empty)
         return fail(text::kNotAJournal);
+    // Our files get their tables and their version in one transaction: tables without a
+    // version are not ours, and must not pass for an empty journal.
+    if (version == 0 && objects > 0)
+        return fail(text::kNotAJournal);
     version_ = version;
+    return true;
+}
+
+// The records must be a plain table with the columns read, each stored as written. Views
+// and triggers, which run queries of the file's author on every read or change, are refused
+// outright: the program never makes them. Columns added by a later version are welcome.
+bool JournalFile::checkSchema()
+{
+    if (version_ == 0)
+        return true;
+    QSqlQuery query(connection_->db);
+    if (!query.exec(QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master WHERE type IN ('view', 'trigger')),"
+                                   " (SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'records' COLLATE NOCASE)")) ||
+        !query.next())
+        return fail(query.lastError());
+    if (query.value(0).toInt() > 0)
+        return fail(text::kUnsafeSchema);
+    if (!query.value(1).toString().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+        return fail(text::kNotARecordsTable);
+    query.finish();
+    if (!query.exec(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo('records')")))
+        return fail(query.lastError());
+    QSet<QString> stored;
+    while (query.next())
+        if (query.value(1).toInt() == 0)
+            stored << query.value(0).toString().toLower();
+    for (const char* column : kReadColumns)
+        if (!stored.contains(QLatin1String(column)))
+            return fail(text::kNotARecordsTable);
     return true;
 }
 
@@ -257,7 +379,14 @@ bool JournalFile::insert(const std::vector<Record>& records, bool waitForShare)
 
 std::optional<std::vector<Record>> JournalFile::readAll()
 {
-    return select(QStringLiteral("SELECT %1 FROM records r ORDER BY r.recorded_at, r.id").arg(kColumns));
+    // An id longer than any this program makes belongs to no record of it: such a row could
+    // not even be deleted by its id when shown cut.
+    return select(QStringLiteral("SELECT %1 FROM records r WHERE length(r.uid) BETWEEN 1 AND %3"
+                                 " ORDER BY r.recorded_at, r.id LIMIT %2")
+                      .arg(selectedColumns(limits_.textLength))
+                      .arg(qint64(limits_.rows) + 1)
+                      .arg(kMaxUidLength),
+                  limits_.textLength);
 }
 
 std::optional<std::vector<Record>> JournalFile::waiting()
@@ -265,13 +394,18 @@ std::optional<std::vector<Record>> JournalFile::waiting()
     // Before version 2 there is no outbox: nothing waits.
     if (version_ < 2)
         return std::vector<Record>{};
-    return select(
-        QStringLiteral("SELECT %1 FROM records r JOIN outbox o ON o.uid = r.uid ORDER BY r.recorded_at, r.id").arg(kColumns));
+    // This computer's own records, whole: the rest of a long outbox goes with the next copy.
+    return select(QStringLiteral("SELECT %1 FROM records r JOIN outbox o ON o.uid = r.uid ORDER BY r.recorded_at, r.id LIMIT %2")
+                      .arg(selectedColumns(0))
+                      .arg(limits_.rows),
+                  0);
 }
 
-std::optional<std::vector<Record>> JournalFile::select(const QString& statement)
+std::optional<std::vector<Record>> JournalFile::select(const QString& statement, int textLength)
 {
     std::vector<Record> records;
+    rowsCut_ = false;
+    textsCut_ = 0;
     // An empty file has no table yet: a journal with nothing in it.
     if (version_ == 0)
         return records;
@@ -281,18 +415,33 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement)
         fail(query.lastError());
         return std::nullopt;
     }
+    // Names, works and computers repeat from record to record: equal texts share one copy,
+    // and so do the records' lists of sources.
+    QHash<QString, QString> shared;
+    const auto share = [&shared](QString text) { return *shared.insert(text, text); };
+    const QStringList sources{path_};
     while (query.next()) {
+        if (records.size() >= static_cast<std::size_t>(limits_.rows)) {
+            rowsCut_ = true;
+            break;
+        }
         Record r;
-        r.uid = query.value(0).toString();
-        r.recordedAt = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs);
-        r.computer = query.value(2).toString();
-        r.pupil = query.value(3).toString();
-        r.work = query.value(4).toString();
+        bool cut = false;
+        r.uid = takeText(query.value(0), textLength, cut);
+        if (const QVariant ms = query.value(1); !ms.isNull())
+            r.recordedAt = QDateTime::fromMSecsSinceEpoch(ms.toLongLong(), Qt::UTC);
+        r.computer = share(takeText(query.value(2), textLength, cut));
+        r.pupil = share(takeText(query.value(3), textLength, cut));
+        r.work = share(takeText(query.value(4), textLength, cut));
         r.mark = optionalInt(query.value(5));
         if (const auto passed = optionalInt(query.value(6)))
             r.right = *passed != 0;
-        r.details = query.value(7).toString();
-        r.sources = QStringList{path_};
+        r.details = takeText(query.value(7), textLength, cut);
+        r.sources = sources;
+        if (cut) {
+            r.doubts |= Doubt::TextCut;
+            ++textsCut_;
+        }
         records.push_back(std::move(r));
     }
     if (query.lastError().isValid()) {
@@ -300,6 +449,19 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement)
         return std::nullopt;
     }
     return records;
+}
+
+// A text as kept: at most `textLength` characters (0: any), a longer one cut with "…".
+QString JournalFile::takeText(const QVariant& value, int textLength, bool& cut) const
+{
+    QString text = value.toString();
+    // SQLite counts characters, Qt UTF-16 units: only a text of more characters is cut.
+    if (textLength > 0 && text.size() > textLength && text.toUcs4().size() > textLength) {
+        text.truncate(textLength);
+        text += QChar(0x2026);
+        cut = true;
+    }
+    return text;
 }
 
 bool JournalFile::markCopied(const std::vector<Record>& copied)
@@ -320,7 +482,7 @@ bool JournalFile::markCopied(const std::vector<Record>& copied)
 
 bool JournalFile::remove(const QStringList& uids)
 {
-    return runInTransaction([&] {
+    const bool removed = runInTransaction([&] {
         QSqlQuery record(connection_->db);
         record.prepare(QStringLiteral("DELETE FROM records WHERE uid = ?"));
         QSqlQuery queued(connection_->db);
@@ -335,10 +497,29 @@ bool JournalFile::remove(const QStringList& uids)
         }
         return true;
     });
+    return removed && verifyRemoved(uids);
+}
+
+// A deletion counts only when the records are gone once it is done: whatever put them back
+// (another program, a rule in a file not made by this program), the teacher is told.
+bool JournalFile::verifyRemoved(const QStringList& uids)
+{
+    QSqlQuery query(connection_->db);
+    query.prepare(QStringLiteral("SELECT count(*) FROM records WHERE uid = ?"));
+    qint64 left = 0;
+    for (const QString& uid : uids) {
+        query.bindValue(0, uid);
+        if (!query.exec() || !query.next())
+            return fail(query.lastError());
+        left += query.value(0).toLongLong();
+    }
+    return left == 0 || fail(text::kDeleteUndone.arg(left));
 }
 
 bool JournalFile::fail(const QSqlError& error)
 {
+    if (timedOut_)
+        return fail(text::kTooSlow.arg(std::max<qint64>(1, std::chrono::ceil<std::chrono::seconds>(limits_.time).count())));
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     const QString reason = ok ? reasonFor(code & 0xFF) : text::kOtherError;

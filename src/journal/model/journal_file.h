@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +24,21 @@ namespace journal {
 // folder, and an index on the time of recording.
 inline constexpr int kSchemaVersion = 2;
 
+// What a reader takes from one file, so that no file can hold the teacher's window for
+// long or fill its memory, whatever it holds.
+struct ReadLimits {
+    // The whole file read in this time, or not at all.
+    std::chrono::milliseconds time{10000};
+    // How long a reader waits for another program's write lock before naming the file busy.
+    std::chrono::milliseconds busy{1000};
+    // Records read from one file; the rest are left and the file is named.
+    int rows = 100000;
+    // Characters of each text; a longer one is cut and its record marked.
+    int textLength = 4000;
+    // Set by another thread: the reading stops at once.
+    const std::atomic_bool* cancelled = nullptr;
+};
+
 class JournalFile {
 public:
     enum class Mode {
@@ -29,7 +46,7 @@ public:
         WriteLocal,   // this computer's own journal: write-ahead log, on a local disk
         WriteShared,  // a file in the shared folder: a rollback journal, which network folders support
     };
-    JournalFile(QString path, Mode mode);
+    JournalFile(QString path, Mode mode, ReadLimits limits = {});
     ~JournalFile();
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;
@@ -46,32 +63,49 @@ public:
     // replaced by a version recorded at the same time or later, a later check of its pass,
     // and kept against an older one. With `waitForShare` they also go into the outbox.
     bool insert(const std::vector<Record>& records, bool waitForShare);
-    // Every record, oldest first.
+    // Every record, oldest first, within the limits (texts cut, rows up to the limit).
     std::optional<std::vector<Record>> readAll();
+    // Whether the last readAll() left records out (more than the limit of rows), and how many
+    // records it took with a text cut.
+    bool rowsCut() const { return rowsCut_; }
+    int textsCut() const { return textsCut_; }
     // The records in the outbox.
     std::optional<std::vector<Record>> waiting();
     // Takes records out of the outbox once the shared folder has them: each only while it is
     // still the version copied, so that a pass checked again meanwhile is copied again.
     bool markCopied(const std::vector<Record>& copied);
-    // Deletes records (and their places in the outbox) in one transaction.
+    // Deletes records (and their places in the outbox) in one transaction, then checks that
+    // none of them is there any more.
     bool remove(const QStringList& uids);
 
 private:
     struct Connection;
     bool openConnection();
+    bool guardConnection();
     bool identify();
+    bool checkSchema();
     bool bringSchemaForward();
+    bool verifyRemoved(const QStringList& uids);
     bool runInTransaction(const std::function<bool()>& steps);
     bool exec(const QString& statement);
-    std::optional<std::vector<Record>> select(const QString& statement);
+    std::optional<std::vector<Record>> select(const QString& statement, int textLength);
+    QString takeText(const QVariant& value, int textLength, bool& cut) const;
+    static int onProgress(void* self);
+    static int onBusy(void* self, int attempt);
     bool fail(const QSqlError& error);
     bool fail(const QString& reason);
 
     QString path_;
     Mode mode_;
     std::unique_ptr<Connection> connection_;
+    ReadLimits limits_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::steady_clock::time_point busySince_;
+    bool timedOut_ = false;
     QString error_;
     int version_ = 0;
+    bool rowsCut_ = false;
+    int textsCut_ = 0;
 };
 
 }  // namespace journal

@@ -2,7 +2,10 @@
 #include "journal/model/journal_place.h"
 
 #include <QCryptographicHash>
+#include "journal/model/journal_texts.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace journal {
 
@@ -15,9 +18,33 @@ bool safeInFileName(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_');
 }
 
+// Why an entry of the shared folder is not read; empty when it is a file to read.
+QString whySkipped(const QFileInfo& entry, const QString& canonicalFolder, qint64 maxFileBytes)
+{
+    if (entry.isSymLink()) {
+        const QString target = entry.canonicalFilePath();
+        if (target.isEmpty() || QFileInfo(target).dir().canonicalPath() != canonicalFolder)
+            return text::kLinkOutside;
+    }
+    // QFileInfo follows a link inside the folder to what it names.
+    if (entry.isDir())
+        return text::kIsAFolder;
+    if (!entry.isFile())
+        return text::kNotARegularFile;
+    if (entry.size() > maxFileBytes)
+        return text::kTooLarge.arg(entry.size() >> 20);
+    return {};
+}
+
 }  // namespace
 
 QString JournalPlace::sharedFile() const { return QDir(sharedFolder).filePath(fileNameForComputer(computer)); }
+
+QString JournalPlace::pendingFile() const
+{
+    const QFileInfo local(localFile);
+    return local.dir().filePath(local.completeBaseName() + QStringLiteral("-pending") + kFileSuffix);
+}
 
 QString fileNameForComputer(const QString& computer)
 {
@@ -34,17 +61,24 @@ QString fileNameForComputer(const QString& computer)
     return name + kFileSuffix;
 }
 
-std::optional<QStringList> journalFilesIn(const QString& folder)
+std::optional<FolderListing> journalFilesIn(const QString& folder, qint64 maxFileBytes)
 {
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
         return std::nullopt;
-    QStringList files;
-    const QStringList names = dir.entryList({QLatin1Char('*') + kFileSuffix}, QDir::Files,
-                                            QDir::Name);
-    for (const QString& name : names)
-        files << dir.filePath(name);
-    return files;
+    const QString canonicalFolder = dir.canonicalPath();
+    FolderListing listing;
+    // Every kind of entry, so that none named like a journal passes unnamed.
+    const QFileInfoList entries = dir.entryInfoList({QLatin1Char('*') + kFileSuffix},
+                                                    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                    QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (const QString why = whySkipped(entry, canonicalFolder, maxFileBytes); !why.isEmpty())
+            listing.skipped.push_back({entry.filePath(), why});
+        else
+            listing.files << entry.filePath();
+    }
+    return listing;
 }
 
 }  // namespace journal

@@ -2,11 +2,13 @@
 #pragma once
 // Where the journal lives: this computer's own file, and the shared folder that the
 // teacher's setting `journal/folder` may name, where each computer keeps one file of its
-// own, named after the computer, so that no two computers ever write one file.
+// own, named after the computer, so that no two computers ever write one file. A result
+// that this computer's file cannot take at the moment waits in a second file beside it.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace journal {
 
@@ -18,17 +20,36 @@ struct JournalPlace {
     bool shared() const { return !sharedFolder.isEmpty(); }
     // This computer's file in the shared folder.
     QString sharedFile() const;
+    // Results waiting while the local file cannot take them (another program holds it).
+    QString pendingFile() const;
 };
 
 // Journal files end so.
 inline const QString kFileSuffix = QStringLiteral(".sqlite");
+
+// A file that could not be read or written, or was read with a remark, and why.
+struct FileProblem {
+    QString file;
+    QString reason;
+};
+
+// A file larger than this is never read: a class's journal over years stays far below.
+inline constexpr qint64 kMaxFileBytes = qint64(512) << 20;
 
 // The file name for a computer: the name in lower case (names of computers ignore case,
 // and so do Windows folders) with every character a folder may refuse replaced; when
 // anything had to be replaced, a short hash of the real name keeps two names apart.
 QString fileNameForComputer(const QString& computer);
 
-// The journal files of a folder, by name; nothing when the folder cannot be read.
-std::optional<QStringList> journalFilesIn(const QString& folder);
+// What a folder holds under journal names: the regular files to read, and every other
+// entry named so (a folder, a pipe or device, a link that leads out of the folder, a file
+// too large) with the reason it is skipped.
+struct FolderListing {
+    QStringList files;
+    std::vector<FileProblem> skipped;
+};
+
+// The journal entries of a folder, by name; nothing when the folder cannot be read.
+std::optional<FolderListing> journalFilesIn(const QString& folder, qint64 maxFileBytes = kMaxFileBytes);
 
 }  // namespace journal

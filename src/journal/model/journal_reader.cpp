@@ -1,60 +1,121 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/model/journal_reader.h"
 
-#include "journal/model/journal_file.h"
 #include "journal/model/journal_texts.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <map>
 
 namespace journal {
 
-JournalContents readJournal(const JournalPlace& place)
+namespace {
+
+// Adds one file's outcome to what the teacher sees.
+void addFile(FileContents file, RecordMerge& merge, JournalContents& contents)
 {
-    QStringList files;
-    // Nothing recorded on this computer yet is no problem to report.
-    if (QFileInfo::exists(place.localFile))
-        files << place.localFile;
-    std::vector<FileProblem> folderProblems;
-    if (place.shared()) {
-        if (const auto shared = journalFilesIn(place.sharedFolder))
-            files << *shared;
-        else
-            folderProblems.push_back({place.sharedFolder, text::kFolderUnreadable});
+    if (!file.read) {
+        for (const QString& reason : file.remarks)
+            contents.problems.push_back({file.file, reason});
+        return;
     }
-    JournalContents contents = readJournalFiles(files);
-    contents.problems.insert(contents.problems.begin(), folderProblems.begin(), folderProblems.end());
-    return contents;
+    ++contents.filesRead;
+    const RecordMerge::Added added = merge.add(std::move(file.records));
+    for (const QString& remark : file.remarks)
+        contents.remarks.push_back({file.file, remark});
+    if (added.repeatedIds > 0)
+        contents.remarks.push_back({file.file, text::kIdsRepeat.arg(added.repeatedIds)});
 }
 
-JournalContents readJournalFiles(const QStringList& files)
+JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits)
 {
     JournalContents contents;
-    QHash<QString, std::size_t> byUid;
-    for (const QString& path : files) {
-        JournalFile file(path, JournalFile::Mode::Read);
-        std::optional<std::vector<Record>> records;
-        if (file.open())
-            records = file.readAll();
-        if (!records) {
-            contents.problems.push_back({path, file.error()});
-            continue;
-        }
-        ++contents.filesRead;
-        for (Record& r : *records) {
-            if (const auto seen = byUid.constFind(r.uid); seen != byUid.cend()) {
-                contents.records[*seen].sources << path;
-                continue;
-            }
-            byUid.insert(r.uid, contents.records.size());
-            contents.records.push_back(std::move(r));
-        }
-    }
+    RecordMerge merge;
+    for (const FileProblem& skipped : sources.skipped)
+        contents.problems.push_back(skipped);
+    if (!sources.localFile.isEmpty())
+        addFile(readJournalFile(sources.localFile, false, limits), merge, contents);
+    for (const QString& path : sources.sharedFiles)
+        addFile(readJournalFile(path, true, limits), merge, contents);
+    contents.records = merge.takeRecords();
     std::stable_sort(contents.records.begin(), contents.records.end(),
                      [](const Record& a, const Record& b) { return a.recordedAt < b.recordedAt; });
     return contents;
+}
+
+}  // namespace
+
+JournalSources journalSources(const JournalPlace& place)
+{
+    JournalSources sources;
+    // Nothing recorded on this computer yet is no problem to report.
+    if (QFileInfo::exists(place.localFile))
+        sources.localFile = place.localFile;
+    if (!place.shared())
+        return sources;
+    if (const auto listing = journalFilesIn(place.sharedFolder)) {
+        sources.sharedFiles = listing->files;
+        sources.skipped = listing->skipped;
+    } else {
+        sources.skipped.push_back({place.sharedFolder, text::kFolderUnreadable});
+    }
+    return sources;
+}
+
+FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits)
+{
+    FileContents contents{path, false, {}, {}};
+    JournalFile file(path, JournalFile::Mode::Read, limits);
+    std::optional<std::vector<Record>> records;
+    if (file.open())
+        records = file.readAll();
+    if (!records) {
+        contents.remarks << file.error();
+        return contents;
+    }
+    contents.read = true;
+    contents.records = std::move(*records);
+    if (file.rowsCut())
+        contents.remarks << text::kRowsCut.arg(limits.rows);
+    if (file.textsCut() > 0)
+        contents.remarks << text::kTextsCut.arg(limits.textLength).arg(file.textsCut());
+    if (!computersFile)
+        return contents;
+    // A computer writes only its own file: a record of another one there was put there by hand.
+    const QString name = QFileInfo(path).fileName();
+    int others = 0;
+    QString checkedComputer;
+    bool checkedMatches = true;
+    for (Record& r : contents.records) {
+        if (r.computer != checkedComputer) {  // records of one file mostly share their computer
+            checkedComputer = r.computer;
+            checkedMatches = fileNameForComputer(r.computer).compare(name, Qt::CaseInsensitive) == 0;
+        }
+        if (!checkedMatches) {
+            r.doubts |= Doubt::OtherComputer;
+            ++others;
+        }
+    }
+    if (others > 0)
+        contents.remarks << text::kOtherComputers.arg(others);
+    return contents;
+}
+
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits)
+{
+    return mergedContents(journalSources(place), limits);
+}
+
+JournalContents readJournalFiles(const QStringList& files, const QString& localFile, const ReadLimits& limits)
+{
+    JournalSources sources;
+    for (const QString& path : files) {
+        if (path == localFile)
+            sources.localFile = path;
+        else
+            sources.sharedFiles << path;
+    }
+    return mergedContents(sources, limits);
 }
 
 std::vector<FileProblem> deleteRecords(const std::vector<Record>& records, const JournalPlace& place)

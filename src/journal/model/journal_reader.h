@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's side: every journal file opened read-only and merged into one list, the
-// files that could not be read listed with the reason, and deletion of chosen records.
+// The teacher's side: every journal file opened read-only, within limits that no file can
+// overstep, and merged into one list; every file or folder entry that could not be read
+// named with the reason; and deletion of chosen records, checked once it is done.
 
+#include "journal/model/journal_file.h"
+#include "journal/model/journal_merge.h"
 #include "journal/model/journal_place.h"
 #include "journal/model/record.h"
 
@@ -10,25 +13,33 @@
 
 namespace journal {
 
-struct FileProblem {
-    QString file;
-    QString reason;
-};
-
 struct JournalContents {
-    std::vector<Record> records;  // oldest first; a record held by several files appears once
-    std::vector<FileProblem> problems;
+    std::vector<Record> records;        // oldest first; a record held by several files appears once
+    std::vector<FileProblem> problems;  // files and folder entries not read
+    std::vector<FileProblem> remarks;   // what to know of files that were read
     int filesRead = 0;
 };
 
+// What the teacher's reader goes through: this computer's own file, then the shared folder's.
+struct JournalSources {
+    QString localFile;  // empty: nothing recorded on this computer yet
+    QStringList sharedFiles;
+    std::vector<FileProblem> skipped;  // the folder itself, or entries that are not journal files
+};
+JournalSources journalSources(const JournalPlace& place);
+
+// One file, read-only within the limits. In a computer's file of the shared folder, a record
+// of another computer is marked.
+FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits = {});
+
 // What the teacher's window shows: this computer's own file and, when the journal is
 // shared, every journal file of the folder.
-JournalContents readJournal(const JournalPlace& place);
-// The given files, read-only, merged by the records' ids.
-JournalContents readJournalFiles(const QStringList& files);
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits = {});
+// The given files, read-only, merged; each but `localFile` is a computer's file.
+JournalContents readJournalFiles(const QStringList& files, const QString& localFile = {}, const ReadLimits& limits = {});
 
-// Deletes the records from every file that holds them, each file in one transaction;
-// the files that refused, with the reason.
+// Deletes the records from every file that holds them, each file in one transaction, and
+// checks that they are gone; the files that refused or kept them, with the reason.
 std::vector<FileProblem> deleteRecords(const std::vector<Record>& records, const JournalPlace& place);
 
 }  // namespace journal

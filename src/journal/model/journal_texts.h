@@ -59,6 +59,13 @@ inline const QString kSelection = QStringLiteral("Отбор: %1");
 // The question the laboratory works and the slide tests ask once per run.
 inline const QString kPupilPrompt = QStringLiteral("Ваши имя и фамилия? Результат запишется в журнал.");
 inline const QString kPupilTitle = QStringLiteral("Запись результата");
+// What the pupil is told, once a run, when a result could not go into the journal at once.
+inline const QString kResultWaits = QStringLiteral(
+    "Журнал сейчас занят другой программой. Результат сохранён и будет записан в журнал позже — "
+    "продолжайте работу.");
+inline const QString kResultNotSaved = QStringLiteral(
+    "Результат не удалось сохранить в журнал (%1). Не закрывайте программу и сообщите учителю: "
+    "программа попробует записать его снова со следующим результатом.");
 
 // Why a journal file could not be read or written.
 inline const QString kNotAJournal = QStringLiteral("это не журнал Волнетики или файл повреждён");
@@ -71,6 +78,28 @@ inline const QString kFolderMissing = QStringLiteral("папка недосту�
 inline const QString kFolderUnreadable = QStringLiteral("папка не читается");
 inline const QString kOtherError = QStringLiteral("ошибка чтения или записи");
 inline const QString kNoDriver = QStringLiteral("нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)");
+// Entries of the shared folder named like a journal that are not read.
+inline const QString kIsAFolder = QStringLiteral("это папка, а не файл журнала");
+inline const QString kNotARegularFile = QStringLiteral("это не обычный файл (канал или устройство)");
+inline const QString kLinkOutside = QStringLiteral("это ссылка на файл вне общей папки");
+inline const QString kTooLarge = QStringLiteral("файл слишком большой (%1 МБ)");
+// Files that are not read because of what they hold or how long they take.
+inline const QString kUnsafeSchema = QStringLiteral("в файле есть представления или триггеры — журнал Волнетики их не содержит");
+inline const QString kNotARecordsTable = QStringLiteral("таблица записей устроена не так, как в журнале Волнетики");
+inline const QString kTooSlow = QStringLiteral("файл читается слишком долго (дольше %1 с)");
+// Remarks on files that were read.
+inline const QString kRowsCut = QStringLiteral("показаны только первые %1 записей файла");
+inline const QString kTextsCut = QStringLiteral("длинные тексты показаны не целиком, до %1 знаков (записей: %2)");
+inline const QString kOtherComputers = QStringLiteral("записи других компьютеров, не того, чей это файл: %1");
+inline const QString kIdsRepeat = QStringLiteral("записи с теми же номерами, что в других файлах, но с другим содержанием: %1");
+// Why a record is shown in red (its tooltip).
+inline const QString kDoubtOtherComputer =
+    QStringLiteral("Запись другого компьютера в файле этого компьютера: её могли подложить.");
+inline const QString kDoubtIdRepeats =
+    QStringLiteral("Запись с тем же номером, но другим содержанием есть в другом файле: одна из них подложена.");
+inline const QString kDoubtTextCut = QStringLiteral("Текст записи слишком длинный и показан не целиком.");
+// A deletion that did not hold.
+inline const QString kDeleteUndone = QStringLiteral("после удаления записи снова в файле (%1)");
 inline const QString kNoLibrary = QStringLiteral("программа установлена не полностью: нет библиотеки журнала (%1)");
 
 }  // namespace journal::text

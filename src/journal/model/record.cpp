@@ -56,4 +56,10 @@ QString workTitle(const QString& key)
     return key;
 }
 
+bool sameContent(const Record& a, const Record& b)
+{
+    return a.uid == b.uid && a.recordedAt == b.recordedAt && a.computer == b.computer && a.pupil == b.pupil &&
+           a.work == b.work && a.mark == b.mark && a.right == b.right && a.details == b.details;
+}
+
 }  // namespace journal

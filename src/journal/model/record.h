@@ -36,6 +36,14 @@ struct Result {
     QString pass{};
 };
 
+// Why the teacher should look twice at a record as read.
+enum class Doubt {
+    TextCut = 0x1,        // a text was longer than the reader takes and is shown cut
+    OtherComputer = 0x2,  // it lies in the shared file of another computer than its own
+    IdRepeats = 0x4,      // another file holds a record of the same id with other content
+};
+Q_DECLARE_FLAGS(Doubts, Doubt)
+
 // A result as the journal keeps it.
 struct Record {
     QString uid;          // unique across every computer, so that copies are recognised; a pass's id
@@ -48,6 +56,12 @@ struct Record {
     QString details;
     // The files the record was read from (the local file and a shared copy may both hold it).
     QStringList sources;
+    Doubts doubts;
 };
 
+// The same record in two files: everything but where it was read from and the doubts.
+bool sameContent(const Record& a, const Record& b);
+
 }  // namespace journal
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(journal::Doubts)

@@ -2,7 +2,7 @@
 #include "journal/model/sqlite_journal.h"
 
 #include "journal/model/background_copy.h"
-#include "journal/model/journal_file.h"
+#include "journal/model/background_reading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,20 +12,38 @@ namespace journal {
 
 namespace {
 
-// Records kept in memory while the local file cannot take them; beyond this the oldest go.
+// Records kept in memory while neither file can take them; beyond this the oldest go.
 constexpr std::size_t kMaxUnwritten = 10000;
+
+QStringList uidsOf(const std::vector<Record>& records)
+{
+    QStringList uids;
+    for (const Record& r : records)
+        uids << r.uid;
+    return uids;
+}
 
 }  // namespace
 
-SqliteJournal::SqliteJournal(JournalPlace place, Clock clock) : place_(std::move(place)), clock_(std::move(clock))
+SqliteJournal::SqliteJournal(JournalPlace place, Clock clock, ReadLimits limits)
+    : place_(std::move(place)), clock_(std::move(clock)), limits_(limits)
 {
+    // Results that waited when an earlier run ended go into the journal now.
+    if (QFileInfo::exists(place_.pendingFile()))
+        writeWaiting();
     if (place_.shared())
         copier_ = std::make_unique<BackgroundCopy>(place_);
 }
 
-SqliteJournal::~SqliteJournal() = default;
+SqliteJournal::~SqliteJournal()
+{
+    if (unwritten_.empty() && !QFileInfo::exists(place_.pendingFile()))
+        return;
+    if (!writeWaiting() && !unwritten_.empty() && writePending(unwritten_))
+        unwritten_.clear();
+}
 
-bool SqliteJournal::record(const Result& result)
+Recorded SqliteJournal::record(const Result& result)
 {
     Record r;
     r.uid = result.pass.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : result.pass;
@@ -41,27 +59,54 @@ bool SqliteJournal::record(const Result& result)
     if (unwritten_.size() >= kMaxUnwritten)
         unwritten_.erase(unwritten_.begin());
     unwritten_.push_back(std::move(r));
-    if (!writeUnwritten())
-        return false;
-    if (copier_)
-        copier_->request();
-    return true;
+    if (writeWaiting()) {
+        if (copier_)
+            copier_->request();
+        return Recorded::Written;
+    }
+    if (writePending(unwritten_)) {
+        unwritten_.clear();
+        return Recorded::Waiting;
+    }
+    return Recorded::NotSaved;
 }
 
-bool SqliteJournal::writeUnwritten()
+bool SqliteJournal::openLocal()
 {
-    if (!local_) {
-        QDir().mkpath(QFileInfo(place_.localFile).absolutePath());
-        local_ = std::make_unique<JournalFile>(place_.localFile, JournalFile::Mode::WriteLocal);
-        if (!local_->open()) {
-            localProblem_ = local_->error();
-            local_.reset();
-            return false;
+    if (local_)
+        return true;
+    QDir().mkpath(QFileInfo(place_.localFile).absolutePath());
+    local_ = std::make_unique<JournalFile>(place_.localFile, JournalFile::Mode::WriteLocal);
+    if (local_->open())
+        return true;
+    localProblem_ = local_->error();
+    local_.reset();
+    return false;
+}
+
+// The waiting results, oldest first: those of the second file, then those in memory.
+bool SqliteJournal::writeWaiting()
+{
+    if (!openLocal())
+        return false;
+    if (QFileInfo::exists(place_.pendingFile())) {
+        JournalFile pending(place_.pendingFile(), JournalFile::Mode::WriteLocal, limits_);
+        std::optional<std::vector<Record>> waiting;
+        if (pending.open())
+            waiting = pending.waiting();
+        if (waiting && !waiting->empty()) {
+            if (!local_->insert(*waiting, place_.shared())) {
+                localProblem_ = local_->error();
+                // Opened afresh next time: the file may have been replaced or repaired meanwhile.
+                local_.reset();
+                return false;
+            }
+            // A crash before this only writes them again, and the journal skips what it has.
+            pending.remove(uidsOf(*waiting));
         }
     }
-    if (!local_->insert(unwritten_, place_.shared())) {
+    if (!unwritten_.empty() && !local_->insert(unwritten_, place_.shared())) {
         localProblem_ = local_->error();
-        // Opened afresh next time: the file may have been replaced or repaired meanwhile.
         local_.reset();
         return false;
     }
@@ -70,12 +115,18 @@ bool SqliteJournal::writeUnwritten()
     return true;
 }
 
+// The second file lists its records in its outbox, which is what is read back from it.
+bool SqliteJournal::writePending(const std::vector<Record>& records)
+{
+    JournalFile pending(place_.pendingFile(), JournalFile::Mode::WriteLocal, limits_);
+    return pending.open() && pending.insert(records, true);
+}
+
 CopyOutcome SqliteJournal::copyNow()
 {
+    writeWaiting();
     if (!copier_)
         return {true, 0, {}};
-    if (!unwritten_.empty())
-        writeUnwritten();
     return copier_->copyNow();
 }
 
@@ -86,7 +137,17 @@ CopyOutcome SqliteJournal::lastCopy() const
     return copier_->lastOutcome();
 }
 
-JournalContents SqliteJournal::read() { return readJournal(place_); }
+JournalContents SqliteJournal::read()
+{
+    copyNow();
+    return readJournal(place_, limits_);
+}
+
+std::unique_ptr<JournalReading> SqliteJournal::startReading()
+{
+    writeWaiting();
+    return std::make_unique<BackgroundReading>(place_, limits_);
+}
 
 std::vector<FileProblem> SqliteJournal::deleteRecords(const std::vector<Record>& records)
 {

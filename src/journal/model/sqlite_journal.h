@@ -3,9 +3,12 @@
 // The class journal in its files: a judged result is written at once to this computer's own
 // file, in one transaction; when the journal is shared, a background thread copies it to
 // this computer's file in the shared folder as soon as that can be written. Nothing here
-// waits for the shared folder.
+// waits for the shared folder. A result that the local file cannot take at the moment
+// (another program holds it) waits in a second file, written to the journal with the next
+// result, when the teacher reads, when the journal ends and at the next start.
 
 #include "journal/model/journal.h"
+#include "journal/model/journal_file.h"
 
 #include <QDateTime>
 #include <functional>
@@ -14,20 +17,21 @@
 namespace journal {
 
 class BackgroundCopy;
-class JournalFile;
 
 class SqliteJournal final : public Journal {
 public:
     using Clock = std::function<QDateTime()>;
-    SqliteJournal(JournalPlace place, Clock clock);
+    SqliteJournal(JournalPlace place, Clock clock, ReadLimits limits = {});
+    // Writes what still waits, if the local file takes it now; what it does not take stays
+    // in the second file.
     ~SqliteJournal() override;
 
     const JournalPlace& place() const override { return place_; }
-    // A record the local file did not take waits in memory and is written with the next one.
-    bool record(const Result& result) override;
+    Recorded record(const Result& result) override;
     const QString& localProblem() const override { return localProblem_; }
     CopyOutcome copyNow() override;
     JournalContents read() override;
+    std::unique_ptr<JournalReading> startReading() override;
     std::vector<FileProblem> deleteRecords(const std::vector<Record>& records) override;
 
     // Records that no file has taken yet.
@@ -36,10 +40,13 @@ public:
     CopyOutcome lastCopy() const;
 
 private:
-    bool writeUnwritten();
+    bool writeWaiting();
+    bool openLocal();
+    bool writePending(const std::vector<Record>& records);
 
     JournalPlace place_;
     Clock clock_;
+    ReadLimits limits_;
     std::unique_ptr<JournalFile> local_;
     std::vector<Record> unwritten_;
     QString localProblem_;

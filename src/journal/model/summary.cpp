@@ -40,11 +40,16 @@ std::vector<WorkSummary> summarise(const std::vector<const Record*>& records)
             it->right += *r->right ? 1 : 0;
         }
     }
+    sortWorks(works);
+    return works;
+}
+
+void sortWorks(std::vector<WorkSummary>& works)
+{
     std::stable_sort(works.begin(), works.end(), [](const WorkSummary& a, const WorkSummary& b) {
         const int oa = workOrder(a.work), ob = workOrder(b.work);
         return oa != ob ? oa < ob : a.work < b.work;
     });
-    return works;
 }
 
 QString meanMarkText(double mean) { return num::toText(std::round(mean * 10) / 10); }

@@ -22,6 +22,8 @@ struct WorkSummary {
 
 // One entry per work present, in the order of kWorks, unknown works after them.
 std::vector<WorkSummary> summarise(const std::vector<const Record*>& records);
+// Puts works in that order.
+void sortWorks(std::vector<WorkSummary>& works);
 
 // A mean mark as the teacher reads it: one decimal, the regional separator ("4,3").
 QString meanMarkText(double mean);
