@@ -254,7 +254,7 @@ TEST_F(JournalSharingTest, ALaterCheckOfAPassReplacesItsRecordHereAndInTheFolder
     auto check = [&](int mark, const QString& pass) {
         const journal::Result r{Work::WaveOptics, QStringLiteral("Аня"), mark, std::nullopt,
                                 QStringLiteral("оценка %1").arg(mark), pass};
-        ASSERT_TRUE(journal.record(r)) << journal.localProblem().toStdString();
+        ASSERT_EQ(journal.record(r), journal::Recorded::Written) << journal.localProblem().toStdString();
     };
     check(4, QStringLiteral("pass-1"));
     ASSERT_TRUE(journal.copyNow().done);
