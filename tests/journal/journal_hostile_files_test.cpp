@@ -135,9 +135,10 @@ TEST_F(JournalHostileFilesTest, EveryHostileEntryIsNamedWithItsReasonAndTheRestS
          },
          journal::text::kNotAJournal},
         {"damaged.sqlite", [](const QString& p) { writeBytes(p, QByteArray(4096, '\x5a')); }, journal::text::kNotAJournal},
-        {"folder.sqlite", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, journal::text::kIsAFolder},
+        // Entries named after a computer, which its program could then never write.
+        {"pc-5.sqlite", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, journal::text::kIsAFolder},
 #ifdef Q_OS_UNIX
-        {"pipe.sqlite", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+        {"pc-6.sqlite", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
          journal::text::kNotARegularFile},
         {"outside.sqlite", [&outside](const QString& p) { ASSERT_TRUE(QFile::link(outside, p)); }, journal::text::kLinkOutside},
 #endif
@@ -167,8 +168,7 @@ TEST_F(JournalHostileFilesTest, EveryHostileEntryIsNamedWithItsReasonAndTheRestS
     }
     EXPECT_TRUE(reasonFor(contents, lockedPath).startsWith(journal::text::kBusy)) << reasonFor(contents, lockedPath).toStdString();
     EXPECT_EQ(contents.problems.size(), std::size(cases) + 1);
-    // The folder's entries stay as they were: the view's file was read, never changed.
-    EXPECT_TRUE(QFileInfo(inShared(QStringLiteral("folder.sqlite"))).isDir());
+    EXPECT_TRUE(QFileInfo(inShared(QStringLiteral("pc-5.sqlite"))).isDir());
 }
 
 TEST_F(JournalHostileFilesTest, TextsRowsAndTimeHaveLimitsAndTheTeacherIsToldOfEach)
