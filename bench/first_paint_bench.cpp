@@ -15,7 +15,7 @@ static void BM_MainWindowFirstPaint(benchmark::State& state)
     for (auto _ : state) {
         FakeServices services;
         Forms forms(services);
-        AppNavigator navigator(forms);
+        AppNavigator navigator(forms, services);
         MainWindow& main = forms.get<MainWindow>();
         main.showInFront();
         QPixmap painted = main.grab();

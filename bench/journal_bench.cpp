@@ -98,9 +98,9 @@ static void BM_JournalWindowOpensAClassFolder(benchmark::State& state)
         FakeServices services;
         services.setSetting(QStringLiteral("journal/folder"), folder);
         Forms forms(services);
-        AppNavigator navigator(forms);
+        AppNavigator navigator(forms, services);
         navigator.showJournal();
-        JournalWindow& window = forms.get<JournalWindow>();
+        JournalWindow& window = forms.get<JournalWindow>(services);
         QElapsedTimer stretch;
         while (window.loading()) {
             stretch.start();
@@ -129,9 +129,9 @@ static void BM_NameFilterKey(benchmark::State& state)
     FakeServices services;
     services.setSetting(QStringLiteral("journal/folder"), classFolder());
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     navigator.showJournal();
-    JournalWindow& window = forms.get<JournalWindow>();
+    JournalWindow& window = forms.get<JournalWindow>(services);
     waitUntilRead(window);
     auto* nameBox = window.findChild<QLineEdit*>(QStringLiteral("nameBox"));
     const QString keys[] = {QStringLiteral("Уче"), QStringLiteral("Учен"), QStringLiteral("Ученик 1"),

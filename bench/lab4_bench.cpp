@@ -18,7 +18,7 @@ void BM_Lab4PrismFrame(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     RefractionLab& lab = forms.get<RefractionLab>();
     showAtZoom(lab, state.range(0) / 10.0);
     state.counters["zoom"] = lab.zoom().factor;
@@ -35,7 +35,7 @@ void BM_Lab4Construction(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     RefractionLab& lab = forms.get<RefractionLab>();
     CommandButton& start = button(lab, "startButton");
     for (auto _ : state)

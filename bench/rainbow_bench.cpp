@@ -15,7 +15,7 @@ void BM_RainbowStep(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     RainbowWindow& rainbow = forms.get<RainbowWindow>();
     showAtZoom(rainbow, state.range(0) / 10.0);
     state.counters["zoom"] = rainbow.zoom().factor;

@@ -10,7 +10,7 @@
 #include "labs/gas_spectra_window.h"
 #include "labs/refraction_lab.h"
 #include "platform/forms.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "workbench/workbench.h"
 
 #include <QEventLoop>
@@ -63,9 +63,9 @@ void soak(benchmark::State& state, const Start& start)
     // The program's own allocator setting (main.cpp), so that the figures are the program's.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     for (auto _ : state) {
-        QtServices services;
-        Forms forms(services);
-        AppNavigator navigator(forms);
+        ProgramServices program;
+        Forms forms(program.services);
+        AppNavigator navigator(forms, program.journals);
         const std::function<void()> stop = start(forms);
         runFor(kWarmUpSeconds);
         const double startMb = residentMegabytes();

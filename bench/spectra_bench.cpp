@@ -6,7 +6,7 @@
 #include "labs/gas_spectra_window.h"
 #include "app/app_navigator.h"
 #include "platform/forms.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "support/fake_services.h"
 #include "zoom_support.h"
 
@@ -45,9 +45,9 @@ GasSpectraWindow& openAllGases(Forms& forms, double factor, bool laboratory)
 
 void runDisplay(benchmark::State& state, bool laboratory)
 {
-    QtServices services;
-    Forms forms(services);
-    AppNavigator navigator(forms);
+    ProgramServices program;
+    Forms forms(program.services);
+    AppNavigator navigator(forms, program.journals);
     GasSpectraWindow& spectra = openAllGases(forms, state.range(0) / 10.0, laboratory);
     state.counters["zoom"] = spectra.zoom().factor;
     auto* start = spectra.findChild<CommandButton*>("startButton");
@@ -85,7 +85,7 @@ void passes(benchmark::State& state, bool laboratory)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     GasSpectraWindow& spectra = openAllGases(forms, state.range(0) / 10.0, laboratory);
     state.counters["zoom"] = spectra.zoom().factor;
     auto* slit = spectra.findChild<HScrollBar*>("slitBar");

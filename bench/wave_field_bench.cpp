@@ -7,7 +7,7 @@
 #include "app/app_navigator.h"
 #include "optics/wave_optics.h"
 #include "platform/forms.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "support/fake_services.h"
 #include "waves/wave_window.h"
 #include "zoom_support.h"
@@ -38,7 +38,7 @@ void BM_WaveFieldFrame(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     WaveWindow& w = forms.get<WaveWindow>();
     showAtZoom(w, state.range(0) / 10.0);
     chooseSlits(w, static_cast<int>(state.range(1)));
@@ -66,7 +66,7 @@ void BM_WaveFieldRecompute(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     WaveWindow& w = forms.get<WaveWindow>();
     showAtZoom(w, state.range(0) / 10.0);
     chooseSlits(w, static_cast<int>(state.range(1)));
@@ -102,9 +102,9 @@ double cpuSeconds()
 void BM_WaveWindowShare(benchmark::State& state)
 {
     for (auto _ : state) {
-        QtServices services;
-        Forms forms(services);
-        AppNavigator navigator(forms);
+        ProgramServices program;
+        Forms forms(program.services);
+        AppNavigator navigator(forms, program.journals);
         WaveWindow& w = forms.get<WaveWindow>();
         showAtZoom(w, state.range(0) / 10.0);
         chooseSlits(w, 10);

@@ -6,7 +6,7 @@
 #include "app/app_navigator.h"
 #include "support/fake_services.h"
 #include "platform/forms.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "workbench/workbench.h"
 #include "zoom_support.h"
 
@@ -50,7 +50,7 @@ void frames(benchmark::State& state, Start start)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     Workbench& f = forms.get<Workbench>();
     showAtZoom(f, state.range(2) / 10.0);
     state.counters["zoom"] = f.zoom().factor;
@@ -91,7 +91,7 @@ void BM_SpectrumPass(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     Workbench& f = forms.get<Workbench>();
     showAtZoom(f, state.range(0) / 10.0);
     state.counters["zoom"] = f.zoom().factor;
@@ -131,9 +131,9 @@ template <class Start>
 void idleShare(benchmark::State& state, Start start)
 {
     for (auto _ : state) {
-        QtServices services;
-        Forms forms(services);
-        AppNavigator navigator(forms);
+        ProgramServices program;
+        Forms forms(program.services);
+        AppNavigator navigator(forms, program.journals);
         Workbench& f = forms.get<Workbench>();
         showAtZoom(f, state.range(0) / 10.0);
         start(f);
@@ -166,7 +166,7 @@ void BM_ThousandPicks(benchmark::State& state)
 {
     FakeServices services;
     Forms forms(services);
-    AppNavigator navigator(forms);
+    AppNavigator navigator(forms, services);
     Workbench& f = forms.get<Workbench>();
     f.showInFront();
     press(f, "researchButton");

@@ -6,7 +6,7 @@
 // with an empty window of the workbench's size (volnetika_empty_window --workbench).
 #include "app/app_navigator.h"
 #include "platform/forms.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "workbench/workbench.h"
 
 #include <QApplication>
@@ -40,9 +40,9 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // as the program does
 #endif
     QApplication app(argc, argv);
-    QtServices services;
-    Forms forms(services);
-    AppNavigator navigator(forms);
+    ProgramServices program;
+    Forms forms(program.services);
+    AppNavigator navigator(forms, program.journals);
     navigator.showWorkbench();
     Workbench& bench = forms.get<Workbench>();
     runFor(300);

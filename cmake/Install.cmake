@@ -10,7 +10,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS volnetika
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   BUNDLE DESTINATION .)
-# The journal library where the program looks for it (src/platform/journal_library.cpp).
+# The journal library where the program looks for it (src/journal/journal_library.cpp).
 if(WIN32)
   install(TARGETS volnetika_journal LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR})
 elseif(APPLE)

@@ -52,7 +52,7 @@ target_link_libraries(volnetika PRIVATE volnetika_window_icon)
 
 # The journal library: the class journal's SQLite files and printing, which need Qt SQL and Qt
 # Print Support. The program loads it the first time it records, opens the journal or prints
-# (src/platform/journal_library.h), so that a start loads neither. It lies next to the program
+# (src/journal/journal_library.h), so that a start loads neither. It lies next to the program
 # in the build folder, on Windows and on macOS, and in <libdir>/volnetika on Linux.
 add_library(volnetika_journal MODULE src/journal/journal_library_entry.cpp)
 target_link_libraries(volnetika_journal PRIVATE volnetika_journal_files Qt6::Widgets Qt6::PrintSupport)
@@ -63,5 +63,5 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE)
 endif()
 add_dependencies(volnetika volnetika_journal)
 file(RELATIVE_PATH journal_library_dir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/volnetika)
-set_property(SOURCE src/platform/journal_library.cpp APPEND PROPERTY
+set_property(SOURCE src/journal/journal_library.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS VOLNETIKA_JOURNAL_LIBRARY_DIR="${journal_library_dir}")

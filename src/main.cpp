@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Волнетика: lessons on optics, waves and spectra for grades 9 to 11.
 #include "app/app_navigator.h"
+#include "app/program_services.h"
 #include "app/startup.h"
 #include "platform/forms.h"
-#include "platform/qt_services.h"
 #include "platform/translations.h"
 #include "resources/window_icon.h"
 
@@ -60,16 +60,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "volnetika: Qt's Russian catalogue (qtbase_ru.qm) is missing; install "
                              "qt6-translations-l10n\n");
 
-    QtServices services;
-    Forms forms(services);
-    AppNavigator navigator(forms);
+    ProgramServices program;
+    Forms forms(program.services);
+    AppNavigator navigator(forms, program.journals);
     startup::quitAfterFirstFrameWhenAsked();
     navigator.showMain();
     // Results that an earlier run could not write to the journal (it was held by another
     // program) go into it soon after the start, and with a shared journal, records that it
     // could not copy to the folder go there, in the background, whether or not anything is
     // recorded.
-    if (services.journalMayHoldWaitingResults())
-        QTimer::singleShot(kJournalCatchUpMs, &app, [&services] { services.journal(); });
+    if (program.journals.mayHoldWaitingResults())
+        QTimer::singleShot(kJournalCatchUpMs, &app, [&program] { program.journals.journal(); });
     return QApplication::exec();
 }

@@ -15,7 +15,10 @@
 #include "waves/wave_window.h"
 #include "workbench/workbench.h"
 
-AppNavigator::AppNavigator(Forms& forms) : forms_(forms) { forms_.setNavigator(*this); }
+AppNavigator::AppNavigator(Forms& forms, JournalAccess& journals) : forms_(forms), journals_(journals)
+{
+    forms_.setNavigator(*this);
+}
 
 void AppNavigator::showMain() { forms_.get<MainWindow>().showInFront(); }
 void AppNavigator::hideMain() { forms_.get<MainWindow>().hide(); }
@@ -43,7 +46,7 @@ void AppNavigator::openSlideTests(const QString& text) { forms_.get<SlideTests>(
 void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().showInFront(); }
 void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).showInFront(); }
 void AppNavigator::hideProblemSet(ProblemSet which) { problemSet(which).hide(); }
-void AppNavigator::showJournal() { forms_.get<JournalWindow>().openJournal(); }
+void AppNavigator::showJournal() { forms_.get<JournalWindow>(journals_).openJournal(); }
 
 Form& AppNavigator::problemSet(ProblemSet which)
 {

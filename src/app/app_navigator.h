@@ -6,10 +6,12 @@
 
 class Form;
 class Forms;
+class JournalAccess;
 
 class AppNavigator final : public Navigator {
 public:
-    explicit AppNavigator(Forms& forms);
+    // `journals`: what the teacher's journal window reads, deletes from and prints with.
+    AppNavigator(Forms& forms, JournalAccess& journals);
 
     void showMain() override;
     void hideMain() override;
@@ -38,4 +40,5 @@ public:
 private:
     Form& problemSet(ProblemSet which);
     Forms& forms_;
+    JournalAccess& journals_;
 };

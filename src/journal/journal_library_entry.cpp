@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libvolnetika_journal: the class journal's SQLite files and printing, which the program
-// loads on first use (platform/journal_library.h). Its one exported function hands out the
+// loads on first use (journal/journal_library.h). Its one exported function hands out the
 // library's only object.
 #include "journal/model/sqlite_journal.h"
-#include "platform/journal_library.h"
+#include "journal/journal_library.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

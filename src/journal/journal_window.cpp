@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/journal_window.h"
 
+#include "journal/journal_access.h"
 #include "journal/journal_window_texts.h"
 #include "journal/model/csv.h"
 #include "journal/model/journal.h"
@@ -116,7 +117,8 @@ QPushButton* button(const QString& caption, const QString& objectName, QWidget* 
 
 }  // namespace
 
-JournalWindow::JournalWindow(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
+JournalWindow::JournalWindow(Forms& forms, JournalAccess& journals)
+    : Form(forms, kTitle, kClientWidth, kClientHeight), journals_(journals)
 {
     setFont(programFont(kFontPoints, false));
     table_ = new journal::JournalTableModel(this);
@@ -273,7 +275,7 @@ void JournalWindow::startReading()
     table_->clear();
     problemsList->clear();
     problemsList->setVisible(false);
-    reading_ = services().journal().startReading();
+    reading_ = journals_.journal().startReading();
     readingTimer_->start();
     showSummary();
 }
@@ -394,7 +396,7 @@ void JournalWindow::print()
     content.works = journal::summarise(filter_->shownRecords());
     content.rows = journal::tableRows(*filter_);
     // Landscape gives the answers room; the teacher may turn the page in the dialog.
-    if (services().print(*journal::reportDocument(content), kTitle, QPageLayout::Landscape) == Printing::Failed)
+    if (journals_.print(*journal::reportDocument(content), kTitle, QPageLayout::Landscape) == Printing::Failed)
         services().inform(kPrintFailed, kTitle);
 }
 
@@ -415,7 +417,7 @@ void JournalWindow::deleteSelected()
     }
     if (!services().confirm(kConfirmDelete.arg(records.size()), kTitle))
         return;
-    const std::vector<journal::FileProblem> problems = services().journal().deleteRecords(records);
+    const std::vector<journal::FileProblem> problems = journals_.journal().deleteRecords(records);
     QStringList failures;
     for (const journal::FileProblem& p : problems)
         failures << kDeleteFailed.arg(QDir::toNativeSeparators(p.file), p.reason);

@@ -8,6 +8,8 @@
 #include "journal/model/journal_table.h"
 #include "platform/form.h"
 
+class JournalAccess;
+
 #include <memory>
 #include <vector>
 
@@ -31,7 +33,8 @@ class ChartView;
 class JournalWindow final : public Form {
     Q_OBJECT
 public:
-    explicit JournalWindow(Forms& forms);
+    // `journals`: the journal it reads and deletes from, and the printer of its printout.
+    JournalWindow(Forms& forms, JournalAccess& journals);
     ~JournalWindow() override;
     // Shows the window and reads every journal file afresh, with every day of the records
     // selected as they come in.
@@ -40,6 +43,8 @@ public:
     bool loading() const { return reading_ != nullptr; }
 
 private:
+    JournalAccess& journals_;
+
     void createControls();
     void connectControls();
 

@@ -9,7 +9,7 @@
 #include "optics/gas_lines.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 #include "resources/gas_spectra_picture.h"
@@ -237,7 +237,7 @@ void GasSpectraWindow::startQuiz()
 void GasSpectraWindow::finishQuiz()
 {
     if (quizAnswer_ && quizAnswer_->answered())
-        recordResult(services(), quizAnswer_->result(), PupilName::AskedOncePerRun);
+        services().recorder().record(quizAnswer_->result(), PupilName::AskedOncePerRun);
     quizAnswer_.reset();
 }
 
@@ -253,7 +253,7 @@ void GasSpectraWindow::recordObservation()
     // Marks with no gas on the picture (after a quiz) observe nothing to judge.
     if (gases.empty())
         return;
-    recordResult(services(), lab_results::lab7(gases, display_.markWavelengths()), PupilName::AskedOncePerRun);
+    services().recorder().record(lab_results::lab7(gases, display_.markWavelengths()), PupilName::AskedOncePerRun);
 }
 
 // ---------------------------------------------------------------- the display loop

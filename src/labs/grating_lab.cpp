@@ -223,7 +223,7 @@ void GratingLab::showAbout() { navigator().showAbout(); }
 
 void GratingLab::openWith(const GratingReadings& readings)
 {
-    journalPass_.end();
+    workPass_.end();
     showInFront();
     coordinateBBox->setText(readings.legY);
     wavelengthBox->setText(QString());

@@ -6,7 +6,7 @@
 // lines on the spectrum.
 
 #include "platform/form.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
 #include "platform/navigator.h"
 
 class GratingLab final : public Form {
@@ -85,5 +85,5 @@ private:
     double pupilNm_ = 0;
     // One measurement: the same d, k, b and a, from opening the window to leaving it; each
     // wavelength checked for it replaces its record.
-    JournalPass journalPass_;
+    WorkPass workPass_;
 };

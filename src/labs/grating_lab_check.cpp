@@ -8,7 +8,8 @@
 #include "labs/model/lab6.h"
 #include "labs/model/lab_results.h"
 #include "labs/text_fit.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
+#include "platform/services.h"
 #include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 
@@ -63,10 +64,10 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
     computedBox->setText(accepted ? num::toText(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
     drawCheckLines(*nm, accepted);
     comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
-    journalPass_.keepFor(QStringList{QString::number(gratingPeriod), QString::number(spectrumOrder),
+    workPass_.keepFor(QStringList{QString::number(gratingPeriod), QString::number(spectrumOrder),
                                      QString::number(coordinateB), QString::number(distanceA)}
                              .join(u'|'));
-    journalPass_.record(services(),
+    workPass_.record(services().recorder(),
                         lab_results::lab6({periodBox->text(), orderBox->text(), coordinateBBox->text(),
                                            distanceBox->text(), wavelengthBox->text(), computedUm_, accepted}),
                         PupilName::AskedOncePerRun);

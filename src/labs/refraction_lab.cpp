@@ -8,7 +8,8 @@
 #include "labs/refraction_lab_texts.h"
 #include "platform/control_table.h"
 #include "platform/forms.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
+#include "platform/services.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/rainbow_strip.h"
@@ -171,7 +172,7 @@ void RefractionLab::showAbout() { navigator().showAbout(); }
 
 void RefractionLab::openWith(const RefractionLabSetup& setup)
 {
-    journalPass_.end();
+    workPass_.end();
     showInFront();
     titleLabel->setCaption(setup.title);
     radiusBox->setText(setup.radius);
@@ -190,7 +191,7 @@ void RefractionLab::showHelp() { messageLabel->setCaption(lab4::text::kHelp); }
 void RefractionLab::clear()
 {
     prismRunning_ = false;  // a running prism stops before its next frame
-    journalPass_.end();
+    workPass_.end();
     construction_.clear();
     showConstruction();
     radiusBox->setText(QString());
@@ -262,11 +263,11 @@ void RefractionLab::startConstruction()
         break;
     case RefractionScene::Outcome::Built:
         showIndex(built.n);
-        journalPass_.keepFor(QStringList{QString::number(num::typedNumber(radiusBox->text())),
+        workPass_.keepFor(QStringList{QString::number(num::typedNumber(radiusBox->text())),
                                          QString::number(num::typedNumber(upperLegBox->text())),
                                          QString::number(num::typedNumber(lowerLegBox->text()))}
                                  .join(u'|'));
-        journalPass_.record(services(),
+        workPass_.record(services().recorder(),
                             lab_results::lab4(radiusBox->text(), upperLegBox->text(), lowerLegBox->text(), built.n, built.dn),
                             PupilName::AskedOncePerRun);
         break;

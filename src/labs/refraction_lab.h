@@ -12,7 +12,7 @@
 #include "platform/form.h"
 #include "platform/model/picture_scene.h"
 #include "platform/frame_loop.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
 #include "platform/navigator.h"
 
 #include <memory>
@@ -81,5 +81,5 @@ private:
     FrameLoopStack prismLoops_{services()};
     // One measurement: a construction with the same radius and legs, from opening the
     // window to leaving it or "Очистка"; building it again replaces its record.
-    JournalPass journalPass_;
+    WorkPass workPass_;
 };

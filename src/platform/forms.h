@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 class Form;
@@ -22,13 +23,14 @@ public:
 
     Services& services() const { return services_; }
 
-    template <class T>
-    T& get()
+    // The window of class T, created with (*this, args...) when asked for the first time.
+    template <class T, class... Args>
+    T& get(Args&&... args)
     {
         const std::type_index key(typeid(T));
         if (auto found = forms_.find(key); found != forms_.end())
             return static_cast<T&>(*found->second);
-        auto created = std::make_unique<T>(*this);
+        auto created = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& form = *created;
         forms_.emplace(key, std::move(created));
         order_.push_back(&form);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_services.h"
 
-#include "journal/model/journal.h"
-#include "journal/model/journal_texts.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
@@ -10,12 +8,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QUrl>
 #include <QTime>
 #include <QTimer>
@@ -43,48 +39,9 @@ private:
     QTimer timer_;
 };
 
-// The journal of an installation that lacks the journal library: nothing is written or
-// read, and every answer says why.
-class UnavailableJournal final : public journal::Journal {
-public:
-    UnavailableJournal(journal::JournalPlace place, QString problem)
-        : place_(std::move(place)), problem_(std::move(problem))
-    {
-    }
-    const journal::JournalPlace& place() const override { return place_; }
-    journal::Recorded record(const journal::Result& /*result*/) override { return journal::Recorded::NotSaved; }
-    const QString& localProblem() const override { return problem_; }
-    journal::CopyOutcome copyNow() override { return {false, 0, problem_}; }
-    journal::JournalContents read() override { return {{}, {{place_.localFile, problem_}}, {}, 0}; }
-    std::unique_ptr<journal::JournalReading> startReading() override
-    {
-        return std::make_unique<Unread>(journal::FileContents{place_.localFile, false, {problem_}, {}});
-    }
-    std::vector<journal::FileProblem> deleteRecords(const std::vector<journal::Record>& /*records*/) override
-    {
-        return {{place_.localFile, problem_}};
-    }
-
-private:
-    // A reading that is over at once, with the reason.
-    class Unread final : public journal::JournalReading {
-    public:
-        explicit Unread(journal::FileContents why) { files_.push_back(std::move(why)); }
-        std::vector<journal::FileContents> takeRead() override { return std::exchange(files_, {}); }
-        bool finished() const override { return true; }
-
-    private:
-        std::vector<journal::FileContents> files_;
-    };
-
-    journal::JournalPlace place_;
-    QString problem_;
-};
-
 }  // namespace
 
-QtServices::QtServices(TeacherSettingFiles settingFiles, QStringList journalLibraryPlaces)
-    : teacherSetting_(std::move(settingFiles)), journalLibraryPlaces_(std::move(journalLibraryPlaces))
+QtServices::QtServices(TeacherSettingFiles settingFiles) : teacherSetting_(std::move(settingFiles))
 {
     monotonic_.start();
     randomize();
@@ -153,6 +110,12 @@ QChar QtServices::decimalSeparator() { return QLatin1Char(','); }
 
 QString QtServices::setting(const QString& key) { return teacherSetting_.value(key); }
 
+ResultRecorder& QtServices::recorder()
+{
+    Q_ASSERT(recorder_);
+    return *recorder_;
+}
+
 void QtServices::endProgram()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -163,41 +126,6 @@ void QtServices::endProgram()
 std::unique_ptr<Ticker> QtServices::makeTicker(std::function<void()> onFire)
 {
     return std::make_unique<QtTicker>(std::move(onFire));
-}
-
-journal::JournalPlace QtServices::journalPlace()
-{
-    QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dataFolder.isEmpty())
-        dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
-    return {QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")), setting(QStringLiteral("journal/folder")).trimmed(),
-            QSysInfo::machineHostName()};
-}
-
-bool QtServices::journalMayHoldWaitingResults()
-{
-    const journal::JournalPlace place = journalPlace();
-    return place.shared() || QFileInfo::exists(place.pendingFile());
-}
-
-journal::Journal& QtServices::journal()
-{
-    if (!journal_) {
-        journal::JournalPlace place = journalPlace();
-        QString problem;
-        if (JournalLibrary* library = journalLibrary(problem))
-            journal_ = library->openJournal(std::move(place));
-        else
-            journal_ = std::make_unique<UnavailableJournal>(std::move(place), journal::text::kNoLibrary.arg(problem));
-    }
-    return *journal_;
-}
-
-JournalLibrary* QtServices::journalLibrary(QString& problem)
-{
-    if (!journalLibrary_)
-        journalLibrary_ = loadJournalLibrary(journalLibraryPlaces_, problem);
-    return journalLibrary_;
 }
 
 QString QtServices::saveFileName(const QString& title, const QString& suggestedName, const QString& filter)
@@ -217,15 +145,4 @@ bool QtServices::confirm(const QString& question, const QString& title)
 void QtServices::inform(const QString& message, const QString& title)
 {
     makeMessageBox(message, title, QApplication::activeWindow())->exec();
-}
-
-Printing QtServices::print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation)
-{
-    QString problem;
-    JournalLibrary* library = journalLibrary(problem);
-    if (!library) {
-        qWarning("volnetika: nothing can be printed: %s", qUtf8Printable(problem));
-        return Printing::Failed;
-    }
-    return library->print(document, name, orientation, QApplication::activeWindow());
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/journal_library.h"
 #include "platform/services.h"
 #include "platform/teacher_setting.h"
 
@@ -13,8 +12,7 @@ class QFileDialog;
 // The services of a real run: system clock, Qt dialogs, QTimer.
 class QtServices final : public Services {
 public:
-    explicit QtServices(TeacherSettingFiles settingFiles = teacherSettingFiles(),
-                        QStringList journalLibraryPlaces = journalLibraryFolders());
+    explicit QtServices(TeacherSettingFiles settingFiles = teacherSettingFiles());
     ~QtServices() override;
     double timeOfDay() override;
     double monotonicSeconds() override;
@@ -27,28 +25,19 @@ public:
     QChar decimalSeparator() override;
     QString setting(const QString& key) override;
     void endProgram() override;
-    journal::Journal& journal() override;
+    // The recorder the program hands the windows (set once at the start).
+    void setRecorder(ResultRecorder& recorder) { recorder_ = &recorder; }
+    ResultRecorder& recorder() override;
     QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) override;
     bool confirm(const QString& question, const QString& title) override;
     void inform(const QString& message, const QString& title) override;
-    Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
-    // Results of an earlier run may wait: the journal is shared (records wait for the folder)
-    // or results wait in the second file beside this computer's journal.
-    bool journalMayHoldWaitingResults();
-
 private:
-    journal::JournalPlace journalPlace();
-    // The journal library, loaded on the first call; nullptr when it cannot be (why: in `problem`).
-    JournalLibrary* journalLibrary(QString& problem);
-
     QElapsedTimer monotonic_;
     std::mt19937 generator_;
     TeacherSetting teacherSetting_;
     // Built on the first press of the film button and shown again on every later one.
     std::unique_ptr<QFileDialog> filmDialog_;
-    QStringList journalLibraryPlaces_;
-    JournalLibrary* journalLibrary_ = nullptr;
-    std::unique_ptr<journal::Journal> journal_;
+    ResultRecorder* recorder_ = nullptr;
 };

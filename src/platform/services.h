@@ -5,15 +5,11 @@
 
 #include <QChar>
 #include <QDate>
-#include <QPageLayout>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QTextDocument;
-namespace journal {
-class Journal;
-}
+class ResultRecorder;
 
 // A one-shot or repeating timer that calls back on the user-interface thread.
 class Ticker {
@@ -23,9 +19,6 @@ public:
     virtual void stop() = 0;
     virtual bool active() const = 0;
 };
-
-// How a printout went.
-enum class Printing { Printed, Cancelled, Failed };
 
 // The prompts ask for a weekday, a variant or a pupil's name, which the windows echo in
 // labels and boxes: a longer answer is cut, so that no paste can fill a window.
@@ -64,18 +57,14 @@ public:
     // Closes every window at once and ends the process.
     virtual void endProgram() = 0;
 
-    // The class journal of this run, where judged results are recorded (made on first use,
-    // in the place the teacher's setting "journal/folder" names).
-    virtual journal::Journal& journal() = 0;
+    // Where judged results go (the program's keeps them in the class journal).
+    virtual ResultRecorder& recorder() = 0;
     // Asks where to save a file; the chosen path, or an empty text when cancelled.
     virtual QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) = 0;
     // A question with "Да" and "Нет"; true for "Да".
     virtual bool confirm(const QString& question, const QString& title) = 0;
     // A message with "ОК".
     virtual void inform(const QString& message, const QString& title) = 0;
-    // Lets the user choose a printer or a PDF file and prints the document on pages of that
-    // orientation (the dialog may turn them), under that name in the printer's queue.
-    virtual Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) = 0;
 
     virtual std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) = 0;
 };

@@ -2,7 +2,7 @@
 #include "problems/problem_set_window.h"
 
 #include "platform/control_table.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 #include "problems/model/problem_results.h"
@@ -149,7 +149,7 @@ void ProblemSetWindow::plainText()
 void ProblemSetWindow::startPass()
 {
     plainText();
-    journalPass_.end();
+    workPass_.end();
     problemText->setText(kStartText.arg(QString::fromUtf8(bank_.startCaption)));
     state.wrongCount = 0;
     state.answeredCount = 0;
@@ -216,7 +216,7 @@ void ProblemSetWindow::checkAnswers()
     setFontPoints(problemText, kMarkPoints);
     problemText->setText(problems::markText(state.pupilName, state.rightCount, state.wrongCount));
     additionalButton->setVisible(state.rightCount < 5);
-    journalPass_.record(services(), problem_results::pass(state, bank_));
+    workPass_.record(services().recorder(), problem_results::pass(state, bank_));
 }
 
 void ProblemSetWindow::askAdditionalProblem()

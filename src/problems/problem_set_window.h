@@ -6,7 +6,7 @@
 // The three sets differ only in their bank and title.
 
 #include "platform/form.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
 #include "problems/model/problem_set.h"
 
 #include <array>
@@ -47,7 +47,7 @@ private:
     problems::ProblemSetState state;
     // A pass lasts from a press of the start button to the next: every check in it
     // replaces the pass's record in the journal.
-    JournalPass journalPass_;
+    WorkPass workPass_;
 
     MultiLineTextBox* problemText = nullptr;
     CommandButton* startButton = nullptr;

@@ -2,7 +2,8 @@
 #include "problems/slide_tests_window.h"
 
 #include "platform/control_table.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
+#include "platform/services.h"
 #include "platform/navigator.h"
 #include "problems/model/problem_results.h"
 #include "problems/slide_tests_texts.h"
@@ -165,7 +166,7 @@ void SlideTests::showResult()
 {
     messageText->setTextColor(kResultColour);
     messageText->setText(tally.resultText());
-    recordResult(services(), problem_results::slideTests(tally), PupilName::AskedOncePerRun);
+    services().recorder().record(problem_results::slideTests(tally), PupilName::AskedOncePerRun);
     tally.reset();
     resultButton->setVisible(false);
     slideBar->setVisible(false);

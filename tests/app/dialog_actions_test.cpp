@@ -3,7 +3,7 @@
 // from its press before the dialog is shown, so that a screen reader's action gets its answer
 // at once; the dialog follows right after, and the focus then comes back to the window.
 #include "app/main_window.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "problems/problem_windows.h"
 #include "support/controls_by_name.h"
 #include "support/escaped_dialogs.h"
@@ -124,9 +124,9 @@ TEST_F(DialogActions, AnAnsweredProblemHandsTheFocusToTheNextUnansweredOne)
 // is still to come, and the answer typed into the box afterwards is judged.
 TEST(DialogActionsWithRealDialogs, ProblemOptionReturnsBeforeItsInputBoxIsAnswered)
 {
-    QtServices services;
-    Forms forms(services);
-    AppNavigator navigator(forms);
+    ProgramServices program;
+    Forms forms(program.services);
+    AppNavigator navigator(forms, program.journals);
     auto& problems = forms.get<WaveOpticsProblems>();
     problems.showInFront();
 
@@ -157,9 +157,9 @@ TEST(DialogActionsWithRealDialogs, ProblemOptionReturnsBeforeItsInputBoxIsAnswer
 // the button that asked has the focus, and Tab moves on within the window.
 TEST(DialogActionsWithRealDialogs, AfterEscOnAnInputBoxTabReachesAControlOfTheWindow)
 {
-    QtServices services;
-    Forms forms(services);
-    AppNavigator navigator(forms);
+    ProgramServices program;
+    Forms forms(program.services);
+    AppNavigator navigator(forms, program.journals);
     auto& problems = forms.get<WaveOpticsProblems>();
     problems.showInFront();
     QApplication::setActiveWindow(&problems);

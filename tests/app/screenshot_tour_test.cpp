@@ -35,10 +35,10 @@ protected:
             GTEST_SKIP() << "VOLNETIKA_SCREENSHOT_DIR is not set";
         QDir().mkpath(dir);
     }
-    template <class W>
-    void shoot(const QString& name)
+    template <class W, class... Args>
+    void shoot(const QString& name, Args&&... args)
     {
-        W& window = forms->get<W>();
+        W& window = forms->get<W>(std::forward<Args>(args)...);
         window.showInFront();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -132,8 +132,8 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
     for (const journal::Result& r : lesson)
         services.journal().record(r);
     navigator->showJournal();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !forms->get<JournalWindow>().loading(); }, 20000));
-    shoot<JournalWindow>(QStringLiteral("journal"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !forms->get<JournalWindow>(services).loading(); }, 20000));
+    shoot<JournalWindow>(QStringLiteral("journal"), services);
 }
 
 }  // namespace

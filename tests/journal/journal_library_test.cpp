@@ -3,7 +3,9 @@
 // use; an installation without it loses no time and says why nothing is written.
 #include "journal/model/journal.h"
 #include "journal/model/journal_texts.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
+#include "journal/journal_recorder.h"
+#include "journal/journal_service.h"
 #include "platform/qt_services.h"
 #include "support/temporary_data_home.h"
 
@@ -33,9 +35,10 @@ protected:
 
 TEST_F(JournalLibraryTest, TheRealServicesRecordThroughTheLibraryNextToTheProgram)
 {
-    QtServices services(noSettings());  // the library is looked for where the program lies
-    recordResult(services, result());
-    journal::Journal& journal = services.journal();
+    QtServices services(noSettings());
+    JournalService journals(services);  // the library is looked for where the program lies
+    JournalRecorder(services, journals).record(result());
+    journal::Journal& journal = journals.journal();
     ASSERT_TRUE(journal.localProblem().isEmpty()) << journal.localProblem().toStdString();
     EXPECT_TRUE(journal.place().localFile.startsWith(dir.path()));
     // Read back by the journal code of the tests themselves, and by the library's.
@@ -48,8 +51,9 @@ TEST_F(JournalLibraryTest, TheRealServicesRecordThroughTheLibraryNextToTheProgra
 
 TEST_F(JournalLibraryTest, WithoutTheLibraryNothingIsWrittenAndEveryAnswerSaysWhy)
 {
-    QtServices services(noSettings(), {dir.path()});  // a folder without the library
-    journal::Journal& journal = services.journal();
+    QtServices services(noSettings());
+    JournalService journals(services, {dir.path()});  // a folder without the library
+    journal::Journal& journal = journals.journal();
     EXPECT_EQ(journal.record(result()), journal::Recorded::NotSaved);
     const QString why = journal.localProblem();
     EXPECT_TRUE(why.startsWith(journal::text::kNoLibrary.section(QLatin1Char('('), 0, 0))) << why.toStdString();
@@ -63,5 +67,5 @@ TEST_F(JournalLibraryTest, WithoutTheLibraryNothingIsWrittenAndEveryAnswerSaysWh
     EXPECT_FALSE(journal.copyNow().done);
 
     QTextDocument document(QStringLiteral("Журнал"));
-    EXPECT_EQ(services.print(document, QStringLiteral("Журнал"), QPageLayout::Landscape), Printing::Failed);
+    EXPECT_EQ(journals.print(document, QStringLiteral("Журнал"), QPageLayout::Landscape), Printing::Failed);
 }

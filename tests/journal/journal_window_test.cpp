@@ -10,7 +10,7 @@
 #include "journal/model/journal_texts.h"
 #include "journal_test_support.h"
 #include "platform/model/conversions.h"
-#include "platform/qt_services.h"
+#include "app/program_services.h"
 #include "support/controls_by_name.h"
 #include "support/escaped_dialogs.h"
 #include "support/temporary_data_home.h"
@@ -46,7 +46,7 @@ protected:
     JournalWindow& open()
     {
         navigator->showJournal();
-        JournalWindow& w = forms->get<JournalWindow>();
+        JournalWindow& w = forms->get<JournalWindow>(services);
         waitUntilRead(w);
         return w;
     }
@@ -89,13 +89,13 @@ TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindThePassword)
     services.scriptInput({QStringLiteral("1"), QStringLiteral("нет")});
     button.click();
     runQueuedCalls();  // the prompt opens right after the press
-    EXPECT_FALSE(forms->exists<JournalWindow>() && forms->get<JournalWindow>().isVisible());
+    EXPECT_FALSE(forms->exists<JournalWindow>() && forms->get<JournalWindow>(services).isVisible());
     services.scriptInput({QStringLiteral("9")});  // the access number
     button.click();
     runQueuedCalls();
     ASSERT_TRUE(forms->exists<JournalWindow>());
-    EXPECT_TRUE(forms->get<JournalWindow>().isVisible());
-    EXPECT_EQ(forms->get<JournalWindow>().windowTitle(), QStringLiteral("Журнал результатов"));
+    EXPECT_TRUE(forms->get<JournalWindow>(services).isVisible());
+    EXPECT_EQ(forms->get<JournalWindow>(services).windowTitle(), QStringLiteral("Журнал результатов"));
     EXPECT_TRUE(home.isVisible());
 }
 
@@ -231,7 +231,7 @@ TEST_F(JournalWindowTest, AHeldFileNeverHoldsTheWindowAndDoubtfulRecordsAreMarke
     ASSERT_TRUE(lock.held());
 
     navigator->showJournal();
-    JournalWindow& w = forms->get<JournalWindow>();
+    JournalWindow& w = forms->get<JournalWindow>(services);
     // Waiting for the held file takes a second; the window was back at once, and is shown.
     EXPECT_TRUE(w.loading());
     EXPECT_TRUE(w.isVisible());
@@ -310,10 +310,10 @@ TEST_F(JournalWindowTest, EveryDialogOpensAfterThePressAndTheFocusComesBack)
 TEST(JournalWindowWithRealDialogs, AfterEscOnEachDialogTabReachesAControlOfTheWindow)
 {
     const TemporaryDataHome data;  // the journal the real services read
-    QtServices services;
-    Forms forms(services);
-    AppNavigator navigator(forms);
-    auto& w = forms.get<JournalWindow>();
+    ProgramServices program;
+    Forms forms(program.services);
+    AppNavigator navigator(forms, program.journals);
+    auto& w = forms.get<JournalWindow>(program.journals);
     w.openJournal();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));

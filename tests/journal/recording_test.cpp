@@ -11,7 +11,7 @@
 #include "labs/grating_lab.h"
 #include "labs/model/lab6.h"
 #include "labs/refraction_lab.h"
-#include "platform/journal_recording.h"
+#include "platform/result_recorder.h"
 #include "platform/model/conversions.h"
 #include "problems/model/problem_set.h"
 #include "problems/problem_windows.h"
@@ -125,7 +125,7 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     const qsizetype prompt = services.prompts.indexOf(journal::text::kPupilPrompt);
     ASSERT_GE(prompt, 0);
     EXPECT_EQ(services.titles.at(prompt), QStringLiteral("Запись результата"));
-    EXPECT_NE(services.titles.at(prompt), forms->get<JournalWindow>().windowTitle());
+    EXPECT_NE(services.titles.at(prompt), forms->get<JournalWindow>(services).windowTitle());
     const auto r = records();
     ASSERT_EQ(r.size(), 4u);
     for (const journal::Record& each : r)
@@ -311,16 +311,16 @@ TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
 TEST_F(Recording, APupilIsToldOnceWhenTheJournalIsHeldAndEveryResultArrives)
 {
     const journal::Result result{journal::Work::Lab4, QStringLiteral("Аня"), std::nullopt, true, QStringLiteral("n = 1,5")};
-    recordResult(services, result);  // the journal's file is made
+    services.recorder().record(result);  // the journal's file is made
     const QString localFile = services.journal().place().localFile;
     {
         const journal_test::HeldLock held(localFile, "IMMEDIATE");
         ASSERT_TRUE(held.held());
         for (int i = 0; i < 3; ++i)
-            recordResult(services, result);
+            services.recorder().record(result);
     }
     EXPECT_EQ(services.messages, QStringList{journal::text::kResultWaits});
-    recordResult(services, result);  // the journal is free again: the waiting ones go in first
+    services.recorder().record(result);  // the journal is free again: the waiting ones go in first
     EXPECT_EQ(records().size(), 5u);
     EXPECT_EQ(services.messages.size(), 1);
 }

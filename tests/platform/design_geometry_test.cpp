@@ -118,7 +118,7 @@ QStringList controlsCutOff(const QWidget& window)
 
 TEST_F(DesignGeometry, EveryControlOfEveryWindowLiesInsideItsWindowAtEveryFactor)
 {
-    for (Form* window : every_window::create(*forms)) {
+    for (Form* window : every_window::create(*forms, services)) {
         SCOPED_TRACE(window->metaObject()->className());
         window->showInFront();
         for (double factor : {1.0, 1.5, 0.8}) {

@@ -22,7 +22,7 @@ namespace every_window {
 using Home = MainWindow;
 
 // Creates every window (hidden) and returns them in creation order, the home window first.
-inline std::vector<Form*> create(Forms& forms)
+inline std::vector<Form*> create(Forms& forms, JournalAccess& journals)
 {
     forms.get<Home>();
     forms.get<Workbench>();
@@ -38,7 +38,7 @@ inline std::vector<Form*> create(Forms& forms)
     forms.get<RainbowWindow>();
     forms.get<QuantumProblems>();
     forms.get<RefractionProblems>();
-    forms.get<JournalWindow>();
+    forms.get<JournalWindow>(journals);
     forms.get<WaveWindow>();
     return forms.created();
 }

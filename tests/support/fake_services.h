@@ -3,6 +3,8 @@
 // Services for tests and benchmarks: a clock that moves only when told, scripted
 // input boxes, a fixed date, a scripted random sequence and a chosen separator.
 
+#include "journal/journal_access.h"
+#include "journal/journal_recorder.h"
 #include "platform/services.h"
 
 #include <QHash>
@@ -14,7 +16,8 @@
 
 class QTemporaryDir;
 
-class FakeServices final : public Services {
+// Also the journal of the windows: a real one in a temporary folder of this object.
+class FakeServices final : public Services, public JournalAccess {
 public:
     FakeServices();
     ~FakeServices() override;
@@ -33,6 +36,8 @@ public:
     // A real journal in a temporary folder of this object (shared when the setting
     // "journal/folder" was set before its first use).
     journal::Journal& journal() override;
+    // Records into that journal, as the program's recorder does.
+    ResultRecorder& recorder() override { return recorder_; }
     QString saveFileName(const QString& title, const QString& suggestedName, const QString& filter) override;
     bool confirm(const QString& question, const QString& title) override;
     void inform(const QString& message, const QString& /*title*/) override { messages << message; }
@@ -97,4 +102,5 @@ private:
     QString computerName_ = QStringLiteral("test-pc");
     std::unique_ptr<QTemporaryDir> journalDir_;
     std::unique_ptr<journal::Journal> journal_;
+    JournalRecorder recorder_{*this, *this};
 };

@@ -28,7 +28,7 @@ protected:
     {
         forms.reset();
         forms = std::make_unique<Forms>(services);
-        navigator = std::make_unique<AppNavigator>(*forms);
+        navigator = std::make_unique<AppNavigator>(*forms, services);
     }
 
     FakeServices services;

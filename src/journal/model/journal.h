@@ -3,7 +3,7 @@
 // The class journal as the windows see it: a judged result is recorded at once, and the
 // teacher's window reads, merges and deletes records. Its files are SQLite databases
 // (SqliteJournal); the program reaches them only through this interface, so that Qt SQL is
-// loaded when a journal is first needed, never at the start (platform/journal_library.h).
+// loaded when a journal is first needed, never at the start (journal/journal_library.h).
 
 #include "journal/model/journal_merge.h"
 #include "journal/model/journal_place.h"

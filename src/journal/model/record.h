@@ -2,6 +2,8 @@
 #pragma once
 // What the class journal keeps: one record for each judged piece of a pupil's work.
 
+#include "platform/model/judged_result.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -9,32 +11,16 @@
 
 namespace journal {
 
-// The kinds of work the program judges.
-enum class Work { WaveOptics, QuantumPhysics, Refraction, SlideTests, Lab4, Lab6, Lab7, GasMixture };
-inline constexpr Work kWorks[] = {Work::WaveOptics, Work::QuantumPhysics, Work::Refraction, Work::SlideTests,
-                                  Work::Lab4,       Work::Lab6,           Work::Lab7,       Work::GasMixture};
+// The kinds of work and a judged result are the windows' own (platform/model/judged_result.h).
+using results::kWorks;
+using results::Result;
+using results::Work;
 
 // The key a work is stored under: short ASCII, never changed once files carry it.
 QString workKey(Work work);
 std::optional<Work> workFromKey(const QString& key);
 // The Russian name shown to the teacher; a key a newer program wrote shows as it is.
 QString workTitle(const QString& key);
-
-// What a window hands over when it has judged a pupil's work.
-struct Result {
-    Work work = Work::WaveOptics;
-    QString pupil;
-    // The mark shown to the pupil (problem sets and slide tests).
-    std::optional<int> mark;
-    // Accepted or right (the laboratory works and the gas mixture).
-    std::optional<bool> right;
-    // What was typed and how it was judged, one line for the teacher.
-    QString details;
-    // The pass of work this result closes, an id chosen when the pass began: a later result
-    // of the same pass replaces this one, so that the journal keeps one record per pass, its
-    // last check. Empty: a record of its own.
-    QString pass{};
-};
 
 // Why the teacher should look twice at a record as read.
 enum class Doubt {

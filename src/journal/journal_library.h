@@ -7,7 +7,6 @@
 // first time it records a result, opens the teacher's journal or prints.
 
 #include "journal/model/journal_place.h"
-#include "platform/services.h"
 
 #include <QPageLayout>
 #include <QStringList>
@@ -18,6 +17,9 @@ class QWidget;
 namespace journal {
 class Journal;
 }
+
+// How a printout went.
+enum class Printing { Printed, Cancelled, Failed };
 
 class JournalLibrary {
 public:

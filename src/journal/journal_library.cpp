@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/journal_library.h"
+#include "journal/journal_library.h"
 
 #include <QCoreApplication>
 #include <QDir>
