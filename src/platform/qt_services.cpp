@@ -170,14 +170,19 @@ journal::JournalPlace QtServices::journalPlace()
     QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty())
         dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
-    return {QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")), setting(QStringLiteral("journal/folder")).trimmed(),
-            QSysInfo::machineHostName()};
+    journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
+                                setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
+    // A school with a journal server keeps its journal there, not in a shared folder.
+    place.server = journal::serverFromSettings([this](const QString& key) { return setting(key); });
+    if (place.server.set())
+        place.sharedFolder.clear();
+    return place;
 }
 
 bool QtServices::journalMayHoldWaitingResults()
 {
     const journal::JournalPlace place = journalPlace();
-    return place.shared() || QFileInfo::exists(place.pendingFile());
+    return place.sends() || QFileInfo::exists(place.pendingFile());
 }
 
 journal::Journal& QtServices::journal()
