@@ -8,6 +8,7 @@
 #include "journal/model/journal_table.h"
 #include "platform/form.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 class QTimer;
+class ServerLoginDialog;
 
 namespace journal {
 class JournalReading;
@@ -45,6 +47,10 @@ private:
 
     void reload();  // "Обновить"
     void startReading();
+    // With a journal server and no teacher's login yet: asks for it over the window, and
+    // reads again with it once given.
+    void askServerLogin();
+    void signIn();
     void takeReadFiles();
     void addProblem(const QString& line);
     void applyFilters();
@@ -60,6 +66,7 @@ private:
     journal::JournalFilter* filter_ = nullptr;
     std::unique_ptr<journal::JournalReading> reading_;
     QTimer* readingTimer_ = nullptr;
+    QPointer<ServerLoginDialog> loginDialog_;
     // The range of days follows the records read until the teacher sets a date.
     bool datesFollowRecords_ = true;
 

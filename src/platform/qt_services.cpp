@@ -2,6 +2,7 @@
 #include "platform/qt_services.h"
 
 #include "journal/model/journal.h"
+#include "journal/model/journal_settings.h"
 #include "journal/model/journal_texts.h"
 #include "platform/dialogs.h"
 
@@ -170,13 +171,9 @@ journal::JournalPlace QtServices::journalPlace()
     QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty())
         dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
-    journal::JournalPlace place{QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
-                                setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
-    // A school with a journal server keeps its journal there, not in a shared folder.
-    place.server = journal::serverFromSettings([this](const QString& key) { return setting(key); });
-    if (place.server.set())
-        place.sharedFolder.clear();
-    return place;
+    return journal::journalPlaceFromSettings(QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
+                                             QSysInfo::machineHostName(),
+                                             [this](const QString& key) { return setting(key); });
 }
 
 bool QtServices::journalMayHoldWaitingResults()
