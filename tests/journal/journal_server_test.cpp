@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
@@ -151,7 +150,7 @@ public:
     }
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
+const auto* const serverEnvironment = ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
 
 }  // namespace
 
@@ -270,7 +269,6 @@ TEST_F(JournalServer, ThirtyWritersAtOnceLoseNothing)
     constexpr int kWriters = 30;
     constexpr int kRecordsEach = 20;
     QTemporaryDir dir;
-    const journal::ServerAddress s = server();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VOLNETIKA_TEST_SERVER"), writersServer());
     QElapsedTimer clock;
