@@ -22,7 +22,8 @@ endif()
 
 if(WIN32 OR APPLE)
   include(cmake/DeployQt.cmake)
-  install(FILES LICENSE README.md doc/guide.md doc/model.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES LICENSE README.md doc/guide.md doc/model.md doc/journal-server.md packaging/sql/journal-server.sql
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
   return()
 endif()
 
@@ -80,5 +81,7 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${COMPRESSED})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/volnetika.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${PACKAGING}/debian/copyright
-              README.md doc/guide.md doc/model.md
+              README.md doc/guide.md doc/model.md doc/journal-server.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The journal server's schema, roles and rights, which the school's administrator runs.
+install(FILES ${PACKAGING}/sql/journal-server.sql DESTINATION ${CMAKE_INSTALL_DATADIR}/volnetika/sql)

@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # links names it. Removing the package leaves the journals (user data) where they are.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# The driver of a school's journal server (doc/journal-server.md), also loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents these lines; an empty line becomes " .".
 set(CPACK_PACKAGE_DESCRIPTION "Volnetika is a desktop program in Russian for physics lessons in grades 9 to

@@ -2,6 +2,7 @@
 #include "journal/journal_service.h"
 
 #include "journal/model/journal.h"
+#include "journal/model/journal_settings.h"
 #include "journal/model/journal_texts.h"
 #include "platform/services.h"
 
@@ -66,14 +67,15 @@ journal::JournalPlace JournalService::place()
     QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty())
         dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
-    return {QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
-            services_.setting(QStringLiteral("journal/folder")).trimmed(), QSysInfo::machineHostName()};
+    return journal::journalPlaceFromSettings(QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
+                                             QSysInfo::machineHostName(),
+                                             [this](const QString& key) { return services_.setting(key); });
 }
 
 bool JournalService::mayHoldWaitingResults()
 {
     const journal::JournalPlace where = place();
-    return where.shared() || QFileInfo::exists(where.pendingFile());
+    return where.sends() || QFileInfo::exists(where.pendingFile());
 }
 
 journal::Journal& JournalService::journal()

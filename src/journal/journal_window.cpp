@@ -8,6 +8,7 @@
 #include "journal/model/journal_texts.h"
 #include "journal/model/marks_chart.h"
 #include "journal/model/report.h"
+#include "journal/server_login_dialog.h"
 #include "journal/model/summary.h"
 #include "platform/model/fonts.h"
 #include "platform/services.h"
@@ -263,9 +264,32 @@ void JournalWindow::openJournal()
     startReading();
     selectEveryDay();
     showInFront();
+    askServerLogin();
 }
 
-void JournalWindow::reload() { startReading(); }
+void JournalWindow::reload()
+{
+    startReading();
+    askServerLogin();
+}
+
+// The dialog is window-modal and open()ed: the window reads this computer's file meanwhile.
+void JournalWindow::askServerLogin()
+{
+    const journal::Journal& journal = services().journal();
+    if (!journal.place().server.set() || !journal.teacherLogin().empty() || loginDialog_)
+        return;
+    loginDialog_ = new ServerLoginDialog(journal.place().server.name(), this);
+    loginDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(loginDialog_, &QDialog::accepted, this, &JournalWindow::signIn);
+    loginDialog_->open();
+}
+
+void JournalWindow::signIn()
+{
+    services().journal().setTeacherLogin(loginDialog_->login());
+    startReading();
+}
 
 // The files are read on a thread of the journal's; the window takes what has been read
 // every few hundredths of a second and stays free for the teacher meanwhile.
@@ -289,8 +313,13 @@ void JournalWindow::takeReadFiles()
     // Every file of this turn into the table at once: the view is told of new rows once.
     std::vector<std::vector<journal::Record>> records;
     std::vector<QString> readNames;
+    const journal::ServerAddress& server = services().journal().place().server;
     for (journal::FileContents& file : files) {
-        const QString name = QFileInfo(file.file).fileName();
+        const bool fromServer = server.set() && file.file == server.name();
+        const QString name = fromServer ? file.file : QFileInfo(file.file).fileName();
+        // A login the server did not take (or could not check) is asked again at "Обновить".
+        if (fromServer && !file.read)
+            services().journal().setTeacherLogin({});
         if (!file.read) {
             for (const QString& reason : file.remarks)
                 addProblem(kUnreadFile.arg(name, reason));

@@ -8,10 +8,11 @@
 #include "journal/model/journal_table.h"
 #include "platform/form.h"
 
-class JournalAccess;
-
+#include <QPointer>
 #include <memory>
 #include <vector>
+
+class JournalAccess;
 
 class QComboBox;
 class QDateEdit;
@@ -21,6 +22,7 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 class QTimer;
+class ServerLoginDialog;
 
 namespace journal {
 class JournalReading;
@@ -50,6 +52,10 @@ private:
 
     void reload();  // "Обновить"
     void startReading();
+    // With a journal server and no teacher's login yet: asks for it over the window, and
+    // reads again with it once given.
+    void askServerLogin();
+    void signIn();
     void takeReadFiles();
     void addProblem(const QString& line);
     void applyFilters();
@@ -65,6 +71,7 @@ private:
     journal::JournalFilter* filter_ = nullptr;
     std::unique_ptr<journal::JournalReading> reading_;
     QTimer* readingTimer_ = nullptr;
+    QPointer<ServerLoginDialog> loginDialog_;
     // The range of days follows the records read until the teacher sets a date.
     bool datesFollowRecords_ = true;
 

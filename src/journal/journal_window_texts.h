@@ -58,4 +58,13 @@ inline const QString kConfirmDelete =
     QStringLiteral("Удалить выбранные записи (%1)? Вернуть их будет нельзя.");
 inline const QString kDeleteFailed = QStringLiteral("Не удалось удалить записи из файла %1: %2");
 
+// The teacher's login on the school's journal server.
+inline const QString kLoginTitle = QStringLiteral("Вход на сервер журнала");
+inline const QString kLoginPrompt = QStringLiteral(
+    "Журнал хранится на %1. Войдите под своим именем учителя: пароль нигде не сохраняется.");
+inline const QString kUserLabel = QStringLiteral("&Имя:");
+inline const QString kPasswordLabel = QStringLiteral("&Пароль:");
+inline const QString kSignIn = QStringLiteral("Войти");
+inline const QString kCancelSignIn = QStringLiteral("Отмена");
+
 }  // namespace journal_window_texts

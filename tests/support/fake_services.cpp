@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fake_services.h"
 
+#include "journal/model/journal_settings.h"
 #include "journal/model/sqlite_journal.h"
 
 #include <QDir>
@@ -54,8 +55,9 @@ QString FakeServices::journalDataFolder()
 journal::Journal& FakeServices::journal()
 {
     if (!journal_) {
-        journal::JournalPlace place{QDir(journalDataFolder()).filePath(QStringLiteral("journal.sqlite")),
-                                    setting(QStringLiteral("journal/folder")), computerName_};
+        journal::JournalPlace place = journal::journalPlaceFromSettings(
+            QDir(journalDataFolder()).filePath(QStringLiteral("journal.sqlite")), computerName_,
+            [this](const QString& key) { return setting(key); });
         // The fake date and time of day, as a clock on the classroom wall shows them.
         journal_ = std::make_unique<journal::SqliteJournal>(std::move(place), [this] {
             return QDateTime(today_, QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay_ * 1000) % 86400000));

@@ -19,8 +19,8 @@ constexpr auto kStopWait = 3s;
 
 // Shared with the thread, which may outlive the object when a copy hangs at the end.
 struct BackgroundCopy::State {
-    explicit State(JournalPlace p) : place(std::move(p)) {}
-    const JournalPlace place;
+    explicit State(std::function<CopyOutcome()> c) : copy(std::move(c)) {}
+    const std::function<CopyOutcome()> copy;
     mutable std::mutex mutex;
     std::condition_variable changed;
     bool requested = true;  // records of an earlier run may wait
@@ -31,8 +31,8 @@ struct BackgroundCopy::State {
     std::mutex copying;
 };
 
-BackgroundCopy::BackgroundCopy(JournalPlace place)
-    : state_(std::make_shared<State>(std::move(place))), thread_(&BackgroundCopy::run, state_)
+BackgroundCopy::BackgroundCopy(std::function<CopyOutcome()> copy)
+    : state_(std::make_shared<State>(std::move(copy))), thread_(&BackgroundCopy::run, state_)
 {
 }
 
@@ -61,7 +61,7 @@ CopyOutcome BackgroundCopy::copyNow()
     CopyOutcome outcome;
     {
         const std::lock_guard copying(state_->copying);
-        outcome = copyWaitingRecords(state_->place);
+        outcome = state_->copy();
     }
     const std::lock_guard lock(state_->mutex);
     state_->last = outcome;
@@ -92,7 +92,7 @@ void BackgroundCopy::run(std::shared_ptr<State> state)
         CopyOutcome outcome;
         {
             const std::lock_guard copying(state->copying);
-            outcome = copyWaitingRecords(state->place);
+            outcome = state->copy();
         }
         lock.lock();
         state->last = outcome;

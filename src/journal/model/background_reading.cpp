@@ -2,6 +2,7 @@
 #include "journal/model/background_reading.h"
 
 #include "journal/model/journal_reader.h"
+#include "journal/model/server_journal.h"
 #include "journal/model/shared_copy.h"
 
 #include <chrono>
@@ -19,9 +20,13 @@ constexpr auto kStopWait = std::chrono::seconds(2);
 
 // Shared with the thread, which may outlive the object when a file does not let go.
 struct BackgroundReading::State {
-    State(JournalPlace p, ReadLimits l) : place(std::move(p)), limits(l) { limits.cancelled = &cancelled; }
+    State(JournalPlace p, ReadLimits l, ServerLogin t) : place(std::move(p)), limits(l), teacher(std::move(t))
+    {
+        limits.cancelled = &cancelled;
+    }
     const JournalPlace place;
     ReadLimits limits;
+    const ServerLogin teacher;
     std::atomic_bool cancelled = false;
     mutable std::mutex mutex;
     std::condition_variable ended;
@@ -35,8 +40,8 @@ struct BackgroundReading::State {
     }
 };
 
-BackgroundReading::BackgroundReading(JournalPlace place, ReadLimits limits)
-    : state_(std::make_shared<State>(std::move(place), limits)), thread_(&BackgroundReading::run, state_)
+BackgroundReading::BackgroundReading(JournalPlace place, ReadLimits limits, ServerLogin teacher)
+    : state_(std::make_shared<State>(std::move(place), limits, std::move(teacher))), thread_(&BackgroundReading::run, state_)
 {
 }
 
@@ -66,8 +71,10 @@ bool BackgroundReading::finished() const
 
 void BackgroundReading::run(std::shared_ptr<State> state)
 {
-    // This computer's waiting records first, so that the folder shows them too.
-    if (state->place.shared())
+    // This computer's waiting records first, so that the folder or the server shows them too.
+    if (state->place.server.set())
+        sendWaitingRecords(state->place);
+    else if (state->place.shared())
         copyWaitingRecords(state->place);
     const JournalSources sources = journalSources(state->place);
     for (const FileProblem& skipped : sources.skipped)
@@ -80,6 +87,10 @@ void BackgroundReading::run(std::shared_ptr<State> state)
             break;
         state->hand(readJournalFile(path, path != sources.localFile, state->limits));
     }
+    // The server ends a statement that runs too long by itself; a cancelled reading still
+    // waits for it, on this thread only.
+    if (state->place.server.set() && !state->cancelled)
+        state->hand(readServer(state->place.server, state->teacher, state->limits));
     const std::lock_guard lock(state->mutex);
     state->finished = true;
     state->ended.notify_all();

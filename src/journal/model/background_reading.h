@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The teacher's reading of the journal on a thread of its own: this computer's waiting
-// records copied to the shared folder first, then each file read within the limits and
-// handed over as soon as it is read, so that the window shows them while the rest are read.
+// records copied to the shared folder or sent to the server first, then each file read within
+// the limits and handed over as soon as it is read, so that the window shows them while the
+// rest are read, and last the server's records, read with the teacher's login.
 
 #include "journal/model/journal.h"
 #include "journal/model/journal_file.h"
@@ -14,7 +15,7 @@ namespace journal {
 
 class BackgroundReading final : public JournalReading {
 public:
-    BackgroundReading(JournalPlace place, ReadLimits limits);
+    BackgroundReading(JournalPlace place, ReadLimits limits, ServerLogin teacher = {});
     // Stops the reading: a file under way ends within moments; one that cannot (a network
     // folder that stopped answering) is left to end on its own.
     ~BackgroundReading() override;

@@ -75,6 +75,12 @@ public:
     bool pupilTold() const { return pupilTold_; }
     void setPupilTold() { pupilTold_ = true; }
 
+    // The teacher's login on the journal server, asked in the teacher's window and kept only
+    // in memory until the program ends (or the server refuses it); reading and deleting on the
+    // server use it.
+    const ServerLogin& teacherLogin() const { return teacherLogin_; }
+    void setTeacherLogin(ServerLogin login) { teacherLogin_ = std::move(login); }
+
 protected:
     Journal() = default;
     Journal(const Journal&) = delete;
@@ -83,6 +89,7 @@ protected:
 private:
     QString labPupil_;
     bool pupilTold_ = false;
+    ServerLogin teacherLogin_;
 };
 
 }  // namespace journal

@@ -451,8 +451,7 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement,
     return records;
 }
 
-// A text as kept: at most `textLength` characters (0: any), a longer one cut with "…".
-QString JournalFile::takeText(const QVariant& value, int textLength, bool& cut) const
+QString takeText(const QVariant& value, int textLength, bool& cut)
 {
     QString text = value.toString();
     // SQLite counts characters, Qt UTF-16 units: only a text of more characters is cut.

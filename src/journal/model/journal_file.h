@@ -39,6 +39,10 @@ struct ReadLimits {
     const std::atomic_bool* cancelled = nullptr;
 };
 
+// A text as the teacher's reader keeps it: at most `textLength` characters (0: any), a longer
+// one cut with "…" and `cut` set.
+QString takeText(const QVariant& value, int textLength, bool& cut);
+
 class JournalFile {
 public:
     enum class Mode {
@@ -89,7 +93,6 @@ private:
     bool runInTransaction(const std::function<bool()>& steps);
     bool exec(const QString& statement);
     std::optional<std::vector<Record>> select(const QString& statement, int textLength);
-    QString takeText(const QVariant& value, int textLength, bool& cut) const;
     static int onProgress(void* self);
     static int onBusy(void* self, int attempt);
     bool fail(const QSqlError& error);

@@ -5,6 +5,8 @@
 // own, named after the computer, so that no two computers ever write one file. A result
 // that this computer's file cannot take at the moment waits in a second file beside it.
 
+#include "journal/model/server_address.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,8 +18,13 @@ struct JournalPlace {
     QString localFile;     // this computer's journal, in the user's data folder
     QString sharedFolder;  // empty: the journal is not shared
     QString computer;      // this computer's name, as records carry it
+    // The school's journal server (setting `journal/server`): records go there instead of to
+    // a shared folder.
+    ServerAddress server{};
 
     bool shared() const { return !sharedFolder.isEmpty(); }
+    // Records wait in the outbox of the local file until the shared folder or the server has them.
+    bool sends() const { return shared() || server.set(); }
     // This computer's file in the shared folder.
     QString sharedFile() const;
     // Results waiting while the local file cannot take them (another program holds it).

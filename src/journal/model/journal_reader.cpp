@@ -2,6 +2,7 @@
 #include "journal/model/journal_reader.h"
 
 #include "journal/model/journal_texts.h"
+#include "journal/model/server_journal.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -27,7 +28,7 @@ void addFile(FileContents file, RecordMerge& merge, JournalContents& contents)
         contents.remarks.push_back({file.file, text::kIdsRepeat.arg(added.repeatedIds)});
 }
 
-JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits)
+JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits, std::vector<FileContents> more = {})
 {
     JournalContents contents;
     RecordMerge merge;
@@ -37,6 +38,8 @@ JournalContents mergedContents(const JournalSources& sources, const ReadLimits& 
         addFile(readJournalFile(sources.localFile, false, limits), merge, contents);
     for (const QString& path : sources.sharedFiles)
         addFile(readJournalFile(path, true, limits), merge, contents);
+    for (FileContents& other : more)
+        addFile(std::move(other), merge, contents);
     contents.records = merge.takeRecords();
     std::stable_sort(contents.records.begin(), contents.records.end(),
                      [](const Record& a, const Record& b) { return a.recordedAt < b.recordedAt; });
@@ -101,9 +104,12 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
     return contents;
 }
 
-JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits)
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits, const ServerLogin& teacher)
 {
-    return mergedContents(journalSources(place), limits);
+    std::vector<FileContents> server;
+    if (place.server.set())
+        server.push_back(readServer(place.server, teacher, limits));
+    return mergedContents(journalSources(place), limits, std::move(server));
 }
 
 JournalContents readJournalFiles(const QStringList& files, const QString& localFile, const ReadLimits& limits)

@@ -34,7 +34,8 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
 
 // What the teacher's window shows: this computer's own file and, when the journal is
 // shared, every journal file of the folder.
-JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits = {});
+// With a server, its records too, read with the teacher's login.
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits = {}, const ServerLogin& teacher = {});
 // The given files, read-only, merged; each but `localFile` is a computer's file.
 JournalContents readJournalFiles(const QStringList& files, const QString& localFile = {}, const ReadLimits& limits = {});
 

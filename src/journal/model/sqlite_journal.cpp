@@ -3,6 +3,7 @@
 
 #include "journal/model/background_copy.h"
 #include "journal/model/background_reading.h"
+#include "journal/model/server_journal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,8 +32,11 @@ SqliteJournal::SqliteJournal(JournalPlace place, Clock clock, ReadLimits limits)
     // Results that waited when an earlier run ended go into the journal now.
     if (QFileInfo::exists(place_.pendingFile()))
         writeWaiting();
-    if (place_.shared())
-        copier_ = std::make_unique<BackgroundCopy>(place_);
+    // With a server, records go there; the shared folder is for a school without one.
+    if (place_.server.set())
+        copier_ = std::make_unique<BackgroundCopy>([place = place_] { return sendWaitingRecords(place); });
+    else if (place_.shared())
+        copier_ = std::make_unique<BackgroundCopy>([place = place_] { return copyWaitingRecords(place); });
 }
 
 SqliteJournal::~SqliteJournal()
@@ -95,7 +99,7 @@ bool SqliteJournal::writeWaiting()
         if (pending.open())
             waiting = pending.waiting();
         if (waiting && !waiting->empty()) {
-            if (!local_->insert(*waiting, place_.shared())) {
+            if (!local_->insert(*waiting, place_.sends())) {
                 localProblem_ = local_->error();
                 // Opened afresh next time: the file may have been replaced or repaired meanwhile.
                 local_.reset();
@@ -105,7 +109,7 @@ bool SqliteJournal::writeWaiting()
             pending.remove(uidsOf(*waiting));
         }
     }
-    if (!unwritten_.empty() && !local_->insert(unwritten_, place_.shared())) {
+    if (!unwritten_.empty() && !local_->insert(unwritten_, place_.sends())) {
         localProblem_ = local_->error();
         local_.reset();
         return false;
@@ -140,18 +144,29 @@ CopyOutcome SqliteJournal::lastCopy() const
 JournalContents SqliteJournal::read()
 {
     copyNow();
-    return readJournal(place_, limits_);
+    return readJournal(place_, limits_, teacherLogin());
 }
 
 std::unique_ptr<JournalReading> SqliteJournal::startReading()
 {
     writeWaiting();
-    return std::make_unique<BackgroundReading>(place_, limits_);
+    return std::make_unique<BackgroundReading>(place_, limits_, teacherLogin());
 }
 
 std::vector<FileProblem> SqliteJournal::deleteRecords(const std::vector<Record>& records)
 {
-    return journal::deleteRecords(records, place_);
+    // The server's records are deleted there, with the teacher's login; the rest in their files.
+    const QString server = place_.server.set() ? place_.server.name() : QString();
+    std::vector<Record> inFiles = records;
+    QStringList onServer;
+    for (Record& r : inFiles)
+        if (!server.isEmpty() && r.sources.removeAll(server) > 0)
+            onServer << r.uid;
+    std::vector<FileProblem> problems = journal::deleteRecords(inFiles, place_);
+    if (!onServer.isEmpty())
+        if (const std::optional<QString> why = deleteOnServer(place_.server, teacherLogin(), onServer))
+            problems.push_back({server, *why});
+    return problems;
 }
 
 }  // namespace journal
