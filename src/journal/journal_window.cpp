@@ -276,7 +276,7 @@ void JournalWindow::reload()
 // The dialog is window-modal and open()ed: the window reads this computer's file meanwhile.
 void JournalWindow::askServerLogin()
 {
-    const journal::Journal& journal = services().journal();
+    const journal::Journal& journal = journals_.journal();
     if (!journal.place().server.set() || !journal.teacherLogin().empty() || loginDialog_)
         return;
     loginDialog_ = new ServerLoginDialog(journal.place().server.name(), this);
@@ -287,7 +287,7 @@ void JournalWindow::askServerLogin()
 
 void JournalWindow::signIn()
 {
-    services().journal().setTeacherLogin(loginDialog_->login());
+    journals_.journal().setTeacherLogin(loginDialog_->login());
     startReading();
 }
 
@@ -313,13 +313,13 @@ void JournalWindow::takeReadFiles()
     // Every file of this turn into the table at once: the view is told of new rows once.
     std::vector<std::vector<journal::Record>> records;
     std::vector<QString> readNames;
-    const journal::ServerAddress& server = services().journal().place().server;
+    const journal::ServerAddress& server = journals_.journal().place().server;
     for (journal::FileContents& file : files) {
         const bool fromServer = server.set() && file.file == server.name();
         const QString name = fromServer ? file.file : QFileInfo(file.file).fileName();
         // A login the server did not take (or could not check) is asked again at "Обновить".
         if (fromServer && !file.read)
-            services().journal().setTeacherLogin({});
+            journals_.journal().setTeacherLogin({});
         if (!file.read) {
             for (const QString& reason : file.remarks)
                 addProblem(kUnreadFile.arg(name, reason));

@@ -29,7 +29,7 @@ protected:
     JournalWindow& open()
     {
         navigator->showJournal();
-        return forms->get<JournalWindow>();
+        return forms->get<JournalWindow>(services);
     }
     static void waitUntilRead(JournalWindow& w) { ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.loading(); }, 20000)); }
     static ServerLoginDialog* loginDialog(JournalWindow& w)
