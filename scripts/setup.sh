@@ -3,11 +3,12 @@
 # Installs what a fresh Debian 12 machine lacks to build and test the program, and to build
 # and check its Debian package (libqt6sql6-sqlite: the class journal's database driver;
 # libsqlite3-dev: the journal's reader sets SQLite's own limits on the files it reads;
+# libsodium-dev: the teacher's password and the sealing of records in the shared folder;
 # poppler-utils: the test that reads the printed journal back; pandoc: the guide as HTML;
 # librsvg2-bin, icoutils: the icons; lintian, appstream, desktop-file-utils: the checks). With --fuzz also clang and its
 # libFuzzer runtime (scripts/fuzz.sh).
 set -euo pipefail
-packages=(build-essential cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
+packages=(build-essential cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libsodium-dev qt6-translations-l10n libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick poppler-utils
           dpkg-dev file pandoc librsvg2-bin icoutils lintian appstream desktop-file-utils)
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The password in front of the problem sets and the teacher's journal: the access number
-// opens at once, otherwise today's weekday name, typed exactly as in the weekday table.
+// opens at once, otherwise today's weekday name, typed exactly as in the weekday table. A
+// pupil finds either soon enough: it keeps the problem sets for the lesson, and the journal
+// asks the teacher's own password after it.
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
+#include "app/teacher_password_dialog.h"
+#include "journal/model/journal.h"
 
 #include "platform/model/conversions.h"
 #include "platform/services.h"
@@ -75,5 +79,25 @@ void MainWindow::askAccess(ProblemSet problemSet)
 void MainWindow::openJournal()
 {
     if (passAccessPrompt())
-        navigator().showJournal();
+        askTeacherPassword();
+}
+
+// Asked every time the journal opens: the teacher may have left the room since the last time.
+// The dialog is window-modal and returns at once; the journal opens when it is accepted.
+void MainWindow::askTeacherPassword()
+{
+    using namespace main_window_texts;
+    const journal::TeacherCredentials stored{services().setting(journal::kTeacherPasswordKey),
+                                             services().setting(journal::kTeacherPublicKey),
+                                             services().setting(journal::kTeacherSecretKey)};
+    if (!stored.passwordSet()) {
+        services().inform(kNoTeacherPassword, kAccessTitle);
+        return;
+    }
+    auto* dialog = new TeacherPasswordDialog(
+        services(), teacherPasswordTries_,
+        [this, stored](const QString& password) { return services().journal().unlock(stored, password); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] { navigator().showJournal(); });
+    dialog->open();
 }

@@ -4,6 +4,7 @@
 // the program, the picture area with the spectrum strip or a slide, and "Выход".
 
 #include "platform/form.h"
+#include "platform/model/password_tries.h"
 #include "platform/navigator.h"
 
 #include <array>
@@ -61,7 +62,9 @@ private:
     // The two-step password in front of a problem set and the journal (access_prompt.cpp).
     bool passAccessPrompt();
     void askAccess(ProblemSet problemSet);
+    // The journal needs the teacher's password as well.
     void openJournal();
+    void askTeacherPassword();
     // The teacher's access number; the default when the setting is not one digit.
     int accessNumber();
 
@@ -87,4 +90,6 @@ private:
     ImageBox* badge = nullptr;
     // A setting that is not one digit has been reported (once a run is enough).
     bool accessNumberRefused_ = false;
+    // Wrong tries of the teacher's password in this run.
+    PasswordTries teacherPasswordTries_;
 };

@@ -64,6 +64,10 @@ public:
     {
         return {{place_.localFile, problem_}};
     }
+    journal::Unlock unlock(const journal::TeacherCredentials& /*stored*/, const QString& /*password*/) override
+    {
+        return journal::Unlock::Unavailable;
+    }
 
 private:
     // A reading that is over at once, with the reason.
@@ -170,8 +174,11 @@ journal::JournalPlace QtServices::journalPlace()
     QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty())
         dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
+    QString account = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    if (account.isEmpty())
+        account = QDir::home().dirName();
     return {QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")), setting(QStringLiteral("journal/folder")).trimmed(),
-            QSysInfo::machineHostName()};
+            QSysInfo::machineHostName(), journal::publicKeyFromText(setting(journal::kTeacherPublicKey)), account};
 }
 
 bool QtServices::journalMayHoldWaitingResults()

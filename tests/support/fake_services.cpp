@@ -2,6 +2,7 @@
 #include "support/fake_services.h"
 
 #include "journal/model/sqlite_journal.h"
+#include "journal/model/teacher_key.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -55,13 +56,24 @@ journal::Journal& FakeServices::journal()
 {
     if (!journal_) {
         journal::JournalPlace place{QDir(journalDataFolder()).filePath(QStringLiteral("journal.sqlite")),
-                                    setting(QStringLiteral("journal/folder")), computerName_};
+                                    setting(QStringLiteral("journal/folder")), computerName_,
+                                    journal::publicKeyFromText(setting(journal::kTeacherPublicKey))};
         // The fake date and time of day, as a clock on the classroom wall shows them.
-        journal_ = std::make_unique<journal::SqliteJournal>(std::move(place), [this] {
+        auto sqlite = std::make_unique<journal::SqliteJournal>(std::move(place), [this] {
             return QDateTime(today_, QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay_ * 1000) % 86400000));
         });
+        sqlite->setTeacherKey(teacherKey_);
+        journal_ = std::move(sqlite);
     }
     return *journal_;
+}
+
+void FakeServices::useTeacherKey()
+{
+    teacherKey_ = journal::TeacherKey::generate();
+    if (!teacherKey_)
+        qFatal("libsodium could not make a key pair");
+    setSetting(journal::kTeacherPublicKey, QString::fromLatin1(teacherKey_->publicKey().toHex()));
 }
 
 QString FakeServices::saveFileName(const QString& /*title*/, const QString& /*suggestedName*/, const QString& /*filter*/)

@@ -19,9 +19,14 @@ constexpr auto kStopWait = std::chrono::seconds(2);
 
 // Shared with the thread, which may outlive the object when a file does not let go.
 struct BackgroundReading::State {
-    State(JournalPlace p, ReadLimits l) : place(std::move(p)), limits(l) { limits.cancelled = &cancelled; }
+    State(JournalPlace p, ReadLimits l, std::shared_ptr<const TeacherKey> k)
+        : place(std::move(p)), limits(l), key(std::move(k))
+    {
+        limits.cancelled = &cancelled;
+    }
     const JournalPlace place;
     ReadLimits limits;
+    const std::shared_ptr<const TeacherKey> key;
     std::atomic_bool cancelled = false;
     mutable std::mutex mutex;
     std::condition_variable ended;
@@ -35,8 +40,8 @@ struct BackgroundReading::State {
     }
 };
 
-BackgroundReading::BackgroundReading(JournalPlace place, ReadLimits limits)
-    : state_(std::make_shared<State>(std::move(place), limits)), thread_(&BackgroundReading::run, state_)
+BackgroundReading::BackgroundReading(JournalPlace place, ReadLimits limits, std::shared_ptr<const TeacherKey> key)
+    : state_(std::make_shared<State>(std::move(place), limits, std::move(key))), thread_(&BackgroundReading::run, state_)
 {
 }
 
@@ -78,7 +83,7 @@ void BackgroundReading::run(std::shared_ptr<State> state)
     for (const QString& path : files) {
         if (state->cancelled)
             break;
-        state->hand(readJournalFile(path, path != sources.localFile, state->limits));
+        state->hand(readJournalFile(path, path != sources.localFile, state->limits, state->key.get()));
     }
     const std::lock_guard lock(state->mutex);
     state->finished = true;

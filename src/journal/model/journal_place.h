@@ -5,6 +5,7 @@
 // own, named after the computer, so that no two computers ever write one file. A result
 // that this computer's file cannot take at the moment waits in a second file beside it.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,10 +17,19 @@ struct JournalPlace {
     QString localFile;     // this computer's journal, in the user's data folder
     QString sharedFolder;  // empty: the journal is not shared
     QString computer;      // this computer's name, as records carry it
+    // The teacher's public key (raw bytes) that records are sealed to in the shared folder;
+    // empty: none is set, and records wait on this computer.
+    QByteArray teacherPublicKey{};
+    // The user account this program runs under, for a file of its own in the shared folder
+    // when the computer's file there belongs to another account.
+    QString account{};
 
     bool shared() const { return !sharedFolder.isEmpty(); }
     // This computer's file in the shared folder.
     QString sharedFile() const;
+    // This account's own file in the shared folder: the computer's name, a dot (which no
+    // computer's file name holds) and a short hash of the account's name.
+    QString accountFile() const;
     // Results waiting while the local file cannot take them (another program holds it).
     QString pendingFile() const;
 };
@@ -40,6 +50,8 @@ inline constexpr qint64 kMaxFileBytes = qint64(512) << 20;
 // and so do Windows folders) with every character a folder may refuse replaced; when
 // anything had to be replaced, a short hash of the real name keeps two names apart.
 QString fileNameForComputer(const QString& computer);
+// Whether a file of the shared folder is the computer's own: its file, or an account's file of it.
+bool fileBelongsToComputer(const QString& fileName, const QString& computer);
 
 // What a folder holds under journal names: the regular files to read, and every other
 // entry named so (a folder, a pipe or device, a link that leads out of the folder, a file

@@ -27,16 +27,16 @@ void addFile(FileContents file, RecordMerge& merge, JournalContents& contents)
         contents.remarks.push_back({file.file, text::kIdsRepeat.arg(added.repeatedIds)});
 }
 
-JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits)
+JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits, const TeacherKey* key)
 {
     JournalContents contents;
     RecordMerge merge;
     for (const FileProblem& skipped : sources.skipped)
         contents.problems.push_back(skipped);
     if (!sources.localFile.isEmpty())
-        addFile(readJournalFile(sources.localFile, false, limits), merge, contents);
+        addFile(readJournalFile(sources.localFile, false, limits, key), merge, contents);
     for (const QString& path : sources.sharedFiles)
-        addFile(readJournalFile(path, true, limits), merge, contents);
+        addFile(readJournalFile(path, true, limits, key), merge, contents);
     contents.records = merge.takeRecords();
     std::stable_sort(contents.records.begin(), contents.records.end(),
                      [](const Record& a, const Record& b) { return a.recordedAt < b.recordedAt; });
@@ -62,10 +62,11 @@ JournalSources journalSources(const JournalPlace& place)
     return sources;
 }
 
-FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits)
+FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits, const TeacherKey* key)
 {
     FileContents contents{path, false, {}, {}};
     JournalFile file(path, JournalFile::Mode::Read, limits);
+    file.openWith(key);
     std::optional<std::vector<Record>> records;
     if (file.open())
         records = file.readAll();
@@ -79,6 +80,10 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
         contents.remarks << text::kRowsCut.arg(limits.rows);
     if (file.textsCut() > 0)
         contents.remarks << text::kTextsCut.arg(limits.textLength).arg(file.textsCut());
+    if (file.sealsBroken() > 0)
+        contents.remarks << text::kSealsBroken.arg(file.sealsBroken());
+    if (file.sealedUnread() > 0)
+        contents.remarks << text::kSealedUnread.arg(file.sealedUnread());
     if (!computersFile)
         return contents;
     // A computer writes only its own file: a record of another one there was put there by hand.
@@ -89,7 +94,7 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
     for (Record& r : contents.records) {
         if (r.computer != checkedComputer) {  // records of one file mostly share their computer
             checkedComputer = r.computer;
-            checkedMatches = fileNameForComputer(r.computer).compare(name, Qt::CaseInsensitive) == 0;
+            checkedMatches = fileBelongsToComputer(name, r.computer);
         }
         if (!checkedMatches) {
             r.doubts |= Doubt::OtherComputer;
@@ -101,12 +106,13 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
     return contents;
 }
 
-JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits)
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits, const TeacherKey* key)
 {
-    return mergedContents(journalSources(place), limits);
+    return mergedContents(journalSources(place), limits, key);
 }
 
-JournalContents readJournalFiles(const QStringList& files, const QString& localFile, const ReadLimits& limits)
+JournalContents readJournalFiles(const QStringList& files, const QString& localFile, const ReadLimits& limits,
+                                 const TeacherKey* key)
 {
     JournalSources sources;
     for (const QString& path : files) {
@@ -115,7 +121,7 @@ JournalContents readJournalFiles(const QStringList& files, const QString& localF
         else
             sources.sharedFiles << path;
     }
-    return mergedContents(sources, limits);
+    return mergedContents(sources, limits, key);
 }
 
 std::vector<FileProblem> deleteRecords(const std::vector<Record>& records, const JournalPlace& place)
