@@ -64,9 +64,10 @@ protected:
     }
     static QLineEdit& field(QDialog& d) { return *d.findChild<QLineEdit*>(QStringLiteral("passwordField")); }
     static QString message(QDialog& d) { return d.findChild<QLabel*>(QStringLiteral("messageLabel"))->text(); }
+    // Typed as a paste: Qt's key helpers take ASCII only.
     static void type(QDialog& d, const QString& text)
     {
-        QTest::keyClicks(&field(d), text);
+        field(d).insert(text);
         QTest::keyClick(&field(d), Qt::Key_Return);
     }
     FakeServices services;

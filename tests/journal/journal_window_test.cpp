@@ -125,7 +125,7 @@ TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindTheAccessNumberAndThe
     EXPECT_FALSE(journalShown());
     EXPECT_FALSE(field->isEnabled());
     services.advance(1.0);
-    QTest::keyClicks(field, QStringLiteral("пароль учителя"));
+    field->insert(QStringLiteral("пароль учителя"));  // Qt's key helpers take ASCII only
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(forms->exists<JournalWindow>());
     EXPECT_TRUE(forms->get<JournalWindow>().isVisible());

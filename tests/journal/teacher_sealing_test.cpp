@@ -95,7 +95,8 @@ TEST(TeacherKey, ThePasswordOpensTheSecretKeyAndNothingElseDoes)
     changedSecret.secretKey[changedSecret.secretKey.size() - 3] =
         changedSecret.secretKey.endsWith(QLatin1String("0")) ? QLatin1Char('1') : QLatin1Char('0');
     journal::TeacherCredentials greedyCost = *stored;
-    greedyCost.secretKey.replace(QStringLiteral(":67108864:"), QStringLiteral(":68719476736:"));
+    greedyCost.secretKey.replace(QStringLiteral(":%1:").arg(journal::kPasswordMemoryBytes), QStringLiteral(":68719476736:"));
+    ASSERT_NE(greedyCost.secretKey, stored->secretKey);
     struct Case {
         const char* name;
         journal::TeacherCredentials stored;

@@ -14,11 +14,11 @@
 
 namespace journal {
 
-// Argon2id's cost, both for the hash and for the key derivation: libsodium's "interactive"
-// limits (2 passes over 64 MiB), about 0.1 s on a current computer and well under a second on
-// an old classroom one; the check of a password runs both, once each.
+// Argon2id's cost, both for the hash and for the key derivation: 2 passes over 32 MiB (above
+// the usual minimum for Argon2id of 19 MiB and 2 passes), so that checking a password, which
+// runs both once, stays well under a second on an old classroom computer.
 inline constexpr unsigned long long kPasswordPasses = 2;
-inline constexpr std::size_t kPasswordMemoryBytes = std::size_t(64) << 20;
+inline constexpr std::size_t kPasswordMemoryBytes = std::size_t(32) << 20;
 
 // Whether libsodium could be started (it needs a source of random numbers).
 bool cryptographyReady();
