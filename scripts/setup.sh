@@ -5,12 +5,13 @@
 # libsqlite3-dev: the journal's reader sets SQLite's own limits on the files it reads;
 # libqt6sql6-psql: the driver of the school's journal server; postgresql, postgresql-common,
 # openssl: the tests' throwaway PostgreSQL cluster with TLS (pg_virtualenv);
+# libsodium-dev, pkg-config: the teacher's password and the sealing of records in the shared folder;
 # poppler-utils: the test that reads the printed journal back; pandoc: the guide as HTML;
 # librsvg2-bin, icoutils: the icons; lintian, appstream, desktop-file-utils: the checks). With --fuzz also clang and its
 # libFuzzer runtime (scripts/fuzz.sh).
 set -euo pipefail
-packages=(build-essential cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql qt6-translations-l10n libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
-          postgresql postgresql-common openssl
+packages=(build-essential cmake ccache qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libsodium-dev libqt6sql6-psql qt6-translations-l10n libgl-dev libxkbcommon-dev libgtest-dev libbenchmark-dev
+          pkg-config postgresql postgresql-common openssl
           fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick poppler-utils
           dpkg-dev file pandoc librsvg2-bin icoutils lintian appstream desktop-file-utils)
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The password in front of the problem sets and the teacher's journal: the access number
-// opens at once, otherwise today's weekday name, typed exactly as in the weekday table.
+// opens at once, otherwise today's weekday name, typed exactly as in the weekday table. A
+// pupil finds either soon enough: it keeps the problem sets for the lesson, and the journal
+// asks the teacher's own password after it.
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
-
 #include "platform/model/conversions.h"
 #include "platform/services.h"
 
@@ -71,9 +72,10 @@ void MainWindow::askAccess(ProblemSet problemSet)
     }
 }
 
-// The journal opens over the main window, which stays where it is.
+// The journal opens over the main window, which stays where it is, once the teacher's
+// password is given as well.
 void MainWindow::openJournal()
 {
     if (passAccessPrompt())
-        navigator().showJournal();
+        navigator().showJournalBehindPassword(this);
 }

@@ -2,13 +2,19 @@
 #include "app/app_navigator.h"
 
 #include "app/main_window.h"
+#include "app/main_window_texts.h"
+#include "app/teacher_password_dialog.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
+#include "journal/journal_access.h"
 #include "journal/journal_window.h"
+#include "journal/model/journal.h"
+#include "journal/model/teacher_credentials.h"
 #include "labs/refraction_lab.h"
 #include "labs/grating_lab.h"
 #include "labs/gas_spectra_window.h"
 #include "platform/forms.h"
+#include "platform/services.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
 #include "workbench/grating_calculator.h"
@@ -47,6 +53,26 @@ void AppNavigator::showRainbow() { forms_.get<RainbowWindow>().showInFront(); }
 void AppNavigator::showProblemSet(ProblemSet which) { problemSet(which).showInFront(); }
 void AppNavigator::hideProblemSet(ProblemSet which) { problemSet(which).hide(); }
 void AppNavigator::showJournal() { forms_.get<JournalWindow>(journals_).openJournal(); }
+
+// Asked every time the journal opens: the teacher may have left the room since the last time.
+// The dialog is window-modal and returns at once; the journal opens when it is accepted.
+void AppNavigator::showJournalBehindPassword(QWidget* over)
+{
+    Services& services = forms_.services();
+    const journal::TeacherCredentials stored{services.setting(journal::kTeacherPasswordKey),
+                                             services.setting(journal::kTeacherPublicKey),
+                                             services.setting(journal::kTeacherSecretKey)};
+    if (!stored.passwordSet()) {
+        services.inform(main_window_texts::kNoTeacherPassword, main_window_texts::kAccessTitle);
+        return;
+    }
+    auto* dialog = new TeacherPasswordDialog(
+        services, teacherPasswordTries_,
+        [this, stored](const QString& password) { return journals_.journal().unlock(stored, password); }, over);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, over, [this] { showJournal(); });
+    dialog->open();
+}
 
 Form& AppNavigator::problemSet(ProblemSet which)
 {

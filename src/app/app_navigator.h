@@ -2,6 +2,7 @@
 #pragma once
 // The navigator over the window registry: the only place that knows every window class.
 
+#include "platform/model/password_tries.h"
 #include "platform/navigator.h"
 
 class Form;
@@ -36,9 +37,12 @@ public:
     void showProblemSet(ProblemSet which) override;
     void hideProblemSet(ProblemSet which) override;
     void showJournal() override;
+    void showJournalBehindPassword(QWidget* over) override;
 
 private:
     Form& problemSet(ProblemSet which);
     Forms& forms_;
     JournalAccess& journals_;
+    // Wrong tries of the teacher's password in this run.
+    PasswordTries teacherPasswordTries_;
 };

@@ -61,6 +61,7 @@ private:
     // The two-step password in front of a problem set and the journal (access_prompt.cpp).
     bool passAccessPrompt();
     void askAccess(ProblemSet problemSet);
+    // The journal needs the teacher's password as well.
     void openJournal();
     // The teacher's access number; the default when the setting is not one digit.
     int accessNumber();

@@ -52,6 +52,14 @@ inline const QString kNanometres = QStringLiteral(" нм");
 inline const QString kAccessTitle = QStringLiteral("Введите пароль");
 inline const QString kNumberPrompt = QStringLiteral("№ дня недели?");
 inline const QString kNamePrompt = QStringLiteral("название дня недели?");
+// The journal without a teacher's password set.
+inline const QString kNoTeacherPassword = QStringLiteral(
+    "Пароль учителя не задан, поэтому журнал не открывается.\n\n"
+    "Задайте его на компьютере учителя командой\n"
+    "    volnetika --set-teacher-password\n"
+    "от имени администратора — для всего компьютера (тогда его не заменит ни одна учётная запись ученика), "
+    "иначе — для своей учётной записи. Команда выведет открытый ключ учителя: его записывают на компьютерах "
+    "учеников, чтобы их результаты в общей папке мог прочитать только учитель. Подробно — в руководстве учителя.");
 // Monday = 1 ... Sunday = 7, as QDate::dayOfWeek counts.
 inline constexpr std::array<const char*, 7> kWeekdayNames{
     "понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье",

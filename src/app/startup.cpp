@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "app/teacher_password_command.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace startup {
 
 namespace {
 
 const QString kPlatformOption = QStringLiteral("platform");
+const QString kSetTeacherPasswordOption = QStringLiteral("set-teacher-password");
 
 void describeOptions(QCommandLineParser& parser)
 {
@@ -24,6 +28,10 @@ void describeOptions(QCommandLineParser& parser)
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kPlatformOption, QStringLiteral("Платформа Qt: xcb, wayland, offscreen …"), QStringLiteral("имя")));
+    parser.addOption(QCommandLineOption(
+        kSetTeacherPasswordOption,
+        QStringLiteral("Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести "
+                       "открытый ключ для компьютеров учеников.")));
 }
 
 // QT_QPA_PLATFORM may list fallbacks: "wayland;xcb".
@@ -83,6 +91,8 @@ void answerInformationalOptions(int argc, char* argv[])
         parser.showVersion();
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(QCoreApplication::arguments());  // prints and ends the process
+    if (parser.isSet(kSetTeacherPasswordOption))
+        std::exit(teacher_password::runFromCommandLine());
 }
 
 void parseOptions()

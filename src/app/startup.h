@@ -7,7 +7,8 @@
 
 namespace startup {
 
-// Prints the answer to --help or --version and ends the process; returns otherwise.
+// Prints the answer to --help or --version, or sets the teacher's password
+// (--set-teacher-password), and ends the process; returns otherwise.
 // Unknown options are left for parseOptions, after Qt has taken its own (-style, -platform …).
 void answerInformationalOptions(int argc, char* argv[]);
 // Ends the process with a message when an option is still unknown.

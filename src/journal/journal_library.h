@@ -7,10 +7,13 @@
 // first time it records a result, opens the teacher's journal or prints.
 
 #include "journal/model/journal_place.h"
+#include "journal/model/teacher_credentials.h"
+
 
 #include <QPageLayout>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 class QWidget;
@@ -26,6 +29,9 @@ public:
     virtual ~JournalLibrary() = default;
     // The journal in that place, in its SQLite files, recording under the system's clock.
     virtual std::unique_ptr<journal::Journal> openJournal(journal::JournalPlace place) = 0;
+    // A new key pair for the teacher, kept under this password, as the settings write it;
+    // nullopt when the cryptography library cannot make one.
+    virtual std::optional<journal::TeacherCredentials> makeTeacherCredentials(const QString& password) = 0;
     // Lets the user choose a printer or a PDF file over the parent window and prints.
     virtual Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation,
                            QWidget* parent) = 0;

@@ -4,6 +4,7 @@
 // library's only object.
 #include "journal/model/sqlite_journal.h"
 #include "journal/journal_library.h"
+#include "journal/model/teacher_key.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +18,17 @@ public:
     {
         return std::make_unique<journal::SqliteJournal>(std::move(place),
                                                         [] { return QDateTime::currentDateTimeUtc(); });
+    }
+
+    std::optional<journal::TeacherCredentials> makeTeacherCredentials(const QString& password) override
+    {
+        const std::shared_ptr<journal::TeacherKey> key = journal::TeacherKey::generate();
+        if (!key)
+            return std::nullopt;
+        QByteArray typed = password.toUtf8();
+        std::optional<journal::TeacherCredentials> credentials = key->protect(typed);
+        typed.fill('\0');
+        return credentials;
     }
 
     Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation,

@@ -36,6 +36,10 @@ public:
     {
         return {{place_.localFile, problem_}};
     }
+    journal::Unlock unlock(const journal::TeacherCredentials& /*stored*/, const QString& /*password*/) override
+    {
+        return journal::Unlock::Unavailable;
+    }
 
 private:
     // A reading that is over at once, with the reason.
@@ -67,9 +71,13 @@ journal::JournalPlace JournalService::place()
     QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty())
         dataFolder = QDir::home().filePath(QStringLiteral(".volnetika"));
-    return journal::journalPlaceFromSettings(QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")),
-                                             QSysInfo::machineHostName(),
-                                             [this](const QString& key) { return services_.setting(key); });
+    journal::JournalPlace where = journal::journalPlaceFromSettings(
+        QDir(dataFolder).filePath(QStringLiteral("journal.sqlite")), QSysInfo::machineHostName(),
+        [this](const QString& key) { return services_.setting(key); });
+    where.account = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    if (where.account.isEmpty())
+        where.account = QDir::home().dirName();
+    return where;
 }
 
 bool JournalService::mayHoldWaitingResults()

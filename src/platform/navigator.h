@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The workbench's four measurement fields as the pupil typed them: the grating period d
 // (mm), the legs Y and X of the measuring triangle (mm) and the spectrum order k.
 struct GratingReadings {
@@ -68,4 +70,7 @@ public:
     virtual void hideProblemSet(ProblemSet which) = 0;
     // The teacher's journal window, read afresh.
     virtual void showJournal() = 0;
+    // Asks the teacher's password over the given window and shows the journal when it is right
+    // (with no password set, says how to set one).
+    virtual void showJournalBehindPassword(QWidget* over) = 0;
 };

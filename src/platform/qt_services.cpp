@@ -47,9 +47,10 @@ QtServices::QtServices(TeacherSettingFiles settingFiles) : teacherSetting_(std::
     randomize();
 #ifndef Q_OS_WIN
     // Qt's file dialog keeps its history, last folder and view in Qt's own user settings
-    // (~/.config/QtProject.conf) whenever one is destroyed. The program writes no settings of
-    // its own (the teacher's setting is read without QSettings' user paths, see TeacherSetting;
-    // the journal lives in the data folder), so Qt's user settings point to a place where no
+    // (~/.config/QtProject.conf) whenever one is destroyed. A run with windows writes no
+    // settings of its own (the teacher's setting is read without QSettings' user paths, see
+    // TeacherSetting; the journal lives in the data folder; only --set-teacher-password writes,
+    // to files it names, without this object), so Qt's user settings point to a place where no
     // folder can be made: nothing is written there.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));

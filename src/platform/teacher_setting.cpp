@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/teacher_setting.h"
 
+#include "journal/model/teacher_credentials.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QStringList>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -12,6 +15,28 @@ namespace {
 
 const QString kOrganisation = QStringLiteral("Volnetika");
 const QString kProgram = QStringLiteral("Volnetika");
+
+// The teacher's password, public key and secret key belong together: a file that sets any of
+// them sets all three, so that a pupil's own file cannot add a password of its own to the
+// public key of the machine-wide one.
+const QString kTeacherKeysPrefix = QStringLiteral("journal/teacher");
+
+// The keys that decide whether a file holds `key`.
+QStringList keysDeciding(const QString& key)
+{
+    if (!key.startsWith(kTeacherKeysPrefix))
+        return {key};
+    return {journal::kTeacherPasswordKey, journal::kTeacherPublicKey, journal::kTeacherSecretKey};
+}
+
+template <typename Settings>
+bool setsAny(const Settings& settings, const QStringList& keys)
+{
+    for (const QString& k : keys)
+        if (settings.contains(k))
+            return true;
+    return false;
+}
 
 QString settingsFileIn(const QString& folder)
 {
@@ -35,7 +60,7 @@ QString TeacherSetting::value(const QString& key)
 {
     // The registry: HKEY_LOCAL_MACHINE wins over HKEY_CURRENT_USER.
     const QSettings machine(QSettings::SystemScope, kOrganisation, kProgram);
-    if (machine.contains(key))
+    if (setsAny(machine, keysDeciding(key)))
         return machine.value(key).toString();
     const QSettings user(QSettings::UserScope, kOrganisation, kProgram);
     return user.value(key).toString();
@@ -80,7 +105,7 @@ TeacherSetting::Found TeacherSetting::readFile(const QString& path, const QStrin
         reportOnce(path, "cannot be read");
         return Found::Unreadable;
     }
-    if (!settings.contains(key))
+    if (!setsAny(settings, keysDeciding(key)))
         return Found::NoValue;
     value = settings.value(key).toString();
     return Found::Value;

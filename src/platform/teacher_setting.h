@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's setting (the access number): machine-wide first, then the user's own.
+// The teacher's setting (the access number): machine-wide first, then the user's own. The
+// teacher's password and keys (journal/teacher…) come together from the first file that
+// sets any of them.
 // On Windows both live in the registry; elsewhere they are INI files, and only a regular
 // file of a sensible size is read, so that a path made into a pipe, a device or a folder
 // can neither hang the program nor feed it without end.

@@ -3,6 +3,7 @@
 // teacher's window reads the folder: every read succeeds, and at the end every record of
 // both is there once.
 #include "journal/model/journal_reader.h"
+#include "journal/model/teacher_key.h"
 
 #include <QDir>
 #include <QProcess>
@@ -21,11 +22,14 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
     QTemporaryDir dir;
     const QString shared = QDir(dir.path()).filePath(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkpath(shared));
+    const std::shared_ptr<journal::TeacherKey> key = journal::TeacherKey::generate();
+    ASSERT_TRUE(key);
+    const QString publicKey = QString::fromLatin1(key->publicKey().toHex());
     std::vector<std::unique_ptr<QProcess>> writers;
     for (const QString& computer : {QStringLiteral("pc-a"), QStringLiteral("pc-b")}) {
         auto writer = std::make_unique<QProcess>();
         writer->start(QStringLiteral(VOLNETIKA_JOURNAL_WRITER),
-                      {shared, computer, QDir(dir.path()).filePath(computer), QString::number(kRecordsEach)});
+                      {shared, computer, QDir(dir.path()).filePath(computer), QString::number(kRecordsEach), publicKey});
         ASSERT_TRUE(writer->waitForStarted()) << writer->errorString().toStdString();
         writers.push_back(std::move(writer));
     }
@@ -38,7 +42,8 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
         return false;
     };
     while (writing()) {
-        const journal::JournalContents contents = journal::readJournalFiles(journal::journalFilesIn(shared)->files);
+        const journal::JournalContents contents =
+            journal::readJournalFiles(journal::journalFilesIn(shared)->files, {}, {}, key.get());
         for (const journal::FileProblem& p : contents.problems)
             ADD_FAILURE() << "read " << reads << ": " << p.file.toStdString() << ": " << p.reason.toStdString();
         ++reads;
@@ -54,7 +59,8 @@ TEST(JournalProcesses, TwoWritersAndAReaderShareOneFolder)
     }
     EXPECT_GT(reads, 1) << "the writers ended before the reader read twice";
 
-    const journal::JournalContents contents = journal::readJournalFiles(journal::journalFilesIn(shared)->files);
+    const journal::JournalContents contents =
+        journal::readJournalFiles(journal::journalFilesIn(shared)->files, {}, {}, key.get());
     EXPECT_TRUE(contents.problems.empty());
     EXPECT_EQ(contents.filesRead, 2);
     std::map<QString, int> perComputer;

@@ -6,6 +6,7 @@
 #include "journal/model/journal_file.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
+#include "journal/model/teacher_key.h"
 #include "journal_test_support.h"
 
 #include <QDir>
@@ -23,9 +24,16 @@ namespace {
 class JournalSharingTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    // Records go to the folder sealed to the teacher's key, which the readers here hold.
     journal::JournalPlace place(const QString& computer) const
     {
-        return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer};
+        return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer,
+                key()->publicKey()};
+    }
+    static const journal::TeacherKey* key()
+    {
+        static const std::shared_ptr<journal::TeacherKey> teachers = journal::TeacherKey::generate();
+        return teachers.get();
     }
     static journal::SqliteJournal::Clock clock()
     {
@@ -38,6 +46,7 @@ protected:
     static std::size_t count(const QString& file)
     {
         journal::JournalFile f(file, journal::JournalFile::Mode::Read);
+        f.openWith(key());
         return f.open() ? f.readAll().value_or(std::vector<journal::Record>{}).size() : 0;
     }
     static std::size_t waiting(const journal::JournalPlace& p)
@@ -110,7 +119,9 @@ TEST_F(JournalSharingTest, TheBackgroundCopyDeliversWithoutBeingWaitedFor)
     EXPECT_EQ(count(place(QStringLiteral("pc-2b")).sharedFile()), 1u);
 }
 
-TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait)
+// A read-only file of the computer's, which this account cannot write, is no reason to wait:
+// the account starts a file of its own (teacher_sealing_test).
+TEST_F(JournalSharingTest, ADamagedSharedFileIsLeftAloneAndRecordsWait)
 {
     struct Case {
         const char* name;
@@ -119,11 +130,6 @@ TEST_F(JournalSharingTest, ADamagedOrReadOnlySharedFileIsLeftAloneAndRecordsWait
     };
     const Case cases[] = {
         {"damaged", journal::text::kNotAJournal, [](const QString& f) { writeBytes(f, QByteArray(2048, '\x11')); }},
-        {"read-only", journal::text::kReadOnly,
-         [](const QString& f) {
-             writeVersion1(f, QStringLiteral("ro-1"), QStringLiteral("Оля"));
-             QFile::setPermissions(f, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +220,7 @@ TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
     writeBytes(damaged, QByteArray(1024, '\x42'));
     const QByteArray damagedBefore = bytes(damaged);
 
-    const journal::JournalContents contents = journal::readJournal(teacher);
+    const journal::JournalContents contents = journal::readJournal(teacher, {}, key());
     EXPECT_EQ(contents.records.size(), 3u);
     EXPECT_EQ(contents.filesRead, 4);  // the local file and three in the folder
     ASSERT_EQ(contents.problems.size(), 1u);
@@ -228,7 +234,7 @@ TEST_F(JournalSharingTest, TheTeacherSeesEveryFileOnceAndEveryProblem)
 
     // Deleting takes a record out of every file that holds it.
     EXPECT_TRUE(journal::deleteRecords({*zoya}, teacher).empty());
-    const journal::JournalContents after = journal::readJournal(teacher);
+    const journal::JournalContents after = journal::readJournal(teacher, {}, key());
     EXPECT_EQ(after.records.size(), 2u);
     EXPECT_EQ(count(teacher.localFile), 0u);
     EXPECT_EQ(bytes(damaged), damagedBefore);
@@ -268,7 +274,7 @@ TEST_F(JournalSharingTest, ALaterCheckOfAPassReplacesItsRecordHereAndInTheFolder
 
     EXPECT_EQ(count(p.localFile), 4u);
     EXPECT_EQ(count(p.sharedFile()), 4u);
-    const journal::JournalContents contents = journal::readJournal(p);
+    const journal::JournalContents contents = journal::readJournal(p, {}, key());
     ASSERT_EQ(contents.records.size(), 4u);
     const journal::Record& first = contents.records.front();
     EXPECT_EQ(first.uid, QStringLiteral("pass-1"));
@@ -278,6 +284,7 @@ TEST_F(JournalSharingTest, ALaterCheckOfAPassReplacesItsRecordHereAndInTheFolder
     EXPECT_EQ(first.sources.size(), 2);
     // The shared copy holds the last check too, not the one copied first.
     journal::JournalFile shared(p.sharedFile(), journal::JournalFile::Mode::Read);
+    shared.openWith(key());
     ASSERT_TRUE(shared.open());
     const auto inFolder = shared.readAll();
     ASSERT_TRUE(inFolder.has_value());

@@ -2,12 +2,14 @@
 // The teacher's window "Журнал результатов", driven as the teacher does: behind the
 // password of the main window, its filters, the summary, CSV, print and delete.
 #include "app/main_window.h"
+#include "app/teacher_password_dialog.h"
 #include "journal/journal_window.h"
 #include "journal/journal_window_texts.h"
 #include "journal/model/journal_file.h"
 #include "journal/model/journal.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_texts.h"
+#include "journal/model/teacher_key.h"
 #include "journal_test_support.h"
 #include "platform/model/conversions.h"
 #include "app/program_services.h"
@@ -37,7 +39,12 @@ namespace {
 
 class JournalWindowTest : public WindowTest {
 protected:
-    JournalWindowTest() { num::setDecimalSeparator(QLatin1Char(',')); }
+    JournalWindowTest()
+    {
+        num::setDecimalSeparator(QLatin1Char(','));
+        // Records in a shared folder are sealed to the teacher, whose key this journal holds.
+        services.useTeacherKey();
+    }
 
     void record(const QString& pupil, Work work, std::optional<int> mark, std::optional<bool> right = std::nullopt)
     {
@@ -80,23 +87,51 @@ protected:
 
 }  // namespace
 
-TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindThePassword)
+TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindTheAccessNumberAndTheTeachersPassword)
 {
     MainWindow& home = forms->get<MainWindow>();
     home.showInFront();
     CommandButton& button = named<CommandButton>(home, "journalButton");
     EXPECT_EQ(button.caption(), QStringLiteral("Журнал"));
+    const auto journalShown = [this] { return forms->exists<JournalWindow>() && forms->get<JournalWindow>().isVisible(); };
     services.scriptInput({QStringLiteral("1"), QStringLiteral("нет")});
     button.click();
     runQueuedCalls();  // the prompt opens right after the press
-    EXPECT_FALSE(forms->exists<JournalWindow>() && forms->get<JournalWindow>(services).isVisible());
-    services.scriptInput({QStringLiteral("9")});  // the access number
+    EXPECT_FALSE(journalShown());
+    // The access number, and no teacher's password set: the window says how to set one.
+    services.scriptInput({QStringLiteral("9")});
     button.click();
     runQueuedCalls();
+    EXPECT_FALSE(journalShown());
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].contains(QStringLiteral("volnetika --set-teacher-password")));
+
+    const std::optional<journal::TeacherCredentials> stored =
+        journal::TeacherKey::generate()->protect(QStringLiteral("пароль учителя").toUtf8());
+    ASSERT_TRUE(stored);
+    services.setSetting(journal::kTeacherPasswordKey, stored->passwordHash);
+    services.setSetting(journal::kTeacherPublicKey, stored->publicKey);
+    services.setSetting(journal::kTeacherSecretKey, stored->secretKey);
+    // The access number, as a pupil finds it, is not enough any more.
+    services.scriptInput({QStringLiteral("9")});
+    button.click();
+    runQueuedCalls();
+    auto* dialog = home.findChild<TeacherPasswordDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("passwordField"));
+    QTest::keyClicks(field, QStringLiteral("9"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(journalShown());
+    EXPECT_FALSE(field->isEnabled());
+    services.advance(1.0);
+    field->insert(QStringLiteral("пароль учителя"));  // Qt's key helpers take ASCII only
+    QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(forms->exists<JournalWindow>());
     EXPECT_TRUE(forms->get<JournalWindow>(services).isVisible());
     EXPECT_EQ(forms->get<JournalWindow>(services).windowTitle(), QStringLiteral("Журнал результатов"));
     EXPECT_TRUE(home.isVisible());
+    EXPECT_EQ(services.messages.size(), 1);
 }
 
 TEST_F(JournalWindowTest, FiltersNarrowTheTableAndTheSummaryFollows)

@@ -3,6 +3,7 @@
 
 #include "journal/model/journal_settings.h"
 #include "journal/model/sqlite_journal.h"
+#include "journal/model/teacher_key.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -59,11 +60,21 @@ journal::Journal& FakeServices::journal()
             QDir(journalDataFolder()).filePath(QStringLiteral("journal.sqlite")), computerName_,
             [this](const QString& key) { return setting(key); });
         // The fake date and time of day, as a clock on the classroom wall shows them.
-        journal_ = std::make_unique<journal::SqliteJournal>(std::move(place), [this] {
+        auto sqlite = std::make_unique<journal::SqliteJournal>(std::move(place), [this] {
             return QDateTime(today_, QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay_ * 1000) % 86400000));
         });
+        sqlite->setTeacherKey(teacherKey_);
+        journal_ = std::move(sqlite);
     }
     return *journal_;
+}
+
+void FakeServices::useTeacherKey()
+{
+    teacherKey_ = journal::TeacherKey::generate();
+    if (!teacherKey_)
+        qFatal("libsodium could not make a key pair");
+    setSetting(journal::kTeacherPublicKey, QString::fromLatin1(teacherKey_->publicKey().toHex()));
 }
 
 QString FakeServices::saveFileName(const QString& /*title*/, const QString& /*suggestedName*/, const QString& /*filter*/)

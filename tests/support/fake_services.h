@@ -15,6 +15,9 @@
 #include <vector>
 
 class QTemporaryDir;
+namespace journal {
+class TeacherKey;
+}
 
 // Also the journal of the windows: a real one in a temporary folder of this object.
 class FakeServices final : public Services, public JournalAccess {
@@ -71,6 +74,10 @@ public:
     void setComputerName(const QString& name) { computerName_ = name; }
     // The folder the fake journal's local file lives in.
     QString journalDataFolder();
+    // A teacher's key pair made for this object (before the journal's first use): its public
+    // key in the settings, so that records are sealed in the shared folder, and its secret key
+    // open in the journal, as after the teacher's password.
+    void useTeacherKey();
 
     QStringList prompts;       // every input box prompt shown
     QStringList titles;        // and its title
@@ -103,4 +110,5 @@ private:
     std::unique_ptr<QTemporaryDir> journalDir_;
     std::unique_ptr<journal::Journal> journal_;
     JournalRecorder recorder_{*this, *this};
+    std::shared_ptr<journal::TeacherKey> teacherKey_;
 };

@@ -50,6 +50,7 @@ public:
     void showProblemSet(ProblemSet) override { calls << QStringLiteral("showProblemSet"); }
     void hideProblemSet(ProblemSet) override { calls << QStringLiteral("hideProblemSet"); }
     void showJournal() override { calls << QStringLiteral("showJournal"); }
+    void showJournalBehindPassword(QWidget*) override { calls << QStringLiteral("showJournalBehindPassword"); }
 
 private:
     void record(const QString& call, const QString& text)

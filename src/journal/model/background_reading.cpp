@@ -20,13 +20,15 @@ constexpr auto kStopWait = std::chrono::seconds(2);
 
 // Shared with the thread, which may outlive the object when a file does not let go.
 struct BackgroundReading::State {
-    State(JournalPlace p, ReadLimits l, ServerLogin t) : place(std::move(p)), limits(l), teacher(std::move(t))
+    State(JournalPlace p, ReadLimits l, ServerLogin t, std::shared_ptr<const TeacherKey> k)
+        : place(std::move(p)), limits(l), teacher(std::move(t)), key(std::move(k))
     {
         limits.cancelled = &cancelled;
     }
     const JournalPlace place;
     ReadLimits limits;
     const ServerLogin teacher;
+    const std::shared_ptr<const TeacherKey> key;
     std::atomic_bool cancelled = false;
     mutable std::mutex mutex;
     std::condition_variable ended;
@@ -40,8 +42,10 @@ struct BackgroundReading::State {
     }
 };
 
-BackgroundReading::BackgroundReading(JournalPlace place, ReadLimits limits, ServerLogin teacher)
-    : state_(std::make_shared<State>(std::move(place), limits, std::move(teacher))), thread_(&BackgroundReading::run, state_)
+BackgroundReading::BackgroundReading(JournalPlace place, ReadLimits limits, ServerLogin teacher,
+                                     std::shared_ptr<const TeacherKey> key)
+    : state_(std::make_shared<State>(std::move(place), limits, std::move(teacher), std::move(key))),
+      thread_(&BackgroundReading::run, state_)
 {
 }
 
@@ -85,7 +89,7 @@ void BackgroundReading::run(std::shared_ptr<State> state)
     for (const QString& path : files) {
         if (state->cancelled)
             break;
-        state->hand(readJournalFile(path, path != sources.localFile, state->limits));
+        state->hand(readJournalFile(path, path != sources.localFile, state->limits, state->key.get()));
     }
     // The server ends a statement that runs too long by itself; a cancelled reading still
     // waits for it, on this thread only.

@@ -13,9 +13,14 @@
 
 namespace journal {
 
+class TeacherKey;
+
 class BackgroundReading final : public JournalReading {
 public:
-    BackgroundReading(JournalPlace place, ReadLimits limits, ServerLogin teacher = {});
+    // Sealed records open with the key (none: they are left out and counted); the server is read
+    // with the teacher's login.
+    BackgroundReading(JournalPlace place, ReadLimits limits, ServerLogin teacher = {},
+                      std::shared_ptr<const TeacherKey> key = nullptr);
     // Stops the reading: a file under way ends within moments; one that cannot (a network
     // folder that stopped answering) is left to end on its own.
     ~BackgroundReading() override;

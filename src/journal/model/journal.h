@@ -10,6 +10,7 @@
 #include "journal/model/journal_reader.h"
 #include "journal/model/record.h"
 #include "journal/model/shared_copy.h"
+#include "journal/model/teacher_credentials.h"
 
 #include <memory>
 #include <vector>
@@ -64,6 +65,10 @@ public:
     // Deletes the records from every file that holds them, each file in one transaction, and
     // checks that they are gone; the files that refused or kept them, with the reason.
     virtual std::vector<FileProblem> deleteRecords(const std::vector<Record>& records) = 0;
+    // Checks the teacher's password against the settings and, when it is right, opens the
+    // teacher's secret key: the readings started from then on open sealed records. A wrong
+    // password closes a key opened earlier.
+    virtual Unlock unlock(const TeacherCredentials& stored, const QString& password) = 0;
 
     // The name that the laboratory works and the slide tests record under: asked once in a
     // run, when the first of their results is recorded, and kept until the program ends.

@@ -2,7 +2,10 @@
 #include "journal/model/journal_file.h"
 
 #include "journal/model/journal_texts.h"
+#include "journal/model/sealed_record.h"
+#include "journal/model/teacher_key.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -49,6 +52,7 @@ const std::array<QStringList, kSchemaVersion>& schemaSteps()
                         " details TEXT NOT NULL DEFAULT '')")},
         {QStringLiteral("CREATE TABLE outbox (uid TEXT PRIMARY KEY)"),
          QStringLiteral("CREATE INDEX records_time ON records (recorded_at)")},
+        {QStringLiteral("ALTER TABLE records ADD COLUMN sealed BLOB")},
     }};
     return steps;
 }
@@ -58,8 +62,9 @@ constexpr const char* kReadColumns[] = {"uid", "recorded_at", "computer", "pupil
 
 // The columns as selected: texts cut in SQL to one character more than is kept (0: whole), so
 // that a cut is seen; numbers only when they are integers, so that a text or a blob in a number's
-// place costs nothing.
-QString selectedColumns(int textLength)
+// place costs nothing. A sealed part that is no blob, or one too long to be ours, comes as an
+// empty blob, which opens with no key.
+QString selectedColumns(int textLength, bool sealedColumn)
 {
     const auto text = [textLength](const char* column) {
         return textLength > 0 ? QStringLiteral("substr(r.%1, 1, %2)").arg(QLatin1String(column)).arg(textLength + 1)
@@ -71,8 +76,13 @@ QString selectedColumns(int textLength)
     };
     // The time as milliseconds since 1970, parsed by SQLite (NULL when it is no time).
     const QString time = QStringLiteral("CAST(round((julianday(r.recorded_at) - 2440587.5) * 86400000.0) AS INTEGER)");
+    const QString sealed = sealedColumn ? QStringLiteral("CASE WHEN r.sealed IS NULL THEN NULL"
+                                                         " WHEN typeof(r.sealed) = 'blob' AND length(r.sealed) <= %1"
+                                                         " THEN r.sealed ELSE x'' END")
+                                              .arg(kMaxSealedBytes)
+                                        : QStringLiteral("NULL");
     return QStringList{QStringLiteral("r.uid"),  time, text("computer"), text("pupil"),
-                       text("work"), integer("mark"),     integer("passed"), text("details")}
+                       text("work"), integer("mark"),     integer("passed"), text("details"), sealed}
         .join(QStringLiteral(", "));
 }
 
@@ -123,6 +133,18 @@ std::optional<int> optionalInt(const QVariant& value)
     if (value.isNull())
         return std::nullopt;
     return value.toInt();
+}
+
+QFile::Permissions qtPermissions(int mode)
+{
+    QFile::Permissions permissions;
+    const std::pair<int, QFile::Permissions> bits[] = {
+        {0400, QFile::ReadOwner | QFile::ReadUser}, {0200, QFile::WriteOwner | QFile::WriteUser},
+        {0040, QFile::ReadGroup}, {0020, QFile::WriteGroup}, {0004, QFile::ReadOther}, {0002, QFile::WriteOther}};
+    for (const auto& [bit, permission] : bits)
+        if (mode & bit)
+            permissions |= permission;
+    return permissions;
 }
 
 bool hasWritePermission(const QString& path)
@@ -177,6 +199,8 @@ bool JournalFile::open()
         return fail(text::kCannotOpen);
     if (mode_ != Mode::Read && !hasWritePermission(path_))
         return fail(text::kReadOnly);
+    if (mode_ != Mode::Read && !QFileInfo::exists(path_) && !createFile())
+        return false;
     if (!openConnection() || !guardConnection() || !identify() || !checkSchema())
         return false;
     if (mode_ == Mode::Read)
@@ -189,6 +213,19 @@ bool JournalFile::open()
     if (mode_ == Mode::WriteLocal && version_ == 0 && !exec(QStringLiteral("PRAGMA journal_mode = WAL")))
         return false;
     return exec(QStringLiteral("PRAGMA synchronous = FULL")) && bringSchemaForward();
+}
+
+// SQLite would make a new file readable by everyone (0644 less the umask), and its journal
+// files take the file's mode: the file is made first, empty (SQLite's empty database), with
+// the mode asked for. Another program that made it meanwhile wins.
+bool JournalFile::createFile()
+{
+    QFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, qtPermissions(createMode_)))
+        return QFileInfo::exists(path_) || fail(text::kCannotOpen + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+    // The umask may have taken bits that the mode asks for (the teacher's group's read bit).
+    file.setPermissions(qtPermissions(createMode_));
+    return true;
 }
 
 bool JournalFile::openConnection()
@@ -291,13 +328,16 @@ bool JournalFile::checkSchema()
     for (const char* column : kReadColumns)
         if (!stored.contains(QLatin1String(column)))
             return fail(text::kNotARecordsTable);
+    hasSealedColumn_ = stored.contains(QStringLiteral("sealed"));
     return true;
 }
 
 bool JournalFile::bringSchemaForward()
 {
-    if (version_ == kSchemaVersion)
+    if (version_ == kSchemaVersion) {
+        hasSealedColumn_ = true;
         return true;
+    }
     return runInTransaction([this] {
         // Another program may have brought the file forward since it was opened.
         QSqlQuery query(connection_->db);
@@ -313,6 +353,7 @@ bool JournalFile::bringSchemaForward()
             !exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion)))
             return false;
         version_ = kSchemaVersion;
+        hasSealedColumn_ = true;
         return true;
     });
 }
@@ -344,24 +385,33 @@ bool JournalFile::insert(const std::vector<Record>& records, bool waitForShare)
         // A record that is there already takes the new version when that is not older (ISO
         // times in UTC compare as texts); any other refusal is an error.
         add.prepare(QStringLiteral("INSERT INTO records"
-                                   " (uid, recorded_at, computer, pupil, work, mark, passed, details)"
-                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET"
+                                   " (uid, recorded_at, computer, pupil, work, mark, passed, details, sealed)"
+                                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET"
                                    " recorded_at = excluded.recorded_at, computer = excluded.computer,"
                                    " pupil = excluded.pupil, work = excluded.work, mark = excluded.mark,"
-                                   " passed = excluded.passed, details = excluded.details"
+                                   " passed = excluded.passed, details = excluded.details, sealed = excluded.sealed"
                                    " WHERE excluded.recorded_at >= records.recorded_at"));
         QSqlQuery queue(connection_->db);
         queue.prepare(QStringLiteral("INSERT INTO outbox (uid) VALUES (?) ON CONFLICT (uid) DO NOTHING"));
+        const bool sealing = !sealTo_.isEmpty();
         for (const Record& r : records) {
+            // A sealed record keeps its name, mark, verdict and details only in its sealed part.
+            QVariant sealed(QMetaType::fromType<QByteArray>());
+            if (sealing) {
+                sealed = sealRecord(r, sealTo_);
+                if (sealed.toByteArray().isEmpty())
+                    return fail(text::kNoTeacherKey);
+            }
             const QVariant values[] = {
                 r.uid,
                 r.recordedAt.toUTC().toString(Qt::ISODateWithMs),
                 notNull(r.computer),
-                notNull(r.pupil),
+                sealing ? QVariant(QLatin1String("")) : notNull(r.pupil),
                 r.work,
-                nullable(r.mark),
-                nullable(r.right ? std::optional<int>(*r.right ? 1 : 0) : std::nullopt),
-                notNull(r.details),
+                sealing ? nullable(std::nullopt) : nullable(r.mark),
+                sealing ? nullable(std::nullopt) : nullable(r.right ? std::optional<int>(*r.right ? 1 : 0) : std::nullopt),
+                sealing ? QVariant(QLatin1String("")) : notNull(r.details),
+                sealed,
             };
             for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
                 add.bindValue(i, values[i]);
@@ -383,7 +433,7 @@ std::optional<std::vector<Record>> JournalFile::readAll()
     // not even be deleted by its id when shown cut.
     return select(QStringLiteral("SELECT %1 FROM records r WHERE length(r.uid) BETWEEN 1 AND %3"
                                  " ORDER BY r.recorded_at, r.id LIMIT %2")
-                      .arg(selectedColumns(limits_.textLength))
+                      .arg(selectedColumns(limits_.textLength, hasSealedColumn_))
                       .arg(qint64(limits_.rows) + 1)
                       .arg(kMaxUidLength),
                   limits_.textLength);
@@ -396,7 +446,7 @@ std::optional<std::vector<Record>> JournalFile::waiting()
         return std::vector<Record>{};
     // This computer's own records, whole: the rest of a long outbox goes with the next copy.
     return select(QStringLiteral("SELECT %1 FROM records r JOIN outbox o ON o.uid = r.uid ORDER BY r.recorded_at, r.id LIMIT %2")
-                      .arg(selectedColumns(0))
+                      .arg(selectedColumns(0, hasSealedColumn_))
                       .arg(limits_.rows),
                   0);
 }
@@ -406,6 +456,8 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement,
     std::vector<Record> records;
     rowsCut_ = false;
     textsCut_ = 0;
+    sealedUnread_ = 0;
+    sealsBroken_ = 0;
     // An empty file has no table yet: a journal with nothing in it.
     if (version_ == 0)
         return records;
@@ -437,6 +489,8 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement,
         if (const auto passed = optionalInt(query.value(6)))
             r.right = *passed != 0;
         r.details = takeText(query.value(7), textLength, cut);
+        if (!query.value(8).isNull() && !takeSealed(r, query.value(8), textLength, cut))
+            continue;
         r.sources = sources;
         if (cut) {
             r.doubts |= Doubt::TextCut;
@@ -461,6 +515,28 @@ QString takeText(const QVariant& value, int textLength, bool& cut)
         cut = true;
     }
     return text;
+}
+
+// A sealed record opened with the key; without a key it is left out (false). One that does not
+// open keeps only its clear part and is marked, never shown as a pupil's result.
+bool JournalFile::takeSealed(Record& r, const QVariant& sealed, int textLength, bool& cut)
+{
+    if (!key_) {
+        ++sealedUnread_;
+        return false;
+    }
+    r.pupil.clear();
+    r.mark.reset();
+    r.right.reset();
+    r.details.clear();
+    if (!openRecord(r, sealed.toByteArray(), *key_)) {
+        r.doubts |= Doubt::SealBroken;
+        ++sealsBroken_;
+        return true;
+    }
+    r.pupil = takeText(r.pupil, textLength, cut);
+    r.details = takeText(r.details, textLength, cut);
+    return true;
 }
 
 bool JournalFile::markCopied(const std::vector<Record>& copied)

@@ -7,6 +7,7 @@
 
 #include "journal/model/record.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -21,8 +22,11 @@ class QSqlError;
 namespace journal {
 
 // Version 1: the records. Version 2: the outbox of records that wait for the shared
-// folder, and an index on the time of recording.
-inline constexpr int kSchemaVersion = 2;
+// folder, and an index on the time of recording. Version 3: the sealed part of records in the
+// shared folder (sealed_record.h).
+inline constexpr int kSchemaVersion = 3;
+
+class TeacherKey;
 
 // What a reader takes from one file, so that no file can hold the teacher's window for
 // long or fill its memory, whatever it holds.
@@ -55,8 +59,15 @@ public:
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;
 
-    // Opens the file; for writing also creates the schema or brings it up to date.
+    // Opens the file; for writing also creates the schema or brings it up to date. A file
+    // that does not exist yet is made with `createMode` (permission bits) whatever the umask.
     bool open();
+    void setCreateMode(int permissions) { createMode_ = permissions; }
+    // Records inserted from now on are sealed to this public key (raw bytes).
+    void sealTo(const QByteArray& publicKey) { sealTo_ = publicKey; }
+    // Sealed records read from now on are opened with this key; without one they are left
+    // out and counted.
+    void openWith(const TeacherKey* key) { key_ = key; }
     // Why the last step failed, for the teacher: our words and SQLite's in brackets.
     const QString& error() const { return error_; }
     const QString& path() const { return path_; }
@@ -73,6 +84,11 @@ public:
     // records it took with a text cut.
     bool rowsCut() const { return rowsCut_; }
     int textsCut() const { return textsCut_; }
+    // Sealed records the last readAll() left out for want of the key, and those that did not
+    // open with it (changed since they were sealed): the latter are read with the doubt
+    // SealBroken and nothing but their clear part.
+    int sealedUnread() const { return sealedUnread_; }
+    int sealsBroken() const { return sealsBroken_; }
     // The records in the outbox.
     std::optional<std::vector<Record>> waiting();
     // Takes records out of the outbox once the shared folder has them: each only while it is
@@ -84,6 +100,7 @@ public:
 
 private:
     struct Connection;
+    bool createFile();
     bool openConnection();
     bool guardConnection();
     bool identify();
@@ -93,6 +110,7 @@ private:
     bool runInTransaction(const std::function<bool()>& steps);
     bool exec(const QString& statement);
     std::optional<std::vector<Record>> select(const QString& statement, int textLength);
+    bool takeSealed(Record& r, const QVariant& sealed, int textLength, bool& cut);
     static int onProgress(void* self);
     static int onBusy(void* self, int attempt);
     bool fail(const QSqlError& error);
@@ -109,6 +127,12 @@ private:
     int version_ = 0;
     bool rowsCut_ = false;
     int textsCut_ = 0;
+    int sealedUnread_ = 0;
+    int sealsBroken_ = 0;
+    bool hasSealedColumn_ = false;
+    int createMode_ = 0600;
+    QByteArray sealTo_;
+    const TeacherKey* key_ = nullptr;
 };
 
 }  // namespace journal

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cctype>
 
 namespace journal {
 
@@ -40,6 +41,14 @@ QString whySkipped(const QFileInfo& entry, const QString& canonicalFolder, qint6
 
 QString JournalPlace::sharedFile() const { return QDir(sharedFolder).filePath(fileNameForComputer(computer)); }
 
+QString JournalPlace::accountFile() const
+{
+    const QString own = fileNameForComputer(computer);
+    const QByteArray hash = QCryptographicHash::hash(account.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(sharedFolder).filePath(own.chopped(kFileSuffix.size()) + QLatin1Char('.') + QString::fromLatin1(hash.left(8)) +
+                                       kFileSuffix);
+}
+
 QString JournalPlace::pendingFile() const
 {
     const QFileInfo local(localFile);
@@ -59,6 +68,23 @@ QString fileNameForComputer(const QString& computer)
         name += QLatin1Char('-') + QString::fromLatin1(hash.left(8));
     }
     return name + kFileSuffix;
+}
+
+bool fileBelongsToComputer(const QString& fileName, const QString& computer)
+{
+    const QString own = fileNameForComputer(computer);
+    if (fileName.compare(own, Qt::CaseInsensitive) == 0)
+        return true;
+    // "<computer>.<8 hex digits>.sqlite"
+    const QString base = own.chopped(kFileSuffix.size()) + QLatin1Char('.');
+    constexpr int kHashLength = 8;
+    if (fileName.size() != base.size() + kHashLength + kFileSuffix.size() || !fileName.startsWith(base, Qt::CaseInsensitive) ||
+        !fileName.endsWith(kFileSuffix, Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : fileName.mid(base.size(), kHashLength))
+        if (!std::isxdigit(c.unicode() < 0x80 ? static_cast<unsigned char>(c.unicode()) : 0))
+            return false;
+    return true;
 }
 
 std::optional<FolderListing> journalFilesIn(const QString& folder, qint64 maxFileBytes)

@@ -7,6 +7,7 @@
 
 #include "journal/model/server_address.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,12 +22,21 @@ struct JournalPlace {
     // The school's journal server (setting `journal/server`): records go there instead of to
     // a shared folder.
     ServerAddress server{};
+    // The teacher's public key (raw bytes) that records are sealed to in the shared folder;
+    // empty: none is set, and records wait on this computer.
+    QByteArray teacherPublicKey{};
+    // The user account this program runs under, for a file of its own in the shared folder
+    // when the computer's file there belongs to another account.
+    QString account{};
 
     bool shared() const { return !sharedFolder.isEmpty(); }
     // Records wait in the outbox of the local file until the shared folder or the server has them.
     bool sends() const { return shared() || server.set(); }
     // This computer's file in the shared folder.
     QString sharedFile() const;
+    // This account's own file in the shared folder: the computer's name, a dot (which no
+    // computer's file name holds) and a short hash of the account's name.
+    QString accountFile() const;
     // Results waiting while the local file cannot take them (another program holds it).
     QString pendingFile() const;
 };
@@ -47,6 +57,8 @@ inline constexpr qint64 kMaxFileBytes = qint64(512) << 20;
 // and so do Windows folders) with every character a folder may refuse replaced; when
 // anything had to be replaced, a short hash of the real name keeps two names apart.
 QString fileNameForComputer(const QString& computer);
+// Whether a file of the shared folder is the computer's own: its file, or an account's file of it.
+bool fileBelongsToComputer(const QString& fileName, const QString& computer);
 
 // What a folder holds under journal names: the regular files to read, and every other
 // entry named so (a folder, a pipe or device, a link that leads out of the folder, a file

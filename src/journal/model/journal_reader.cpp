@@ -28,16 +28,17 @@ void addFile(FileContents file, RecordMerge& merge, JournalContents& contents)
         contents.remarks.push_back({file.file, text::kIdsRepeat.arg(added.repeatedIds)});
 }
 
-JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits, std::vector<FileContents> more = {})
+JournalContents mergedContents(const JournalSources& sources, const ReadLimits& limits, const TeacherKey* key,
+                               std::vector<FileContents> more = {})
 {
     JournalContents contents;
     RecordMerge merge;
     for (const FileProblem& skipped : sources.skipped)
         contents.problems.push_back(skipped);
     if (!sources.localFile.isEmpty())
-        addFile(readJournalFile(sources.localFile, false, limits), merge, contents);
+        addFile(readJournalFile(sources.localFile, false, limits, key), merge, contents);
     for (const QString& path : sources.sharedFiles)
-        addFile(readJournalFile(path, true, limits), merge, contents);
+        addFile(readJournalFile(path, true, limits, key), merge, contents);
     for (FileContents& other : more)
         addFile(std::move(other), merge, contents);
     contents.records = merge.takeRecords();
@@ -65,10 +66,11 @@ JournalSources journalSources(const JournalPlace& place)
     return sources;
 }
 
-FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits)
+FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits, const TeacherKey* key)
 {
     FileContents contents{path, false, {}, {}};
     JournalFile file(path, JournalFile::Mode::Read, limits);
+    file.openWith(key);
     std::optional<std::vector<Record>> records;
     if (file.open())
         records = file.readAll();
@@ -82,6 +84,10 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
         contents.remarks << text::kRowsCut.arg(limits.rows);
     if (file.textsCut() > 0)
         contents.remarks << text::kTextsCut.arg(limits.textLength).arg(file.textsCut());
+    if (file.sealsBroken() > 0)
+        contents.remarks << text::kSealsBroken.arg(file.sealsBroken());
+    if (file.sealedUnread() > 0)
+        contents.remarks << text::kSealedUnread.arg(file.sealedUnread());
     if (!computersFile)
         return contents;
     // A computer writes only its own file: a record of another one there was put there by hand.
@@ -92,7 +98,7 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
     for (Record& r : contents.records) {
         if (r.computer != checkedComputer) {  // records of one file mostly share their computer
             checkedComputer = r.computer;
-            checkedMatches = fileNameForComputer(r.computer).compare(name, Qt::CaseInsensitive) == 0;
+            checkedMatches = fileBelongsToComputer(name, r.computer);
         }
         if (!checkedMatches) {
             r.doubts |= Doubt::OtherComputer;
@@ -104,15 +110,17 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
     return contents;
 }
 
-JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits, const ServerLogin& teacher)
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits, const TeacherKey* key,
+                            const ServerLogin& teacher)
 {
     std::vector<FileContents> server;
     if (place.server.set())
         server.push_back(readServer(place.server, teacher, limits));
-    return mergedContents(journalSources(place), limits, std::move(server));
+    return mergedContents(journalSources(place), limits, key, std::move(server));
 }
 
-JournalContents readJournalFiles(const QStringList& files, const QString& localFile, const ReadLimits& limits)
+JournalContents readJournalFiles(const QStringList& files, const QString& localFile, const ReadLimits& limits,
+                                 const TeacherKey* key)
 {
     JournalSources sources;
     for (const QString& path : files) {
@@ -121,7 +129,7 @@ JournalContents readJournalFiles(const QStringList& files, const QString& localF
         else
             sources.sharedFiles << path;
     }
-    return mergedContents(sources, limits);
+    return mergedContents(sources, limits, key);
 }
 
 std::vector<FileProblem> deleteRecords(const std::vector<Record>& records, const JournalPlace& place)

@@ -29,15 +29,20 @@ struct JournalSources {
 JournalSources journalSources(const JournalPlace& place);
 
 // One file, read-only within the limits. In a computer's file of the shared folder, a record
-// of another computer is marked.
-FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits = {});
+// of another computer is marked. Sealed records open with the teacher's key; without it they
+// are left out and counted in a remark, and those that do not open are marked and counted.
+FileContents readJournalFile(const QString& path, bool computersFile, const ReadLimits& limits = {},
+                             const TeacherKey* key = nullptr);
 
 // What the teacher's window shows: this computer's own file and, when the journal is
 // shared, every journal file of the folder.
-// With a server, its records too, read with the teacher's login.
-JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits = {}, const ServerLogin& teacher = {});
+// Sealed records open with the key (none: they are left out and counted). With a server, its
+// records too, read with the teacher's login.
+JournalContents readJournal(const JournalPlace& place, const ReadLimits& limits = {}, const TeacherKey* key = nullptr,
+                            const ServerLogin& teacher = {});
 // The given files, read-only, merged; each but `localFile` is a computer's file.
-JournalContents readJournalFiles(const QStringList& files, const QString& localFile = {}, const ReadLimits& limits = {});
+JournalContents readJournalFiles(const QStringList& files, const QString& localFile = {}, const ReadLimits& limits = {},
+                                 const TeacherKey* key = nullptr);
 
 // Deletes the records from every file that holds them, each file in one transaction, and
 // checks that they are gone; the files that refused or kept them, with the reason.

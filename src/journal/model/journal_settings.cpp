@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "journal/model/journal_settings.h"
 
+#include "journal/model/teacher_credentials.h"
+
 namespace journal {
 
 JournalPlace journalPlaceFromSettings(QString localFile, QString computer,
@@ -8,6 +10,7 @@ JournalPlace journalPlaceFromSettings(QString localFile, QString computer,
 {
     JournalPlace place{std::move(localFile), setting(QStringLiteral("journal/folder")).trimmed(), std::move(computer)};
     place.server = serverFromSettings(setting);
+    place.teacherPublicKey = publicKeyFromText(setting(kTeacherPublicKey));
     // A school with a journal server keeps its journal there, not in a shared folder.
     if (place.server.set())
         place.sharedFolder.clear();

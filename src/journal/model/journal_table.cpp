@@ -65,6 +65,8 @@ QString doubtText(Doubts doubts)
         lines << text::kDoubtIdRepeats;
     if (doubts.testFlag(Doubt::TextCut))
         lines << text::kDoubtTextCut;
+    if (doubts.testFlag(Doubt::SealBroken))
+        lines << text::kDoubtSealBroken;
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -91,6 +91,9 @@ inline const QString kTooSlow = QStringLiteral("файл читается сли
 inline const QString kRowsCut = QStringLiteral("показаны только первые %1 записей файла");
 inline const QString kTextsCut = QStringLiteral("длинные тексты показаны не целиком, до %1 знаков (записей: %2)");
 inline const QString kOtherComputers = QStringLiteral("записи других компьютеров, не того, чей это файл: %1");
+inline const QString kSealsBroken =
+    QStringLiteral("запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1");
+inline const QString kSealedUnread = QStringLiteral("запечатанные записи не прочитаны — нужен пароль учителя: %1");
 inline const QString kIdsRepeat = QStringLiteral("записи с теми же номерами, что в других файлах, но с другим содержанием: %1");
 // Why a record is shown in red (its tooltip).
 inline const QString kDoubtOtherComputer =
@@ -98,8 +101,14 @@ inline const QString kDoubtOtherComputer =
 inline const QString kDoubtIdRepeats =
     QStringLiteral("Запись с тем же номером, но другим содержанием есть в другом файле: одна из них подложена.");
 inline const QString kDoubtTextCut = QStringLiteral("Текст записи слишком длинный и показан не целиком.");
+inline const QString kDoubtSealBroken = QStringLiteral(
+    "Запечатанная запись не открывается ключом учителя: её изменили после записи. Имя и оценка не показаны.");
 // A deletion that did not hold.
 inline const QString kDeleteUndone = QStringLiteral("после удаления записи снова в файле (%1)");
+// Why records wait on a pupil's computer instead of going to the shared folder.
+inline const QString kNoTeacherKey = QStringLiteral(
+    "не задан открытый ключ учителя (journal/teacherPublicKey): записи ждут на этом компьютере, "
+    "чтобы в общей папке никто, кроме учителя, не прочитал их");
 inline const QString kNoLibrary = QStringLiteral("программа установлена не полностью: нет библиотеки журнала (%1)");
 
 }  // namespace journal::text

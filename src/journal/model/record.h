@@ -27,6 +27,7 @@ enum class Doubt {
     TextCut = 0x1,        // a text was longer than the reader takes and is shown cut
     OtherComputer = 0x2,  // it lies in the shared file of another computer than its own
     IdRepeats = 0x4,      // another file holds a record of the same id with other content
+    SealBroken = 0x8,     // its sealed part does not open with the teacher's key: it was changed
 };
 Q_DECLARE_FLAGS(Doubts, Doubt)
 

@@ -12,6 +12,24 @@ namespace {
 
 QString fileProblem(const JournalFile& file) { return QFileInfo(file.path()).fileName() + QStringLiteral(": ") + file.error(); }
 
+// Whether this account may write a file of the shared folder: a computer's file belongs to the
+// account that made it, and in a drop-box folder no other account may write it. A file that
+// nobody may write was made read-only on purpose (also for an administrator, whom the system
+// would let).
+bool writableHere(const QString& path)
+{
+    const QFileInfo file(path);
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return file.isWritable() && (file.permissions() & kAnyWrite) != 0;
+}
+
+// The computer's file, or this account's own when the computer's belongs to another account.
+QString targetFile(const JournalPlace& place)
+{
+    const QString own = place.sharedFile();
+    return !QFileInfo::exists(own) || writableHere(own) ? own : place.accountFile();
+}
+
 }  // namespace
 
 CopyOutcome copyWaitingRecords(const JournalPlace& place)
@@ -38,11 +56,19 @@ CopyOutcome copyWaitingRecords(const JournalPlace& place)
         outcome.done = true;
         return outcome;
     }
+    // Records in the folder are sealed to the teacher: without the key they wait here.
+    if (place.teacherPublicKey.isEmpty()) {
+        outcome.problem = text::kNoTeacherKey;
+        return outcome;
+    }
     if (!QFileInfo(place.sharedFolder).isDir()) {
         outcome.problem = place.sharedFolder + QStringLiteral(": ") + text::kFolderMissing;
         return outcome;
     }
-    JournalFile shared(place.sharedFile(), JournalFile::Mode::WriteShared);
+    JournalFile shared(targetFile(place), JournalFile::Mode::WriteShared);
+    // The owner writes, the teacher's group (the folder's, see the guide) reads and deletes.
+    shared.setCreateMode(kSharedFileMode);
+    shared.sealTo(place.teacherPublicKey);
     if (!shared.open() || !shared.insert(*waiting, false)) {
         outcome.problem = fileProblem(shared);
         return outcome;

@@ -4,8 +4,10 @@
 #include "journal/model/background_copy.h"
 #include "journal/model/background_reading.h"
 #include "journal/model/server_journal.h"
+#include "journal/model/teacher_key.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -79,7 +81,10 @@ bool SqliteJournal::openLocal()
 {
     if (local_)
         return true;
-    QDir().mkpath(QFileInfo(place_.localFile).absolutePath());
+    // The pupil's own results: the folder and the file are this account's alone.
+    const QString folder = QFileInfo(place_.localFile).absolutePath();
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     local_ = std::make_unique<JournalFile>(place_.localFile, JournalFile::Mode::WriteLocal);
     if (local_->open())
         return true;
@@ -144,13 +149,22 @@ CopyOutcome SqliteJournal::lastCopy() const
 JournalContents SqliteJournal::read()
 {
     copyNow();
-    return readJournal(place_, limits_, teacherLogin());
+    return readJournal(place_, limits_, key_.get(), teacherLogin());
 }
 
 std::unique_ptr<JournalReading> SqliteJournal::startReading()
 {
     writeWaiting();
-    return std::make_unique<BackgroundReading>(place_, limits_, teacherLogin());
+    return std::make_unique<BackgroundReading>(place_, limits_, teacherLogin(), key_);
+}
+
+Unlock SqliteJournal::unlock(const TeacherCredentials& stored, const QString& password)
+{
+    QByteArray typed = password.toUtf8();
+    Unlock outcome = Unlock::Unavailable;
+    key_ = TeacherKey::unlock(stored, typed, outcome);
+    typed.fill('\0');
+    return outcome;
 }
 
 std::vector<FileProblem> SqliteJournal::deleteRecords(const std::vector<Record>& records)

@@ -17,6 +17,7 @@
 namespace journal {
 
 class BackgroundCopy;
+class TeacherKey;
 
 class SqliteJournal final : public Journal {
 public:
@@ -33,6 +34,9 @@ public:
     JournalContents read() override;
     std::unique_ptr<JournalReading> startReading() override;
     std::vector<FileProblem> deleteRecords(const std::vector<Record>& records) override;
+    Unlock unlock(const TeacherCredentials& stored, const QString& password) override;
+    // The key that opens sealed records from now on (nullptr: none).
+    void setTeacherKey(std::shared_ptr<const TeacherKey> key) { key_ = std::move(key); }
 
     // Records that no file has taken yet.
     int unwritten() const { return static_cast<int>(unwritten_.size()); }
@@ -51,6 +55,7 @@ private:
     std::vector<Record> unwritten_;
     QString localProblem_;
     std::unique_ptr<BackgroundCopy> copier_;
+    std::shared_ptr<const TeacherKey> key_;
 };
 
 }  // namespace journal
