@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gas spectra display as a pupil leaves it running, with real timers: ten seconds
 // of passes. Reports the process CPU time as a share of one core (the target is under
-// 10 %) and how often a second the picture changed (a repeated pass changes nothing).
+// 10 %) and how often a second the picture was painted (a repeated pass paints nothing).
 // And the cost of one pass on the fake clock, with the picture steady or changing.
 #include "labs/gas_spectra_window.h"
 #include "app/app_navigator.h"
@@ -17,6 +17,19 @@
 #include <sys/resource.h>
 
 namespace {
+
+// Counts the paints of a widget.
+class PaintCounter final : public QObject {
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 double processCpuSeconds()
 {
@@ -52,19 +65,14 @@ void runDisplay(benchmark::State& state, bool laboratory)
     state.counters["zoom"] = spectra.zoom().factor;
     auto* start = spectra.findChild<CommandButton*>("startButton");
 
-    // Every change of the raster repaints.
-    long changes = 0;
-    Surface& surface = spectra.findChild<PictureBox*>("spectrumPicture")->surface();
-    surface.changed = [&changes, repaint = surface.changed] {
-        ++changes;
-        repaint();
-    };
+    PaintCounter counter;
+    spectra.findChild<PictureBox*>("spectrumPicture")->installEventFilter(&counter);
 
     const int milliseconds = 10000;
     for (auto _ : state) {
         QEventLoop loop;
         QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-        changes = 0;
+        counter.paints = 0;
         const double cpuBefore = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -75,7 +83,7 @@ void runDisplay(benchmark::State& state, bool laboratory)
         start->click();
         state.SetIterationTime(elapsed);
         state.counters["cpu_share_percent"] = 100.0 * cpu / elapsed;
-        state.counters["changes_per_s"] = changes / elapsed;
+        state.counters["paints_per_s"] = counter.paints / elapsed;
     }
 }
 

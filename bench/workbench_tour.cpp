@@ -4,9 +4,14 @@
 // runs the interference and diffraction scenes with the wavelength swept, the spectrum pass,
 // picks and a clear, each shown on screen, and ends. The benchmark compares its peak memory
 // with an empty window of the workbench's size (volnetika_empty_window --workbench).
+// With --labs it then runs the laboratory scenes the workbench opens too: the gas display
+// with every gas for a few passes, Lab 6 with its scale and spectrum, Lab 4's prism.
 #include "app/app_navigator.h"
 #include "platform/forms.h"
 #include "app/program_services.h"
+#include "labs/gas_spectra_window.h"
+#include "labs/grating_lab.h"
+#include "labs/refraction_lab.h"
 #include "workbench/workbench.h"
 
 #include <QApplication>
@@ -27,9 +32,39 @@ void runFor(int ms)
 }
 
 template <class T>
-T& named(Workbench& window, const char* name)
+T& named(QWidget& window, const char* name)
 {
     return *window.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The laboratory scenes, each shown and run for a while, then hidden.
+void runLabs(Forms& forms, Navigator& navigator)
+{
+    navigator.openGasSpectra(GasSpectraMode::Laboratory);
+    auto& gases = forms.get<GasSpectraWindow>();
+    for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
+                            "calciumBox", "magnesiumBox", "kryptonBox"})
+        named<CheckBox>(gases, gas).setChecked(true);
+    named<CommandButton>(gases, "startButton").click();
+    runFor(300);
+    named<CommandButton>(gases, "startButton").click();
+    runFor(50);
+    gases.hide();
+
+    navigator.openGratingLab(navigator.workbenchReadings());
+    auto& grating = forms.get<GratingLab>();
+    for (double nm = 400; nm <= 750; nm += 50)
+        emit named<PictureBox>(grating, "spectrumPicture").pressed(Qt::LeftButton, QPointF(nm, -150));
+    runFor(100);
+    grating.hide();
+
+    navigator.openRefractionLab({});
+    auto& refraction = forms.get<RefractionLab>();
+    named<CommandButton>(refraction, "prismButton").click();
+    runFor(500);
+    named<CommandButton>(refraction, "startButton").click();
+    runFor(50);
+    refraction.hide();
 }
 
 }  // namespace
@@ -58,5 +93,7 @@ int main(int argc, char* argv[])
     runFor(300);
     named<CommandButton>(bench, "clearButton").click();
     runFor(100);
+    if (argc > 1 && qstrcmp(argv[1], "--labs") == 0)
+        runLabs(forms, navigator);
     return 0;
 }

@@ -21,7 +21,8 @@ constexpr double kReadoutHeight = 780;
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms) : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips)
+MainWindow::MainWindow(Forms& forms)
+    : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips), colourCodeScene_(resources::mainSpectrum())
 {
     createControls();
     connectControls();
@@ -66,9 +67,7 @@ void MainWindow::createControls()
 
     spectrumPicture = new PictureBox(this);
     spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    // The strip goes in before the box takes its size: the raster of that size is then the
-    // strip itself, not a blank raster of 0.9 MB that the strip is drawn over.
-    spectrumPicture->surface().setPicture(resources::mainSpectrum());
+    spectrumPicture->showScene(&colourCodeScene_);
     placeTwips(spectrumPicture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     spectrumPicture->setAccessibleName(kSpectrumName);
 
@@ -110,9 +109,6 @@ void MainWindow::setInitialState()
         slide->setVisible(false);
     badge->setVisible(true);
     spectrumPicture->setVisible(true);
-    // The strip takes the rectangle of its colour-code readout from the start, so that the
-    // first click reads the same wavelength as every later click on the same spot.
-    useStripScale();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

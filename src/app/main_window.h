@@ -3,6 +3,7 @@
 // The program's home window: the title label, the buttons that open every other part of
 // the program, the picture area with the spectrum strip or a slide, and "Выход".
 
+#include "app/colour_code_scene.h"
 #include "platform/form.h"
 #include "platform/navigator.h"
 
@@ -54,9 +55,6 @@ private:
 
     // The colour-code readout on the spectrum strip (colour_code.cpp).
     void onSpectrumPressed(Qt::MouseButton button, QPointF at);
-    // The strip's user rectangle: x in nanometres across it, y down to its height in twips.
-    void useStripScale();
-    void drawRuler(double x, double y);
 
     // The two-step password in front of a problem set and the journal (access_prompt.cpp).
     bool passAccessPrompt();
@@ -86,6 +84,7 @@ private:
     // Slide k (1..13) sits at index k - 1.
     std::array<ImageBox*, 13> slides{};
     ImageBox* badge = nullptr;
+    ColourCodeScene colourCodeScene_;
     // A setting that is not one digit has been reported (once a run is enough).
     bool accessNumberRefused_ = false;
 };

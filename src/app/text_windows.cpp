@@ -113,7 +113,8 @@ void ProgramHelpWindow::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- AboutWindow
 
-AboutWindow::AboutWindow(Forms& forms) : Form(forms, kAboutTitle, 6855, 4005)
+AboutWindow::AboutWindow(Forms& forms)
+    : Form(forms, kAboutTitle, 6855, 4005), emblemScene_(resources::aboutEmblem(), UserRect{0, 0, 161, 161})
 {
     // The heading names the program: it is the work of its developers, not of one author.
     headingLabel = new Label(kAboutHeading, this);
@@ -132,7 +133,7 @@ AboutWindow::AboutWindow(Forms& forms) : Form(forms, kAboutTitle, 6855, 4005)
     emblemPicture = new PictureBox(this);
     emblemPicture->setObjectName(QStringLiteral("emblemPicture"));
     placeTwips(emblemPicture, 2640, 600, 2415, 2415);
-    emblemPicture->surface().setPicture(resources::aboutEmblem());
+    emblemPicture->showScene(&emblemScene_);
     emblemPicture->setAccessibleName(kEmblemName);
     // Every part of the window closes it, except the emblem.
     connect(headingLabel, &Label::clicked, this, &QWidget::hide);

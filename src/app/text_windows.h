@@ -4,6 +4,7 @@
 // laboratory works, the program description and About.
 
 #include "platform/form.h"
+#include "platform/model/picture_scene.h"
 
 // The instruction for the laboratory works, or another text the workbench shows in it.
 class InstructionWindow final : public Form {
@@ -48,4 +49,5 @@ private:
     Label* contactLabel = nullptr;
     ImageBox* aboutImage = nullptr;
     PictureBox* emblemPicture = nullptr;
+    PictureScene emblemScene_;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gas spectra window: controls and their layout, start, stop and clear, the display
-// loop, the gas-mixture quiz, the slit, the readout and the laboratory marks.
+// passes, the gas-mixture quiz, the slit, the readout and the laboratory marks.
 
 #include "labs/gas_spectra_window.h"
 
@@ -17,6 +17,7 @@
 
 #include <QHideEvent>
 #include <QMetaObject>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,7 @@ constexpr double kCheckPoints = 12;
 
 GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitle, 14895, 8505)
 {
+    passTimer = services().makeTicker([this] { endOfPass(); });
     createControls();
     connectControls();
     connect(this, &Form::backgroundClicked, this, &GasSpectraWindow::onBackgroundClicked);
@@ -169,7 +171,7 @@ void GasSpectraWindow::startOrStop()
     runDisplay({});
 }
 
-// The running loop ends after its current pass, which no longer erases: the last
+// The running display ends after its current pass, which no longer erases: the last
 // drawing stays.
 void GasSpectraWindow::stopDisplay()
 {
@@ -256,21 +258,37 @@ void GasSpectraWindow::recordObservation()
     services().recorder().record(lab_results::lab7(gases, display_.markWavelengths()), PupilName::AskedOncePerRun);
 }
 
-// ---------------------------------------------------------------- the display loop
+// ---------------------------------------------------------------- the display
 
-void GasSpectraWindow::runDisplay(std::function<void()> afterLoop)
+void GasSpectraWindow::runDisplay(std::function<void()> afterDisplay)
 {
-    auto loop = std::make_unique<FrameSteps>();
-    loop->running = [this] { return running_; };
-    loop->frame = [this] { pass(); };
-    loop->wait = [this] { return passSeconds_ * spectra::kPassUnitSeconds; };
-    loop->erase = [this] {
-        if (showing_ && !mixtureMode_)
-            display_.erase();
-        refreshPicture();
-    };
-    loop->done = std::move(afterLoop);
-    loops_.start(std::move(loop));
+    if (afterDisplay_ && afterDisplay) {
+        afterDisplay = [newer = std::move(afterDisplay), older = std::move(afterDisplay_)] {
+            newer();
+            older();
+        };
+    }
+    if (afterDisplay)
+        afterDisplay_ = std::move(afterDisplay);
+    pass();
+    passTimer->start(passSeconds_ * spectra::kPassUnitSeconds);
+}
+
+bool GasSpectraWindow::displayRunning() const { return passTimer->active(); }
+
+void GasSpectraWindow::endOfPass()
+{
+    if (showing_ && !mixtureMode_)
+        display_.erase();
+    refreshPicture();
+    if (!running_) {
+        // Taken first: what follows may start another display.
+        if (std::function<void()> after = std::exchange(afterDisplay_, {}))
+            after();
+        return;
+    }
+    pass();
+    passTimer->start(passSeconds_ * spectra::kPassUnitSeconds);
 }
 
 void GasSpectraWindow::pass()

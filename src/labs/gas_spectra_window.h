@@ -9,8 +9,8 @@
 #include "labs/model/gas_display_scene.h"
 #include "labs/model/lab_results.h"
 #include "platform/form.h"
-#include "platform/frame_loop.h"
 #include "platform/navigator.h"
+#include "platform/services.h"
 
 #include <array>
 #include <functional>
@@ -24,8 +24,8 @@ public:
     // Opened as the demonstration or as the laboratory work.
     void open(GasSpectraMode mode);
 
-    // How many display loops run or wait (a quiz started during a display nests).
-    int loopDepth() const { return loops_.depth(); }
+    // A display (or the quiz) runs: its timer is armed for the next pass.
+    bool displayRunning() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -51,9 +51,13 @@ private:
     // The mode, shown by the title and the mode label.
     void setMode(GasSpectraMode mode);
     void untickAll();
-    // The display loop: a pass draws every ticked element, waits, and erases while showing.
-    void runDisplay(std::function<void()> afterLoop);
+    // The display: a pass draws every ticked element at once; the timer ends its wait, the
+    // drawing is erased while showing and the next pass follows, until the display stops.
+    // Then what follows the display runs (the quiz's end); a display started while one runs
+    // takes over the timer, and what followed the first runs after its own.
+    void runDisplay(std::function<void()> afterDisplay);
     void pass();
+    void endOfPass();
     void showSlitWidth();
     // The picture is painted again when what it shows has changed.
     void refreshPicture();
@@ -78,7 +82,7 @@ private:
     GasDisplayScene display_;
     GasDisplayScene::Shown shownOnPicture_;
     bool refreshPending_ = false;
-    bool running_ = false;      // the display loop goes on while set
+    bool running_ = false;      // the display goes on while set
     bool showing_ = false;      // a display is on: a pass erases its drawing at its end
     bool mixtureMode_ = false;  // the quiz: emission lines only, no erasing, ticks cleared each pass
     int slitWidth_ = 3;         // pen width of the lines, pixels
@@ -88,5 +92,6 @@ private:
     QString elementTask_;
     // The running quiz's answer, until it is recorded.
     std::optional<lab_results::MixtureAnswer> quizAnswer_;
-    FrameLoopStack loops_{services()};
+    std::unique_ptr<Ticker> passTimer;
+    std::function<void()> afterDisplay_;
 };

@@ -12,7 +12,6 @@
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
 #include "platform/model/twips.h"
-#include "resources/grating_spectrum.h"
 #include "resources/pictures.h"
 
 #include <QFrame>
@@ -43,7 +42,6 @@ constexpr double kOuterLeft = 120, kOuterTop = 2040, kOuterWidth = 11415, kOuter
 // The white scale lies 1080 twips below the inner top of the spectrum and is 495 twips high.
 constexpr double kScaleTopTwips = 1080;
 constexpr double kScaleHeightTwips = 495;
-constexpr double kScaleFontPoints = 8.25;
 
 }  // namespace
 
@@ -160,7 +158,7 @@ void GratingLab::createPictures()
     const double innerWidth = kOuterWidth - 2 * kBorderTwips;
     placeTwips(spectrumPicture, kOuterLeft + kBorderTwips, kOuterTop + kBorderTwips, innerWidth,
                kOuterHeight - 2 * kBorderTwips);
-    spectrumPicture->surface().setPicture(resources::gratingSpectrum());
+    spectrumPicture->showScene(&spectrum_);
     spectrumPicture->setAccessibleName(lab6::text::kSpectrumName);
 
     // The white scale spans the spectrum's full inner width, so that a position on it
@@ -168,10 +166,7 @@ void GratingLab::createPictures()
     whiteScale = new PictureBox(spectrumPicture, kWhite);
     whiteScale->setObjectName(QStringLiteral("whiteScale"));
     placeTwips(whiteScale, 0, kScaleTopTwips, innerWidth, kScaleHeightTwips);
-    Surface& scale = whiteScale->surface();
-    scale.setPenColor(kBlack);
-    scale.setFontPointSize(kScaleFontPoints);
-    scale.setFontBold(false);
+    whiteScale->showScene(&scale_);
     whiteScale->setAccessibleName(lab6::text::kScaleName);
 }
 
@@ -206,8 +201,6 @@ void GratingLab::setInitialState()
     spectrumPicture->setVisible(true);
     slitWidth_ = slitBar->value();
     showSlitWidth();
-    spectrumPicture->surface().setUserRect(resources::kGratingNmLeft, lab6::kSpectrumTop, resources::kGratingNmRight,
-                                     lab6::kSpectrumBottom);
     readoutOn_ = false;
     messagePanel->setCaption(lab6::text::kLoadMessage);
 }
@@ -232,9 +225,9 @@ void GratingLab::openWith(const GratingReadings& readings)
 
 void GratingLab::drawWhiteScale()
 {
-    whiteScale->surface().clear();
     readoutOn_ = false;
-    lab6::drawScale(whiteScale->surface(), lab6::readingCase(periodBox->text(), orderBox->text()));
+    scale_.show(lab6::readingCase(periodBox->text(), orderBox->text()));
+    whiteScale->update();
 }
 
 void GratingLab::onScalePressed(Qt::MouseButton, QPointF at)
@@ -243,8 +236,6 @@ void GratingLab::onScalePressed(Qt::MouseButton, QPointF at)
     const lab6::ScaleCase reading = lab6::readingCase(periodBox->text(), orderBox->text());
     if (reading == lab6::ScaleCase::None)
         return;
-    const Surface::Rect r = lab6::scaleRect(reading);
-    whiteScale->surface().setUserRect(r.x1, r.y1, r.x2, r.y2);
     coordinateBBox->setText(num::toText(*lab6::readingB(reading, x)));
 }
 
@@ -254,7 +245,7 @@ void GratingLab::onSpectrumPressed(Qt::MouseButton, QPointF at)
     const double y = at.y();
     const float clickedNm = std::floor(std::abs(static_cast<float>(x)));
     colourName_ = lab_colours::colourName(clickedNm, colourName_);
-    const QRgb clicked = spectrumPicture->surface().colourAt(x, y);
+    const QRgb clicked = spectrum_.colourAt(x, y);
     messagePanel->setBackgroundColor(clicked);
     if (!readoutOn_)
         return;

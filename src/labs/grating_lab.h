@@ -5,6 +5,7 @@
 // hand and types it in; the program checks it against its own value and draws both as
 // lines on the spectrum.
 
+#include "labs/model/lab6_scenes.h"
 #include "platform/form.h"
 #include "platform/result_recorder.h"
 #include "platform/navigator.h"
@@ -75,6 +76,8 @@ private:
     TextBox* orderBox = nullptr;               // order k
     ImageBox* badge = nullptr;
 
+    lab6::SpectrumScene spectrum_;
+    lab6::ScaleScene scale_;
     // While set, a click on the spectrum also prints its wavelength and colour name.
     bool readoutOn_ = false;
     // Slit width in tenths of a millimetre, also the pen width (pixels) of the lines.

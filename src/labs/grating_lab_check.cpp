@@ -11,7 +11,6 @@
 #include "platform/result_recorder.h"
 #include "platform/services.h"
 #include "platform/model/conversions.h"
-#include "resources/grating_spectrum.h"
 
 namespace {
 
@@ -78,25 +77,18 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
 // of a line drawn over it); both as wide as the collimator slit.
 void GratingLab::drawCheckLines(double nm, bool accepted)
 {
-    Surface& spectrum = spectrumPicture->surface();
-    const QRgb lineColour = lab6::spectrumColour(spectrum, pupilNm_);
-    spectrum.setPenWidth(slitWidth_);
-    if (accepted) {
-        spectrum.drawPoint(nm, lab6::kAbsorptionFromY, kBlack);
-        spectrum.lineBy(0, lab6::kSpectrumTop - lab6::kAbsorptionFromY, kBlack);
-    }
+    if (accepted)
+        spectrum_.addLine({nm, lab6::kSpectrumTop, lab6::kAbsorptionFromY, slitWidth_, kBlack});
     // A value off the spectrum has no colour to show.
-    const bool onSpectrum = pupilNm_ >= resources::kGratingNmLeft && pupilNm_ <= resources::kGratingNmRight;
-    if (onSpectrum && lineColour != kNoColour) {
-        spectrum.drawPoint(pupilNm_, lab6::kEmissionFromY, lineColour);
-        spectrum.lineBy(0, lab6::kSpectrumBottom - lab6::kEmissionFromY, lineColour);
-    }
-    spectrum.setPenWidth(1);
+    if (const QRgb lineColour = lab6::spectrumColour(pupilNm_); isColour(lineColour))
+        spectrum_.addLine({pupilNm_, lab6::kEmissionFromY, lab6::kSpectrumBottom, slitWidth_, lineColour});
+    spectrumPicture->update();
 }
 
 void GratingLab::clear()
 {
-    spectrumPicture->surface().clear();
+    spectrum_.clear();
+    spectrumPicture->update();
     readoutOn_ = false;
     computedBox->setText(QString());
     wavelengthBox->setText(QString());

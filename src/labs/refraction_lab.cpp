@@ -53,6 +53,7 @@ void frame(QWidget* parent, double left, double top, double width, double height
 RefractionLab::RefractionLab(Forms& forms)
     : Form(forms, lab4::text::kWindowTitle, 14895, 8505), rainbowStripScene_(resources::rainbowStrip(), {0, 0, 380, 100})
 {
+    prismTimer = services().makeTicker([this] { onPrismTimer(); });
     createControls();
     connectControls();
     connect(this, &Form::backgroundClicked, this, &RefractionLab::onBackgroundClicked);
@@ -190,7 +191,7 @@ void RefractionLab::showHelp() { messageLabel->setCaption(lab4::text::kHelp); }
 
 void RefractionLab::clear()
 {
-    prismRunning_ = false;  // a running prism stops before its next frame
+    stopPrism();
     workPass_.end();
     construction_.clear();
     showConstruction();
@@ -248,7 +249,7 @@ void RefractionLab::onLowerLegKeyPressed(int key)
 
 void RefractionLab::startConstruction()
 {
-    prismRunning_ = false;  // a running prism stops before its next frame
+    stopPrism();
     rainbowStrip->setVisible(false);
     messageLabel->setCaption(lab4::text::kInMillimetres);
     const RefractionScene::Built built = construction_.build(
@@ -296,13 +297,17 @@ void RefractionLab::startPrism()
     constructionPicture->showScene(&prism_);
     prismSpeed_ = lab4::kStartPrismSpeed;
     clearButton->setCaption(lab4::text::kStop);
-    prismRunning_ = true;
-    auto loop = std::make_unique<FrameSteps>();
-    loop->running = [this] { return prismRunning_; };
-    loop->frame = [this] { drawPrismFrame(); };
-    loop->wait = [this] { return lab4::prismWaitSeconds(prismSpeed_); };
-    prismLoops_.start(std::move(loop));
+    // Pressed again while it runs, the fan starts over on the same timer.
+    onPrismTimer();
 }
+
+void RefractionLab::onPrismTimer()
+{
+    drawPrismFrame();
+    prismTimer->start(lab4::prismWaitSeconds(prismSpeed_));
+}
+
+void RefractionLab::stopPrism() { prismTimer->stop(); }
 
 void RefractionLab::drawPrismFrame()
 {

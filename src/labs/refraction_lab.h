@@ -11,9 +11,9 @@
 #include "labs/model/refraction_scene.h"
 #include "platform/form.h"
 #include "platform/model/picture_scene.h"
-#include "platform/frame_loop.h"
 #include "platform/result_recorder.h"
 #include "platform/navigator.h"
+#include "platform/services.h"
 
 #include <memory>
 
@@ -24,8 +24,8 @@ public:
     // Opened from the workbench with its title and the fields filled in.
     void openWith(const RefractionLabSetup& setup);
 
-    // How many prism animations run (a second "Призма" nests inside the first).
-    int prismDepth() const { return prismLoops_.depth(); }
+    // The prism animation runs: its timer is armed for the next frame.
+    bool prismRunning() const { return prismTimer->active(); }
 
 
 private:
@@ -52,6 +52,9 @@ private:
     void showIndex(double n);
     void checkForMissingInput();
     void drawPrismFrame();
+    void onPrismTimer();
+    // The prism stops at once: no further frame, no timer.
+    void stopPrism();
 
     PictureBox* rainbowStrip = nullptr;         // colour source of the prism animation
     PictureBox* constructionPicture = nullptr;  // (−100, −100)-(100, 100) in mm
@@ -76,9 +79,8 @@ private:
     RefractionScene construction_;
     PrismScene prism_;
     PictureScene rainbowStripScene_;
-    bool prismRunning_ = false;
     double prismSpeed_ = 0;  // 1 to 5: the wait after a frame is 6 ms per step
-    FrameLoopStack prismLoops_{services()};
+    std::unique_ptr<Ticker> prismTimer;
     // One measurement: a construction with the same radius and legs, from opening the
     // window to leaving it or "Очистка"; building it again replaces its record.
     WorkPass workPass_;

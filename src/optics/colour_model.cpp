@@ -2,7 +2,6 @@
 #include "optics/colour_model.h"
 
 #include "optics/spectral_colour.h"
-#include "platform/model/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,8 +79,6 @@ QRgb textColourOver(double nm)
     }
     return kWhite;
 }
-
-QRgb stripColour(const Surface& strip, double x, double value) { return strip.colourAt(x, value); }
 
 
 double contrastRatio(QRgb a, QRgb b)

@@ -11,8 +11,6 @@
 #include <optional>
 #include <span>
 
-class Surface;
-
 namespace optics {
 
 enum class ColourBand { Violet, Blue, LightBlue, Green, Yellow, Orange, Red };
@@ -40,8 +38,6 @@ QString bandName(double nm, const QString& previous);
 // The text colour meant over the colour of a wavelength: black over the bright bands from
 // light blue to orange, white over violet, blue and red (and outside the bands).
 QRgb textColourOver(double nm);
-// The colour shown at (x, value) of a strip under its current user rectangle; kNoColour outside.
-QRgb stripColour(const Surface& strip, double x, double value);
 
 // The contrast ratio of two colours by the WCAG 2 formula, (L1 + 0.05) / (L2 + 0.05) with
 // L the relative luminance of the lighter (L1) and the darker (L2) colour: 1 to 21.

@@ -597,7 +597,7 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
 
 // ---------------------------------------------------------------- PictureBox
 
-PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), surface_(QSize(1, 1), back)
+PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), back_(back)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches a picture that takes clicks (see connectNotify); a mouse click does not
@@ -605,7 +605,6 @@ PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), surface_(Q
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(QStringLiteral("Рисунок"));
     setAccessibleDescription(QStringLiteral("Стрелки двигают метку (с Shift быстрее), Enter или пробел — щелчок в метке"));
-    surface_.changed = [this] { update(); };
 }
 
 void PictureBox::connectNotify(const QMetaMethod& signal)
@@ -622,30 +621,11 @@ QSize PictureBox::designSize() const
     return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
 }
 
-void PictureBox::syncSize() const
-{
-    const QSize design = designSize();
-    if (surface_.size() != design)
-        surface_.resize(design);
-}
-
 QPointF PictureBox::designPoint(QPointF widgetPoint) const
 {
     const QSize design = designSize();
     return {widgetPoint.x() * design.width() / std::max(1, width()),
             widgetPoint.y() * design.height() / std::max(1, height())};
-}
-
-Surface& PictureBox::surface()
-{
-    syncSize();
-    return surface_;
-}
-
-const Surface& PictureBox::surface() const
-{
-    syncSize();
-    return surface_;
 }
 
 void PictureBox::showScene(const Scene* scene)
@@ -658,8 +638,8 @@ UserRect PictureBox::userRect() const
 {
     if (scene_)
         return scene_->userRect();
-    const Surface::Rect r = surface_.userRect();
-    return {r.x1, r.y1, r.x2, r.y2};
+    const QSize design = designSize();
+    return {0, 0, double(std::max(1, design.width())), double(std::max(1, design.height()))};
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -677,9 +657,7 @@ void PictureBox::paintEvent(QPaintEvent*)
             paintMarker(p);
         return;
     }
-    // The raster has the box's size times the device pixel ratio once the size settled;
-    // while a window's edge is dragged it is stretched until then.
-    p.drawImage(QRectF(rect()), surface_.image());
+    p.fillRect(rect(), QColor(back_));
     if (hasFocus())
         paintMarker(p);
 }
@@ -758,12 +736,6 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    syncSize();
-}
-
 QPointF PictureBox::userPoint(QPointF pixel, const UserRect& rect) const
 {
     return rect.toUser(pixel, QSizeF(designSize()));
@@ -771,7 +743,6 @@ QPointF PictureBox::userPoint(QPointF pixel, const UserRect& rect) const
 
 void PictureBox::press(Qt::MouseButton button, QPointF pixel)
 {
-    syncSize();
     pressRect_ = userRect();
     pressed_ = true;
     emit pressed(button, userPoint(pixel, pressRect_));

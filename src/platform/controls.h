@@ -3,13 +3,12 @@
 // The controls of the windows: Qt widgets, subclassed only where they add behaviour —
 // buttons with wrapping captions, a coloured face and Enter to press; labels and pictures
 // that report clicks; bounded number fields; text areas with a paste guard; options and
-// scroll bars that answer the arrow keys; pictures that show a Surface, report presses in
+// scroll bars that answer the arrow keys; pictures that show a scene, report presses in
 // its user coordinates and take a keyboard marker. Windows connect to Qt's own signals.
 
 #include "platform/model/colour.h"
 #include "platform/model/picture_source.h"
 #include "platform/model/scene.h"
-#include "platform/model/surface.h"
 #include "platform/model/zoom.h"
 
 #include <QCheckBox>
@@ -254,8 +253,8 @@ public:
     Frame(const QString& caption, QWidget* parent);
 };
 
-// Shows a Surface and reports mouse presses in its user coordinates (the rectangle in
-// force at the press).
+// Shows a scene painted from its model and reports mouse presses in its user coordinates
+// (the rectangle in force at the press).
 // By keyboard: Tab focuses the picture and shows a marker; the arrows move it by a
 // pixel (with Shift by ten), Page Up/Down by ten pixels up or down, Home/End to the
 // left or right edge; Enter or Space clicks at the marker (pressed, released and
@@ -264,19 +263,14 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent, QRgb back = kWhite);
-    // The surface always has the box's design size, also before a hidden window was ever
-    // shown (Qt delivers resize events to hidden widgets only at their first show).
-    Surface& surface();
-    const Surface& surface() const;
     // The box's size in design pixels (at zoom 1).
     QSize designSize() const;
-    // Draws the surface again with this many device pixels to a design pixel.
-    void setRasterScale(double scale) { surface_.setRasterScale(scale); }
-    // Shows a scene painted from its model at every paint instead of the surface; presses
-    // arrive in the scene's user rectangle. The scene outlives the box or is set back to null.
+    // Shows a scene painted from its model at every paint; presses arrive in the scene's
+    // user rectangle. The scene outlives the box or is set back to null.
     void showScene(const Scene* scene);
     const Scene* scene() const { return scene_; }
-    // The user rectangle presses arrive in: the scene's, or the surface's.
+    // The user rectangle presses arrive in: the scene's, or one unit per design pixel
+    // without a scene.
     UserRect userRect() const;
 
 signals:
@@ -289,7 +283,6 @@ protected:
     // A picture takes the keyboard focus only when the window listens to its clicks.
     void connectNotify(const QMetaMethod& signal) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -301,12 +294,11 @@ private:
     // A point of the box's widget in design pixels.
     QPointF designPoint(QPointF widgetPoint) const;
     QPointF userPoint(QPointF pixel, const UserRect& rect) const;
-    void syncSize() const;
     void press(Qt::MouseButton button, QPointF pixel);
     void release(Qt::MouseButton button, QPointF pixel);
     bool moveMarker(const QKeyEvent* event);
     void paintMarker(QPainter& painter) const;
-    mutable Surface surface_;
+    QRgb back_;
     const Scene* scene_ = nullptr;
     UserRect pressRect_;
     bool pressed_ = false;

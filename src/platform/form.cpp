@@ -71,8 +71,6 @@ void Form::setBackgroundColor(QRgb c)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(c));
     setPalette(p);
-    if (surface_)
-        surface_->setBackground(c);
 }
 
 void Form::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
@@ -104,18 +102,14 @@ void Form::fitScreen()
 void Form::rasterise()
 {
     const double scale = zoom_.factor * devicePixelRatioF();
-    for (PictureBox* picture : findChildren<PictureBox*>())
-        picture->setRasterScale(scale);
     for (ImageBox* picture : findChildren<ImageBox*>())
         picture->setRasterScale(scale);
-    if (surface_)
-        surface_->setRasterScale(scale);
 }
 
 void Form::followScreen()
 {
     // Moved to a screen of another device pixel ratio, or the desktop's scale changed: the
-    // surfaces and pictures are drawn again for the new pixels. A hidden window gives its
+    // pictures are drawn again for the new pixels. A hidden window gives its
     // native window back, so the shown one is connected each time it is shown.
     if (QWindow* shown = windowHandle()) {
         connect(shown, &QWindow::screenChanged, this, &Form::followScreen, Qt::UniqueConnection);
@@ -123,16 +117,6 @@ void Form::followScreen()
             connect(on, &QScreen::logicalDotsPerInchChanged, this, &Form::rasterise, Qt::UniqueConnection);
     }
     rasterise();
-}
-
-Surface& Form::surface()
-{
-    if (!surface_) {
-        surface_ = std::make_unique<Surface>(designSize_, palette().color(QPalette::Window).rgb());
-        surface_->changed = [this] { update(); };
-        surface_->setRasterScale(zoom_.factor * devicePixelRatioF());
-    }
-    return *surface_;
 }
 
 void Form::resizeEvent(QResizeEvent* event)
@@ -290,12 +274,7 @@ void Form::paintEvent(QPaintEvent* event)
         scene_->paint(p, SceneView(scene_->userRect(), design));
         return;
     }
-    if (!surface_) {
-        QWidget::paintEvent(event);
-        return;
-    }
-    QPainter p(this);
-    p.drawImage(QRect(zoom_.origin, zoom_.size(designSize_)), surface_->image());
+    QWidget::paintEvent(event);
 }
 
 void Form::hideEvent(QHideEvent* event)
@@ -303,7 +282,7 @@ void Form::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     // A hidden window gives its screen buffers back (a few megabytes each): classroom
     // computers are small, and a window is cheap to map again. Its state and drawings
-    // live in the window object and its surfaces, not in the screen buffers.
+    // live in the window object and its models, not in the screen buffers.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() && testAttribute(Qt::WA_WState_Created))
             destroy(true, true);

@@ -5,7 +5,6 @@
 // hiding keep its controls, drawings and values.
 
 #include "platform/controls.h"
-#include "platform/model/surface.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -31,12 +30,9 @@ public:
     QSize designSize() const { return designSize_; }
     void toggleFullScreen();
 
-    // The window's background; it also clears the window's drawings.
+    // The window's background.
     void setBackgroundColor(QRgb c);
 
-    // The window itself as a drawing surface (created on first use, sized to the window).
-    Surface& surface();
-    bool hasSurface() const { return surface_ != nullptr; }
     // The window's design area shows a scene, painted from its model at every paint; the
     // scene outlives the window or is set back to null.
     void showScene(const Scene* scene);
@@ -86,7 +82,7 @@ private:
     void followZoom();
     // A window larger than its screen's available area shrinks to the largest factor that fits.
     void fitScreen();
-    // Surfaces and pictures are drawn again at the shown size times the device pixel ratio.
+    // Pictures are drawn again at the shown size times the device pixel ratio.
     void rasterise();
     // A change of screen or of its device pixel ratio draws them again.
     void followScreen();
@@ -98,7 +94,6 @@ private:
     QSize designSize_;
     Zoom zoom_;
     QTimer sizeSettleTimer_;
-    std::unique_ptr<Surface> surface_;
     const Scene* scene_ = nullptr;
     bool shownBefore_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/grating_spectrum.h"
 
+#include "optics/spectral_colour.h"
 #include "platform/model/fonts.h"
 #include "resources/pictures.h"
 
@@ -50,6 +51,15 @@ PictureSource gratingSpectrum()
             drawRuler(p);
         });
     });
+}
+
+QRgb gratingSpectrumColour(double nm)
+{
+    const int column = columnOf(nm);
+    if (!(nm >= kGratingNmLeft && nm <= kGratingNmRight) || column < 0 || column >= kGratingSpectrumWidth)
+        return kNoColour;
+    const double centre = kGratingNmLeft + (column + 0.5) / kGratingSpectrumWidth * (kGratingNmRight - kGratingNmLeft);
+    return optics::spectralColour(centre).rgb();
 }
 
 }  // namespace resources

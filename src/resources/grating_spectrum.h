@@ -2,6 +2,7 @@
 #pragma once
 // The spectrum picture of the grating laboratory work.
 
+#include "platform/model/colour.h"
 #include "platform/model/picture_source.h"
 
 namespace resources {
@@ -9,6 +10,10 @@ namespace resources {
 // 757 x 232 pixels: a continuous spectrum from 378 nm at the left edge to 772 nm at the
 // right edge in the upper rows, a thin nanometre ruler (400..750 nm) under it, black below.
 PictureSource gratingSpectrum();
+// The colour the picture shows in its colour rows at a wavelength (nm), at its design size:
+// the colour model's colour at the centre of the column that holds the wavelength.
+// No colour (kNoColour) off the picture.
+QRgb gratingSpectrumColour(double nm);
 
 // Where the parts of that picture lie, in design pixel rows.
 inline constexpr int kGratingSpectrumWidth = 757;

@@ -8,10 +8,6 @@
 
 namespace {
 
-// The list's first line stands a third of the way down the window, the lines one
-// thirtieth of its height apart.
-constexpr double kListTop = 9;
-
 template <class Control>
 Control* named(Control* control, const char* name)
 {
@@ -95,10 +91,7 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
 
 void GratingCalculator::setInitialState()
 {
-    Surface& s = surface();
-    s.setUserRect(0, 0, 50, 30);
-    s.setFontPointSize(12);
-    s.setFontBold(true);
+    showScene(&printedList_);
     instructionLabel->setCaption(calc::text::instruction);
     const GratingReadings workbench = navigator().workbenchReadings();
     periodText->setText(workbench.period);
@@ -140,11 +133,9 @@ void GratingCalculator::compute()
 
 void GratingCalculator::showAll()
 {
-    Surface& s = surface();
-    for (int i = 1; i <= calc::ResultList::positionsCovered(resultCount); ++i) {
-        s.moveTo(0, i + kListTop);
-        s.drawTextLine(calc::listLine(i, results.at(i)));
-    }
+    for (int i = 1; i <= calc::ResultList::positionsCovered(resultCount); ++i)
+        printedList_.show(i, calc::listLine(i, results.at(i)));
+    update();
 }
 
 void GratingCalculator::clearResults()
@@ -154,7 +145,8 @@ void GratingCalculator::clearResults()
     results.clear(resultCount);
     resultCount = 0;
     showCount(0);
-    surface().clear();
+    printedList_.clear();
+    update();
 }
 
 void GratingCalculator::onBackgroundClicked()

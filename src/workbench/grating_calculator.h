@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/navigator.h"
 #include "workbench/model/calculator.h"
+#include "workbench/scenes/result_list_scene.h"
 
 class GratingCalculator final : public Form {
     Q_OBJECT
@@ -15,7 +16,8 @@ public:
     // The workbench's "Калькулятор" button: show this window with the workbench's
     // newest measurement.
     void openFromWorkbench(const GratingReadings& workbench);
-
+    // The list printed on the window, for tests.
+    const calc::ResultListScene& printedList() const { return printedList_; }
 
 private:
     // The state every window of this kind starts in.
@@ -50,4 +52,5 @@ private:
     // n as last read by "=", 0 after "Очистить" and after the reset of the close step.
     int resultCount = 0;
     void showCount(int n);
+    calc::ResultListScene printedList_{palette().color(QPalette::Window).rgb()};
 };

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-code readout on the main window's spectrum strip.
+#include "app/colour_code_scene.h"
 #include "app/main_window.h"
 #include "optics/colour_model.h"
+#include "resources/pictures.h"
 #include "support/controls_by_name.h"
+#include "support/lab_pixels.h"
 #include "support/window_fixture.h"
 
 #include <QTest>
 #include <QTextLayout>
+#include <functional>
 
 namespace {
 
@@ -21,40 +25,35 @@ protected:
     }
 
     PictureBox& picture() { return named<PictureBox>(main, "spectrumPicture"); }
-    Surface& strip() { return picture().surface(); }
+    ShownPicture strip() { return ShownPicture(picture()); }
     Label& readout() { return named<Label>(main, "readoutLabel"); }
     // The caption as a pupil reads it: the no-break space that keeps "длина волны" on one
     // row reads as a space.
     QString readoutText() { return readout().caption().replace(QChar(0x00A0), QLatin1Char(' ')); }
 
-    // Three pure colours side by side across the strip (577 pixels wide).
-    void paintTestPicture()
-    {
-        QImage picture(577, 382, QImage::Format_RGB32);
-        picture.fill(Qt::black);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, x < 192 ? qRgb(255, 255, 0) : x < 384 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
-        strip().setPicture(PictureSource::fixed(picture));
-    }
-
     // A press as the picture reports it, at a point of its user rectangle.
     void press(Qt::MouseButton button, double x, double y) { emit picture().pressed(button, QPointF(x, y)); }
-    void paintUniformPicture(QRgb colour)
-    {
-        QImage picture(577, 382, QImage::Format_RGB32);
-        picture.fill(colour);
-        strip().setPicture(PictureSource::fixed(picture));
-    }
 
     void leftClick(double x, double y) { press(Qt::LeftButton, x, y); }
 
     MainWindow& main = forms->get<MainWindow>();
 };
 
-TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
+// The picker reads the picture it is given: a strip of three pure colours side by side.
+ColourCodeScene sceneOf(const std::function<QRgb(int x)>& columnColour)
 {
-    paintTestPicture();
+    QImage picture(577, 382, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, columnColour(x));
+    return ColourCodeScene(PictureSource::fixed(picture));
+}
+QRgb threeColours(int x) { return x < 192 ? qRgb(255, 255, 0) : x < 384 ? qRgb(255, 0, 0) : qRgb(0, 0, 255); }
+QString asRead(QString caption) { return caption.replace(QChar(0x00A0), QLatin1Char(' ')); }
+
+TEST(ColourCodeReading, PureColoursGiveTheirCodes)
+{
+    ColourCodeScene scene = sceneOf(threeColours);
     const struct {
         double x;
         int code;
@@ -65,10 +64,45 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
         {700, 16711680, "16711680                  длина волны 700 нм"},
     };
     for (const auto& c : cases) {
-        leftClick(c.x, 1000);
-        EXPECT_EQ(colourCode(readout().backgroundColor()), c.code) << c.x;
-        EXPECT_EQ(readoutText(), QString::fromUtf8(c.caption));
+        const ColourCodeReading reading = readColourCode(scene, c.x, 1000);
+        EXPECT_EQ(colourCode(reading.background), c.code) << c.x;
+        EXPECT_EQ(asRead(reading.caption), QString::fromUtf8(c.caption));
     }
+}
+
+// The text meant over each colour band of the one colour table: black over the bright
+// bands from light blue to orange, white over violet, blue and red.
+TEST(ColourCodeReading, PickedTextIsMeantBlackOverTheBrightBands)
+{
+    // A mid grey on which both black and white read (contrast above 3 : 1), so the
+    // picked text colour is kept everywhere.
+    ColourCodeScene scene = sceneOf([](int) { return qRgb(128, 128, 128); });
+    const std::pair<double, QRgb> cases[] = {
+        {450, kWhite}, {480, kWhite}, {480.5, kBlack}, {530, kBlack}, {605, kBlack}, {625, kBlack},
+        {625.1, kWhite}, {700, kWhite},
+    };
+    for (auto [x, fore] : cases)
+        EXPECT_EQ(readColourCode(scene, x, 1000).text, fore) << x;
+}
+
+TEST(ColourCodeReading, UnreadableTextFallsBackToBlackOrWhite)
+{
+    ColourCodeScene scene = sceneOf(threeColours);  // yellow up to about 506 nm, red to 633 nm, blue beyond
+    const struct {
+        double x;
+        QRgb fore;
+    } cases[] = {
+        {450, kBlack},  // white on yellow (1.1 : 1) would not read
+        {520, kBlack},  // black on red (5.3 : 1) reads and stays
+        {630, kWhite},  // white on red (4 : 1) reads and stays
+        {700, kWhite},  // white on blue stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readColourCode(scene, c.x, 1000).text, c.fore) << c.x;
+    // A click on the ruler reads white: white text would vanish on it.
+    const ColourCodeReading ruler = readColourCode(scene, 450, 2865);
+    EXPECT_EQ(ruler.background, kWhite);
+    EXPECT_EQ(ruler.text, kBlack);
 }
 
 // The same spot reads the same wavelength and colour at the first click after the window
@@ -79,7 +113,7 @@ TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
     QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
     const QString first = readout().caption();
     EXPECT_TRUE(first.endsWith(QStringLiteral(" 755 нм"))) << first.toStdString();
-    const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);
+    const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);  // the colour painted there
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backgroundColor(), under);
     for (int again = 0; again < 2; ++again) {
@@ -101,47 +135,6 @@ TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
     EXPECT_NE(strip().colourAt(451, 2960), kBlack);
 }
 
-// The text meant over each colour band of the one colour table: black over the bright
-// bands from light blue to orange, white over violet, blue and red.
-TEST_F(ColourCodeTest, PickedTextIsMeantBlackOverTheBrightBands)
-{
-    // A mid grey on which both black and white read (contrast above 3 : 1), so the
-    // picked text colour is kept everywhere.
-    paintUniformPicture(qRgb(128, 128, 128));
-    leftClick(500, 500);
-    const std::pair<double, QRgb> cases[] = {
-        {450, kWhite}, {480, kWhite}, {480.5, kBlack}, {530, kBlack}, {605, kBlack}, {625, kBlack},
-        {625.1, kWhite}, {700, kWhite},
-    };
-    for (auto [x, fore] : cases) {
-        leftClick(x, 1000);
-        EXPECT_EQ(readout().textColor(), fore) << x;
-    }
-}
-
-TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
-{
-    paintTestPicture();  // yellow up to about 506 nm, red to 633 nm, blue beyond
-    leftClick(400, 500);
-    const struct {
-        double x;
-        QRgb fore;
-    } cases[] = {
-        {450, kBlack},  // white on yellow (1.1 : 1) would not read
-        {520, kBlack},  // black on red (5.3 : 1) reads and stays
-        {630, kWhite},  // white on red (4 : 1) reads and stays
-        {700, kWhite},  // white on blue stays
-    };
-    for (const auto& c : cases) {
-        leftClick(c.x, 1000);
-        EXPECT_EQ(readout().textColor(), c.fore) << c.x;
-    }
-    // A click on the ruler reads white: white text would vanish on it.
-    leftClick(450, 2865);
-    EXPECT_EQ(readout().backgroundColor(), kWhite);
-    EXPECT_EQ(readout().textColor(), kBlack);
-}
-
 TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
 {
     leftClick(500, 500);
@@ -155,6 +148,7 @@ TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
 TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
 {
     const QImage untouched = strip().image();
+    EXPECT_EQ(untouched, resources::mainSpectrum().design()) << "the bare strip";
     press(Qt::RightButton, 500, 500);
     EXPECT_EQ(strip().image(), untouched);
     EXPECT_EQ(readoutText(), QString());

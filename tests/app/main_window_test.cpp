@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, LoadStep)
               QStringLiteral("Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
     // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
-    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().userRect(), (Surface::Rect{380, 0, 760, 5730}));
+    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").userRect(), (UserRect{380, 0, 760, 5730}));
     // Only the main window exists after start.
     EXPECT_EQ(forms->created().size(), 1u);
 }

@@ -78,7 +78,7 @@ protected:
     void press(GasSpectraWindow& f, const char* button) { named<CommandButton>(f, button).click(); }
     void drain(GasSpectraWindow& f)
     {
-        for (int i = 0; i < 10 && f.loopDepth() > 0; ++i)
+        for (int i = 0; i < 10 && f.displayRunning(); ++i)
             services.advance(kPass);
     }
 };
@@ -218,7 +218,7 @@ TEST_F(Recording, TheQuizRecordsTheGasesChosenWhenItEnds)
         services.advance(kPass);
         press(f, "startButton");  // "Стоп"
         drain(f);
-        ASSERT_EQ(f.loopDepth(), 0);
+        ASSERT_FALSE(f.displayRunning());
         const auto r = records();
         if (!quiz.right) {
             EXPECT_EQ(r.size(), expected);

@@ -92,7 +92,7 @@ protected:
     // Lets the running loops finish their waits until none is left (bounded).
     void drain(GasSpectraWindow& f)
     {
-        for (int i = 0; i < 10 && f.loopDepth() > 0; ++i)
+        for (int i = 0; i < 10 && f.displayRunning(); ++i)
             services.advance(kPass);
     }
 };
@@ -227,7 +227,7 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     EXPECT_EQ(at(f, 486, kEmissionY), kBlack);  // erased at the end of the pass
     EXPECT_EQ(at(f, 486, kAbsorptionY), band486);
     EXPECT_NE(at(f, 589, kEmissionY), kBlack);
-    EXPECT_EQ(f.loopDepth(), 1);
+    EXPECT_TRUE(f.displayRunning());
 }
 
 // After "Стоп" the last pass stays; the next start draws the lines in their colours at
@@ -242,7 +242,7 @@ TEST_F(SpectraTest, StartAfterStopDrawsTheLinesInTheirColours)
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisible());
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     EXPECT_EQ(at(f, 656, kEmissionY), band656);  // not erased
     EXPECT_EQ(at(f, 656, kAbsorptionY), kBlack);
 
@@ -344,7 +344,7 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
     EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
     EXPECT_TRUE(allUnticked(f));
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     for (double x : xs)
         EXPECT_EQ(at(f, x, kMarkY), kBlack) << x;
 
@@ -379,11 +379,11 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
         EXPECT_EQ(label(f, "modeLabel").caption(), demonstration ? kDemonstration : kLaboratory);
         EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
         drain(f);
-        EXPECT_EQ(f.loopDepth(), 0);
+        EXPECT_FALSE(f.displayRunning());
 
         box(f, 1).setChecked(true);
         button(f, "startButton").click();
-        EXPECT_EQ(f.loopDepth(), 1);
+        EXPECT_TRUE(f.displayRunning());
         EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
         EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // hydrogen's red line is shown
         button(f, "startButton").click();
@@ -400,24 +400,24 @@ TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
     start.click();
     f.hide();  // leaving ends the display
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisibleTo(&f));
 
     navigator->openGasSpectra(GasSpectraMode::Demonstration);  // back again: one press starts
     start.click();
-    EXPECT_EQ(f.loopDepth(), 1);
+    EXPECT_TRUE(f.displayRunning());
     EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
     start.click();
     drain(f);
 
     services.scriptRandom({0.0});
     button(f, "quizButton").click();  // the quiz is a running display too
-    EXPECT_EQ(f.loopDepth(), 1);
+    EXPECT_TRUE(f.displayRunning());
     EXPECT_EQ(start.caption(), QStringLiteral("Стоп"));
     start.click();
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     EXPECT_EQ(start.caption(), QStringLiteral("Пуск"));
 }
 
@@ -477,7 +477,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
 
     button(f, "startButton").click();  // reads "Стоп": ends the quiz
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
     EXPECT_NE(at(f, 725, kEmissionY), kBlack);  // the last drawing stays
 }
@@ -501,7 +501,7 @@ TEST_F(SpectraTest, EveryMixtureNumberDrawsItsGases)
         EXPECT_GT(lit, 0);
         button(f, "clearButton").click();
         drain(f);
-        ASSERT_EQ(f.loopDepth(), 0);
+        ASSERT_FALSE(f.displayRunning());
         EXPECT_EQ(at(f, 656, kEmissionY), kBlack);
     }
 }
@@ -525,45 +525,50 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
         box(f, 7).setChecked(true);
         way.end(f);
         drain(f);
-        EXPECT_EQ(f.loopDepth(), 0) << way.name;
+        EXPECT_FALSE(f.displayRunning()) << way.name;
         EXPECT_TRUE(allUnticked(f)) << way.name;
         EXPECT_EQ(label(f, "absorptionLabel").caption(), QString()) << way.name;
     }
 }
 
-TEST_F(SpectraTest, QuizInsideARunningDisplayEndsBothLoops)
+// The quiz takes over the running display's timer: one timer runs, and one stop ends both.
+TEST_F(SpectraTest, QuizInsideARunningDisplayTakesItsTimer)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 3).setChecked(true);
     button(f, "startButton").click();
     services.scriptRandom({0.0});  // H, He, Kr
     button(f, "quizButton").click();
-    EXPECT_EQ(f.loopDepth(), 2);
+    EXPECT_TRUE(f.displayRunning());
+    EXPECT_EQ(services.armedTickers(), 1);
     EXPECT_EQ(at(f, 590, kEmissionY), kBlack);  // the quiz erased the display first
     services.advance(kPass);
-    EXPECT_EQ(f.loopDepth(), 2);
+    EXPECT_TRUE(f.displayRunning());
+    EXPECT_EQ(services.armedTickers(), 1);
 
     button(f, "startButton").click();  // stop branch: clears running and the quiz mode
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
-    EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // neither loop erased the quiz's drawing
+    EXPECT_FALSE(f.displayRunning());
+    EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // nothing erased the quiz's drawing
     EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
 }
 
-TEST_F(SpectraTest, StartFromInsideAStoppingLoopNestsAndBothEnd)
+TEST_F(SpectraTest, StartWhileTheStoppedDisplayWaitsRunsOn)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setChecked(true);
     button(f, "startButton").click();
     button(f, "startButton").click();  // stop: the loop is still in its wait
     button(f, "startButton").click();  // start again before it has ended
-    EXPECT_EQ(f.loopDepth(), 2);
+    EXPECT_TRUE(f.displayRunning());
+    EXPECT_EQ(services.armedTickers(), 1);
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
     services.advance(kPass);
-    EXPECT_EQ(f.loopDepth(), 2);
+    EXPECT_TRUE(f.displayRunning());
+    EXPECT_EQ(services.armedTickers(), 1);
     button(f, "startButton").click();
     drain(f);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     EXPECT_NE(at(f, 656, kEmissionY), kBlack);
 }
 
@@ -576,9 +581,9 @@ TEST_F(SpectraTest, LeavingEndsTheDisplayAfterItsPass)
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f, &press);  // an empty place of the window
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.loopDepth(), 1);
+    EXPECT_TRUE(f.displayRunning());
     services.advance(kPass);
-    EXPECT_EQ(f.loopDepth(), 0);
+    EXPECT_FALSE(f.displayRunning());
     EXPECT_EQ(box(f, 6).isChecked(), 1);  // ticks are kept for the next visit
 }
 

@@ -7,10 +7,12 @@
 #include "labs/grating_lab.h"
 #include "labs/grating_lab_texts.h"
 #include "labs/model/lab6.h"
+#include "labs/model/lab6_scenes.h"
 #include "optics/colour_model.h"
 #include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 #include "support/controls_by_name.h"
+#include "support/lab_pixels.h"
 #include "support/window_fixture.h"
 #include "workbench/workbench.h"
 
@@ -22,18 +24,15 @@ using lab6::ScaleCase;
 
 namespace {
 
-const Surface& spectrum(const GratingLab& form) { return named<PictureBox>(form, "spectrumPicture").surface(); }
-const Surface& whiteScale(const GratingLab& form) { return named<PictureBox>(form, "whiteScale").surface(); }
+ShownPicture spectrum(const GratingLab& form) { return ShownPicture(named<PictureBox>(form, "spectrumPicture")); }
+ShownPicture whiteScale(const GratingLab& form) { return ShownPicture(named<PictureBox>(form, "whiteScale")); }
 
-// The white scale as it should look for a case, drawn on a fresh surface like the window's.
+// The white scale as it should look for a case, painted by a scene of its own.
 QImage expectedScale(const GratingLab& form, ScaleCase c)
 {
-    Surface reference(whiteScale(form).pixelSize(), kWhite);
-    reference.setPenColor(kBlack);
-    reference.setFontPointSize(8.25);
-    reference.setFontBold(false);
-    lab6::drawScale(reference, c);
-    return reference.image();
+    lab6::ScaleScene reference;
+    reference.show(c);
+    return SceneImage(reference, named<PictureBox>(form, "whiteScale").designSize()).image();
 }
 
 // The bare picture at its design size.
@@ -46,11 +45,12 @@ const QImage& bareSpectrum()
 // The pixels of one spectrum row (user y) that differ from the bare picture, as [first, last] columns.
 std::vector<int> changedColumns(const GratingLab& form, double y)
 {
-    const Surface& s = spectrum(form);
+    const ShownPicture s = spectrum(form);
     const int row = static_cast<int>(s.toPixel(0, y).y());
+    const QImage shown = s.image();
     std::vector<int> columns;
-    for (int x = 0; x < s.pixelSize().width(); ++x)
-        if (s.image().pixel(x, row) != bareSpectrum().pixel(x, row))
+    for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, row) != bareSpectrum().pixel(x, row))
             columns.push_back(x);
     return columns;
 }
@@ -116,8 +116,8 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
     EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
     EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
-    EXPECT_EQ(spectrum(form).pixelSize(), QSize(757, 232));
-    EXPECT_EQ(spectrum(form).userRect(), (Surface::Rect{378, -200, 772, 200}));
+    EXPECT_EQ(named<PictureBox>(form, "spectrumPicture").designSize(), QSize(757, 232));
+    EXPECT_EQ(spectrum(form).userRect(), (UserRect{378, -200, 772, 200}));
     EXPECT_EQ(spectrum(form).image(), bareSpectrum());
 
     const QImage scaleA = expectedScale(form, ScaleCase::A);
@@ -238,7 +238,7 @@ TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
         EXPECT_EQ(sign(form).caption(), QString::fromUtf8(c.sign));
         EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageA);
 
-        const Surface& s = spectrum(form);
+        const ShownPicture s = spectrum(form);
         EXPECT_EQ(s.colourAt(546, -150) == kBlack, c.absorption);
         EXPECT_EQ(changedColumns(form, -150).empty(), !c.absorption);
         const auto emission = changedColumns(form, 100);
@@ -280,7 +280,6 @@ TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
     EXPECT_EQ(absorption.back() - absorption.front(), 6);
     ASSERT_EQ(emission.size(), 7u);
     EXPECT_EQ(emission.back() - emission.front(), 6);
-    EXPECT_EQ(spectrum(form).penWidth(), 1);
 }
 
 TEST_F(Lab6Window, SecondStartOrEnterResetsTheFields)

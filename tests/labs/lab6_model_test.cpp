@@ -143,7 +143,7 @@ TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
 {
     struct Case {
         ScaleCase which;
-        Surface::Rect rect;
+        UserRect rect;
         int labels;
         const char* first;
         const char* last;
@@ -160,7 +160,7 @@ TEST(Lab6Model, FourScalesHaveTheirCoordinatesAndLabels)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.which));
-        const Surface::Rect rect = lab6::scaleRect(c.which);
+        const UserRect rect = lab6::scaleRect(c.which);
         EXPECT_NEAR(rect.x1, c.rect.x1, 1e-3);
         EXPECT_NEAR(rect.x2, c.rect.x2, 1e-3);
         EXPECT_EQ(rect.y1, c.rect.y1);

@@ -246,12 +246,13 @@ TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
         frame();
     EXPECT_FALSE(picture.image() == first);  // the fan grows
 
-    prism();  // a second prism inside the first
-    EXPECT_EQ(lab.prismDepth(), 2);
+    prism();  // pressed again: the fan starts over on the one timer
+    EXPECT_TRUE(lab.prismRunning());
+    EXPECT_EQ(services.armedTickers(), 1);
     start();
+    EXPECT_FALSE(lab.prismRunning());  // stopped at once
     for (int i = 0; i < 3; ++i)
         frame();
-    EXPECT_EQ(lab.prismDepth(), 0);
     EXPECT_EQ(services.armedTickers(), 0);
     const QImage built = picture.image();
     frame();

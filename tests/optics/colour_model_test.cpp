@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/colour_model.h"
 #include "optics/spectral_colour.h"
-#include "platform/model/surface.h"
 #include "resources/pictures.h"
 
 #include <gtest/gtest.h>
@@ -71,23 +70,18 @@ TEST(ColourModel, TextMeantOverEachBand)
 
 // The workbench strips are drawn from the colour model like every spectrum: the row that
 // a wavelength reads is that wavelength's colour.
-TEST(ColourModel, StripsReadTheColourModel)
+TEST(ColourModel, StripsShowTheColourModel)
 {
-    Surface strip(QSize(33, 109));
-    strip.setPicture(resources::upperStrip());
-    strip.setUserRect(500, 761, 550, 381);
-    Surface lower(QSize(31, 109));
-    lower.setPicture(resources::lowerStrip());
-    lower.setUserRect(500, 381, 550, 761);
+    const QImage upper = resources::upperStrip(QSize(33, 109)).design();
+    const QImage lower = resources::lowerStrip(QSize(31, 109)).design();
     for (int nm = 400; nm <= 740; nm += 20) {
-        const QRgb c = stripColour(strip, 510, nm);
-        // A row covers 3.5 nm; its colour is the model's at the row's centre.
+        // A row covers 3.5 nm, red at the top of the upper strip; its colour is the model's
+        // at the row's centre.
         const int row = static_cast<int>((761.0 - nm) / 380 * 109);
-        EXPECT_EQ(c, spectralColour(761.0 - (row + 0.5) * 380 / 109).rgb()) << nm;
-        EXPECT_EQ(stripColour(lower, 510, nm), c) << nm;
+        const QRgb c = spectralColour(761.0 - (row + 0.5) * 380 / 109).rgb();
+        EXPECT_EQ(upper.pixel(16, row), c) << nm;
+        EXPECT_EQ(lower.pixel(15, 108 - row), c) << nm;
     }
-    EXPECT_EQ(stripColour(strip, 510, 380), kNoColour);  // beyond the bottom edge
-    EXPECT_EQ(stripColour(strip, 560, 500), kNoColour);
 }
 
 TEST(ColourModel, ContrastRatioFollowsTheWcagFormula)

@@ -67,6 +67,15 @@ TEST(Conversions, WrittenNumbersReadBack)
     }
 }
 
+// Labels of a scale line up whether or not a number has a minus sign.
+TEST(Conversions, PictureLabels)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(labelText(20) + QStringLiteral("мм"), QStringLiteral(" 20 мм"));
+    EXPECT_EQ(labelText(-1.5), QStringLiteral("-1,5 "));
+    EXPECT_EQ(labelText(0.5f), QStringLiteral(" 0,5 "));
+}
+
 TEST(Conversions, Val)
 {
     const std::pair<const char*, double> cases[] = {

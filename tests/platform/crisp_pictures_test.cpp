@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stored pictures are drawn at the size they are shown, not enlarged: at two device pixels
 // to a design pixel a strip, a ruler digit or a slide's text has detail of one device
-// pixel; image boxes and button faces follow the window's zoom; a pick reads the picture
-// as drawn at the current scale.
+// pixel; image boxes, button faces and picture boxes follow the window's zoom.
 #include "app/main_window.h"
 #include "platform/model/picture_source.h"
-#include "platform/model/surface.h"
 #include "resources/gas_spectra_picture.h"
 #include "resources/grating_spectrum.h"
 #include "resources/pictures.h"
@@ -95,19 +93,11 @@ TEST(CrispPictures, ASharpEdgeStaysSharpAtTwo)
     EXPECT_EQ(twice.pixel(column, 212), qRgb(0, 0, 0));
 }
 
-TEST(CrispPictures, APickReadsThePictureAsDrawnAtTheScale)
+TEST(CrispPictures, AStripHasAColourForEveryDeviceColumn)
 {
-    Surface s(resources::gratingSpectrum().designSize(), kBlack);
-    s.setPicture(resources::gratingSpectrum());
-    s.setRasterScale(2.0);
     const QImage drawn = resources::gratingSpectrum().atScale(2.0);
-    EXPECT_EQ(s.image(), drawn);
-    // A line over the colours: the surface shows it, the picture under it is still read.
-    s.drawLine(100, 0, 100, 100, kWhite);
-    EXPECT_EQ(s.colourAt(100, 50), kWhite);
-    EXPECT_EQ(s.pictureColourAt(100, 50), drawn.pixel(200, 100));
+    EXPECT_EQ(drawn.size(), QSize(2 * 757, 2 * 232));
     EXPECT_NE(drawn.pixel(200, 100), drawn.pixel(201, 100)) << "a colour of its own for every device column";
-    EXPECT_EQ(s.pictureColourAt(-1, 50), kNoColour);
 }
 
 class CrispWindow : public WindowTest {
@@ -132,12 +122,11 @@ TEST_F(CrispWindow, ImageBoxesAndButtonFacesFollowTheZoom)
         const double f = main.zoom().factor;
         const ImageBox& badge = named<ImageBox>(main, "badge");
         EXPECT_EQ(badge.raster(), resources::badge().atScale(f)) << factor;
-        const PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
-        // The strip is read as drawn at this scale: design pixel 10.25 is device pixel 10.25 × f.
-        const QPointF user = strip.surface().toUser(QPointF(10.25, 10.25));
-        const int device = static_cast<int>(10.25 * f);
-        EXPECT_EQ(strip.surface().pictureColourAt(user.x(), user.y()),
-                  resources::mainSpectrum().atScale(f).pixel(device, device)) << factor;
+        PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
+        // The strip is painted with as many pixels as it is shown at (without the keyboard marker).
+        strip.clearFocus();
+        EXPECT_EQ(strip.grab().toImage().convertToFormat(QImage::Format_RGB32), resources::mainSpectrum().at(strip.size()))
+            << factor;
 
         Workbench& bench = showAt<Workbench>(factor);
         const auto& face = *named<CommandButton>(bench, "spectrumPassButton").findChild<ImageBox*>();

@@ -11,6 +11,13 @@
 
 namespace {
 
+// A blank picture whose y runs upwards.
+struct BlankScene final : Scene {
+    UserRect userRect() const override { return {-100, 100, 100, -100}; }
+    QRgb background() const override { return kWhite; }
+    void paint(QPainter&, const SceneView&) const override {}
+};
+
 // A window with one control of each kind, laid out in three rows.
 class KeyboardWindow final : public Form {
 public:
@@ -37,7 +44,7 @@ public:
         }
         picture = new PictureBox(this);
         placeTwips(picture, 0, 3600, 3000, 1500);
-        picture->surface().setUserRect(-100, 100, 100, -100);
+        picture->showScene(&scene);
         connect(picture, &PictureBox::pressed, this, [this] { ++pictureClicks; });
         // A picture that only shows something stays out of the Tab order.
         emblem = new PictureBox(this);
@@ -53,6 +60,7 @@ public:
     OptionButton* options[3];
     PictureBox* picture;
     PictureBox* emblem;
+    BlankScene scene;
     int pictureClicks = 0;
     int typedKeys = 0;
 };

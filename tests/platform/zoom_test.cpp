@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window shows its design at one factor, the largest that fits: controls, fonts and
-// pictures scale together, surfaces are drawn again at the new scale (not enlarged), and
-// a pick reads the same value at every factor.
+// pictures scale together and are painted at the shown size (not enlarged), and a pick
+// reads the same value at every factor.
 #include "app/main_window.h"
-#include "platform/model/surface.h"
 #include "platform/model/zoom.h"
 #include "support/controls_by_name.h"
+#include "support/lab_pixels.h"
 #include "support/window_fixture.h"
 
 #include <QElapsedTimer>
@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr QRgb kInk = qRgb(255, 0, 0);
-constexpr QRgb kPaper = qRgb(255, 255, 255);
-
 // Events run until the condition holds or a second has passed.
 bool waitFor(const std::function<bool()>& condition)
 {
@@ -26,24 +23,6 @@ bool waitFor(const std::function<bool()>& condition)
     while (!condition() && clock.elapsed() < 1000)
         QTest::qWait(10);
     return condition();
-}
-
-// A figure of every kind the animations draw and erase.
-void drawFigures(Surface& s, QRgb c)
-{
-    s.setUserRect(0, 0, 100, 50);
-    s.setPenWidth(1);
-    s.drawLine(3, 4, 91, 37, c);
-    s.drawArc(50, 25, 17.3, c);
-    s.setPenWidth(3);
-    s.drawArc(40, 20, 11, c, 0.3, 2.9);
-    s.drawPoint(70, 10, c);
-    s.setPenWidth(1);
-    s.drawPoint(72, 40, c);
-    s.drawLine(10, 40, 30, 45, c, Surface::Box::Filled);
-    s.setPenColor(c);
-    s.moveTo(60, 30);
-    s.drawText(QStringLiteral("λ=550"));
 }
 
 }  // namespace
@@ -78,55 +57,6 @@ TEST(Zoom, LargestFactorThatFitsCentredWithTheSpareStripAround)
     EXPECT_EQ(Zoom{}.rect(QRectF(127, 0, 1815, 615), true), twipsRect(127, 0, 1815, 615));
 }
 
-TEST(SurfaceAtScale, EraseLeavesNoTraceAtEveryScale)
-{
-    for (double scale : {0.8, 1.0, 1.5, 2.0, 3.0}) {
-        Surface s(QSize(100, 50), kPaper);
-        s.setRasterScale(scale);
-        const QImage before = s.image().copy();
-        drawFigures(s, kInk);
-        EXPECT_NE(s.image(), before) << scale;
-        drawFigures(s, kPaper);
-        EXPECT_EQ(s.image(), before) << scale;
-    }
-}
-
-TEST(SurfaceAtScale, ANewScaleDrawsThePictureAgainAsIfDrawnThere)
-{
-    // Drawn at 1 and rescaled to 2: the same raster as drawn at 2 from the start, not an
-    // enlargement. A one-pixel ray at 2 has detail of one device pixel (an enlarged one
-    // would be made of 2 × 2 blocks).
-    Surface direct(QSize(100, 50), kPaper);
-    direct.setRasterScale(2.0);
-    drawFigures(direct, kInk);
-    Surface rescaled(QSize(100, 50), kPaper);
-    drawFigures(rescaled, kInk);
-    const QImage atOne = rescaled.image().copy();
-    rescaled.setRasterScale(2.0);
-    EXPECT_EQ(rescaled.pixelSize(), QSize(200, 100));
-    EXPECT_EQ(rescaled.image(), direct.image());
-    EXPECT_NE(rescaled.image(), atOne.scaled(200, 100));
-    bool blocky = true;
-    for (int y = 0; y + 1 < 100 && blocky; y += 2)
-        for (int x = 0; x + 1 < 200 && blocky; x += 2) {
-            const QRgb c = direct.pixel(x, y);
-            blocky = direct.pixel(x + 1, y) == c && direct.pixel(x, y + 1) == c && direct.pixel(x + 1, y + 1) == c;
-        }
-    EXPECT_FALSE(blocky);
-    // State after the replay is the live one: the next step continues from it.
-    EXPECT_EQ(rescaled.penColor(), kInk);
-    EXPECT_EQ(rescaled.userRect(), (Surface::Rect{0, 0, 100, 50}));
-    // A stored picture is scaled without new colours: a pick reads a colour it drew.
-    QImage bands(10, 1, QImage::Format_RGB32);
-    for (int x = 0; x < 10; ++x)
-        bands.setPixel(x, 0, qRgb(x * 25, 255 - x * 25, 7));
-    Surface strip(QSize(10, 1));
-    strip.setPicture(PictureSource::fixed(bands));
-    strip.setRasterScale(1.5);
-    for (int x = 0; x < strip.pixelSize().width(); ++x)
-        EXPECT_EQ(qBlue(strip.pixel(x, 0)), 7) << x;
-}
-
 class ZoomedWindow : public WindowTest {
 protected:
     MainWindow& main() { return forms->get<MainWindow>(); }
@@ -136,7 +66,7 @@ protected:
         main().showInFront();
         main().resize(Zoom{factor, {}}.size(main().designSize()));
         auto& strip = named<PictureBox>(main(), "spectrumPicture");
-        EXPECT_TRUE(waitFor([&] { return strip.surface().rasterScale() == main().zoom().factor; })) << factor;
+        EXPECT_TRUE(waitFor([&] { return std::abs(strip.width() - strip.designSize().width() * factor) < 1; })) << factor;
         return strip;
     }
 };
@@ -154,7 +84,7 @@ TEST_F(ZoomedWindow, ControlsAndFontsScaleByOneFactor)
         EXPECT_NEAR(exit.width(), exitAtOne.width() * f, 1) << factor;
         EXPECT_NEAR(exit.bottom(), exitAtOne.bottom() * f, 2) << factor;
         EXPECT_NEAR(named<Label>(main(), "titleLabel").font().pixelSize(), titlePixels * f, 1) << factor;
-        EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").surface().size(), QSize(577, 382)) << "design pixels";
+        EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").designSize(), QSize(577, 382)) << "design pixels";
     }
     // Wider than the design's proportions: the height decides and the content is centred.
     main().resize(main().designSize().width() * 3, main().designSize().height());
@@ -181,10 +111,9 @@ TEST_F(ZoomedWindow, APickReadsTheSameAtEveryFactor)
             ASSERT_EQ(pressed.size(), 1);
             const QPointF user = pressed[0][1].toPointF();
             EXPECT_NEAR(user.x(), pick.nm, 1.0) << factor;
-            // The colour code read is the colour shown under the pointer.
-            const Surface& s = strip.surface();
-            const QPoint shown(at.x() * s.pixelSize().width() / strip.width(), at.y() * s.pixelSize().height() / strip.height());
-            EXPECT_EQ(s.colourAt(user.x(), user.y()), s.pixel(shown.x(), shown.y())) << factor << " " << pick.designX;
+            // The colour code read is the colour the strip's design shows under the pointer.
+            EXPECT_EQ(named<Label>(main(), "readoutLabel").backgroundColor(), ShownPicture(strip).colourAt(user.x(), user.y()))
+                << factor << " " << pick.designX;
         }
     }
 }
@@ -198,7 +127,7 @@ TEST_F(ZoomedWindow, KeyboardMarkerMovesInDesignPixels)
         QSignalSpy pressed(&strip, &PictureBox::pressed);
         for (int k = 0; k < 5; ++k)
             QTest::keyClick(&strip, Qt::Key_Right);
-        const Surface::Rect r = strip.surface().userRect();
+        const UserRect r = strip.userRect();
         QTest::keyClick(&strip, Qt::Key_Space);
         ASSERT_EQ(pressed.size(), 1);
         EXPECT_NEAR(pressed[0][1].toPointF().x(), r.x1 + 5.0 / 577 * (r.x2 - r.x1), 1e-9) << factor;

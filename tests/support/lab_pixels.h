@@ -17,6 +17,7 @@ public:
     QRgb colourAt(double x, double y) const { return painted().at(x, y); }
     UserRect userRect() const { return box_.userRect(); }
     QPointF toPixel(double x, double y) const { return userRect().toPixel({x, y}, QSizeF(box_.designSize())); }
+    QPointF toUser(QPointF pixel) const { return userRect().toUser(pixel, QSizeF(box_.designSize())); }
 
 private:
     const PictureBox& box_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_fixture.h"
 #include "support/controls_by_name.h"
+#include "support/scene_image.h"
 #include "workbench/grating_calculator.h"
 #include "workbench/workbench.h"
 
@@ -21,28 +22,23 @@ protected:
         return bench;
     }
 
-    // Pixels printed on the window in the row of list line i.
-    int inkOnLine(int i)
+    // Pixels of the list printed on the window in the row of list line i (all rows: -1).
+    int inkOnLine(int i = -1)
     {
-        const Surface& s = calc.surface();
-        const int top = static_cast<int>(s.toPixel(0, i + 9).y());
-        const int bottom = static_cast<int>(s.toPixel(0, i + 10).y());
+        const calc::ResultListScene& list = calc.printedList();
+        const SceneImage printed(list, calc.designSize());
+        const QImage& image = printed.image();
+        const UserRect r = list.userRect();
+        const QSizeF size(image.size());
+        const int top = i < 0 ? 0 : static_cast<int>(r.toPixel({0, i + 9.0}, size).y());
+        const int bottom = i < 0 ? image.height() : static_cast<int>(r.toPixel({0, i + 10.0}, size).y());
         int ink = 0;
-        for (int y = std::max(0, top); y < std::min(bottom, s.pixelSize().height()); ++y)
-            for (int x = 0; x < s.pixelSize().width(); ++x)
-                ink += s.pixel(x, y) != s.background();
+        for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixel(x, y) != list.background();
         return ink;
     }
-
-    int inkOnWindow()
-    {
-        const Surface& s = calc.surface();
-        int ink = 0;
-        for (int y = 0; y < s.pixelSize().height(); ++y)
-            for (int x = 0; x < s.pixelSize().width(); ++x)
-                ink += s.pixel(x, y) != s.background();
-        return ink;
-    }
+    int inkOnWindow() { return inkOnLine(); }
 
     CommandButton& benchButton() { return named<CommandButton>(bench, "calculatorButton"); }
     TextBox& text(const char* name) { return named<TextBox>(calc, name); }
@@ -87,8 +83,10 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
     press("showAllButton");
     EXPECT_GT(inkOnLine(1), 0);
     EXPECT_GT(inkOnLine(2), 0);
-    EXPECT_EQ(inkOnLine(3), 0);
     EXPECT_EQ(inkOnLine(0), 0);
+    // Two lines, no third (a smoothed comma of line 2 may reach into row 3's first pixels).
+    ASSERT_EQ(calc.printedList().lines().size(), 2u);
+    EXPECT_EQ(calc.printedList().lines().rbegin()->first, 2);
 
     press("clearButton");
     EXPECT_EQ(text("legYText").text(), QString());

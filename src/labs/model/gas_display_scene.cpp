@@ -93,7 +93,7 @@ std::vector<float> GasDisplayScene::markWavelengths() const
 
 void GasDisplayScene::paint(QPainter& p, const SceneView& view) const
 {
-    PictureScene(background_, kRect, kBlack).paint(p, view);
+    paintPicture(p, background_);
     // Filled boxes of whole design pixels: the same columns at every size.
     auto line = [&](double x, double y1, double y2, int width, QRgb colour) {
         const Columns c = columnsOf(x, width, view.size());

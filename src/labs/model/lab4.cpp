@@ -2,7 +2,6 @@
 #include "labs/model/lab4.h"
 
 #include "platform/model/conversions.h"
-#include "platform/model/surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +136,7 @@ std::vector<ChartBar> chartBars(const Results& rows, int measureCount)
     const int count = std::clamp(measureCount, 0, kRows);
     std::vector<ChartBar> bars;
     auto bar = [](double n, double dn, double y) {
-        return ChartBar{n, dn, y, Surface::item(n - dn), Surface::item(n + dn), Surface::item(n)};
+        return ChartBar{n, dn, y, num::labelText(n - dn), num::labelText(n + dn), num::labelText(n)};
     };
     for (int r = 1; r <= count; ++r) {
         const Measurement& m = rows[static_cast<std::size_t>(r - 1)];

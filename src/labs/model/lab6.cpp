@@ -40,8 +40,6 @@ constexpr std::array<ScaleDesign, 4> kScales{{
 
 // The screen distance the scale is laid out for, mm.
 constexpr double kScaleDistanceA = 500;
-// A label's text starts this far left of the position it labels, mm.
-constexpr double kLabelLead = 0.3;
 
 // Where wavelength nm stands on a scale: b, divided by the factor its labels multiply by.
 double positionOf(const ScaleDesign& d, double nm)
@@ -49,14 +47,14 @@ double positionOf(const ScaleDesign& d, double nm)
     return nm * 1e-6 * d.orderValue * kScaleDistanceA / (d.period * d.labelFactor);
 }
 
-Surface::Rect coordsOf(const ScaleDesign& d)
+UserRect coordsOf(const ScaleDesign& d)
 {
     return {positionOf(d, resources::kGratingNmLeft), 0, positionOf(d, resources::kGratingNmRight), 20};
 }
 
 bool onScale(const ScaleDesign& d, double x)
 {
-    const Surface::Rect r = coordsOf(d);
+    const UserRect r = coordsOf(d);
     return x >= r.x1 && x <= r.x2;
 }
 
@@ -69,13 +67,6 @@ const ScaleDesign* designOf(ScaleCase c)
 }
 
 const QString kMillimetres = QStringLiteral("мм");
-
-// A tick: a point at its top, then a line down by its length.
-void drawTick(Surface& s, double x, double y1, double y2)
-{
-    s.drawPoint(x, y1, kBlack);
-    s.lineBy(0, y2 - y1, kBlack);
-}
 
 float cutToTenth(float x) { return std::floor(10.0f * x) / 10.0f; }
 
@@ -94,10 +85,10 @@ ScaleCase readingCase(const QString& periodText, const QString& orderText)
     return drawnCase(num::typedNumber(periodText), orderText);
 }
 
-Surface::Rect scaleRect(ScaleCase c)
+UserRect scaleRect(ScaleCase c)
 {
     const ScaleDesign* d = designOf(c);
-    return d ? coordsOf(*d) : Surface::Rect{};
+    return d ? coordsOf(*d) : UserRect{};
 }
 
 std::vector<ScaleLabel> scaleLabels(ScaleCase c)
@@ -109,7 +100,7 @@ std::vector<ScaleLabel> scaleLabels(ScaleCase c)
     for (int i = d->labelFrom; i <= d->labelTo; i += d->labelStep) {
         if (!onScale(*d, i - kLabelLead) || !onScale(*d, i))
             continue;
-        QString text = Surface::item(i * d->labelFactor);
+        QString text = num::labelText(i * d->labelFactor);
         if (d->withUnit)
             text += kMillimetres;
         labels.push_back({double(i), text, d->majorTicks});
@@ -133,22 +124,12 @@ std::vector<Tick> minorTicks(ScaleCase c)
     return ticks;
 }
 
-void drawScale(Surface& scale, ScaleCase c)
+std::optional<BaseLine> baseLine(ScaleCase c)
 {
     const ScaleDesign* d = designOf(c);
     if (!d)
-        return;
-    scale.setUserRect(coordsOf(*d));
-    scale.drawLine(d->baseX, d->baseY, d->baseX + d->baseLength, d->baseY, kBlack);
-    for (const ScaleLabel& label : scaleLabels(c)) {
-        if (label.majorTick)
-            drawTick(scale, label.x, 2, 7);
-        // The point that starts a label also becomes the print position.
-        scale.drawPoint(label.x - kLabelLead, 8, kBlack);
-        scale.drawTextLine(label.text);
-    }
-    for (const Tick& t : minorTicks(c))
-        drawTick(scale, t.x, t.y1, t.y2);
+        return std::nullopt;
+    return BaseLine{d->baseX, d->baseX + d->baseLength, d->baseY};
 }
 
 std::optional<float> readingB(ScaleCase c, double x)
@@ -160,10 +141,7 @@ std::optional<float> readingB(ScaleCase c, double x)
     return c == ScaleCase::B ? 2.0f * b : b;
 }
 
-QRgb spectrumColour(const Surface& spectrum, double nm)
-{
-    return spectrum.pictureColourAt(nm, kColourRowY);
-}
+QRgb spectrumColour(double nm) { return resources::gratingSpectrumColour(nm); }
 
 std::optional<double> computedNm(double gratingPeriod, double coordinateB, double spectrumOrder, double distanceA)
 {

@@ -6,7 +6,8 @@
 //
 // Units: d, b and a in millimetres, wavelengths in nanometres unless a name says µm.
 
-#include "platform/model/surface.h"
+#include "platform/model/colour.h"
+#include "platform/model/user_rect.h"
 
 #include <QString>
 #include <optional>
@@ -17,8 +18,6 @@ namespace lab6 {
 // The spectrum picture's rows: y runs from −200 at the top to 200 at the bottom.
 inline constexpr double kSpectrumTop = -200;
 inline constexpr double kSpectrumBottom = 200;
-// The colour band above the white scale, where a line's colour is read.
-inline constexpr double kColourRowY = -100;
 // The program's value: a black line from here up to the top edge.
 inline constexpr double kAbsorptionFromY = -40;
 // The pupil's value: a line in its colour from here down to the bottom edge.
@@ -37,7 +36,7 @@ ScaleCase readingCase(const QString& periodText, const QString& orderText);
 // The scale's user coordinates: b in mm across, 0..20 down. The scale is as wide as the
 // spectrum picture, and its two ends are the b = λ·k·a/d (a = 500 mm) of the picture's
 // wavelengths at its two edges, so scale and spectrum share one geometry (case B: b/2).
-Surface::Rect scaleRect(ScaleCase c);
+UserRect scaleRect(ScaleCase c);
 
 struct Tick {
     double x, y1, y2;
@@ -51,17 +50,26 @@ struct ScaleLabel {
 std::vector<ScaleLabel> scaleLabels(ScaleCase c);
 // The minor ticks on the scale, right to left; long at even whole millimetres.
 std::vector<Tick> minorTicks(ScaleCase c);
-// Sets the scale's coordinates and draws its base line, labels and ticks in black.
-// The surface is not cleared first; ScaleCase::None draws nothing.
-void drawScale(Surface& scale, ScaleCase c);
+// The scale's base line: from (x1, y) to (x2, y).
+struct BaseLine {
+    double x1, x2, y;
+};
+std::optional<BaseLine> baseLine(ScaleCase c);
+// A label's text starts this far left of the position it labels, mm, and this far down, in
+// the scale's units.
+inline constexpr double kLabelLead = 0.3;
+inline constexpr double kLabelTop = 8;
+// A major tick runs from y 2 to y 7 under its label.
+inline constexpr double kMajorTickTop = 2;
+inline constexpr double kMajorTickBottom = 7;
 
 // b from a click at x on the scale: cut down to a tenth of a millimetre and, in case B
 // (labels twice the position), doubled. Nothing for ScaleCase::None.
 std::optional<float> readingB(ScaleCase c, double x);
 
-// The colour of the spectrum picture itself at a wavelength, in the colour band: what
-// lines drawn over it show does not count. No colour (−1) off the picture.
-QRgb spectrumColour(const Surface& spectrum, double nm);
+// The colour of the spectrum picture itself at a wavelength, in the colour band, from the
+// colour model: what lines drawn over it show does not count. No colour off the picture.
+QRgb spectrumColour(double nm);
 
 // The program's wavelength, whole nanometres cut down, from d·b/(k·a) evaluated in this
 // order. Nothing when k or a is 0 or the result is not a finite number.

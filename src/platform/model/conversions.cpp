@@ -168,6 +168,17 @@ QString toText(double value, Digits digits)
 QString toText(float value) { return toText(static_cast<double>(value), significantDigits(7)); }
 QString toText(int value) { return QString::number(value); }
 
+namespace {
+QString signedLabel(bool negative, const QString& number)
+{
+    return (negative ? QString() : QStringLiteral(" ")) + number + QLatin1Char(' ');
+}
+}  // namespace
+
+QString labelText(double value) { return signedLabel(value < 0, toText(value)); }
+QString labelText(float value) { return signedLabel(value < 0, toText(value)); }
+QString labelText(int value) { return signedLabel(value < 0, toText(value)); }
+
 double Val(const QString& text) { return scanNumber(text, false).value; }
 
 TypedNumber readTyped(const QString& text) { return scanNumber(text, true); }

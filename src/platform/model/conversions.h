@@ -38,6 +38,12 @@ QString toText(double value, Digits digits = {});
 // Single precision: 7 significant digits, the digits a float holds ("0,55", not "0,550000011920929").
 QString toText(float value);
 QString toText(int value);
+// A number as a picture labels it: toText with the width of a minus sign before it whether
+// or not it has one, so that the labels of a scale line up, and a blank after it:
+// " 20 ", " 0,5 ", "-1,5 ".
+QString labelText(double value);
+QString labelText(float value);
+QString labelText(int value);
 
 // Text to number, tolerant: blanks anywhere are ignored, reading stops at the first
 // character that does not fit (a comma included); no digit gives 0. For the program's

@@ -6,6 +6,12 @@
 #include "platform/model/picture_source.h"
 #include "platform/model/scene.h"
 
+// A stored picture on a painter laid out in design pixels, from the top-left corner at its
+// design size, with as many device pixels as it covers there. The source keeps the picture
+// it drew last, so a picture painted again at the same size costs no drawing: paint a
+// source that lives as long as the scene, not a copy.
+void paintPicture(QPainter& painter, const PictureSource& picture);
+
 class PictureScene final : public Scene {
 public:
     PictureScene(PictureSource picture, const UserRect& rect, QRgb background = kWhite)

@@ -5,6 +5,7 @@
 #include "workbench/scenes/scene_pen.h"
 #include "workbench/scenes/workbench_scenes.h"
 
+#include <QPaintDevice>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,12 @@ constexpr double kSlitY = 20;  // the far edges of the slits lie at ±20
 constexpr double kArcPi = 3.1415;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
+// Wave fronts are smoothed while their stroke is under this many device pixels wide. A wider
+// stroke (the drawing shown at twice its size or more) shows steps of a fraction of its width
+// without smoothing, and the forty-odd fronts of a frame cost a quarter of the time.
+constexpr double kSmoothFrontsUnderDevicePixels = 4;
+constexpr double kFrontWidth = 3;  // design pixels
+
 // The wave fronts drawn from each slit: as many as reach the screen.
 int frontCount(const InterferenceGeometry& g) { return static_cast<int>((g.screenX - kGratingX) / g.waveStep); }
 
@@ -26,7 +33,7 @@ int frontCount(const InterferenceGeometry& g) { return static_cast<int>((g.scree
 int sixteenths(double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); }
 
 // The wave fronts of one slit: arcs from `start` to `end` (radians counter-clockwise on
-// screen; with start > end the arc passes angle 0), antialiased.
+// screen; with start > end the arc passes angle 0), antialiased where they are thin.
 void fronts(ScenePen& pen, double slitY, const InterferenceGeometry& g, QRgb colour)
 {
     const double from = std::fmod(std::abs(g.arcStart), kTwoPi);
@@ -35,10 +42,11 @@ void fronts(ScenePen& pen, double slitY, const InterferenceGeometry& g, QRgb col
         span += kTwoPi;
     QPainter& p = pen.painter();
     QPen stroke{QColor(colour)};
-    stroke.setWidthF(3);
+    stroke.setWidthF(kFrontWidth);
     stroke.setCapStyle(Qt::FlatCap);
     p.setPen(stroke);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    const double devicePerDesign = p.transform().m11() * (p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    p.setRenderHint(QPainter::Antialiasing, kFrontWidth * devicePerDesign < kSmoothFrontsUnderDevicePixels);
     const QPointF centre = pen.view()(kGratingX, slitY);
     for (int i = 1; i <= frontCount(g); ++i) {
         const double r = pen.view().lengthX(i * g.waveStep);
