@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "platform/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 namespace startup {
 
 namespace {
 
 const QString kPlatformOption = QStringLiteral("platform");
+const QString kLanguageOption = QStringLiteral("lang");
 
 void describeOptions(QCommandLineParser& parser)
 {
@@ -24,6 +29,10 @@ void describeOptions(QCommandLineParser& parser)
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kPlatformOption, QStringLiteral("Платформа Qt: xcb, wayland, offscreen …"), QStringLiteral("имя")));
+    parser.addOption(QCommandLineOption(
+        kLanguageOption, QStringLiteral("Язык интерфейса: %1 (вместо настройки ui/language и языка системы)")
+                             .arg(language::available().join(QStringLiteral(", "))),
+        QStringLiteral("код")));
 }
 
 // QT_QPA_PLATFORM may list fallbacks: "wayland;xcb".
@@ -85,11 +94,18 @@ void answerInformationalOptions(int argc, char* argv[])
         parser.process(QCoreApplication::arguments());  // prints and ends the process
 }
 
-void parseOptions()
+QString parseOptions()
 {
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(QCoreApplication::arguments());
+    const QString code = parser.value(kLanguageOption).trimmed().toLower();
+    if (parser.isSet(kLanguageOption) && !language::available().contains(code)) {
+        std::fprintf(stderr, "volnetika: no catalogue for the language \"%s\"; there are: %s\n", qPrintable(code),
+                     qPrintable(language::available().join(QStringLiteral(", "))));
+        std::exit(EXIT_FAILURE);
+    }
+    return code;
 }
 
 DisplayEnvironment currentDisplayEnvironment(int argc, char* argv[])
