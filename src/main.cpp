@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -53,14 +54,14 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     QApplication app(argc, argv);
-    startup::parseOptions();
+    const QString languageOption = startup::parseOptions();
+    // The name places the data folder (the journal): the same in every language.
     QApplication::setApplicationName(QStringLiteral("Волнетика"));
     QApplication::setWindowIcon(programIcon());
-    if (!installRussianCatalogue(app))
-        std::fprintf(stderr, "volnetika: Qt's Russian catalogue (qtbase_ru.qm) is missing; install "
-                             "qt6-translations-l10n\n");
-
     ProgramServices program;
+    language::install(language::choose(languageOption, program.services.setting(QStringLiteral("ui/language")),
+                                       QLocale::system().uiLanguages()));
+
     Forms forms(program.services);
     AppNavigator navigator(forms, program.journals);
     startup::quitAfterFirstFrameWhenAsked();

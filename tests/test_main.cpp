@@ -20,8 +20,9 @@ int main(int argc, char** argv)
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);
-    // The interface is checked for English words exactly as a pupil would see it.
-    installRussianCatalogue(app);
+    // Russian, as on a classroom computer with no locale, whatever the locale of the machine
+    // running the tests; the tests of other languages install theirs and put Russian back.
+    language::install(QStringLiteral("ru"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -49,7 +49,7 @@ bool MainWindow::passAccessPrompt()
     using namespace main_window_texts;
     const int weekdayNumber = services().today().dayOfWeek();
     titleLabel->setCaption(num::toText(weekdayNumber));
-    const QString weekdayName = QString::fromUtf8(kWeekdayNames.at(weekdayNumber - 1));
+    const QString weekdayName = kWeekdayNames.at(weekdayNumber - 1);
     const QString numberAnswer = services().inputBox(kNumberPrompt, kAccessTitle);
     if (num::textEqualsNumber(numberAnswer, accessNumber()))
         return true;

@@ -2,90 +2,92 @@
 #pragma once
 // Every text the main window shows or asks, in one place.
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 #include <array>
 
 namespace main_window_texts {
 
-inline const QString kTitle = QStringLiteral("Спектры");
+inline constexpr char kContext[] = "MainWindow";
+using Text = ui::Text<kContext>;
+
+inline constexpr Text kTitle = Text{QT_TRANSLATE_NOOP("MainWindow", "Спектры")};
 
 // Captions of the buttons and labels (UTF-8, as the design rows take them).
-inline constexpr const char* kExitCaption = "Выход";
-inline constexpr const char* kResearchCaption = "Исследование";
-inline constexpr const char* kFilmCaption = "Фильм и слайды";
-inline constexpr const char* kWaveOpticsCaption = "Задачи волновая оптика";
-inline constexpr const char* kSpectraExamplesCaption = "Примеры спектров";
-inline constexpr const char* kHelpCaption = "Справка";
-inline constexpr const char* kSlideTestsCaption = "Тесты — спектры";
-inline constexpr const char* kRainbowCaption = "Радуга";
-inline constexpr const char* kQuantumCaption = "Задачи квантовая физика";
-inline constexpr const char* kRefractionCaption = "Задачи преломление света";
-inline constexpr const char* kJournalCaption = "Журнал";
-inline constexpr const char* kTitleLabel = "Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»";
-inline constexpr const char* kColourCaption = "Код цвета";
-inline constexpr const char* kSlideCaption = "Смена слайда";
+inline constexpr const char* kExitCaption = QT_TRANSLATE_NOOP("MainWindow", "Выход");
+inline constexpr const char* kResearchCaption = QT_TRANSLATE_NOOP("MainWindow", "Исследование");
+inline constexpr const char* kFilmCaption = QT_TRANSLATE_NOOP("MainWindow", "Фильм и слайды");
+inline constexpr const char* kWaveOpticsCaption = QT_TRANSLATE_NOOP("MainWindow", "Задачи волновая оптика");
+inline constexpr const char* kSpectraExamplesCaption = QT_TRANSLATE_NOOP("MainWindow", "Примеры спектров");
+inline constexpr const char* kHelpCaption = QT_TRANSLATE_NOOP("MainWindow", "Справка");
+inline constexpr const char* kSlideTestsCaption = QT_TRANSLATE_NOOP("MainWindow", "Тесты — спектры");
+inline constexpr const char* kRainbowCaption = QT_TRANSLATE_NOOP("MainWindow", "Радуга");
+inline constexpr const char* kQuantumCaption = QT_TRANSLATE_NOOP("MainWindow", "Задачи квантовая физика");
+inline constexpr const char* kRefractionCaption = QT_TRANSLATE_NOOP("MainWindow", "Задачи преломление света");
+inline constexpr const char* kJournalCaption = QT_TRANSLATE_NOOP("MainWindow", "Журнал");
+inline constexpr const char* kTitleLabel = QT_TRANSLATE_NOOP("MainWindow", "Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»");
+inline constexpr const char* kColourCaption = QT_TRANSLATE_NOOP("MainWindow", "Код цвета");
+inline constexpr const char* kSlideCaption = QT_TRANSLATE_NOOP("MainWindow", "Смена слайда");
 
-inline const QString kProgramHelp = QStringLiteral(
-    "Программа предназначена для изучения тем 9–11 классов «Геометрическая оптика. Волновая оптика. Излучение и "
+inline constexpr Text kProgramHelp = Text{QT_TRANSLATE_NOOP("MainWindow", "Программа предназначена для изучения тем 9–11 классов «Геометрическая оптика. Волновая оптика. Излучение и "
     "спектры», а также для выполнения лабораторных работ «Измерение показателя преломления стекла», «Измерение "
-    "длины световой волны», «Наблюдение спектров излучения газов».");
+    "длины световой волны», «Наблюдение спектров излучения газов».")};
 
-inline const QString kSlideTestsHelp =
-    QStringLiteral("С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку");
+inline constexpr Text kSlideTestsHelp = Text{QT_TRANSLATE_NOOP("MainWindow", "С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку")};
 
 // The film button's help, four pieces joined without separators: the third ends with a
 // full stop that the fourth follows directly.
-inline const std::array<QString, 4> kFilmHelp{
-    QStringLiteral("Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, "
-                   "которая показывает такие файлы. "),
-    QStringLiteral(" Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»"),
-    QStringLiteral(" Кликнув по спектру 1 раз, увидите код цвета."),
-    QStringLiteral("С помощью скроллбара можно посмотреть разные слайды."),
+inline constexpr std::array<Text, 4> kFilmHelp{
+    Text{QT_TRANSLATE_NOOP("MainWindow", "Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, "
+                   "которая показывает такие файлы. ")},
+    Text{QT_TRANSLATE_NOOP("MainWindow", " Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»")},
+    Text{QT_TRANSLATE_NOOP("MainWindow", " Кликнув по спектру 1 раз, увидите код цвета.")},
+    Text{QT_TRANSLATE_NOOP("MainWindow", "С помощью скроллбара можно посмотреть разные слайды.")},
 };
 
 // The colour-code readout: the code, eighteen spaces, the words, the wavelength. The
 // words are joined by a no-break space, so that the label wraps before them, not between.
-inline const QString kWavelengthWords = QStringLiteral("                  длина\u00a0волны ");
-inline const QString kNanometres = QStringLiteral(" нм");
+inline constexpr Text kWavelengthWords = Text{QT_TRANSLATE_NOOP("MainWindow", "                  длина волны ")};
+inline constexpr Text kNanometres = Text{QT_TRANSLATE_NOOP("MainWindow", " нм")};
 
 // The access prompt in front of the problem sets.
-inline const QString kAccessTitle = QStringLiteral("Введите пароль");
-inline const QString kNumberPrompt = QStringLiteral("№ дня недели?");
-inline const QString kNamePrompt = QStringLiteral("название дня недели?");
+inline constexpr Text kAccessTitle = Text{QT_TRANSLATE_NOOP("MainWindow", "Введите пароль")};
+inline constexpr Text kNumberPrompt = Text{QT_TRANSLATE_NOOP("MainWindow", "№ дня недели?")};
+inline constexpr Text kNamePrompt = Text{QT_TRANSLATE_NOOP("MainWindow", "название дня недели?")};
 // The journal without a teacher's password set.
-inline const QString kNoTeacherPassword = QStringLiteral(
-    "Пароль учителя не задан, поэтому журнал не открывается.\n\n"
+inline constexpr Text kNoTeacherPassword = Text{QT_TRANSLATE_NOOP("MainWindow", "Пароль учителя не задан, поэтому журнал не открывается.\n\n"
     "Задайте его на компьютере учителя командой\n"
     "    volnetika --set-teacher-password\n"
     "от имени администратора — для всего компьютера (тогда его не заменит ни одна учётная запись ученика), "
     "иначе — для своей учётной записи. Команда выведет открытый ключ учителя: его записывают на компьютерах "
-    "учеников, чтобы их результаты в общей папке мог прочитать только учитель. Подробно — в руководстве учителя.");
+    "учеников, чтобы их результаты в общей папке мог прочитать только учитель. Подробно — в руководстве учителя.")};
 // Monday = 1 ... Sunday = 7, as QDate::dayOfWeek counts.
-inline constexpr std::array<const char*, 7> kWeekdayNames{
-    "понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье",
+inline constexpr std::array<Text, 7> kWeekdayNames{
+    QT_TRANSLATE_NOOP("MainWindow", "понедельник"), QT_TRANSLATE_NOOP("MainWindow", "вторник"), QT_TRANSLATE_NOOP("MainWindow", "среда"), QT_TRANSLATE_NOOP("MainWindow", "четверг"), QT_TRANSLATE_NOOP("MainWindow", "пятница"), QT_TRANSLATE_NOOP("MainWindow", "суббота"), QT_TRANSLATE_NOOP("MainWindow", "воскресенье"),
 };
 
 // Names for screen readers.
-inline const QString kSlideBarName = QStringLiteral("Смена слайда");
-inline const QString kSpectrumName = QStringLiteral("Спектр");
-inline const QString kBadgeName = QStringLiteral("Об авторе");
+inline constexpr Text kSlideBarName = Text{QT_TRANSLATE_NOOP("MainWindow", "Смена слайда")};
+inline constexpr Text kSpectrumName = Text{QT_TRANSLATE_NOOP("MainWindow", "Спектр")};
+inline constexpr Text kBadgeName = Text{QT_TRANSLATE_NOOP("MainWindow", "Об авторе")};
 
 // Slides 1 to 13 for screen readers: "Слайд k: what it shows".
-inline const QString kSlideName = QStringLiteral("Слайд %1: %2");
-inline constexpr std::array<const char*, 13> kSlideSubjects = {
-    "спектр видимого света",
-    "цвета спектра",
-    "чувствительность глаза и датчика",
-    "виды спектров",
-    "сплошной спектр",
-    "полосатые спектры молекул",
-    "линейчатые спектры",
-    "спектры других элементов",
-    "уровни энергии водорода",
-    "излучение и поглощение",
-    "спектры инертных газов",
-    "спектры ламп",
-    "спектральный анализ",
+inline constexpr Text kSlideName = Text{QT_TRANSLATE_NOOP("MainWindow", "Слайд %1: %2")};
+inline constexpr std::array<Text, 13> kSlideSubjects = {
+    QT_TRANSLATE_NOOP("MainWindow", "спектр видимого света"),
+    QT_TRANSLATE_NOOP("MainWindow", "цвета спектра"),
+    QT_TRANSLATE_NOOP("MainWindow", "чувствительность глаза и датчика"),
+    QT_TRANSLATE_NOOP("MainWindow", "виды спектров"),
+    QT_TRANSLATE_NOOP("MainWindow", "сплошной спектр"),
+    QT_TRANSLATE_NOOP("MainWindow", "полосатые спектры молекул"),
+    QT_TRANSLATE_NOOP("MainWindow", "линейчатые спектры"),
+    QT_TRANSLATE_NOOP("MainWindow", "спектры других элементов"),
+    QT_TRANSLATE_NOOP("MainWindow", "уровни энергии водорода"),
+    QT_TRANSLATE_NOOP("MainWindow", "излучение и поглощение"),
+    QT_TRANSLATE_NOOP("MainWindow", "спектры инертных газов"),
+    QT_TRANSLATE_NOOP("MainWindow", "спектры ламп"),
+    QT_TRANSLATE_NOOP("MainWindow", "спектральный анализ"),
 };
 
 }  // namespace main_window_texts

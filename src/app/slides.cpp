@@ -12,7 +12,7 @@ void MainWindow::createSlides()
         ImageBox* slide = new ImageBox(this);
         slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
         placeTwips(slide, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
-        const QString subject = QString::fromUtf8(main_window_texts::kSlideSubjects[i]);
+        const QString subject = main_window_texts::kSlideSubjects[i];
         slide->setAccessibleName(main_window_texts::kSlideName.arg(i + 1).arg(subject));
         slide->setVisible(false);
         slides[i] = slide;

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/teacher_password_command.h"
+#include "platform/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 
 namespace startup {
@@ -17,6 +19,7 @@ namespace {
 
 const QString kPlatformOption = QStringLiteral("platform");
 const QString kSetTeacherPasswordOption = QStringLiteral("set-teacher-password");
+const QString kLanguageOption = QStringLiteral("lang");
 
 void describeOptions(QCommandLineParser& parser)
 {
@@ -32,6 +35,9 @@ void describeOptions(QCommandLineParser& parser)
         kSetTeacherPasswordOption,
         QStringLiteral("Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести "
                        "открытый ключ для компьютеров учеников.")));
+        kLanguageOption, QStringLiteral("Язык интерфейса: %1 (вместо настройки ui/language и языка системы)")
+                             .arg(language::available().join(QStringLiteral(", "))),
+        QStringLiteral("код")));
 }
 
 // QT_QPA_PLATFORM may list fallbacks: "wayland;xcb".
@@ -95,11 +101,18 @@ void answerInformationalOptions(int argc, char* argv[])
         std::exit(teacher_password::runFromCommandLine());
 }
 
-void parseOptions()
+QString parseOptions()
 {
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(QCoreApplication::arguments());
+    const QString code = parser.value(kLanguageOption).trimmed().toLower();
+    if (parser.isSet(kLanguageOption) && !language::available().contains(code)) {
+        std::fprintf(stderr, "volnetika: no catalogue for the language \"%s\"; there are: %s\n", qPrintable(code),
+                     qPrintable(language::available().join(QStringLiteral(", "))));
+        std::exit(EXIT_FAILURE);
+    }
+    return code;
 }
 
 DisplayEnvironment currentDisplayEnvironment(int argc, char* argv[])

@@ -11,8 +11,9 @@ namespace startup {
 // (--set-teacher-password), and ends the process; returns otherwise.
 // Unknown options are left for parseOptions, after Qt has taken its own (-style, -platform …).
 void answerInformationalOptions(int argc, char* argv[]);
-// Ends the process with a message when an option is still unknown.
-void parseOptions();
+// Ends the process with a message when an option is still unknown, or --lang names a
+// language without a catalogue; returns the code --lang gives ("en"), empty without it.
+QString parseOptions();
 
 struct DisplayEnvironment {
     QString platform;  // -platform or QT_QPA_PLATFORM; empty for the system's default

@@ -2,23 +2,28 @@
 #pragma once
 // The texts of the instruction, program-help and About windows.
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 
 namespace text_windows_texts {
 
-inline const QString kInstructionTitle = QStringLiteral("Инструкция");
-inline const QString kProgramHelpTitle = QStringLiteral("Справка");
-inline const QString kAboutTitle = QStringLiteral("О программе");
+inline constexpr char kContext[] = "TextWindows";
+using Text = ui::Text<kContext>;
 
-inline const QString kCloseHint = QStringLiteral("Для закрытия окна кликните мышкой в любом месте формы");
-inline const QString kInstructionButton = QStringLiteral("Инструкция для выполнения лабораторных работ");
+inline constexpr Text kInstructionTitle = Text{QT_TRANSLATE_NOOP("TextWindows", "Инструкция")};
+inline constexpr Text kProgramHelpTitle = Text{QT_TRANSLATE_NOOP("TextWindows", "Справка")};
+inline constexpr Text kAboutTitle = Text{QT_TRANSLATE_NOOP("TextWindows", "О программе")};
 
-inline const QString kAboutHeading = QStringLiteral("Волнетика");
-inline const QString kAboutText = QStringLiteral("Уроки оптики, волн и спектров для 9–11 классов.");
+inline constexpr Text kCloseHint = Text{QT_TRANSLATE_NOOP("TextWindows", "Для закрытия окна кликните мышкой в любом месте формы")};
+inline constexpr Text kInstructionButton = Text{QT_TRANSLATE_NOOP("TextWindows", "Инструкция для выполнения лабораторных работ")};
+
+inline constexpr Text kAboutHeading = Text{QT_TRANSLATE_NOOP("TextWindows", "Волнетика")};
+inline constexpr Text kAboutText = Text{QT_TRANSLATE_NOOP("TextWindows", "Уроки оптики, волн и спектров для 9–11 классов.")};
 
 // Names for screen readers.
-inline const QString kBadgeName = QStringLiteral("Об авторе");
-inline const QString kAboutPictureName = QStringLiteral("Призма и спектр");
-inline const QString kEmblemName = QStringLiteral("Эмблема программы");
+inline constexpr Text kBadgeName = Text{QT_TRANSLATE_NOOP("TextWindows", "Об авторе")};
+inline constexpr Text kAboutPictureName = Text{QT_TRANSLATE_NOOP("TextWindows", "Призма и спектр")};
+inline constexpr Text kEmblemName = Text{QT_TRANSLATE_NOOP("TextWindows", "Эмблема программы")};
 
 }  // namespace text_windows_texts

@@ -19,7 +19,7 @@ constexpr double kTickSeconds = 1.0;
 }  // namespace
 
 RainbowWindow::RainbowWindow(Forms& forms)
-    : Form(forms, QString::fromUtf8(kTitle), kClientWidth, kClientHeight)
+    : Form(forms, tr(kTitle), kClientWidth, kClientHeight)
 {
     // Design rows: member, caption, twips geometry, points, colour, role name.
     static const ButtonDesign kButtons[] = {

@@ -2,61 +2,65 @@
 #pragma once
 // Every text the teacher's journal window shows or asks, in one place.
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 
 namespace journal_window_texts {
 
-inline const QString kTitle = QStringLiteral("Журнал результатов");
+inline constexpr char kContext[] = "JournalWindow";
+using Text = ui::Text<kContext>;
+
+inline constexpr Text kTitle = Text{QT_TRANSLATE_NOOP("JournalWindow", "Журнал результатов")};
 
 // The filters.
-inline const QString kFromLabel = QStringLiteral("С");
-inline const QString kToLabel = QStringLiteral("по");
-inline const QString kWorkLabel = QStringLiteral("Работа");
-inline const QString kEveryWork = QStringLiteral("Все работы");
-inline const QString kNameLabel = QStringLiteral("Ученик");
-inline const QString kNamePlaceholder = QStringLiteral("часть имени");
+inline constexpr Text kFromLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "С")};
+inline constexpr Text kToLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "по")};
+inline constexpr Text kWorkLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "Работа")};
+inline constexpr Text kEveryWork = Text{QT_TRANSLATE_NOOP("JournalWindow", "Все работы")};
+inline constexpr Text kNameLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "Ученик")};
+inline constexpr Text kNamePlaceholder = Text{QT_TRANSLATE_NOOP("JournalWindow", "часть имени")};
 inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 // The buttons.
-inline const QString kRefresh = QStringLiteral("Обновить");
-inline const QString kSaveCsv = QStringLiteral("Сохранить в CSV…");
-inline const QString kPrint = QStringLiteral("Печать…");
-inline const QString kDelete = QStringLiteral("Удалить…");
+inline constexpr Text kRefresh = Text{QT_TRANSLATE_NOOP("JournalWindow", "Обновить")};
+inline constexpr Text kSaveCsv = Text{QT_TRANSLATE_NOOP("JournalWindow", "Сохранить в CSV…")};
+inline constexpr Text kPrint = Text{QT_TRANSLATE_NOOP("JournalWindow", "Печать…")};
+inline constexpr Text kDelete = Text{QT_TRANSLATE_NOOP("JournalWindow", "Удалить…")};
 
 // Names for screen readers.
-inline const QString kFromName = QStringLiteral("Дата с");
-inline const QString kToName = QStringLiteral("Дата по");
-inline const QString kTableName = QStringLiteral("Записи журнала");
-inline const QString kSummaryName = QStringLiteral("Сводка");
-inline const QString kChartName = QStringLiteral("Диаграмма: средняя оценка по работам");
-inline const QString kProblemsName = QStringLiteral("Непрочитанные файлы");
+inline constexpr Text kFromName = Text{QT_TRANSLATE_NOOP("JournalWindow", "Дата с")};
+inline constexpr Text kToName = Text{QT_TRANSLATE_NOOP("JournalWindow", "Дата по")};
+inline constexpr Text kTableName = Text{QT_TRANSLATE_NOOP("JournalWindow", "Записи журнала")};
+inline constexpr Text kSummaryName = Text{QT_TRANSLATE_NOOP("JournalWindow", "Сводка")};
+inline constexpr Text kChartName = Text{QT_TRANSLATE_NOOP("JournalWindow", "Диаграмма: средняя оценка по работам")};
+inline constexpr Text kProblemsName = Text{QT_TRANSLATE_NOOP("JournalWindow", "Непрочитанные файлы")};
 
 // Files that could not be read: "Не прочитан файл класс-3.sqlite: файл занят другой программой".
-inline const QString kUnreadFile = QStringLiteral("Не прочитан файл %1: %2");
+inline constexpr Text kUnreadFile = Text{QT_TRANSLATE_NOOP("JournalWindow", "Не прочитан файл %1: %2")};
 // What to know of a file that was read: "Файл класс-3.sqlite: показаны только первые 100000 записей файла".
-inline const QString kFileRemark = QStringLiteral("Файл %1: %2");
+inline constexpr Text kFileRemark = Text{QT_TRANSLATE_NOOP("JournalWindow", "Файл %1: %2")};
 // After the summary: the records marked in red, and a reading still under way.
-inline const QString kDoubtful = QStringLiteral(" Под сомнением (красным): %1 — причина в подсказке к строке.");
-inline const QString kStillReading = QStringLiteral(" Файлы ещё читаются…");
+inline constexpr Text kDoubtful = Text{QT_TRANSLATE_NOOP("JournalWindow", " Под сомнением (красным): %1 — причина в подсказке к строке.")};
+inline constexpr Text kStillReading = Text{QT_TRANSLATE_NOOP("JournalWindow", " Файлы ещё читаются…")};
 
 // Saving.
-inline const QString kSaveTitle = QStringLiteral("Сохранить журнал");
-inline const QString kCsvFilter = QStringLiteral("Таблица CSV (*.csv)");
+inline constexpr Text kSaveTitle = Text{QT_TRANSLATE_NOOP("JournalWindow", "Сохранить журнал")};
+inline constexpr Text kCsvFilter = Text{QT_TRANSLATE_NOOP("JournalWindow", "Таблица CSV (*.csv)")};
 // Followed by today's date: "журнал-2026-12-09.csv".
-inline const QString kCsvName = QStringLiteral("журнал-%1.csv");
-inline const QString kSaveFailed = QStringLiteral("Не удалось сохранить файл %1: %2");
+inline constexpr Text kCsvName = Text{QT_TRANSLATE_NOOP("JournalWindow", "журнал-%1.csv")};
+inline constexpr Text kSaveFailed = Text{QT_TRANSLATE_NOOP("JournalWindow", "Не удалось сохранить файл %1: %2")};
 
 // Printing.
-inline const QString kPrintFailed = QStringLiteral("Не удалось напечатать журнал.");
+inline constexpr Text kPrintFailed = Text{QT_TRANSLATE_NOOP("JournalWindow", "Не удалось напечатать журнал.")};
 // The selection in words: "с 01.12.2026 по 09.12.2026; Лабораторная работа № 6; имя содержит «Ив»".
-inline const QString kSelectionDates = QStringLiteral("с %1 по %2");
-inline const QString kSelectionName = QStringLiteral("имя содержит «%1»");
+inline constexpr Text kSelectionDates = Text{QT_TRANSLATE_NOOP("JournalWindow", "с %1 по %2")};
+inline constexpr Text kSelectionName = Text{QT_TRANSLATE_NOOP("JournalWindow", "имя содержит «%1»")};
 
 // Deleting.
-inline const QString kNothingSelected = QStringLiteral("Выберите в таблице записи, которые нужно удалить.");
-inline const QString kConfirmDelete =
-    QStringLiteral("Удалить выбранные записи (%1)? Вернуть их будет нельзя.");
-inline const QString kDeleteFailed = QStringLiteral("Не удалось удалить записи из файла %1: %2");
+inline constexpr Text kNothingSelected = Text{QT_TRANSLATE_NOOP("JournalWindow", "Выберите в таблице записи, которые нужно удалить.")};
+inline constexpr Text kConfirmDelete = Text{QT_TRANSLATE_NOOP("JournalWindow", "Удалить выбранные записи (%1)? Вернуть их будет нельзя.")};
+inline constexpr Text kDeleteFailed = Text{QT_TRANSLATE_NOOP("JournalWindow", "Не удалось удалить записи из файла %1: %2")};
 
 // The teacher's login on the school's journal server.
 inline const QString kLoginTitle = QStringLiteral("Вход на сервер журнала");

@@ -55,7 +55,7 @@ GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitl
 void GasSpectraWindow::createControls()
 {
     for (const CheckDesign& d : kChecks) {
-        auto* box = new CheckBox(QString::fromUtf8(d.caption), this);
+        auto* box = new CheckBox(tr(d.caption), this);
         box->setObjectName(QString::fromLatin1(d.name));
         placeTwips(box, d.left, d.top, d.width, d.height);
         setFontPoints(box, kCheckPoints);

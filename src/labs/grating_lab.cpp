@@ -75,16 +75,16 @@ void GratingLab::createLabels()
         {&G::wavelengthCaption, "", 9600, 7800, 2175, 615, 12, kNoColour, "wavelengthCaption"},
     };
     createFromTable<Label>(this, labels);
-    const std::pair<Label*, const QString*> captions[] = {
-        {titleLabel, &lab6::text::kTitle},           {slitLabel, &lab6::text::kSlitLabel},
-        {upperCaption, &lab6::text::kUpperCaption},  {lowerCaption, &lab6::text::kLowerCaption},
-        {coordinateBLabel, &lab6::text::kEnterB},    {periodLabel, &lab6::text::kPeriodLabel},
-        {orderLabel, &lab6::text::kOrderLabel},      {computedCaption, &lab6::text::kComputedCaption},
-        {distanceLabel, &lab6::text::kDistanceLabel}, {wavelengthPrompt, &lab6::text::kEnterWavelength},
-        {comparisonSign, &lab6::text::kSignPlaceholder}, {wavelengthCaption, &lab6::text::kPupilCaption},
+    const std::pair<Label*, QString> captions[] = {
+        {titleLabel, lab6::text::kTitle},           {slitLabel, lab6::text::kSlitLabel},
+        {upperCaption, lab6::text::kUpperCaption},  {lowerCaption, lab6::text::kLowerCaption},
+        {coordinateBLabel, lab6::text::kEnterB},    {periodLabel, lab6::text::kPeriodLabel},
+        {orderLabel, lab6::text::kOrderLabel},      {computedCaption, lab6::text::kComputedCaption},
+        {distanceLabel, lab6::text::kDistanceLabel}, {wavelengthPrompt, lab6::text::kEnterWavelength},
+        {comparisonSign, lab6::text::kSignPlaceholder}, {wavelengthCaption, lab6::text::kPupilCaption},
     };
     for (const auto& [label, caption] : captions)
-        label->setCaption(*caption);
+        label->setCaption(caption);
     for (Label* centred : {titleLabel, upperCaption, lowerCaption, orderLabel, computedCaption, comparisonSign,
                            wavelengthCaption})
         centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -3,90 +3,89 @@
 // Every text that Lab 6 shows, in one place. Spaces inside and at the ends belong
 // to the texts: they shape the line breaks in the labels.
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 #include <array>
 
 namespace lab6::text {
 
-inline const QString kWindowTitle = QStringLiteral("Лабораторная работа № 6");
-inline const QString kSlitLabel = QStringLiteral("Ширина щели коллиматора");
+inline constexpr char kContext[] = "GratingLab";
+using Text = ui::Text<kContext>;
+
+inline constexpr Text kWindowTitle = Text{QT_TRANSLATE_NOOP("GratingLab", "Лабораторная работа № 6")};
+inline constexpr Text kSlitLabel = Text{QT_TRANSLATE_NOOP("GratingLab", "Ширина щели коллиматора")};
 inline const QString kOrderLabel = QStringLiteral("k=");
 inline const QString kSignPlaceholder = QStringLiteral("<>");
-inline const QString kPupilCaption = QStringLiteral("Ваше значение длины волны");
-inline const QString kComputedCaption = QStringLiteral("Компьютер вычислил");
-inline const QString kTitle = QStringLiteral("Лабораторная работа № 6            «Измерение длины световой волны»");
+inline constexpr Text kPupilCaption = Text{QT_TRANSLATE_NOOP("GratingLab", "Ваше значение длины волны")};
+inline constexpr Text kComputedCaption = Text{QT_TRANSLATE_NOOP("GratingLab", "Компьютер вычислил")};
+inline constexpr Text kTitle = Text{QT_TRANSLATE_NOOP("GratingLab", "Лабораторная работа № 6            «Измерение длины световой волны»")};
 // The program's own value is a reference mark, not an absorption spectrum.
-inline const QString kUpperCaption = QStringLiteral("Длина    волны     вычисленная   компьютером");
-inline const QString kLowerCaption = QStringLiteral("Длина    волны     измеренная    Вами. (Спектр излучения)");
-inline const QString kEnterB = QStringLiteral(" Введите b=                  мм");
-inline const QString kPeriodLabel = QStringLiteral("d=                     мм");
-inline const QString kDistanceLabel = QStringLiteral(" a=                 мм");
-inline const QString kEnterWavelength =
-    QStringLiteral(" Введите длину волны в мкм и      нажмите «Пуск» или  Enter");
+inline constexpr Text kUpperCaption = Text{QT_TRANSLATE_NOOP("GratingLab", "Длина    волны     вычисленная   компьютером")};
+inline constexpr Text kLowerCaption = Text{QT_TRANSLATE_NOOP("GratingLab", "Длина    волны     измеренная    Вами. (Спектр излучения)")};
+inline constexpr Text kEnterB = Text{QT_TRANSLATE_NOOP("GratingLab", " Введите b=                  мм")};
+inline constexpr Text kPeriodLabel = Text{QT_TRANSLATE_NOOP("GratingLab", "d=                     мм")};
+inline constexpr Text kDistanceLabel = Text{QT_TRANSLATE_NOOP("GratingLab", " a=                 мм")};
+inline constexpr Text kEnterWavelength = Text{QT_TRANSLATE_NOOP("GratingLab", " Введите длину волны в мкм и      нажмите «Пуск» или  Enter")};
 
-inline const QString kHelp = QStringLiteral("Справка");
-inline const QString kTask = QStringLiteral("Задание");
+inline constexpr Text kHelp = Text{QT_TRANSLATE_NOOP("GratingLab", "Справка")};
+inline constexpr Text kTask = Text{QT_TRANSLATE_NOOP("GratingLab", "Задание")};
 
 // The message panel after loading.
-inline const QString kLoadMessage = QStringLiteral(
-    "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале клик мышкой), вычислите и "
+inline constexpr Text kLoadMessage = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале клик мышкой), вычислите и "
     "введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Сделайте несколько "
-    "измерений. Нажмите «Пуск».");
+    "измерений. Нажмите «Пуск».")};
 // At the start of a check from "Пуск" (A) and from Enter (B).
-inline const QString kStartMessageA = QStringLiteral(
-    "Введите k — порядок спектра, введите «b», нажмите «Координата b» и на белой шкале клик мышкой, вычислите и "
-    "введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Нажмите «Пуск».");
-inline const QString kStartMessageB = QStringLiteral(
-    "Введите k — порядок спектра, введите «b», вычислите и введите длину волны, если линии совпали, то всё верно. "
-    "Допускается погрешность 0,025 мкм. Далее нажмите «Пуск» и «Координата b»");
+inline constexpr Text kStartMessageA = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k — порядок спектра, введите «b», нажмите «Координата b» и на белой шкале клик мышкой, вычислите и "
+    "введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Нажмите «Пуск».")};
+inline constexpr Text kStartMessageB = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k — порядок спектра, введите «b», вычислите и введите длину волны, если линии совпали, то всё верно. "
+    "Допускается погрешность 0,025 мкм. Далее нажмите «Пуск» и «Координата b»")};
 // When a check finds no value typed or a finished check still shown.
-inline const QString kResetMessageA = QStringLiteral(
-    "Введите длину волны «Координата b» и нажмите «Пуск» или Enter! После завершения работы сделайте копию экрана и "
-    "сохраните её через «Paint» в своей папке.");
-inline const QString kResetMessageB = QStringLiteral("Введите длину волны («Координата b») и нажмите «Пуск» или Enter!");
-inline const QString kClearMessage = QStringLiteral(
-    "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите "
-    "и введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Нажмите «Пуск».");
+inline constexpr Text kResetMessageA = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите длину волны «Координата b» и нажмите «Пуск» или Enter! После завершения работы сделайте копию экрана и "
+    "сохраните её через «Paint» в своей папке.")};
+inline constexpr Text kResetMessageB = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите длину волны («Координата b») и нажмите «Пуск» или Enter!")};
+inline constexpr Text kClearMessage = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите "
+    "и введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Нажмите «Пуск».")};
 
-inline const QString kCloser = QStringLiteral("Вычислите точнее");
+inline constexpr Text kCloser = Text{QT_TRANSLATE_NOOP("GratingLab", "Вычислите точнее")};
 // A check without k or a cannot divide by them: it asks for them instead.
-inline const QString kNeedOrderAndDistance = QStringLiteral("Введите k и a");
-inline const QString kMicrometres = QStringLiteral(" мкм");
+inline constexpr Text kNeedOrderAndDistance = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k и a")};
+inline constexpr Text kMicrometres = Text{QT_TRANSLATE_NOOP("GratingLab", " мкм")};
 
-inline const std::array<QString, 4> kHelpLines{
-    QStringLiteral("Выполните работу по описанию в учебнике. "),
-    QStringLiteral("Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть "
-                   "мышкой), вычислите и введите длину волны, если линии совпали, то всё верно."),
-    QStringLiteral(" Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и "
-                   "сохраните её через Paint в своей папке с соответствующей работой."),
-    QStringLiteral(" Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка»."),
+inline constexpr std::array<Text, 4> kHelpLines{
+    Text{QT_TRANSLATE_NOOP("GratingLab", "Выполните работу по описанию в учебнике. ")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть "
+                   "мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", " Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и "
+                   "сохраните её через Paint в своей папке с соответствующей работой.")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", " Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».")},
 };
-inline const std::array<QString, 4> kTaskLines{
-    QStringLiteral("1) Вычислите длину волны зелёного света в спектре 1-го порядка.        "),
-    QStringLiteral("2) Вычислите длину волны красного света в спектре 1-го порядка.        "),
-    QStringLiteral("3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           "),
-    QStringLiteral("4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. "
-                   "Нажмите кнопку «Задание»."),
+inline constexpr std::array<Text, 4> kTaskLines{
+    Text{QT_TRANSLATE_NOOP("GratingLab", "1) Вычислите длину волны зелёного света в спектре 1-го порядка.        ")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", "2) Вычислите длину волны красного света в спектре 1-го порядка.        ")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", "3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           ")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", "4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. "
+                   "Нажмите кнопку «Задание».")},
 };
-inline const std::array<QString, 3> kQuestions{
-    QStringLiteral("1) Почему лучи красного света отклоняются на больший угол?                    "),
-    QStringLiteral("2) Для спектра какого порядка вычисления будут точнее и почему? "),
-    QStringLiteral("3) Чем отличается дифракционный спектр от дисперсионного? "),
+inline constexpr std::array<Text, 3> kQuestions{
+    Text{QT_TRANSLATE_NOOP("GratingLab", "1) Почему лучи красного света отклоняются на больший угол?                    ")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", "2) Для спектра какого порядка вычисления будут точнее и почему? ")},
+    Text{QT_TRANSLATE_NOOP("GratingLab", "3) Чем отличается дифракционный спектр от дисперсионного? ")},
 };
 
 // Captions of the design rows (UTF-8, as the rows take them) and names for screen readers.
-inline constexpr const char* kScaleCaption = "Координата b";
-inline constexpr const char* kQuestionsCaption = "Контрольные вопросы";
-inline constexpr const char* kStartCaption = "Пуск";
-inline constexpr const char* kClearCaption = "Очистить";
-inline constexpr const char* kHelpCaption = "Справка";
-inline const QString kSlitBarName = QStringLiteral("Ширина щели");
-inline const QString kCoordinateBName = QStringLiteral("b, мм");
-inline const QString kPeriodName = QStringLiteral("d, мм");
-inline const QString kDistanceName = QStringLiteral("a, мм");
-inline const QString kWavelengthName = QStringLiteral("Ваше значение длины волны, мкм");
-inline const QString kBadgeName = QStringLiteral("Об авторе");
-inline const QString kSpectrumName = QStringLiteral("Спектр");
-inline const QString kScaleName = QStringLiteral("Шкала");
+inline constexpr const char* kScaleCaption = QT_TRANSLATE_NOOP("GratingLab", "Координата b");
+inline constexpr const char* kQuestionsCaption = QT_TRANSLATE_NOOP("GratingLab", "Контрольные вопросы");
+inline constexpr const char* kStartCaption = QT_TRANSLATE_NOOP("GratingLab", "Пуск");
+inline constexpr const char* kClearCaption = QT_TRANSLATE_NOOP("GratingLab", "Очистить");
+inline constexpr const char* kHelpCaption = QT_TRANSLATE_NOOP("GratingLab", "Справка");
+inline constexpr Text kSlitBarName = Text{QT_TRANSLATE_NOOP("GratingLab", "Ширина щели")};
+inline constexpr Text kCoordinateBName = Text{QT_TRANSLATE_NOOP("GratingLab", "b, мм")};
+inline constexpr Text kPeriodName = Text{QT_TRANSLATE_NOOP("GratingLab", "d, мм")};
+inline constexpr Text kDistanceName = Text{QT_TRANSLATE_NOOP("GratingLab", "a, мм")};
+inline constexpr Text kWavelengthName = Text{QT_TRANSLATE_NOOP("GratingLab", "Ваше значение длины волны, мкм")};
+inline constexpr Text kBadgeName = Text{QT_TRANSLATE_NOOP("GratingLab", "Об авторе")};
+inline constexpr Text kSpectrumName = Text{QT_TRANSLATE_NOOP("GratingLab", "Спектр")};
+inline constexpr Text kScaleName = Text{QT_TRANSLATE_NOOP("GratingLab", "Шкала")};
 
 }  // namespace lab6::text

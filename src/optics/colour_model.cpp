@@ -3,6 +3,7 @@
 
 #include "optics/spectral_colour.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +11,10 @@ namespace optics {
 namespace {
 
 constexpr BandRange kBands[] = {
-    {ColourBand::Violet, 380, 450, "фиолетовый", 415},  {ColourBand::Blue, 450, 480, "синий", 465},
-    {ColourBand::LightBlue, 480, 500, "голубой", 490},  {ColourBand::Green, 500, 565, "зелёный", 530},
-    {ColourBand::Yellow, 565, 590, "жёлтый", 577},      {ColourBand::Orange, 590, 625, "оранжевый", 607},
-    {ColourBand::Red, 625, 760, "красный", 680},
+    {ColourBand::Violet, 380, 450, QT_TRANSLATE_NOOP("Colours", "фиолетовый"), 415},  {ColourBand::Blue, 450, 480, QT_TRANSLATE_NOOP("Colours", "синий"), 465},
+    {ColourBand::LightBlue, 480, 500, QT_TRANSLATE_NOOP("Colours", "голубой"), 490},  {ColourBand::Green, 500, 565, QT_TRANSLATE_NOOP("Colours", "зелёный"), 530},
+    {ColourBand::Yellow, 565, 590, QT_TRANSLATE_NOOP("Colours", "жёлтый"), 577},      {ColourBand::Orange, 590, 625, QT_TRANSLATE_NOOP("Colours", "оранжевый"), 607},
+    {ColourBand::Red, 625, 760, QT_TRANSLATE_NOOP("Colours", "красный"), 680},
 };
 
 const BandRange* rangeOf(double nm)
@@ -63,7 +64,7 @@ QRgb bandColour(double nm, QRgb previous)
 QString bandName(double nm, const QString& previous)
 {
     const BandRange* r = rangeOf(nm);
-    return r ? QLatin1Char(' ') + QString::fromUtf8(r->name) : previous;
+    return r ? QLatin1Char(' ') + QCoreApplication::translate("Colours", r->name) : previous;
 }
 
 QRgb textColourOver(double nm)

@@ -21,7 +21,10 @@ struct GasLine {
 
 struct GasElement {
     QString symbol;              // "Na"
-    QString name;                // "натрий"
+    QString name;                // "натрий", the Russian source: shownName() for the reader
+
+    // The name in the language installed.
+    QString shownName() const;
     std::vector<GasLine> lines;  // in drawing order
 };
 

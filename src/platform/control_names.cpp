@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace {
@@ -38,10 +39,10 @@ const Label* introducingLabel(QWidget* window, const QRect& control)
 QString roleName(const QWidget* control)
 {
     if (qobject_cast<const HScrollBar*>(control))
-        return QStringLiteral("Полоса прокрутки");
+        return QCoreApplication::translate("Controls", "Полоса прокрутки");
     if (const auto* box = qobject_cast<const MultiLineTextBox*>(control); box && box->isReadOnly())
-        return QStringLiteral("Текст");
-    return QStringLiteral("Поле ввода");
+        return QCoreApplication::translate("Controls", "Текст");
+    return QCoreApplication::translate("Controls", "Поле ввода");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // Creating a window's controls from a table of designs. A design row names the member
 // that receives the control, its caption, its twips geometry (left, top, width, height),
 // its font size in points, where the row has one a background colour (-1: none), and
-// the control's role name (its objectName, by which tests and tools find it).
+// the control's role name (its objectName, by which tests and tools find it). The caption is
+// the Russian source, shown in the language installed (see platform/model/ui_text.h).
 
 #include "platform/controls.h"
+#include "platform/model/ui_text.h"
 
 #include <QString>
 
@@ -23,7 +25,8 @@ template <class Control, class Window, class Design, std::size_t N>
 void createFromTable(Window* window, const Design (&table)[N])
 {
     for (const Design& d : table) {
-        auto* control = new Control(QString::fromUtf8(d.caption), window);
+        // Captions are marked in the window's texts with the window's class as context.
+        auto* control = new Control(ui::translated(Window::staticMetaObject.className(), d.caption), window);
         placeTwips(control, d.left, d.top, d.width, d.height);
         setFontPoints(control, d.points);
         if constexpr (requires { d.background; }) {

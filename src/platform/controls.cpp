@@ -20,8 +20,9 @@ namespace {
 
 QString colourCss(QRgb c) { return QColor(c).name(); }
 
-// Captions of buttons that end the program or leave their window.
-const QString kLeavingCaptions[] = {QStringLiteral("Выход")};
+// Role names of buttons that end the program or leave their window (their caption is a text
+// of the language shown, never a key).
+const QString kLeavingNames[] = {QStringLiteral("exitButton")};
 
 bool isEnterKeyEvent(const QKeyEvent* event) { return ::isEnterKey(event->key()); }
 
@@ -142,8 +143,8 @@ void CommandButton::setPicture(const PictureSource& picture)
 
 bool CommandButton::leaves() const
 {
-    return leaves_ || std::find(std::begin(kLeavingCaptions), std::end(kLeavingCaptions), caption()) !=
-                          std::end(kLeavingCaptions);
+    return leaves_ || std::find(std::begin(kLeavingNames), std::end(kLeavingNames), objectName()) !=
+                          std::end(kLeavingNames);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
@@ -603,8 +604,8 @@ PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), back_(back
     // Tab reaches a picture that takes clicks (see connectNotify); a mouse click does not
     // take the focus from where it was.
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Рисунок"));
-    setAccessibleDescription(QStringLiteral("Стрелки двигают метку (с Shift быстрее), Enter или пробел — щелчок в метке"));
+    setAccessibleName(tr("Рисунок"));
+    setAccessibleDescription(tr("Стрелки двигают метку (с Shift быстрее), Enter или пробел — щелчок в метке"));
 }
 
 void PictureBox::connectNotify(const QMetaMethod& signal)

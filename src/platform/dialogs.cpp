@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -12,13 +13,16 @@
 
 namespace {
 
-const QString kProgramName = QStringLiteral("Волнетика");
+QString programName() { return QCoreApplication::translate("Dialogs", "Волнетика"); }
 
-const QStringList kFilmFilters = {
-    QStringLiteral("Фильмы (*.mp4 *.m4v *.avi *.mkv *.webm *.mov *.mpg *.mpeg *.wmv *.ogv *.flv *.3gp)"),
-    QStringLiteral("Рисунки и слайды (*.png *.jpg *.jpeg *.gif *.bmp *.svg *.webp *.tif *.tiff)"),
-    QStringLiteral("Все файлы (*)"),
-};
+QStringList filmFilters()
+{
+    return {
+        QCoreApplication::translate("Dialogs", "Фильмы (*.mp4 *.m4v *.avi *.mkv *.webm *.mov *.mpg *.mpeg *.wmv *.ogv *.flv *.3gp)"),
+        QCoreApplication::translate("Dialogs", "Рисунки и слайды (*.png *.jpg *.jpeg *.gif *.bmp *.svg *.webp *.tif *.tiff)"),
+        QCoreApplication::translate("Dialogs", "Все файлы (*)"),
+    };
+}
 
 // Removes every way the dialog has of changing the file system.
 void makeReadOnly(QFileDialog& dialog)
@@ -33,14 +37,14 @@ void makeReadOnly(QFileDialog& dialog)
         newFolder->hide();
 }
 
-// Qt's own file dialog with Russian labels, whatever catalogue is loaded.
-void nameInRussian(QFileDialog& dialog, const QString& accept)
+// Qt's own file dialog with the labels of the language shown, whatever Qt's catalogue says.
+void nameInLanguage(QFileDialog& dialog, const QString& accept)
 {
     dialog.setLabelText(QFileDialog::Accept, accept);
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("Dialogs", "Отмена"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("Dialogs", "Папка:"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("Dialogs", "Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileType, QCoreApplication::translate("Dialogs", "Тип файлов:"));
 }
 
 }  // namespace
@@ -48,11 +52,11 @@ void nameInRussian(QFileDialog& dialog, const QString& accept)
 std::unique_ptr<QInputDialog> makeInputDialog(const QString& prompt, const QString& title, QWidget* parent)
 {
     auto dialog = std::make_unique<QInputDialog>(parent);
-    dialog->setWindowTitle(title.isEmpty() ? kProgramName : title);
+    dialog->setWindowTitle(title.isEmpty() ? programName() : title);
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setOkButtonText(QStringLiteral("ОК"));
-    dialog->setCancelButtonText(QStringLiteral("Отмена"));
+    dialog->setOkButtonText(QCoreApplication::translate("Dialogs", "ОК"));
+    dialog->setCancelButtonText(QCoreApplication::translate("Dialogs", "Отмена"));
     return dialog;
 }
 
@@ -68,12 +72,12 @@ QString filmStartFolder()
 
 std::unique_ptr<QFileDialog> makeFilmDialog(QWidget* parent, const QString& startFolder)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Фильм или слайд"), startFolder);
+    auto dialog = std::make_unique<QFileDialog>(parent, QCoreApplication::translate("Dialogs", "Фильм или слайд"), startFolder);
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setNameFilters(kFilmFilters);
-    nameInRussian(*dialog, QStringLiteral("Открыть"));
+    dialog->setNameFilters(filmFilters());
+    nameInLanguage(*dialog, QCoreApplication::translate("Dialogs", "Открыть"));
     QList<QUrl> places;
     for (auto location : {QStandardPaths::MoviesLocation, QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
@@ -94,24 +98,24 @@ std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& titl
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(filter);
     dialog->selectFile(suggestedPath);
-    nameInRussian(*dialog, QStringLiteral("Сохранить"));
+    nameInLanguage(*dialog, QCoreApplication::translate("Dialogs", "Сохранить"));
     return dialog;
 }
 
 std::unique_ptr<QMessageBox> makeQuestionBox(const QString& question, const QString& title, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title.isEmpty() ? kProgramName : title, question,
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title.isEmpty() ? programName() : title, question,
                                              QMessageBox::Yes | QMessageBox::No, parent);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("Dialogs", "Да"));
+    box->button(QMessageBox::No)->setText(QCoreApplication::translate("Dialogs", "Нет"));
     box->setDefaultButton(QMessageBox::No);
     return box;
 }
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& message, const QString& title, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title.isEmpty() ? kProgramName : title, message,
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, title.isEmpty() ? programName() : title, message,
                                              QMessageBox::Ok, parent);
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("Dialogs", "ОК"));
     return box;
 }

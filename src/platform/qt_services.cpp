@@ -2,6 +2,7 @@
 #include "platform/qt_services.h"
 
 #include "platform/dialogs.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -105,9 +107,9 @@ void QtServices::randomize()
     generator_.seed(static_cast<std::mt19937::result_type>(timeOfDay() * 1000.0));
 }
 
-// The texts are Russian whatever the system's regional settings: a number inside them
-// takes the Russian comma ("0,562 мкм"), never the point of an English locale.
-QChar QtServices::decimalSeparator() { return QLatin1Char(','); }
+// Numbers follow the language of the texts, whatever the system's regional settings: the
+// Russian comma inside Russian texts ("0,562 мкм"), the point inside English ones.
+QChar QtServices::decimalSeparator() { return QLocale(language::current()).decimalPoint().front(); }
 
 QString QtServices::setting(const QString& key) { return teacherSetting_.value(key); }
 

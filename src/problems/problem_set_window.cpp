@@ -52,7 +52,7 @@ ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& title, const pro
 {
     createControls();
     variantLabel->setTextColor(kRed);
-    constantsLabel->setCaption(QString::fromUtf8(bank.constantsCaption));
+    constantsLabel->setCaption(problems::shown(bank.constantsCaption));
     constantsLabel->setCursor(Qt::PointingHandCursor);
     constantsLabel->setMargin(kConstantsMargin);
     connectControls();
@@ -81,7 +81,7 @@ void ProblemSetWindow::createControls()
     problemText = new MultiLineTextBox(QString(), this);
     problemText->setObjectName(QStringLiteral("problemText"));
     place(problemText, kTextPlace, kTextPoints);
-    startButton = new CommandButton(QString::fromUtf8(bank_.startCaption), this);
+    startButton = new CommandButton(problems::shown(bank_.startCaption), this);
     startButton->setObjectName(QStringLiteral("startButton"));
     place(startButton, kStartPlace, kControlPoints);
     createOptions();
@@ -97,7 +97,7 @@ void ProblemSetWindow::createControls()
 
 void ProblemSetWindow::createOptions()
 {
-    problemsFrame = new Frame(QString::fromUtf8(kProblemsFrame), this);
+    problemsFrame = new Frame(tr(kProblemsFrame), this);
     problemsFrame->setObjectName(QStringLiteral("problemsFrame"));
     place(problemsFrame, kFramePlace, kControlPoints);
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
@@ -135,9 +135,9 @@ void ProblemSetWindow::setInitialState()
     state.answeredCount = 0;
     checkButton->setVisible(false);
     additionalButton->setVisible(false);
-    problemText->setText(kLoadText.arg(QString::fromUtf8(bank_.startCaption)));
+    problemText->setText(kLoadText.arg(problems::shown(bank_.startCaption)));
     if (bank_.constantsLoadCaption)
-        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsLoadCaption));
+        constantsLabel->setCaption(problems::shown(bank_.constantsLoadCaption));
 }
 
 void ProblemSetWindow::plainText()
@@ -150,7 +150,7 @@ void ProblemSetWindow::startPass()
 {
     plainText();
     workPass_.end();
-    problemText->setText(kStartText.arg(QString::fromUtf8(bank_.startCaption)));
+    problemText->setText(kStartText.arg(problems::shown(bank_.startCaption)));
     state.wrongCount = 0;
     state.answeredCount = 0;
     state.rightCount = 0;
@@ -195,7 +195,7 @@ void ProblemSetWindow::chooseProblem(int problem)
 
 void ProblemSetWindow::ask(int variant, int problem)
 {
-    problemText->setText(QString::fromUtf8(problems::problemText(bank_, variant, problem)));
+    problemText->setText(problems::shown(problems::problemText(bank_, variant, problem)));
     const QString answer = services().inputBox(kAnswerPrompt.arg(problem));
     state.givenAnswers[problem] = answer;
     showJudgement(problems::isRightAnswer(answer, problems::answerKey(bank_, variant, problem)));
@@ -237,11 +237,11 @@ void ProblemSetWindow::showHelp()
 void ProblemSetWindow::showConstants()
 {
     if (state.constantsToggle) {
-        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsTexts[0]));
+        constantsLabel->setCaption(problems::shown(bank_.constantsTexts[0]));
         state.constantsToggle = false;
     } else {
         state.constantsToggle = true;
-        constantsLabel->setCaption(QString::fromUtf8(bank_.constantsTexts[1]));
+        constantsLabel->setCaption(problems::shown(bank_.constantsTexts[1]));
     }
 }
 

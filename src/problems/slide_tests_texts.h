@@ -2,20 +2,25 @@
 #pragma once
 // The texts of the spectra slide tests.
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 
 namespace slide_tests_texts {
 
-inline const QString kTitle = QStringLiteral("Тесты — спектры");
-inline const QString kWrong = QStringLiteral("Ошибка!");
-inline const QString kRight = QStringLiteral("Верно!");
-inline constexpr const char* kEnterCaption = "Ввод ответа";
-inline constexpr const char* kResultCaption = "Результат";
+inline constexpr char kContext[] = "SlideTests";
+using Text = ui::Text<kContext>;
+
+inline constexpr Text kTitle = Text{QT_TRANSLATE_NOOP("SlideTests", "Тесты — спектры")};
+inline constexpr Text kWrong = Text{QT_TRANSLATE_NOOP("SlideTests", "Ошибка!")};
+inline constexpr Text kRight = Text{QT_TRANSLATE_NOOP("SlideTests", "Верно!")};
+inline constexpr const char* kEnterCaption = QT_TRANSLATE_NOOP("SlideTests", "Ввод ответа");
+inline constexpr const char* kResultCaption = QT_TRANSLATE_NOOP("SlideTests", "Результат");
 
 // Names for screen readers; %1 is the slide's number.
-inline const QString kSlideName = QStringLiteral("Тест %1");
-inline const QString kSlideBarName = QStringLiteral("Выбор теста");
-inline const QString kArrowsName = QStringLiteral("Стрелки: предыдущий и следующий тест");
-inline const QString kBadgeName = QStringLiteral("Об авторе");
+inline constexpr Text kSlideName = Text{QT_TRANSLATE_NOOP("SlideTests", "Тест %1")};
+inline constexpr Text kSlideBarName = Text{QT_TRANSLATE_NOOP("SlideTests", "Выбор теста")};
+inline constexpr Text kArrowsName = Text{QT_TRANSLATE_NOOP("SlideTests", "Стрелки: предыдущий и следующий тест")};
+inline constexpr Text kBadgeName = Text{QT_TRANSLATE_NOOP("SlideTests", "Об авторе")};
 
 }  // namespace slide_tests_texts

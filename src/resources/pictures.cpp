@@ -5,6 +5,7 @@
 #include "platform/model/mapped_image.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,7 +95,7 @@ PictureSource badge()
             p.fillRect(QRect(0, 21, 100, 5), band);
             p.setPen(QColor(30, 30, 90));
             p.setFont(programFont(9));
-            p.drawText(QRect(0, 0, 100, 22), Qt::AlignCenter, QStringLiteral("Волнетика"));
+            p.drawText(QRect(0, 0, 100, 22), Qt::AlignCenter, QCoreApplication::translate("Slides", "Волнетика"));
             paintFrame(p, QRectF(0, 0, 100, 26), QColor(120, 120, 120));
         });
     });
@@ -118,7 +119,7 @@ PictureSource aboutPicture()
             }
             p.setPen(QColor(230, 230, 240));
             p.setFont(programFont(8));
-            p.drawText(QRect(0, 110, 115, 25), Qt::AlignCenter, QStringLiteral("свет и цвет"));
+            p.drawText(QRect(0, 110, 115, 25), Qt::AlignCenter, QCoreApplication::translate("Slides", "свет и цвет"));
         });
     });
 }
@@ -139,7 +140,7 @@ PictureSource aboutEmblem()
                 p.drawLine(x, 112, x, 124);
             p.setPen(QColor(30, 30, 90));
             p.setFont(programFont(12));
-            p.drawText(QRect(0, 128, 161, 30), Qt::AlignCenter, QStringLiteral("Волнетика"));
+            p.drawText(QRect(0, 128, 161, 30), Qt::AlignCenter, QCoreApplication::translate("Slides", "Волнетика"));
         });
     });
 }

@@ -9,6 +9,7 @@
 #include "resources/slides_physics.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <cmath>
 
@@ -37,7 +38,7 @@ void slideHydrogenLevels(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    const double top = page.title(QStringLiteral("Уровни энергии атома водорода")) + 26;
+    const double top = page.title(QCoreApplication::translate("Slides", "Уровни энергии атома водорода")) + 26;
 
     // The energy axis: −3.6..0 eV over most of the height, then a break, then n = 1.
     const double axisX = 58, levelLeft = 66, levelRight = 310;
@@ -52,7 +53,7 @@ void slideHydrogenLevels(Page& page)
     for (double dy : {upperBottom + 8, upperBottom + 14}) {
         p.drawLine(QPointF(axisX - 6, dy + 3), QPointF(axisX + 6, dy - 3));
     }
-    page.text(QRectF(4, upperTop - 26, 80, 18), QStringLiteral("E, эВ"), 9, true);
+    page.text(QRectF(4, upperTop - 26, 80, 18), QCoreApplication::translate("Slides", "E, эВ"), 9, true);
 
     p.setFont(programFont(9, false));
     for (int n = 1; n <= 12; ++n) {
@@ -84,9 +85,9 @@ void slideHydrogenLevels(Page& page)
     };
     constexpr double kArrowStep = 16;
     const Series series[] = {
-        {1, 80, "Лайман (УФ)", QColor(110, 80, 170)},
-        {2, 160, "Бальмер (видимый)", kInk},
-        {3, 246, "Пашен (ИК)", QColor(150, 40, 40)},
+        {1, 80, QT_TRANSLATE_NOOP("Slides", "Лайман (УФ)"), QColor(110, 80, 170)},
+        {2, 160, QT_TRANSLATE_NOOP("Slides", "Бальмер (видимый)"), kInk},
+        {3, 246, QT_TRANSLATE_NOOP("Slides", "Пашен (ИК)"), QColor(150, 40, 40)},
     };
     for (const Series& s : series) {
         for (int k = s.lower + 1; k <= s.lower + 4; ++k) {
@@ -96,24 +97,24 @@ void slideHydrogenLevels(Page& page)
                 c = inkFor(physics::hydrogenLineNm(2, k));
             arrow(p, QPointF(x, levelY(k)), QPointF(x, levelY(s.lower) - 1), c, 2);
         }
-        page.label(QPointF(s.x - 10, levelY(s.lower) + 3), QString::fromUtf8(s.name), 9, s.colour);
+        page.label(QPointF(s.x - 10, levelY(s.lower) + 3), QCoreApplication::translate("Slides", s.name), 9, s.colour);
     }
 
     // The right column: the formula and the visible series with its wavelengths.
     const double x0 = 366;
-    page.formula(QPointF(x0, top - 10), QStringLiteral("E<sub>n</sub> = −13,6 эВ / n<sup>2</sup>"), 13.5);
+    page.formula(QPointF(x0, top - 10), QCoreApplication::translate("Slides", "E<sub>n</sub> = −13,6 эВ / n<sup>2</sup>"), 13.5);
     page.text(QRectF(x0, top + 22, w - x0 - 8, 54),
-              QStringLiteral("Переходя на нижний уровень, атом излучает фотон."), 9.5);
+              QCoreApplication::translate("Slides", "Переходя на нижний уровень, атом излучает фотон."), 9.5);
     double y = top + 70;
-    page.text(QRectF(x0, y, w - x0 - 8, 20), QStringLiteral("Серия Бальмера:"), 10, true);
+    page.text(QRectF(x0, y, w - x0 - 8, 20), QCoreApplication::translate("Slides", "Серия Бальмера:"), 10, true);
     y += 22;
     for (const physics::BalmerLine& b : physics::kBalmer) {
         p.setPen(Qt::NoPen);
         p.setBrush(spectralColour(b.nm));
         p.drawRoundedRect(QRectF(x0, y + 2, 14, 14), 2, 2);
         page.text(QRectF(x0 + 20, y, w - x0 - 26, 18),
-                  QString::fromUtf8(b.name) + QStringLiteral("  ") + decimal(b.nm, 1) +
-                      QStringLiteral(" нм  (%1 → 2)").arg(b.upper),
+                  QCoreApplication::translate("Slides", b.name) + QStringLiteral("  ") + decimal(b.nm, 1) +
+                      QCoreApplication::translate("Slides", " нм  (%1 → 2)").arg(b.upper),
                   9.5);
         y += 20;
     }
@@ -123,7 +124,7 @@ void slideHydrogenLevels(Page& page)
     for (const physics::BalmerLine& b : physics::kBalmer)
         balmer.push_back({b.nm, 1.0});
     const Scale s{QRectF(16, h - 50, w - 48, 22), 380, 780};
-    page.text(QRectF(16, s.band.top() - 19, w - 32, 18), QStringLiteral("Видимая часть спектра водорода"), 9.5, true);
+    page.text(QRectF(16, s.band.top() - 19, w - 32, 18), QCoreApplication::translate("Slides", "Видимая часть спектра водорода"), 9.5, true);
     emissionStrip(p, s, balmer, 3);
     wavelengthAxis(p, s, 10, 50, 9);
 }
@@ -132,7 +133,7 @@ void slideHydrogenFormula(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Излучение и поглощение света атомом")) + 10;
+    double y = page.title(QCoreApplication::translate("Slides", "Излучение и поглощение света атомом")) + 10;
 
     const QRectF formulaBox(16, y, 210, 58);
     p.setPen(QPen(kTitleBand, 1.5));
@@ -144,10 +145,10 @@ void slideHydrogenFormula(Page& page)
                  main, 20);
     const double x0 = formulaBox.right() + 16;
     page.formula(QPointF(x0, y - 4), QStringLiteral("1/λ = R (1/n<sup>2</sup> − 1/k<sup>2</sup>)"), 13.5);
-    page.formula(QPointF(x0, y + 24), QStringLiteral("R ≈ 1,097·10<sup>7</sup> м<sup>−1</sup>"), 13.5);
+    page.formula(QPointF(x0, y + 24), QCoreApplication::translate("Slides", "R ≈ 1,097·10<sup>7</sup> м<sup>−1</sup>"), 13.5);
     page.text(QRectF(x0, y + 52, w - x0 - 10, 36),
-              QStringLiteral("n\u00a0=\u00a01: серия Лаймана (УФ), n\u00a0=\u00a02: Бальмера (видимая), "
-                             "n\u00a0=\u00a03: Пашена (ИК)"),
+              QCoreApplication::translate("Slides", "n = 1: серия Лаймана (УФ), n = 2: Бальмера (видимая), "
+                             "n = 3: Пашена (ИК)"),
               9);
     y = formulaBox.bottom() + 30;
 
@@ -160,7 +161,7 @@ void slideHydrogenFormula(Page& page)
         p.setBrush(Qt::white);
         p.drawRoundedRect(panel, 6, 6);
         page.text(QRectF(panel.left() + 10, panel.top() + 4, panel.width() - 20, 18),
-                  emission ? QStringLiteral("Испускание") : QStringLiteral("Поглощение"), 10.5, true);
+                  emission ? QCoreApplication::translate("Slides", "Испускание") : QCoreApplication::translate("Slides", "Поглощение"), 10.5, true);
         const double upper = panel.top() + 36, lower = panel.top() + 74;
         const double l = panel.left() + 46, r = panel.left() + panel.width() * 0.52;
         p.setPen(QPen(kInk, 2));
@@ -180,10 +181,10 @@ void slideHydrogenFormula(Page& page)
             photon(p, QPointF(ex + 14, mid), QPointF(panel.right() - 12, mid), photonColour);
         else
             photon(p, QPointF(panel.right() - 12, mid), QPointF(ex + 12, mid), photonColour);
-        page.text(QRectF(ex + 18, upper - 14, panel.right() - ex - 24, 18), QStringLiteral("фотон hν"), 9.5, true);
+        page.text(QRectF(ex + 18, upper - 14, panel.right() - ex - 24, 18), QCoreApplication::translate("Slides", "фотон hν"), 9.5, true);
         page.text(QRectF(panel.left() + 10, lower + 6, panel.width() - 20, 20),
-                  emission ? QStringLiteral("переход вниз: атом излучает")
-                           : QStringLiteral("переход вверх: атом поглощает"),
+                  emission ? QCoreApplication::translate("Slides", "переход вниз: атом излучает")
+                           : QCoreApplication::translate("Slides", "переход вверх: атом поглощает"),
                   9, false, kMuted);
     }
     y += panelH + 10;
@@ -194,14 +195,14 @@ void slideHydrogenFormula(Page& page)
     const double labelW = 150;
     const Scale emission{QRectF(16 + labelW, y, w - 48 - labelW, 22), 380, 780};
     const Scale absorption{QRectF(16 + labelW, y + 28, w - 48 - labelW, 22), 380, 780};
-    page.text(QRectF(16, y, labelW - 8, 22), QStringLiteral("Спектр испускания"), 9.5, true, kInk, Qt::AlignVCenter);
-    page.text(QRectF(16, y + 28, labelW - 8, 22), QStringLiteral("Спектр поглощения"), 9.5, true, kInk,
+    page.text(QRectF(16, y, labelW - 8, 22), QCoreApplication::translate("Slides", "Спектр испускания"), 9.5, true, kInk, Qt::AlignVCenter);
+    page.text(QRectF(16, y + 28, labelW - 8, 22), QCoreApplication::translate("Slides", "Спектр поглощения"), 9.5, true, kInk,
               Qt::AlignVCenter);
     emissionStrip(p, emission, lines, 3);
     absorptionStrip(p, absorption, lines, 3);
     wavelengthAxis(p, absorption, 10, 50, 9);
     page.text(QRectF(16, absorption.band.bottom() + 22, w - 32, h - absorption.band.bottom() - 24),
-              QStringLiteral("Тёмные линии Бальмера даёт водород холоднее источника, но горячий, как в атмосфере "
+              QCoreApplication::translate("Slides", "Тёмные линии Бальмера даёт водород холоднее источника, но горячий, как в атмосфере "
                              "звезды. Холодный водород (атомы на уровне n = 1) поглощает только ультрафиолет."),
               9.5);
 }

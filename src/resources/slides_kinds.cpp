@@ -8,6 +8,7 @@
 #include "resources/slides_physics.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace resources {
@@ -68,7 +69,7 @@ void slideSpectrumKinds(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width();
-    double y = page.title(QStringLiteral("Виды спектров испускания")) + 6;
+    double y = page.title(QCoreApplication::translate("Slides", "Виды спектров испускания")) + 6;
 
     struct Kind {
         QString heading;
@@ -76,16 +77,16 @@ void slideSpectrumKinds(Page& page)
         int kind;  // 0 continuous, 1 line, 2 band
     };
     const Kind kinds[] = {
-        {QStringLiteral("1. Сплошной спектр"),
-         QStringLiteral("Все длины волн подряд, без промежутков. Его дают раскалённые твёрдые тела, жидкости и "
+        {QCoreApplication::translate("Slides", "1. Сплошной спектр"),
+         QCoreApplication::translate("Slides", "Все длины волн подряд, без промежутков. Его дают раскалённые твёрдые тела, жидкости и "
                         "плотные газы: нить лампы накаливания, Солнце."),
          0},
-        {QStringLiteral("2. Линейчатый спектр (водород)"),
-         QStringLiteral("Отдельные яркие линии на тёмном фоне. Его дают атомы разреженного светящегося газа. У "
+        {QCoreApplication::translate("Slides", "2. Линейчатый спектр (водород)"),
+         QCoreApplication::translate("Slides", "Отдельные яркие линии на тёмном фоне. Его дают атомы разреженного светящегося газа. У "
                         "каждого химического элемента свой набор линий."),
          1},
-        {QStringLiteral("3. Полосатый спектр (молекулы C₂ в пламени)"),
-         QStringLiteral("Полосы, каждая из множества близко расположенных линий. Его дают молекулы газа."), 2},
+        {QCoreApplication::translate("Slides", "3. Полосатый спектр (молекулы C₂ в пламени)"),
+         QCoreApplication::translate("Slides", "Полосы, каждая из множества близко расположенных линий. Его дают молекулы газа."), 2},
     };
     const double rowHeight = (page.height() - y - 4) / 3;
     for (const Kind& k : kinds) {
@@ -110,7 +111,7 @@ void slideContinuous(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Сплошной спектр и его источники")) + 8;
+    double y = page.title(QCoreApplication::translate("Slides", "Сплошной спектр и его источники")) + 8;
     const Scale strip{QRectF(16, y, w - 48, 22), 380, 780};
     continuousStrip(p, strip);
     wavelengthAxis(p, strip, 10, 50, 9);
@@ -119,7 +120,7 @@ void slideContinuous(Page& page)
     // Planck curves: the hotter the body, the brighter it glows and the shorter the
     // wavelength of its maximum. One scale for all three.
     const double left = 16, plotRight = w * 0.6;
-    page.text(QRectF(left, y, plotRight - left, 18), QStringLiteral("Излучение нагретого тела (закон Планка)"), 10,
+    page.text(QRectF(left, y, plotRight - left, 18), QCoreApplication::translate("Slides", "Излучение нагретого тела (закон Планка)"), 10,
               true);
     const QRectF area(left + 6, y + 24, plotRight - left - 16, h - y - 112);
     const Scale s{area, 200, 2000};
@@ -143,12 +144,12 @@ void slideContinuous(Page& page)
         p.setBrush(pens[i]);
         p.drawEllipse(at, 3, 3);
         page.label(QPointF(at.x() + 8, at.y() - 8),
-                   QStringLiteral("%1\u00a0К, максимум %2\u00a0нм").arg(int(t)).arg(std::lround(peak)), 9, pens[i]);
+                   QCoreApplication::translate("Slides", "%1 К, максимум %2 нм").arg(int(t)).arg(std::lround(peak)), 9, pens[i]);
     }
     const double below = area.bottom() + 24;
-    page.formula(QPointF(left, below), QStringLiteral("λ<sub>max</sub>·T ≈ 2,9·10<sup>−3</sup> м·К"), 13.5);
+    page.formula(QPointF(left, below), QCoreApplication::translate("Slides", "λ<sub>max</sub>·T ≈ 2,9·10<sup>−3</sup> м·К"), 13.5);
     page.text(QRectF(left, below + 28, plotRight - left, h - below - 30),
-              QStringLiteral("Чем горячее тело, тем короче волна максимума (закон Вина) и тем ярче свечение."), 9.5);
+              QCoreApplication::translate("Slides", "Чем горячее тело, тем короче волна максимума (закон Вина) и тем ярче свечение."), 9.5);
 
     // The bodies that give a continuous spectrum, each in the colour it glows with.
     struct Source {
@@ -156,14 +157,14 @@ void slideContinuous(Page& page)
         double kelvin;
     };
     static constexpr Source kSources[] = {
-        {"Солнце (его плотные раскалённые газы)", 5800},
-        {"нить лампы накаливания", 2700},
-        {"расплавленный металл", 1800},
-        {"угли в костре", 1000},
+        {QT_TRANSLATE_NOOP("Slides", "Солнце (его плотные раскалённые газы)"), 5800},
+        {QT_TRANSLATE_NOOP("Slides", "нить лампы накаливания"), 2700},
+        {QT_TRANSLATE_NOOP("Slides", "расплавленный металл"), 1800},
+        {QT_TRANSLATE_NOOP("Slides", "угли в костре"), 1000},
     };
     const double x0 = plotRight + 10;
     const double sourcesTop = y + 4 + page.text(QRectF(x0, y, w - x0 - 8, 64),
-                                                QStringLiteral("Его дают твёрдые тела, жидкости и плотные газы, "
+                                                QCoreApplication::translate("Slides", "Его дают твёрдые тела, жидкости и плотные газы, "
                                                                "нагретые до высокой температуры:"),
                                                 9.5, true);
     double sy = sourcesTop;
@@ -174,21 +175,21 @@ void slideContinuous(Page& page)
         p.setBrush(glow);
         p.drawEllipse(QPointF(x0 + 11, sy + rowH / 2), 10, 10);
         page.text(QRectF(x0 + 26, sy, w - x0 - 32, rowH),
-                  QString::fromUtf8(src.name) + QStringLiteral(", ≈\u00a0%1\u00a0К").arg(int(src.kelvin)), 9.5, false,
+                  QCoreApplication::translate("Slides", src.name) + QCoreApplication::translate("Slides", ", ≈ %1 К").arg(int(src.kelvin)), 9.5, false,
                   kInk, Qt::AlignLeft | Qt::AlignVCenter);
         sy += rowH;
     }
     page.text(QRectF(x0, sy + 2, w - x0 - 8, h - sy - 4),
-              QStringLiteral("Цвет кружка — цвет свечения."), 9, false, kMuted);
+              QCoreApplication::translate("Slides", "Цвет кружка — цвет свечения."), 9, false, kMuted);
 }
 
 void slideBands(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Полосатые спектры молекул")) + 6;
+    double y = page.title(QCoreApplication::translate("Slides", "Полосатые спектры молекул")) + 6;
     y += page.text(QRectF(16, y, w - 32, 48),
-                   QStringLiteral("Атомы в молекуле колеблются и вращаются, поэтому молекулы излучают не отдельные "
+                   QCoreApplication::translate("Slides", "Атомы в молекуле колеблются и вращаются, поэтому молекулы излучают не отдельные "
                                   "линии, а полосы — группы очень близких линий."),
                    10) + 8;
 
@@ -197,8 +198,8 @@ void slideBands(Page& page)
         std::vector<Line> lines;
     };
     const Row rows[] = {
-        {QStringLiteral("Молекулы углерода C₂ — голубое пламя газовой горелки"), bandSpectrum(kSwan)},
-        {QStringLiteral("Молекулы азота N₂ — разряд в азоте (самые яркие полосы — в ультрафиолете)"),
+        {QCoreApplication::translate("Slides", "Молекулы углерода C₂ — голубое пламя газовой горелки"), bandSpectrum(kSwan)},
+        {QCoreApplication::translate("Slides", "Молекулы азота N₂ — разряд в азоте (самые яркие полосы — в ультрафиолете)"),
          bandSpectrum(kNitrogen)},
     };
     for (const Row& r : rows) {
@@ -210,7 +211,7 @@ void slideBands(Page& page)
     }
 
     // One band magnified: its lines and the sharp edge where they crowd together.
-    page.text(QRectF(16, y, w - 32, 18), QStringLiteral("Полоса C₂ у 516,5 нм под увеличением"), 9.5, true);
+    page.text(QRectF(16, y, w - 32, 18), QCoreApplication::translate("Slides", "Полоса C₂ у 516,5 нм под увеличением"), 9.5, true);
     const Scale zoom{QRectF(16, y + 19, w - 48, 40), 505, 520};
     std::vector<Line> band;
     addBand(band, {516.5, 1.0}, 9.0, 40);
@@ -219,9 +220,9 @@ void slideBands(Page& page)
     const double headX = zoom.x(516.5);
     arrow(p, QPointF(headX + 40, zoom.band.bottom() + 34), QPointF(headX + 3, zoom.band.bottom() + 4), kInk, 1.5);
     page.text(QRectF(headX + 44, zoom.band.bottom() + 24, w - headX - 50, 36),
-              QStringLiteral("край полосы (кант)"), 9.5, true);
+              QCoreApplication::translate("Slides", "край полосы (кант)"), 9.5, true);
     page.text(QRectF(16, zoom.band.bottom() + 24, headX - 30, h - zoom.band.bottom() - 26),
-              QStringLiteral("Линии сгущаются к краю полосы и редеют в сторону коротких волн."), 9.5);
+              QCoreApplication::translate("Slides", "Линии сгущаются к краю полосы и редеют в сторону коротких волн."), 9.5);
 }
 
 }  // namespace resources

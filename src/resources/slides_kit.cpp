@@ -6,6 +6,7 @@
 #include "resources/pictures.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QPainterPath>
 #include <QTextDocument>
@@ -197,7 +198,7 @@ void wavelengthAxis(QPainter& p, const Scale& s, double minorStep, double labelS
         }
     }
     if (unit && lastLabel >= 0)
-        p.drawText(QPointF(lastLabel + lastHalf + 4, y + 6 + m.ascent()), QStringLiteral("нм"));
+        p.drawText(QPointF(lastLabel + lastHalf + 4, y + 6 + m.ascent()), QCoreApplication::translate("Slides", "нм"));
     p.restore();
 }
 

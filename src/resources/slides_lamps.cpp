@@ -6,6 +6,7 @@
 #include "resources/slides_kit.h"
 #include "resources/slides_physics.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace resources {
@@ -53,7 +54,7 @@ void slideLamps(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Лампа накаливания и энергосберегающая лампа"), 14) + 8;
+    double y = page.title(QCoreApplication::translate("Slides", "Лампа накаливания и энергосберегающая лампа"), 14) + 8;
     // Per lamp: heading, plot, strip and axis; the note below needs three lines.
     const double plotH = (h - y - 2 * 70 - 58) / 2;
 
@@ -62,8 +63,8 @@ void slideLamps(Page& page)
     for (int lamp = 0; lamp < 2; ++lamp) {
         const bool filament = lamp == 0;
         page.text(QRectF(20, y, w - 40, 20),
-                  filament ? QStringLiteral("Лампа накаливания: сплошной спектр (нить ≈ 2700 К)")
-                           : QStringLiteral("Компактная люминесцентная лампа: линии ртути и люминофоров"),
+                  filament ? QCoreApplication::translate("Slides", "Лампа накаливания: сплошной спектр (нить ≈ 2700 К)")
+                           : QCoreApplication::translate("Slides", "Компактная люминесцентная лампа: линии ртути и люминофоров"),
                   10.5, true);
         const QRectF area(30, y + 22, w - 76, plotH);
         const Scale s{area, 380, 780};
@@ -97,7 +98,7 @@ void slideLamps(Page& page)
         y = strip.band.bottom() + 28;
     }
     page.text(QRectF(20, y, w - 40, h - y - 4),
-              QStringLiteral("Нить лампы накаливания больше всего излучает в инфракрасной области — это тепло. В "
+              QCoreApplication::translate("Slides", "Нить лампы накаливания больше всего излучает в инфракрасной области — это тепло. В "
                              "люминесцентной лампе ультрафиолет паров ртути (254 нм) заставляет светиться люминофор: "
                              "подписаны линии ртути и красная линия люминофора."),
               9.5);
@@ -107,9 +108,9 @@ void slideSpectralAnalysis(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    double y = page.title(QStringLiteral("Спектральный анализ")) + 8;
+    double y = page.title(QCoreApplication::translate("Slides", "Спектральный анализ")) + 8;
     y += page.text(QRectF(20, y, w - 40, 40),
-                   QStringLiteral("По спектру вещества можно узнать, из каких химических элементов оно состоит. "
+                   QCoreApplication::translate("Slides", "По спектру вещества можно узнать, из каких химических элементов оно состоит. "
                                   "Сравним спектр неизвестного газа (образца) со спектрами натрия и водорода."),
                    10) +
          8;
@@ -124,12 +125,12 @@ void slideSpectralAnalysis(Page& page)
         bool emission;
     };
     const Row rows[] = {
-        {QStringLiteral("Натрий Na: испускание"), &sodium, true},
-        {QStringLiteral("Натрий Na: поглощение"), &sodium, false},
-        {QStringLiteral("Водород H: испускание"), &hydrogen, true},
-        {QStringLiteral("Водород H: поглощение"), &hydrogen, false},
-        {QStringLiteral("Образец: испускание"), &sample, true},
-        {QStringLiteral("Образец: поглощение"), &sample, false},
+        {QCoreApplication::translate("Slides", "Натрий Na: испускание"), &sodium, true},
+        {QCoreApplication::translate("Slides", "Натрий Na: поглощение"), &sodium, false},
+        {QCoreApplication::translate("Slides", "Водород H: испускание"), &hydrogen, true},
+        {QCoreApplication::translate("Slides", "Водород H: поглощение"), &hydrogen, false},
+        {QCoreApplication::translate("Slides", "Образец: испускание"), &sample, true},
+        {QCoreApplication::translate("Slides", "Образец: поглощение"), &sample, false},
     };
     const double labelW = 170, bottom = h - 70;
     const double rowH = (bottom - y - 24) / std::size(rows);
@@ -148,7 +149,7 @@ void slideSpectralAnalysis(Page& page)
     }
     wavelengthAxis(p, last, 10, 50, 9);
     page.text(QRectF(20, last.band.bottom() + 24, w - 40, h - last.band.bottom() - 26),
-              QStringLiteral("Все линии образца совпадают с линиями натрия и водорода: в нём есть эти "
+              QCoreApplication::translate("Slides", "Все линии образца совпадают с линиями натрия и водорода: в нём есть эти "
                              "элементы. Тёмные линии поглощения стоят там же, где яркие линии испускания."),
               10, true);
 }

@@ -7,6 +7,7 @@
 #include "resources/slides_kit.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace resources {
@@ -27,7 +28,7 @@ Row gasRow(const char* symbol)
     const optics::GasElement* e = optics::gasElement(s);
     if (!e)
         return {s, QString(), {}};
-    return {s, e->name, linesOf(*e)};
+    return {s, e->shownName(), linesOf(*e)};
 }
 
 // Rows of emission strips with a label column on the left and one wavelength axis
@@ -65,9 +66,9 @@ void symbolLabel(Page& page, const Row& r, const QRectF& box)
 
 void slideLineExamples(Page& page)
 {
-    double y = page.title(QStringLiteral("Линейчатые спектры испускания")) + 8;
+    double y = page.title(QCoreApplication::translate("Slides", "Линейчатые спектры испускания")) + 8;
     y += page.text(QRectF(20, y, page.width() - 40, 40),
-                   QStringLiteral("Каждый химический элемент излучает свой набор линий — это его «паспорт»."), 10.5) +
+                   QCoreApplication::translate("Slides", "Каждый химический элемент излучает свой набор линий — это его «паспорт»."), 10.5) +
          8;
     std::vector<Row> rows;
     for (const char* s : {"H", "He", "Na", "Kr", "Ne", "Ar"})
@@ -87,13 +88,13 @@ void slideFurtherElements(Page& page)
         std::vector<Line> lines;
     };
     const Extra extras[] = {
-        {"Li", "литий", {{670.8, 1.0}, {610.4, 0.6}, {460.3, 0.35}}},
-        {"K", "калий", {{766.5, 1.0}, {769.9, 0.9}, {404.4, 0.6}, {404.7, 0.5}}},
-        {"Cu", "медь", {{510.6, 0.9}, {515.3, 1.0}, {521.8, 1.0}, {578.2, 0.7}}},
+        {"Li", QT_TRANSLATE_NOOP("Slides", "литий"), {{670.8, 1.0}, {610.4, 0.6}, {460.3, 0.35}}},
+        {"K", QT_TRANSLATE_NOOP("Slides", "калий"), {{766.5, 1.0}, {769.9, 0.9}, {404.4, 0.6}, {404.7, 0.5}}},
+        {"Cu", QT_TRANSLATE_NOOP("Slides", "медь"), {{510.6, 0.9}, {515.3, 1.0}, {521.8, 1.0}, {578.2, 0.7}}},
     };
-    double y = page.title(QStringLiteral("Линейчатые спектры других элементов")) + 8;
+    double y = page.title(QCoreApplication::translate("Slides", "Линейчатые спектры других элементов")) + 8;
     y += page.text(QRectF(20, y, page.width() - 40, 40),
-                   QStringLiteral("Пары металлов в пламени или в разряде тоже дают линейчатые спектры. Литий "
+                   QCoreApplication::translate("Slides", "Пары металлов в пламени или в разряде тоже дают линейчатые спектры. Литий "
                                   "окрашивает пламя в красный цвет, калий — в фиолетовый, медь — в зелёный."),
                    10) +
          8;
@@ -101,7 +102,7 @@ void slideFurtherElements(Page& page)
     for (const char* s : {"Hg", "Mg", "Ca"})
         rows.push_back(gasRow(s));
     for (const Extra& e : extras)
-        rows.push_back({QString::fromLatin1(e.symbol), QString::fromUtf8(e.name), e.lines});
+        rows.push_back({QString::fromLatin1(e.symbol), QCoreApplication::translate("Slides", e.name), e.lines});
     lineRows(page, y, page.height() - 8, rows, 82,
              [&page](const Row& r, const QRectF& box) { symbolLabel(page, r, box); });
 }
@@ -120,9 +121,9 @@ void slideNobleGases(Page& page)
         {"Kr", QColor(225, 225, 255)},
     };
     QPainter& p = page.p();
-    double y = page.title(QStringLiteral("Спектры инертных газов")) + 8;
+    double y = page.title(QCoreApplication::translate("Slides", "Спектры инертных газов")) + 8;
     y += page.text(QRectF(20, y, page.width() - 40, 40),
-                   QStringLiteral("В газоразрядной трубке инертный газ светится своим цветом: этот цвет складывается "
+                   QCoreApplication::translate("Slides", "В газоразрядной трубке инертный газ светится своим цветом: этот цвет складывается "
                                   "из линий его спектра. Такие трубки светятся в рекламе."),
                    10) +
          8;

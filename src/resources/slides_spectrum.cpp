@@ -8,6 +8,7 @@
 #include "resources/slides_physics.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
@@ -56,9 +57,9 @@ void slideVisibleSpectrum(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width();
-    double y = page.title(QStringLiteral("Спектр видимого света")) + 6;
+    double y = page.title(QCoreApplication::translate("Slides", "Спектр видимого света")) + 6;
     y += page.text(QRectF(16, y, w - 32, 40),
-                   QStringLiteral("Белый свет — смесь волн разной длины. Глаз видит свет с длиной волны "
+                   QCoreApplication::translate("Slides", "Белый свет — смесь волн разной длины. Глаз видит свет с длиной волны "
                                   "примерно от 380 до 780 нм (1 нм = 10⁻⁹ м)."),
                    10) + 26;
 
@@ -72,9 +73,9 @@ void slideVisibleSpectrum(Page& page)
     p.drawLine(QPointF(to, top), QPointF(to, top + 5));
     p.setFont(programFont(9.5, false));
     const QRectF labels(s.x(350), top - 19, s.x(800) - s.x(350), 17);
-    p.drawText(labels, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("видимый свет"));
-    p.drawText(labels, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("← ультрафиолет"));
-    p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("инфракрасное →"));
+    p.drawText(labels, Qt::AlignHCenter | Qt::AlignBottom, QCoreApplication::translate("Slides", "видимый свет"));
+    p.drawText(labels, Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Slides", "← ультрафиолет"));
+    p.drawText(labels, Qt::AlignRight | Qt::AlignBottom, QCoreApplication::translate("Slides", "инфракрасное →"));
     continuousStrip(p, s);
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::NoBrush);
@@ -82,13 +83,13 @@ void slideVisibleSpectrum(Page& page)
     wavelengthAxis(p, s, 10, 50, 9);
     y = s.band.bottom() + 26;
     y += page.text(QRectF(16, y, w - 32, 36),
-                   QStringLiteral("Частота ν = c / λ: от 790 ТГц (380 нм) до 385 ТГц (780 нм)."), 10) + 6;
+                   QCoreApplication::translate("Slides", "Частота ν = c / λ: от 790 ТГц (380 нм) до 385 ТГц (780 нм)."), 10) + 6;
 
     const double h = page.height();
     const double side = h - y - 14;
     prismPicture(page, QPointF(118, y + 4), side, 8, 262);
     page.text(QRectF(278, y + 4, w - 292, h - y - 10),
-              QStringLiteral("Призма разлагает белый свет в спектр. Каждая грань преломляет свет; фиолетовые "
+              QCoreApplication::translate("Slides", "Призма разлагает белый свет в спектр. Каждая грань преломляет свет; фиолетовые "
                              "лучи отклоняются к основанию сильнее всего, красные — слабее всего."),
               10);
 }
@@ -102,7 +103,7 @@ void slideColourBands(Page& page)
 
     QPainter& p = page.p();
     const double w = page.width();
-    double y = page.title(QStringLiteral("Цвета спектра и длины волн")) + 66;
+    double y = page.title(QCoreApplication::translate("Slides", "Цвета спектра и длины волн")) + 66;
     const Scale s{QRectF(24, y, w - 54, 78), 380, 760};
 
     continuousStrip(p, s);
@@ -112,7 +113,7 @@ void slideColourBands(Page& page)
     // row, else on a higher row clear of the names already there.
     std::vector<std::vector<std::pair<double, double>>> taken(3);
     for (const optics::BandRange& b : bands) {
-        const QString name = QString::fromUtf8(b.name);
+        const QString name = QCoreApplication::translate("Slides", b.name);
         const double x1 = s.x(b.fromNm), x2 = s.x(b.toNm);
         if (b.fromNm > 380) {
             p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));
@@ -146,7 +147,7 @@ void slideColourBands(Page& page)
 
     // A legend: each colour's range in nanometres under a patch of the colour.
     y = s.band.bottom() + 30;
-    page.text(QRectF(16, y, w - 32, 18), QStringLiteral("Границы цветов, нм:"), 9.5, true);
+    page.text(QRectF(16, y, w - 32, 18), QCoreApplication::translate("Slides", "Границы цветов, нм:"), 9.5, true);
     y += 20;
     const double cell = (w - 32) / bands.size();
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -161,15 +162,15 @@ void slideColourBands(Page& page)
 
     // The rainbow's mnemonic: the first letters name the colours in order.
     y += 40;
-    page.text(QRectF(16, y, w - 32, 20), QStringLiteral("Порядок цветов помогает запомнить фраза:"), 10);
+    page.text(QRectF(16, y, w - 32, 20), QCoreApplication::translate("Slides", "Порядок цветов помогает запомнить фраза:"), 10);
     const QRectF box(16, y + 22, w - 32, std::min(48.0, page.height() - y - 28));
     p.setPen(Qt::NoPen);
     p.setBrush(kTitleBand);
     p.drawRoundedRect(box, 6, 6);
     QString html;
-    static const char* const kWords[] = {"Каждый", "Охотник", "Желает", "Знать,", "Где", "Сидит", "Фазан"};
+    static const char* const kWords[] = {QT_TRANSLATE_NOOP("Slides", "Каждый"), QT_TRANSLATE_NOOP("Slides", "Охотник"), QT_TRANSLATE_NOOP("Slides", "Желает"), QT_TRANSLATE_NOOP("Slides", "Знать,"), QT_TRANSLATE_NOOP("Slides", "Где"), QT_TRANSLATE_NOOP("Slides", "Сидит"), QT_TRANSLATE_NOOP("Slides", "Фазан")};
     for (int i = 0; i < 7; ++i) {
-        const QString word = QString::fromUtf8(kWords[i]);
+        const QString word = QCoreApplication::translate("Slides", kWords[i]);
         // The bands from red to violet, lightened where the pure colour would not read on navy.
         const optics::BandRange& b = bands[6 - i];
         const QColor c = QColor(optics::lightenedForContrast(spectralColour(b.typicalNm).rgb(), kTitleBand.rgb(),
@@ -185,7 +186,7 @@ void slideSensitivity(Page& page)
 {
     QPainter& p = page.p();
     const double w = page.width(), h = page.height();
-    const double top = page.title(QStringLiteral("Чувствительность глаза и датчика к свету")) + 24;
+    const double top = page.title(QCoreApplication::translate("Slides", "Чувствительность глаза и датчика к свету")) + 24;
     const QRectF area(24, top, w - 60, h - top - 70);
     const Scale s = plotFrame(p, area, 350, 1100, 50, 250, 9);
 
@@ -203,13 +204,13 @@ void slideSensitivity(Page& page)
 
     p.setPen(QPen(kMuted, 1, Qt::DotLine));
     p.drawLine(QPointF(s.x(555), area.top() - 2), QPointF(s.x(555), area.bottom()));
-    page.text(QRectF(s.x(555) - 40, area.top() - 20, 80, 18), QStringLiteral("555 нм"), 9.5, true, kInk,
+    page.text(QRectF(s.x(555) - 40, area.top() - 20, 80, 18), QCoreApplication::translate("Slides", "555 нм"), 9.5, true, kInk,
               Qt::AlignHCenter);
-    page.text(QRectF(s.x(600), area.top() + 16, 70, 18), QStringLiteral("глаз"), 10, true, kInk);
+    page.text(QRectF(s.x(600), area.top() + 16, 70, 18), QCoreApplication::translate("Slides", "глаз"), 10, true, kInk);
     page.text(QRectF(s.x(760), area.top() + area.height() * 0.45, s.x(1100) - s.x(760), 40),
-              QStringLiteral("фотодиод\n(кремний)"), 10, true, QColor(180, 30, 30), Qt::AlignHCenter);
+              QCoreApplication::translate("Slides", "фотодиод\n(кремний)"), 10, true, QColor(180, 30, 30), Qt::AlignHCenter);
     page.text(QRectF(16, area.bottom() + 24, w - 32, h - area.bottom() - 26),
-              QStringLiteral("Глаз лучше всего видит зелёный свет 555 нм. Кремниевый датчик сильнее всего "
+              QCoreApplication::translate("Slides", "Глаз лучше всего видит зелёный свет 555 нм. Кремниевый датчик сильнее всего "
                              "чувствует невидимый инфракрасный свет около 950 нм."),
               10, false, kInk, Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -6,6 +6,7 @@
 #include "resources/pictures.h"
 #include "resources/spectrum_colours.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ constexpr int kLineWidth = 3;
 QString gasName(const QString& symbol)
 {
     const optics::GasElement* e = optics::gasElement(symbol);
-    return e ? e->name : symbol;
+    return e ? e->shownName() : symbol;
 }
 
 void drawBand(QPainter& p, const TestSlideLayout& layout, const QRect& band, const TestSpectrum& spectrum)
@@ -81,7 +82,7 @@ void drawScale(QPainter& p, const TestSlideLayout& layout, const QRect& lastBand
             p.drawText(QRect(x - 20, top + 7, 40, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(nm));
     }
     p.drawText(QRect(lastBand.right() - 40, top + 7, 40, 16), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("нм"));
+               QCoreApplication::translate("Slides", "нм"));
 }
 
 void paintSlide(QPainter& p, const TestSlide& slide)
@@ -108,28 +109,36 @@ TestSpectrum emission(QStringList gases, const QString& name = {})
 
 const std::array<TestSlide, kTestSlides>& testSlides()
 {
-    static const std::array<TestSlide, kTestSlides> slides = [] {
+    // Made again when the language changes: the questions and names are texts of the
+    // language installed, the word "смесь" tells which one.
+    static std::array<TestSlide, kTestSlides> slides;
+    static QString madeFor;
+    const QString language = QCoreApplication::translate("Slides", "смесь");
+    if (language == madeFor)
+        return slides;
+    madeFor = language;
+    slides = [] {
         const QString hydrogen = gasName(QStringLiteral("H"));
         const QString helium = gasName(QStringLiteral("He"));
         const QString sodium = gasName(QStringLiteral("Na"));
         const QString H = QStringLiteral("H"), He = QStringLiteral("He"), Na = QStringLiteral("Na");
         return std::array<TestSlide, kTestSlides>{{
-            {QStringLiteral("Тест 1. Какой из спектров 1–4 — спектр теплового излучения раскалённого "
+            {QCoreApplication::translate("Slides", "Тест 1. Какой из спектров 1–4 — спектр теплового излучения раскалённого "
                             "твёрдого тела? Отметьте один ответ."),
              {emission({QStringLiteral("Hg")}), TestSpectrum{K::Continuous, {}, {}}, emission({QStringLiteral("Ne")}),
               TestSpectrum{K::Absorption, {Na}, {}}}},
-            {QStringLiteral("Тест 2. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
+            {QCoreApplication::translate("Slides", "Тест 2. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
                             "этих элементов есть в смеси газов со спектром 4? Отметьте все верные ответы."),
              {emission({H}, hydrogen), emission({He}, helium), emission({Na}, sodium),
-              emission({He, Na}, QStringLiteral("смесь"))}},
-            {QStringLiteral("Тест 3. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
+              emission({He, Na}, QCoreApplication::translate("Slides", "смесь"))}},
+            {QCoreApplication::translate("Slides", "Тест 3. Даны спектры испускания водорода (1), гелия (2) и натрия (3). Какие из "
                             "этих элементов есть в другой смеси газов — со спектром 4? Отметьте все верные ответы."),
              {emission({H}, hydrogen), emission({He}, helium), emission({Na}, sodium),
-              emission({H, He, Na}, QStringLiteral("смесь"))}},
-            {QStringLiteral("Тест 4. Спектр 1 — спектр испускания водорода. В каком из газов со спектрами "
+              emission({H, He, Na}, QCoreApplication::translate("Slides", "смесь"))}},
+            {QCoreApplication::translate("Slides", "Тест 4. Спектр 1 — спектр испускания водорода. В каком из газов со спектрами "
                             "2, 3 и 4 есть водород? Отметьте все верные ответы."),
              {emission({H}, hydrogen), emission({He, Na}), emission({He}), emission({H, Na})}},
-            {QStringLiteral("Тест 5. Спектр 2 — спектр испускания гелия. В каком из газов со спектрами "
+            {QCoreApplication::translate("Slides", "Тест 5. Спектр 2 — спектр испускания гелия. В каком из газов со спектрами "
                             "1, 3 и 4 есть гелий? Отметьте все верные ответы."),
              {emission({H, Na}), emission({He}, helium), emission({Na}), emission({H, He})}},
         }};
@@ -202,7 +211,7 @@ PictureSource slideArrows()
             p.drawPolygon(QPolygonF{{172, mid}, {154, 4}, {154, 11}, {132, 11}, {132, 22}, {154, 22}, {154, 29}});
             p.setPen(kInk);
             p.setFont(programFont(10));
-            p.drawText(QRect(44, 0, 88, 33), Qt::AlignCenter, QStringLiteral("тест 1–5"));
+            p.drawText(QRect(44, 0, 88, 33), Qt::AlignCenter, QCoreApplication::translate("Slides", "тест 1–5"));
         });
     });
 }

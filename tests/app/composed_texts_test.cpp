@@ -74,7 +74,7 @@ TEST(ComposedTexts, ProblemsConstantsAndInstructions)
         expectSetRight(problem_set_texts::kStartText.arg(QString::fromUtf8(bank->startCaption)));
     }
     expectSetRight(problem_set_texts::kHelpText);
-    EXPECT_FALSE(problem_set_texts::kHelpText.contains(QStringLiteral("без пробелов")));
+    EXPECT_FALSE(problem_set_texts::kHelpText.toString().contains(QStringLiteral("без пробелов")));
 }
 
 }  // namespace

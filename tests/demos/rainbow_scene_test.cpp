@@ -95,7 +95,7 @@ TEST_F(RainbowSceneTest, InitialLettersContrastWithTheirGround)
             EXPECT_GE(optics::contrastRatio(letter, rainbow::kLetterGround), 4.5) << k;
             // The letter's cell holds the ground and the letter's colour, nothing else.
             const auto& words = second ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence;
-            const double width = textWidth(QString::fromUtf8(words[static_cast<std::size_t>(k - 1)].first));
+            const double width = textWidth(words[static_cast<std::size_t>(k - 1)].toString().left(1));
             const int right = static_cast<int>(100 + width);
             // Antialiased: every pixel lies between the ground and the letter's colour.
             const QImage image = painted();

@@ -200,7 +200,7 @@ TEST_F(JournalHostileFilesTest, TextsRowsAndTimeHaveLimitsAndTheTeacherIsToldOfE
     const journal::FileContents slow = journal::readJournalFile(many, true, hurried);
     EXPECT_FALSE(slow.read);
     ASSERT_EQ(slow.remarks.size(), 1);
-    EXPECT_TRUE(slow.remarks[0].startsWith(journal::text::kTooSlow.section(QLatin1Char('('), 0, 0)))
+    EXPECT_TRUE(slow.remarks[0].startsWith(journal::text::kTooSlow.toString().section(QLatin1Char('('), 0, 0)))
         << slow.remarks[0].toStdString();
 }
 

@@ -56,7 +56,7 @@ TEST_F(JournalLibraryTest, WithoutTheLibraryNothingIsWrittenAndEveryAnswerSaysWh
     journal::Journal& journal = journals.journal();
     EXPECT_EQ(journal.record(result()), journal::Recorded::NotSaved);
     const QString why = journal.localProblem();
-    EXPECT_TRUE(why.startsWith(journal::text::kNoLibrary.section(QLatin1Char('('), 0, 0))) << why.toStdString();
+    EXPECT_TRUE(why.startsWith(journal::text::kNoLibrary.toString().section(QLatin1Char('('), 0, 0))) << why.toStdString();
     EXPECT_FALSE(QFile::exists(journal.place().localFile));
 
     const journal::JournalContents contents = journal.read();

@@ -50,7 +50,7 @@ protected:
     QString shownIndex()
     {
         click(0, -1);
-        return message.caption().mid(lab4::text::kRayIndex.size());
+        return message.caption().mid(lab4::text::kRayIndex.toString().size());
     }
 };
 

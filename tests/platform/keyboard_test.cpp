@@ -24,6 +24,7 @@ public:
     explicit KeyboardWindow(Forms& forms) : Form(forms, QStringLiteral("Проба"), 9000, 6000)
     {
         leave = new CommandButton(QStringLiteral("Выход"), this);
+        leave->setObjectName(QStringLiteral("exitButton"));  // the role that leaves, not the caption
         placeTwips(leave, 0, 0, 1500, 450);
         start = new CommandButton(QStringLiteral("Пуск"), this);
         placeTwips(start, 1800, 60, 1500, 450);

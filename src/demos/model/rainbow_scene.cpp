@@ -47,9 +47,8 @@ void RainbowScene::paint(QPainter& painter, const SceneView&) const
 void RainbowScene::paintWord(QPainter& p, int k) const
 {
     const auto index = static_cast<std::size_t>(k - 1);
-    const rainbow_texts::Word& word =
-        (secondSentence_ ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence)[index];
-    const QString first = QString::fromUtf8(word.first);
+    const QString word = (secondSentence_ ? rainbow_texts::kSecondSentence : rainbow_texts::kFirstSentence)[index];
+    const QString first = word.left(1);
     const QFontMetricsF metrics(font());
     const double row = k * kRowHeight;
     const double firstWidth = metrics.horizontalAdvance(first);
@@ -59,7 +58,7 @@ void RainbowScene::paintWord(QPainter& p, int k) const
     p.setPen(QColor(letterColour(k)));
     p.drawText(QPointF(kWordLeft, baseline), first);
     p.setPen(QColor(kBlack));
-    p.drawText(QPointF(kWordLeft + firstWidth, baseline), QString::fromUtf8(word.rest));
+    p.drawText(QPointF(kWordLeft + firstWidth, baseline), word.mid(1));
     const double top = row + kStripeTopOffset;
     p.fillRect(QRectF(QPointF(kStripeLeft, top), QPointF(kStripeRight, top + kRowHeight)), QColor(kStripeColours[index]));
 }

@@ -3,26 +3,39 @@
 // The rainbow window's texts: its title, the button captions and the two mnemonic
 // sentences, one word per colour from red to violet.
 
+#include "platform/model/ui_text.h"
+
 #include <array>
 
 namespace rainbow_texts {
 
-inline constexpr const char* kTitle = "Радуга";
-inline constexpr const char* kFirstSentenceCaption = "Радуга 1";
-inline constexpr const char* kSecondSentenceCaption = "Радуга 2";
-inline constexpr const char* kClearCaption = "Очистка";
+inline constexpr char kContext[] = "RainbowWindow";
+using Text = ui::Text<kContext>;
 
-// A word of the sentence: its first letter, written in the word's colour, and the rest.
-struct Word {
-    const char* first;
-    const char* rest;
-};
+inline constexpr const char* kTitle = QT_TRANSLATE_NOOP("RainbowWindow", "Радуга");
+inline constexpr const char* kFirstSentenceCaption = QT_TRANSLATE_NOOP("RainbowWindow", "Радуга 1");
+inline constexpr const char* kSecondSentenceCaption = QT_TRANSLATE_NOOP("RainbowWindow", "Радуга 2");
+inline constexpr const char* kClearCaption = QT_TRANSLATE_NOOP("RainbowWindow", "Очистка");
 
-inline constexpr std::array<Word, 7> kFirstSentence{{
-    {"К", "аждый"}, {"О", "хотник"}, {"Ж", "елает"}, {"З", "нать"}, {"Г", "де"}, {"С", "идит"}, {"Ф", "азан"},
+// Words of the sentences, shown with the first letter in the word's colour: a translation
+// keeps one word per colour, the first letters naming red, orange, yellow … violet.
+inline constexpr std::array<Text, 7> kFirstSentence{{
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Каждый")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Охотник")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Желает")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Знать")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Где")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Сидит")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Фазан")},
 }};
-inline constexpr std::array<Word, 7> kSecondSentence{{
-    {"К", "ак"}, {"О", "днажды"}, {"Ж", "ак"}, {"З", "вонарь"}, {"Г", "оловой"}, {"С", "ломал"}, {"Ф", "онарь"},
+inline constexpr std::array<Text, 7> kSecondSentence{{
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Как")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Однажды")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Жак")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Звонарь")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Головой")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Сломал")},
+    {QT_TRANSLATE_NOOP("RainbowWindow", "Фонарь")},
 }};
 
 }  // namespace rainbow_texts

@@ -2,113 +2,111 @@
 #pragma once
 // The journal's texts that its table, summary, chart, reports and file messages show.
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 
 namespace journal::text {
 
+inline constexpr char kContext[] = "Journal";
+using Text = ui::Text<kContext>;
+
 // Work names, in the order of journal::kWorks.
-inline const QString kWaveOptics = QStringLiteral("Задачи: волновая оптика");
-inline const QString kQuantumPhysics = QStringLiteral("Задачи: квантовая физика");
-inline const QString kRefraction = QStringLiteral("Задачи: преломление света");
-inline const QString kSlideTests = QStringLiteral("Тесты — спектры");
-inline const QString kLab4 = QStringLiteral("Лабораторная работа № 4");
-inline const QString kLab6 = QStringLiteral("Лабораторная работа № 6");
-inline const QString kLab7 = QStringLiteral("Лабораторная работа № 7");
-inline const QString kGasMixture = QStringLiteral("Смесь газов");
+inline constexpr Text kWaveOptics = Text{QT_TRANSLATE_NOOP("Journal", "Задачи: волновая оптика")};
+inline constexpr Text kQuantumPhysics = Text{QT_TRANSLATE_NOOP("Journal", "Задачи: квантовая физика")};
+inline constexpr Text kRefraction = Text{QT_TRANSLATE_NOOP("Journal", "Задачи: преломление света")};
+inline constexpr Text kSlideTests = Text{QT_TRANSLATE_NOOP("Journal", "Тесты — спектры")};
+inline constexpr Text kLab4 = Text{QT_TRANSLATE_NOOP("Journal", "Лабораторная работа № 4")};
+inline constexpr Text kLab6 = Text{QT_TRANSLATE_NOOP("Journal", "Лабораторная работа № 6")};
+inline constexpr Text kLab7 = Text{QT_TRANSLATE_NOOP("Journal", "Лабораторная работа № 7")};
+inline constexpr Text kGasMixture = Text{QT_TRANSLATE_NOOP("Journal", "Смесь газов")};
 
 // Column headers of the table, the CSV file and the printout.
-inline const QString kWhenColumn = QStringLiteral("Дата и время");
-inline const QString kPupilColumn = QStringLiteral("Ученик");
-inline const QString kWorkColumn = QStringLiteral("Работа");
-inline const QString kMarkColumn = QStringLiteral("Оценка");
-inline const QString kVerdictColumn = QStringLiteral("Итог");
-inline const QString kDetailsColumn = QStringLiteral("Подробности");
-inline const QString kComputerColumn = QStringLiteral("Компьютер");
+inline constexpr Text kWhenColumn = Text{QT_TRANSLATE_NOOP("Journal", "Дата и время")};
+inline constexpr Text kPupilColumn = Text{QT_TRANSLATE_NOOP("Journal", "Ученик")};
+inline constexpr Text kWorkColumn = Text{QT_TRANSLATE_NOOP("Journal", "Работа")};
+inline constexpr Text kMarkColumn = Text{QT_TRANSLATE_NOOP("Journal", "Оценка")};
+inline constexpr Text kVerdictColumn = Text{QT_TRANSLATE_NOOP("Journal", "Итог")};
+inline constexpr Text kDetailsColumn = Text{QT_TRANSLATE_NOOP("Journal", "Подробности")};
+inline constexpr Text kComputerColumn = Text{QT_TRANSLATE_NOOP("Journal", "Компьютер")};
 
-inline const QString kRight = QStringLiteral("верно");
-inline const QString kWrong = QStringLiteral("неверно");
+inline constexpr Text kRight = Text{QT_TRANSLATE_NOOP("Journal", "верно")};
+inline constexpr Text kWrong = Text{QT_TRANSLATE_NOOP("Journal", "неверно")};
 // Dates and times as a Russian reader writes them (and a Russian spreadsheet reads them).
-inline const QString kDateTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
-inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+inline constexpr Text kDateTimeFormat = Text{QT_TRANSLATE_NOOP("Journal", "dd.MM.yyyy HH:mm")};
+inline constexpr Text kDateFormat = Text{QT_TRANSLATE_NOOP("Journal", "dd.MM.yyyy")};
 
 // The summary line.
-inline const QString kRecordCount = QStringLiteral("Записей: %1.");
-inline const QString kMeanMarks = QStringLiteral(" Средняя оценка: %1.");
-inline const QString kRightShares = QStringLiteral(" Верно: %1.");
+inline constexpr Text kRecordCount = Text{QT_TRANSLATE_NOOP("Journal", "Записей: %1.")};
+inline constexpr Text kMeanMarks = Text{QT_TRANSLATE_NOOP("Journal", " Средняя оценка: %1.")};
+inline constexpr Text kRightShares = Text{QT_TRANSLATE_NOOP("Journal", " Верно: %1.")};
 // "Задачи: волновая оптика — 4,2"
 inline const QString kWorkValue = QStringLiteral("%1 — %2");
 // "Лабораторная работа № 6 — 3 из 4"
-inline const QString kRightOf = QStringLiteral("%1 — %2 из %3");
+inline constexpr Text kRightOf = Text{QT_TRANSLATE_NOOP("Journal", "%1 — %2 из %3")};
 inline const QString kListSeparator = QStringLiteral("; ");
 
 // The chart: its title, the short names of the works on its rows (in the order of
 // journal::kWorks) and what it says without marks.
-inline const QString kChartTitle = QStringLiteral("Средняя оценка по работам");
-inline const QString kChartEmpty = QStringLiteral("Оценок нет");
-inline const QString kShortTitles[] = {
-    QStringLiteral("Волновая оптика"), QStringLiteral("Квантовая физика"), QStringLiteral("Преломление"),
-    QStringLiteral("Тесты"),           QStringLiteral("Лаб. № 4"),         QStringLiteral("Лаб. № 6"),
-    QStringLiteral("Лаб. № 7"),        QStringLiteral("Смесь газов"),
+inline constexpr Text kChartTitle = Text{QT_TRANSLATE_NOOP("Journal", "Средняя оценка по работам")};
+inline constexpr Text kChartEmpty = Text{QT_TRANSLATE_NOOP("Journal", "Оценок нет")};
+inline constexpr Text kShortTitles[] = {
+    Text{QT_TRANSLATE_NOOP("Journal", "Волновая оптика")}, Text{QT_TRANSLATE_NOOP("Journal", "Квантовая физика")}, Text{QT_TRANSLATE_NOOP("Journal", "Преломление")},
+    Text{QT_TRANSLATE_NOOP("Journal", "Тесты")},           Text{QT_TRANSLATE_NOOP("Journal", "Лаб. № 4")},         Text{QT_TRANSLATE_NOOP("Journal", "Лаб. № 6")},
+    Text{QT_TRANSLATE_NOOP("Journal", "Лаб. № 7")},        Text{QT_TRANSLATE_NOOP("Journal", "Смесь газов")},
 };
 
 // The printout.
-inline const QString kReportTitle = QStringLiteral("Журнал результатов");
-inline const QString kPrintedOn = QStringLiteral("Напечатано %1");
-inline const QString kSelection = QStringLiteral("Отбор: %1");
+inline constexpr Text kReportTitle = Text{QT_TRANSLATE_NOOP("Journal", "Журнал результатов")};
+inline constexpr Text kPrintedOn = Text{QT_TRANSLATE_NOOP("Journal", "Напечатано %1")};
+inline constexpr Text kSelection = Text{QT_TRANSLATE_NOOP("Journal", "Отбор: %1")};
 
 // The question the laboratory works and the slide tests ask once per run.
-inline const QString kPupilPrompt = QStringLiteral("Ваши имя и фамилия? Результат запишется в журнал.");
-inline const QString kPupilTitle = QStringLiteral("Запись результата");
+inline constexpr Text kPupilPrompt = Text{QT_TRANSLATE_NOOP("Journal", "Ваши имя и фамилия? Результат запишется в журнал.")};
+inline constexpr Text kPupilTitle = Text{QT_TRANSLATE_NOOP("Journal", "Запись результата")};
 // What the pupil is told, once a run, when a result could not go into the journal at once.
-inline const QString kResultWaits = QStringLiteral(
-    "Журнал сейчас занят другой программой. Результат сохранён и будет записан в журнал позже — "
-    "продолжайте работу.");
-inline const QString kResultNotSaved = QStringLiteral(
-    "Результат не удалось сохранить в журнал (%1). Не закрывайте программу и сообщите учителю: "
-    "программа попробует записать его снова со следующим результатом.");
+inline constexpr Text kResultWaits = Text{QT_TRANSLATE_NOOP("Journal", "Журнал сейчас занят другой программой. Результат сохранён и будет записан в журнал позже — "
+    "продолжайте работу.")};
+inline constexpr Text kResultNotSaved = Text{QT_TRANSLATE_NOOP("Journal", "Результат не удалось сохранить в журнал (%1). Не закрывайте программу и сообщите учителю: "
+    "программа попробует записать его снова со следующим результатом.")};
 
 // Why a journal file could not be read or written.
-inline const QString kNotAJournal = QStringLiteral("это не журнал Волнетики или файл повреждён");
-inline const QString kNewerVersion = QStringLiteral("файл записан более новой версией программы");
-inline const QString kCannotOpen = QStringLiteral("файл не открывается");
-inline const QString kBusy = QStringLiteral("файл занят другой программой");
-inline const QString kReadOnly = QStringLiteral("файл только для чтения");
-inline const QString kDiskFull = QStringLiteral("диск заполнен");
-inline const QString kFolderMissing = QStringLiteral("папка недоступна");
-inline const QString kFolderUnreadable = QStringLiteral("папка не читается");
-inline const QString kOtherError = QStringLiteral("ошибка чтения или записи");
-inline const QString kNoDriver = QStringLiteral("нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)");
+inline constexpr Text kNotAJournal = Text{QT_TRANSLATE_NOOP("Journal", "это не журнал Волнетики или файл повреждён")};
+inline constexpr Text kNewerVersion = Text{QT_TRANSLATE_NOOP("Journal", "файл записан более новой версией программы")};
+inline constexpr Text kCannotOpen = Text{QT_TRANSLATE_NOOP("Journal", "файл не открывается")};
+inline constexpr Text kBusy = Text{QT_TRANSLATE_NOOP("Journal", "файл занят другой программой")};
+inline constexpr Text kReadOnly = Text{QT_TRANSLATE_NOOP("Journal", "файл только для чтения")};
+inline constexpr Text kDiskFull = Text{QT_TRANSLATE_NOOP("Journal", "диск заполнен")};
+inline constexpr Text kFolderMissing = Text{QT_TRANSLATE_NOOP("Journal", "папка недоступна")};
+inline constexpr Text kFolderUnreadable = Text{QT_TRANSLATE_NOOP("Journal", "папка не читается")};
+inline constexpr Text kOtherError = Text{QT_TRANSLATE_NOOP("Journal", "ошибка чтения или записи")};
+inline constexpr Text kNoDriver = Text{QT_TRANSLATE_NOOP("Journal", "нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)")};
 // Entries of the shared folder named like a journal that are not read.
-inline const QString kIsAFolder = QStringLiteral("это папка, а не файл журнала");
-inline const QString kNotARegularFile = QStringLiteral("это не обычный файл (канал или устройство)");
-inline const QString kLinkOutside = QStringLiteral("это ссылка на файл вне общей папки");
-inline const QString kTooLarge = QStringLiteral("файл слишком большой (%1 МБ)");
+inline constexpr Text kIsAFolder = Text{QT_TRANSLATE_NOOP("Journal", "это папка, а не файл журнала")};
+inline constexpr Text kNotARegularFile = Text{QT_TRANSLATE_NOOP("Journal", "это не обычный файл (канал или устройство)")};
+inline constexpr Text kLinkOutside = Text{QT_TRANSLATE_NOOP("Journal", "это ссылка на файл вне общей папки")};
+inline constexpr Text kTooLarge = Text{QT_TRANSLATE_NOOP("Journal", "файл слишком большой (%1 МБ)")};
 // Files that are not read because of what they hold or how long they take.
-inline const QString kUnsafeSchema = QStringLiteral("в файле есть представления или триггеры — журнал Волнетики их не содержит");
-inline const QString kNotARecordsTable = QStringLiteral("таблица записей устроена не так, как в журнале Волнетики");
-inline const QString kTooSlow = QStringLiteral("файл читается слишком долго (дольше %1 с)");
+inline constexpr Text kUnsafeSchema = Text{QT_TRANSLATE_NOOP("Journal", "в файле есть представления или триггеры — журнал Волнетики их не содержит")};
+inline constexpr Text kNotARecordsTable = Text{QT_TRANSLATE_NOOP("Journal", "таблица записей устроена не так, как в журнале Волнетики")};
+inline constexpr Text kTooSlow = Text{QT_TRANSLATE_NOOP("Journal", "файл читается слишком долго (дольше %1 с)")};
 // Remarks on files that were read.
-inline const QString kRowsCut = QStringLiteral("показаны только первые %1 записей файла");
-inline const QString kTextsCut = QStringLiteral("длинные тексты показаны не целиком, до %1 знаков (записей: %2)");
-inline const QString kOtherComputers = QStringLiteral("записи других компьютеров, не того, чей это файл: %1");
-inline const QString kSealsBroken =
-    QStringLiteral("запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1");
-inline const QString kSealedUnread = QStringLiteral("запечатанные записи не прочитаны — нужен пароль учителя: %1");
-inline const QString kIdsRepeat = QStringLiteral("записи с теми же номерами, что в других файлах, но с другим содержанием: %1");
+inline constexpr Text kRowsCut = Text{QT_TRANSLATE_NOOP("Journal", "показаны только первые %1 записей файла")};
+inline constexpr Text kTextsCut = Text{QT_TRANSLATE_NOOP("Journal", "длинные тексты показаны не целиком, до %1 знаков (записей: %2)")};
+inline constexpr Text kOtherComputers = Text{QT_TRANSLATE_NOOP("Journal", "записи других компьютеров, не того, чей это файл: %1")};
+inline constexpr Text kSealsBroken = Text{QT_TRANSLATE_NOOP("Journal", "запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1")};
+inline constexpr Text kSealedUnread = Text{QT_TRANSLATE_NOOP("Journal", "запечатанные записи не прочитаны — нужен пароль учителя: %1")};
+inline constexpr Text kIdsRepeat = Text{QT_TRANSLATE_NOOP("Journal", "записи с теми же номерами, что в других файлах, но с другим содержанием: %1")};
 // Why a record is shown in red (its tooltip).
-inline const QString kDoubtOtherComputer =
-    QStringLiteral("Запись другого компьютера в файле этого компьютера: её могли подложить.");
-inline const QString kDoubtIdRepeats =
-    QStringLiteral("Запись с тем же номером, но другим содержанием есть в другом файле: одна из них подложена.");
-inline const QString kDoubtTextCut = QStringLiteral("Текст записи слишком длинный и показан не целиком.");
-inline const QString kDoubtSealBroken = QStringLiteral(
-    "Запечатанная запись не открывается ключом учителя: её изменили после записи. Имя и оценка не показаны.");
+inline constexpr Text kDoubtOtherComputer = Text{QT_TRANSLATE_NOOP("Journal", "Запись другого компьютера в файле этого компьютера: её могли подложить.")};
+inline constexpr Text kDoubtIdRepeats = Text{QT_TRANSLATE_NOOP("Journal", "Запись с тем же номером, но другим содержанием есть в другом файле: одна из них подложена.")};
+inline constexpr Text kDoubtTextCut = Text{QT_TRANSLATE_NOOP("Journal", "Текст записи слишком длинный и показан не целиком.")};
+inline constexpr Text kDoubtSealBroken = Text{QT_TRANSLATE_NOOP("Journal", "Запечатанная запись не открывается ключом учителя: её изменили после записи. Имя и оценка не показаны.")};
 // A deletion that did not hold.
-inline const QString kDeleteUndone = QStringLiteral("после удаления записи снова в файле (%1)");
+inline constexpr Text kDeleteUndone = Text{QT_TRANSLATE_NOOP("Journal", "после удаления записи снова в файле (%1)")};
 // Why records wait on a pupil's computer instead of going to the shared folder.
-inline const QString kNoTeacherKey = QStringLiteral(
-    "не задан открытый ключ учителя (journal/teacherPublicKey): записи ждут на этом компьютере, "
-    "чтобы в общей папке никто, кроме учителя, не прочитал их");
-inline const QString kNoLibrary = QStringLiteral("программа установлена не полностью: нет библиотеки журнала (%1)");
+inline constexpr Text kNoTeacherKey = Text{QT_TRANSLATE_NOOP("Journal", "не задан открытый ключ учителя (journal/teacherPublicKey): записи ждут на этом компьютере, "
+    "чтобы в общей папке никто, кроме учителя, не прочитал их")};
+inline constexpr Text kNoLibrary = Text{QT_TRANSLATE_NOOP("Journal", "программа установлена не полностью: нет библиотеки журнала (%1)")};
 
 }  // namespace journal::text

@@ -80,7 +80,7 @@ std::unique_ptr<QTextDocument> reportDocument(const ReportContent& content)
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(reportFont());
     document->addResource(QTextDocument::ImageResource, kChartUrl, chartImage(content.works));
-    QString html = QStringLiteral("<h2>") + text::kReportTitle.toHtmlEscaped() + QStringLiteral("</h2>");
+    QString html = QStringLiteral("<h2>") + text::kReportTitle.toString().toHtmlEscaped() + QStringLiteral("</h2>");
     html += paragraph(text::kPrintedOn.arg(content.printedAt.toString(text::kDateTimeFormat)));
     if (!content.selection.isEmpty())
         html += paragraph(text::kSelection.arg(content.selection));

@@ -3,6 +3,7 @@
 
 #include "platform/model/conversions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -144,7 +145,7 @@ std::vector<ChartBar> chartBars(const Results& rows, int measureCount)
     }
     if (const auto mean = chartMean(rows, count)) {
         ChartBar last = bar(*mean, rows[static_cast<std::size_t>(count - 1)].dn, 3.0 * count + 20);
-        last.value += QStringLiteral("ср.");
+        last.value += QCoreApplication::translate("RefractionLab", "ср.");
         bars.push_back(last);
     }
     return bars;

@@ -4,6 +4,7 @@
 #include "platform/model/conversions.h"
 #include "resources/grating_spectrum.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -171,13 +172,14 @@ QString comparisonSign(double computedUm, double pupilNm)
 
 QString slitWidthText(int value)
 {
-    return QStringLiteral("Ширина щели коллиматора ") + num::toText(value / 10.0) + QStringLiteral(" мм");
+    return QCoreApplication::translate("GratingLab", "Ширина щели коллиматора %1 мм").arg(num::toText(value / 10.0));
 }
 
 QString readoutText(float clickedNm, const QString& colourName)
 {
-    return num::toText(clickedNm) + QStringLiteral(" нм   ") + num::toText(clickedNm / 1000.0f) +
-           QStringLiteral(" мкм.  Цвет ") + colourName;
+    // One pass of arg(): the colour name is a text, never a place marker.
+    return QCoreApplication::translate("GratingLab", "%1 нм   %2 мкм.  Цвет %3")
+        .arg(num::toText(clickedNm), num::toText(clickedNm / 1000.0f), colourName);
 }
 
 }  // namespace lab6

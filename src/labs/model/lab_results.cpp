@@ -7,6 +7,7 @@
 #include "optics/gas_lines.h"
 #include "platform/model/conversions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ journal::Result lab4(const QString& radius, const QString& upperLeg, const QStri
 {
     journal::Result r;
     r.work = journal::Work::Lab4;
-    r.details = QStringLiteral("R = %1 мм; AE = %2 мм; CD = %3 мм; n = %4; Δn = %5")
+    r.details = QCoreApplication::translate("Journal", "R = %1 мм; AE = %2 мм; CD = %3 мм; n = %4; Δn = %5")
                     .arg(radius.trimmed(), upperLeg.trimmed(), lowerLeg.trimmed(), num::toText(n), num::toText(dn));
     return r;
 }
@@ -50,7 +51,7 @@ journal::Result lab6(const Lab6Check& c)
     journal::Result r;
     r.work = journal::Work::Lab6;
     r.right = c.accepted;
-    r.details = QStringLiteral("d = %1 мм; k = %2; b = %3 мм; a = %4 мм; λ ученика = %5 мкм; λ программы = %6 мкм")
+    r.details = QCoreApplication::translate("Journal", "d = %1 мм; k = %2; b = %3 мм; a = %4 мм; λ ученика = %5 мкм; λ программы = %6 мкм")
                     .arg(c.period.trimmed(), c.order.trimmed(), c.coordinateB.trimmed(), c.distanceA.trimmed(),
                          c.pupilUm.trimmed(), num::toText(c.computedUm));
     return r;
@@ -77,11 +78,11 @@ journal::Result lab7(const std::vector<int>& gasBoxes, const std::vector<float>&
     for (float nm : marksNm) {
         const bool onLine = markOnLine(nm, gasBoxes);
         allOnLines = allOnLines && onLine;
-        marks << QStringLiteral("%1 нм%2 — %3")
+        marks << QCoreApplication::translate("Journal", "%1 нм%2 — %3")
                      .arg(num::toText(static_cast<int>(nm)), lab_colours::colourName(nm, QString()), verdict(onLine));
     }
     r.right = allOnLines;
-    r.details = QStringLiteral("Газы: %1. Отмечены линии: %2").arg(gasList(gasBoxes), marks.join(QStringLiteral("; ")));
+    r.details = QCoreApplication::translate("Journal", "Газы: %1. Отмечены линии: %2").arg(gasList(gasBoxes), marks.join(QStringLiteral("; ")));
     return r;
 }
 
@@ -110,7 +111,7 @@ journal::Result MixtureAnswer::result() const
     const std::vector<int> mixture = mixtureGases(mixture_);
     const std::vector<int> answer = sortedGases(ticked_);
     r.right = answer == mixture;
-    r.details = QStringLiteral("Смесь: %1. Выбраны: %2").arg(gasList(mixture), gasList(answer));
+    r.details = QCoreApplication::translate("Journal", "Смесь: %1. Выбраны: %2").arg(gasList(mixture), gasList(answer));
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "optics/gas_lines.h"
 #include "platform/model/conversions.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cmath>
 
@@ -63,15 +64,15 @@ int mixtureNumber(double random) { return static_cast<int>(num::Int(random * kMi
 
 QString slitCaption(int slitWidth)
 {
-    return QStringLiteral("Ширина щели коллиматора ") + num::toText(slitWidth / 10.0) + QStringLiteral(" мм");
+    return QCoreApplication::translate("GasSpectraWindow", "Ширина щели коллиматора %1 мм").arg(num::toText(slitWidth / 10.0));
 }
 
 float clickedWavelength(double x) { return static_cast<float>(num::Int(std::abs(x))); }
 
 QString readout(float wavelength, const QString& colourName)
 {
-    return QStringLiteral("     ") + num::toText(wavelength) + QStringLiteral(" нм   ") + num::toText(wavelength / 1000.0f) +
-           QStringLiteral(" мкм.  Цвет ") + colourName;
+    return QStringLiteral("     ") + QCoreApplication::translate("GasSpectraWindow", "%1 нм   %2 мкм.  Цвет %3")
+                                      .arg(num::toText(wavelength), num::toText(wavelength / 1000.0f), colourName);
 }
 
 }  // namespace spectra

@@ -4,6 +4,9 @@
 // sixth, the exact answers a pupil must type, the two texts of the constants
 // label and the few captions in which the three windows differ.
 
+#include "platform/model/ui_text.h"
+
+#include <QString>
 #include <array>
 
 namespace problems {
@@ -40,6 +43,11 @@ struct ProblemBank {
     // The other sets ask nothing then.
     bool problem1FallsBackToVariant2;
 };
+
+// A text of a bank as the pupil reads it: problems, constants and captions are marked with
+// QT_TRANSLATE_NOOP("problems", …) and shown in the language installed. The answer keys and
+// their units are not texts: they stay as written, whatever the language.
+inline QString shown(const char* bankText) { return bankText ? ui::translated("problems", bankText) : QString(); }
 
 const ProblemBank& waveOpticsBank();
 const ProblemBank& quantumBank();

@@ -3,6 +3,7 @@
 
 #include "journal/model/journal_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace problem_results {
@@ -27,11 +28,11 @@ journal::Result pass(const problems::ProblemSetState& state, const problems::Pro
     for (std::size_t i = 0; i < judged.size(); ++i) {
         const QString& given = state.givenAnswers[i + 1];
         // One pass of arg(): a typed "%1" stays as typed.
-        answers << QStringLiteral("%1) %2 — %3")
-                       .arg(QString::number(i + 1), given.isEmpty() ? QStringLiteral("нет ответа") : given,
+        answers << QCoreApplication::translate("Journal", "%1) %2 — %3")
+                       .arg(QString::number(i + 1), given.isEmpty() ? QCoreApplication::translate("Journal", "нет ответа") : given,
                             judged[i] ? journal::text::kRight : journal::text::kWrong);
     }
-    r.details = QStringLiteral("Вариант %1. %2. Ошибок: %3")
+    r.details = QCoreApplication::translate("Journal", "Вариант %1. %2. Ошибок: %3")
                     .arg(state.variantText.trimmed(), answers.join(QStringLiteral("; ")),
                          QString::number(state.wrongCount));
     return r;
@@ -42,7 +43,7 @@ journal::Result slideTests(const slidetests::Tally& tally)
     journal::Result r;
     r.work = journal::Work::SlideTests;
     r.mark = tally.right();
-    r.details = QStringLiteral("Ответов: %1; ошибок: %2").arg(tally.answers()).arg(tally.errors());
+    r.details = QCoreApplication::translate("Journal", "Ответов: %1; ошибок: %2").arg(tally.answers()).arg(tally.errors());
     return r;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/model/conversions.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -48,10 +49,14 @@ bool sameNumber(const QString& given, const QString& key)
 // Words are the same whatever their case; "е" stands for "ё", as in ordinary print.
 QString plainWord(const QString& word) { return word.toLower().replace(QStringLiteral("ё"), QStringLiteral("е")); }
 
-// Words of one meaning, blank-separated: a pupil may answer with any of them.
+// Words of one meaning, blank-separated: a pupil may answer with any of them. The keys are
+// Russian words whatever the language shown; the English words of the English interface
+// mean the same.
 constexpr const char* kSameMeaning[] = {
-    "увеличивается увеличится растёт вырастет возрастает возрастёт",
-    "уменьшается уменьшится убывает",
+    "увеличивается увеличится растёт вырастет возрастает возрастёт increases increase grows rises",
+    "уменьшается уменьшится убывает decreases decrease",
+    "фиолетовый violet", "синий blue", "голубой cyan", "зелёный green", "жёлтый yellow", "оранжевый orange",
+    "красный red",
 };
 
 // The first word of the word's meaning, or the plain word itself.
@@ -73,7 +78,10 @@ struct UnitSpellings {
     const char* others;
 };
 constexpr UnitSpellings kUnitSpellings[] = {
-    {"°", "º град. град градусов градуса градус"},
+    {"°", "º град. град градусов градуса градус deg degrees"},
+    // The symbols of the English interface.
+    {"мкм", "µm μm um"}, {"нм", "nm"}, {"ТГц", "THz"}, {"эВ", "eV"}, {"В", "V"}, {"км/с", "km/s"},
+    {"Мм/с", "Mm/s"}, {"кг", "kg"},
 };
 
 QStringList spellingsOf(const QString& unit)
@@ -228,7 +236,7 @@ void countAnswers(ProblemSetState& state, const ProblemBank& bank)
 
 QString markCaption(int right, int wrong)
 {
-    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(wrong);
+    return QCoreApplication::translate("ProblemSetWindow", "Оценка %1; ошибок — %2").arg(num::toText(right), num::toText(wrong));
 }
 
 QString markText(const QString& pupilName, int right, int wrong)
@@ -239,7 +247,9 @@ QString markText(const QString& pupilName, int right, int wrong)
 QString variantCaption(const QString& typed)
 {
     const std::optional<double> variant = typedVariant(typed);
-    return QStringLiteral("Вариант") + (variant ? QLatin1Char(' ') + num::toText(*variant) : QString());
+    if (!variant)
+        return QCoreApplication::translate("ProblemSetWindow", "Вариант");
+    return QCoreApplication::translate("ProblemSetWindow", "Вариант %1").arg(num::toText(*variant));
 }
 
 }  // namespace problems

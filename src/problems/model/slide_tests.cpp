@@ -3,6 +3,7 @@
 
 #include "platform/model/conversions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace slidetests {
@@ -40,7 +41,7 @@ bool matches(int slide, const Ticks& ticks)
 
 QString resultText(int right, int errors)
 {
-    return QStringLiteral("Оценка ") + num::toText(right) + QStringLiteral("; ошибок — ") + num::toText(errors);
+    return QCoreApplication::translate("SlideTests", "Оценка %1; ошибок — %2").arg(num::toText(right), num::toText(errors));
 }
 
 bool Tally::answer(int chosenSlide, const std::vector<int>& shownSlides, const Ticks& ticks)

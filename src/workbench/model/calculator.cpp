@@ -3,6 +3,7 @@
 
 #include "platform/model/conversions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,14 +26,14 @@ QString hint(Problem problem)
 {
     switch (problem) {
     case Problem::None: return {};
-    case Problem::XIsZero: return QStringLiteral("Введите X ≠ 0");
-    case Problem::KIsZero: return QStringLiteral("Введите k ≠ 0");
-    case Problem::OutOfRange: return QStringLiteral("Вне диапазона");
+    case Problem::XIsZero: return QCoreApplication::translate("GratingCalculator", "Введите X ≠ 0");
+    case Problem::KIsZero: return QCoreApplication::translate("GratingCalculator", "Введите k ≠ 0");
+    case Problem::OutOfRange: return QCoreApplication::translate("GratingCalculator", "Вне диапазона");
     }
     return {};
 }
 
-QString resultText(float micrometres) { return num::toText(micrometres) + QStringLiteral(" мкм"); }
+QString resultText(float micrometres) { return QCoreApplication::translate("GratingCalculator", "%1 мкм").arg(num::toText(micrometres)); }
 
 QString listLine(int i, float micrometres)
 {

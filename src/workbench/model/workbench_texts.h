@@ -3,76 +3,76 @@
 // Every text the workbench shows, in one place, word for word: the spaces count
 // (two before "при" in the scene titles, the leading spaces of the instruction lines).
 
+#include "platform/model/ui_text.h"
+
 #include <QString>
 
 namespace workbench::text {
 
-inline const QString windowTitle = QStringLiteral("Исследование");
-inline const QString spectrumCheck = QStringLiteral("Спектр");
-inline const QString instruction = QStringLiteral("Инструкция");
+inline constexpr char kContext[] = "Workbench";
+using Text = ui::Text<kContext>;
+
+inline constexpr Text windowTitle = Text{QT_TRANSLATE_NOOP("Workbench", "Исследование")};
+inline constexpr Text spectrumCheck = Text{QT_TRANSLATE_NOOP("Workbench", "Спектр")};
+inline constexpr Text instruction = Text{QT_TRANSLATE_NOOP("Workbench", "Инструкция")};
 // Names that screen readers give the pictures and the scroll bar.
-inline const QString drawingName = QStringLiteral("Рисунок");
-inline const QString upperStripName = QStringLiteral("Спектр, красный вверху");
-inline const QString lowerStripName = QStringLiteral("Спектр, фиолетовый вверху");
-inline const QString wavelengthBarName = QStringLiteral("Длина волны, нм");
-inline const QString scrollSpectrumName = QStringLiteral("Спектр для выбора длины волны");
-inline const QString badgeName = QStringLiteral("Об авторе");
+inline constexpr Text drawingName = Text{QT_TRANSLATE_NOOP("Workbench", "Рисунок")};
+inline constexpr Text upperStripName = Text{QT_TRANSLATE_NOOP("Workbench", "Спектр, красный вверху")};
+inline constexpr Text lowerStripName = Text{QT_TRANSLATE_NOOP("Workbench", "Спектр, фиолетовый вверху")};
+inline constexpr Text wavelengthBarName = Text{QT_TRANSLATE_NOOP("Workbench", "Длина волны, нм")};
+inline constexpr Text scrollSpectrumName = Text{QT_TRANSLATE_NOOP("Workbench", "Спектр для выбора длины волны")};
+inline constexpr Text badgeName = Text{QT_TRANSLATE_NOOP("Workbench", "Об авторе")};
 // Beside the strips when the typed d, X and k put the spectrum off the drawing: the strips
 // are then drawn for the design values. No break inside a value ("d = 0,01 мм").
-inline const QString stripsForDesignPeriod = QStringLiteral(
-    "Полоски спектра нарисованы для d\u00A0=\u00A00,01\u00A0мм, X\u00A0=\u00A0500\u00A0мм, k\u00A0=\u00A01");
+inline constexpr Text stripsForDesignPeriod = Text{QT_TRANSLATE_NOOP("Workbench", "Полоски спектра нарисованы для d = 0,01 мм, X = 500 мм, k = 1")};
 // The picture button shares its caption with the check box.
-inline const QString spectrumPassName = QStringLiteral("Спектр первого порядка и задание");
+inline constexpr Text spectrumPassName = Text{QT_TRANSLATE_NOOP("Workbench", "Спектр первого порядка и задание")};
 
-inline const QString interferenceTitle = QStringLiteral("Схема хода волн  при интерференции света");
-inline const QString diffractionTitle = QStringLiteral("Схема хода лучей  при дифракции света");
+inline constexpr Text interferenceTitle = Text{QT_TRANSLATE_NOOP("Workbench", "Схема хода волн  при интерференции света")};
+inline constexpr Text diffractionTitle = Text{QT_TRANSLATE_NOOP("Workbench", "Схема хода лучей  при дифракции света")};
 // The research task: the order k as typed and the period d go between the pieces.
-inline const QString researchTaskStart = QStringLiteral("Выберите мышкой цвет в спектре ");
-inline const QString researchTaskOrder = QStringLiteral("-го порядка. Период решётки равен ");
-inline const QString researchTaskEnd = QStringLiteral(
-    " мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
-    "Сравните с числом вверху.");
-inline const QString spectrumTask = QStringLiteral(
-    "Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и "
-    "определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.");
+inline constexpr Text researchTaskStart = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите мышкой цвет в спектре ")};
+inline constexpr Text researchTaskOrder = Text{QT_TRANSLATE_NOOP("Workbench", "-го порядка. Период решётки равен ")};
+inline constexpr Text researchTaskEnd = Text{QT_TRANSLATE_NOOP("Workbench", " мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
+    "Сравните с числом вверху.")};
+inline constexpr Text spectrumTask = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и "
+    "определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.")};
 
-inline const QString chooseColour = QStringLiteral("Выберите цвет");
-inline const QString nanometresAfterNumber = QStringLiteral(" нм");
-inline const QString micrometresAfterNumber = QStringLiteral(" мкм");
+inline constexpr Text chooseColour = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите цвет")};
+inline constexpr Text nanometresAfterNumber = Text{QT_TRANSLATE_NOOP("Workbench", " нм")};
+inline constexpr Text micrometresAfterNumber = Text{QT_TRANSLATE_NOOP("Workbench", " мкм")};
 
-inline const QString micrometres = QStringLiteral("мкм");
-inline const QString legY = QStringLiteral("Y мм");
-inline const QString legX = QStringLiteral("X мм");
+inline constexpr Text micrometres = Text{QT_TRANSLATE_NOOP("Workbench", "мкм")};
+inline constexpr Text legY = Text{QT_TRANSLATE_NOOP("Workbench", "Y мм")};
+inline constexpr Text legX = Text{QT_TRANSLATE_NOOP("Workbench", "X мм")};
 inline const QString defaultLegX = QStringLiteral("500");
-inline const QString pause = QStringLiteral("Стоп");
-inline const QString resume = QStringLiteral("Пуск");
+inline constexpr Text pause = Text{QT_TRANSLATE_NOOP("Workbench", "Стоп")};
+inline constexpr Text resume = Text{QT_TRANSLATE_NOOP("Workbench", "Пуск")};
 inline const QString secondOrder = QStringLiteral("2");
 
-inline const QString help = QStringLiteral(
-    "Выберите вид исследования и нажмите соответствующую кнопку. Измените длину волны (скроллбар со спектром), "
+inline constexpr Text help = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите вид исследования и нажмите соответствующую кнопку. Измените длину волны (скроллбар со спектром), "
     "передвигая бегунок скроллбара, наблюдайте изменение изображения. Для выполнения лабораторных работ прочтите "
-    "инструкцию.");
+    "инструкцию.")};
 
-inline const QString lab4Title =
-    QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»");
+inline constexpr Text lab4Title = Text{QT_TRANSLATE_NOOP("Workbench", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»")};
 inline const QString lab4Radius = QStringLiteral("60");
 inline const QString lab4UpperLeg = QStringLiteral("50");
 inline const QString lab4LowerLeg = QStringLiteral("34");
 
 // Captions of the design rows (UTF-8, as the rows take them).
-inline constexpr const char* readoutHeadingCaption = "Длина волны/Цвет";
-inline constexpr const char* clearCaption = "Очистка рисунка";
-inline constexpr const char* diffractionCaption = "Дифракция";
-inline constexpr const char* interferenceCaption = "Интерференция";
-inline constexpr const char* researchCaption = "Исследование";
-inline constexpr const char* pauseCaption = "Стоп";
-inline constexpr const char* spectrumPassCaption = "Спектр";
-inline constexpr const char* helpButtonCaption = "Справка";
-inline constexpr const char* calculatorButtonCaption = "Калькулятор";
-inline constexpr const char* gratingLabCaption = "Лаб. работа 6";
-inline constexpr const char* gasSpectraCaption = "Лаб. работа 7";
-inline constexpr const char* refractionLabCaption = "Лаб. работа 4";
-inline constexpr const char* instructionCaption = "Инструкция";
-inline constexpr const char* wavesCaption = "Волны";
+inline constexpr const char* readoutHeadingCaption = QT_TRANSLATE_NOOP("Workbench", "Длина волны/Цвет");
+inline constexpr const char* clearCaption = QT_TRANSLATE_NOOP("Workbench", "Очистка рисунка");
+inline constexpr const char* diffractionCaption = QT_TRANSLATE_NOOP("Workbench", "Дифракция");
+inline constexpr const char* interferenceCaption = QT_TRANSLATE_NOOP("Workbench", "Интерференция");
+inline constexpr const char* researchCaption = QT_TRANSLATE_NOOP("Workbench", "Исследование");
+inline constexpr const char* pauseCaption = QT_TRANSLATE_NOOP("Workbench", "Стоп");
+inline constexpr const char* spectrumPassCaption = QT_TRANSLATE_NOOP("Workbench", "Спектр");
+inline constexpr const char* helpButtonCaption = QT_TRANSLATE_NOOP("Workbench", "Справка");
+inline constexpr const char* calculatorButtonCaption = QT_TRANSLATE_NOOP("Workbench", "Калькулятор");
+inline constexpr const char* gratingLabCaption = QT_TRANSLATE_NOOP("Workbench", "Лаб. работа 6");
+inline constexpr const char* gasSpectraCaption = QT_TRANSLATE_NOOP("Workbench", "Лаб. работа 7");
+inline constexpr const char* refractionLabCaption = QT_TRANSLATE_NOOP("Workbench", "Лаб. работа 4");
+inline constexpr const char* instructionCaption = QT_TRANSLATE_NOOP("Workbench", "Инструкция");
+inline constexpr const char* wavesCaption = QT_TRANSLATE_NOOP("Workbench", "Волны");
 
 }  // namespace workbench::text
