@@ -35,6 +35,7 @@ void describeOptions(QCommandLineParser& parser)
         kSetTeacherPasswordOption,
         QStringLiteral("Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести "
                        "открытый ключ для компьютеров учеников.")));
+    parser.addOption(QCommandLineOption(
         kLanguageOption, QStringLiteral("Язык интерфейса: %1 (вместо настройки ui/language и языка системы)")
                              .arg(language::available().join(QStringLiteral(", "))),
         QStringLiteral("код")));

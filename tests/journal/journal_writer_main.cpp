@@ -19,8 +19,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString computer = args[2];
-    journal::JournalPlace place{QDir(args[3]).filePath(QStringLiteral("journal.sqlite")), args[1], computer,
-                                journal::publicKeyFromText(args[5])};
+    journal::JournalPlace place{QDir(args[3]).filePath(QStringLiteral("journal.sqlite")), args[1], computer};
+    place.teacherPublicKey = journal::publicKeyFromText(args[5]);
     journal::SqliteJournal journal(place, [] { return QDateTime::currentDateTimeUtc(); });
     const int records = args[4].toInt();
     for (int i = 1; i <= records; ++i) {
