@@ -27,8 +27,10 @@ protected:
     // Records go to the folder sealed to the teacher's key, which the readers here hold.
     journal::JournalPlace place(const QString& computer) const
     {
-        return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer,
-                key()->publicKey()};
+        journal::JournalPlace p{path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")),
+                                computer};
+        p.teacherPublicKey = key()->publicKey();
+        return p;
     }
     static const journal::TeacherKey* key()
     {

@@ -19,15 +19,15 @@ struct JournalPlace {
     QString localFile;     // this computer's journal, in the user's data folder
     QString sharedFolder;  // empty: the journal is not shared
     QString computer;      // this computer's name, as records carry it
-    // The school's journal server (setting `journal/server`): records go there instead of to
-    // a shared folder.
-    ServerAddress server{};
     // The teacher's public key (raw bytes) that records are sealed to in the shared folder;
     // empty: none is set, and records wait on this computer.
     QByteArray teacherPublicKey{};
     // The user account this program runs under, for a file of its own in the shared folder
     // when the computer's file there belongs to another account.
     QString account{};
+    // The school's journal server (setting `journal/server`): records go there instead of to
+    // a shared folder.
+    ServerAddress server{};
 
     bool shared() const { return !sharedFolder.isEmpty(); }
     // Records wait in the outbox of the local file until the shared folder or the server has them.
