@@ -65,7 +65,7 @@ TEST_F(ColourCodeTest, PureColoursGiveTheirCodes)
         {700, 16711680, "16711680                  длина волны 700 нм"},
     };
     for (const auto& c : cases) {
-        leftClick(c.x, 1000);
+        leftClick(c.x, 67);
         EXPECT_EQ(colourCode(readout().backgroundColor()), c.code) << c.x;
         EXPECT_EQ(readoutText(), QString::fromUtf8(c.caption));
     }
@@ -79,7 +79,7 @@ TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
     QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
     const QString first = readout().caption();
     EXPECT_TRUE(first.endsWith(QStringLiteral(" 755 нм"))) << first.toStdString();
-    const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);
+    const QRgb under = strip().colourAt(755.39, 50);
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backgroundColor(), under);
     for (int again = 0; again < 2; ++again) {
@@ -91,14 +91,14 @@ TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
-    leftClick(600, 2865);
+    leftClick(600, 191);
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(readoutText(), QStringLiteral("16777215") + kWords + QStringLiteral("600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
-    EXPECT_EQ(strip().colourAt(381, 2865), kBlack);
-    EXPECT_EQ(strip().colourAt(759, 2865), kBlack);
-    EXPECT_EQ(strip().colourAt(450, 2960), kBlack);
-    EXPECT_NE(strip().colourAt(451, 2960), kBlack);
+    EXPECT_EQ(strip().colourAt(381, 191), kBlack);
+    EXPECT_EQ(strip().colourAt(759, 191), kBlack);
+    EXPECT_EQ(strip().colourAt(450, 197), kBlack);
+    EXPECT_NE(strip().colourAt(451, 197), kBlack);
 }
 
 // The text meant over each colour band of the one colour table: black over the bright
@@ -108,13 +108,13 @@ TEST_F(ColourCodeTest, PickedTextIsMeantBlackOverTheBrightBands)
     // A mid grey on which both black and white read (contrast above 3 : 1), so the
     // picked text colour is kept everywhere.
     paintUniformPicture(qRgb(128, 128, 128));
-    leftClick(500, 500);
+    leftClick(500, 33);
     const std::pair<double, QRgb> cases[] = {
         {450, kWhite}, {480, kWhite}, {480.5, kBlack}, {530, kBlack}, {605, kBlack}, {625, kBlack},
         {625.1, kWhite}, {700, kWhite},
     };
     for (auto [x, fore] : cases) {
-        leftClick(x, 1000);
+        leftClick(x, 67);
         EXPECT_EQ(readout().textColor(), fore) << x;
     }
 }
@@ -122,7 +122,7 @@ TEST_F(ColourCodeTest, PickedTextIsMeantBlackOverTheBrightBands)
 TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
 {
     paintTestPicture();  // yellow up to about 506 nm, red to 633 nm, blue beyond
-    leftClick(400, 500);
+    leftClick(400, 33);
     const struct {
         double x;
         QRgb fore;
@@ -133,20 +133,20 @@ TEST_F(ColourCodeTest, UnreadableTextFallsBackToBlackOrWhite)
         {700, kWhite},  // white on blue stays
     };
     for (const auto& c : cases) {
-        leftClick(c.x, 1000);
+        leftClick(c.x, 67);
         EXPECT_EQ(readout().textColor(), c.fore) << c.x;
     }
     // A click on the ruler reads white: white text would vanish on it.
-    leftClick(450, 2865);
+    leftClick(450, 191);
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(readout().textColor(), kBlack);
 }
 
 TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
 {
-    leftClick(500, 500);
+    leftClick(500, 33);
     for (double nm = 380; nm < 760; nm += 2) {
-        leftClick(nm, 1000);
+        leftClick(nm, 67);
         EXPECT_GE(optics::contrastRatio(readout().textColor(), readout().backgroundColor()), optics::kReadableContrast)
             << nm << " nm: text " << readout().textColor() << " on " << readout().backgroundColor();
     }
@@ -159,7 +159,7 @@ TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
     EXPECT_EQ(strip().image(), untouched);
     EXPECT_EQ(readoutText(), QString());
 
-    leftClick(500, 500);
+    leftClick(500, 33);
     const QString reading = readoutText();
     EXPECT_NE(strip().image(), untouched);
     press(Qt::RightButton, 500, 500);
