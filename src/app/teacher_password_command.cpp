@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/teacher_password_command.h"
 
-#include "platform/journal_library.h"
+#include "journal/journal_library.h"
 
 #include <QDir>
 #include <QFile>

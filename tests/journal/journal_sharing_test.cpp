@@ -27,7 +27,7 @@ protected:
     // Records go to the folder sealed to the teacher's key, which the readers here hold.
     journal::JournalPlace place(const QString& computer) const
     {
-        return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer,
+        return {path(computer + QStringLiteral("-local/journal.sqlite")), path(QStringLiteral("shared")), computer, {},
                 key()->publicKey()};
     }
     static const journal::TeacherKey* key()

@@ -93,7 +93,7 @@ TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindTheAccessNumberAndThe
     home.showInFront();
     CommandButton& button = named<CommandButton>(home, "journalButton");
     EXPECT_EQ(button.caption(), QStringLiteral("Журнал"));
-    const auto journalShown = [this] { return forms->exists<JournalWindow>() && forms->get<JournalWindow>().isVisible(); };
+    const auto journalShown = [this] { return forms->exists<JournalWindow>() && forms->get<JournalWindow>(services).isVisible(); };
     services.scriptInput({QStringLiteral("1"), QStringLiteral("нет")});
     button.click();
     runQueuedCalls();  // the prompt opens right after the press

@@ -41,7 +41,7 @@ protected:
     journal::JournalPlace place(const QString& computer, const QString& account = QStringLiteral("pupil")) const
     {
         return {path(computer + QStringLiteral("-") + account + QStringLiteral("/journal.sqlite")), path(QStringLiteral("shared")),
-                computer, key->publicKey(), account};
+                computer, {}, key->publicKey(), account};
     }
     static journal::SqliteJournal::Clock clock()
     {
