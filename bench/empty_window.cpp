@@ -4,7 +4,6 @@
 // (with VOLNETIKA_QUIT_AFTER_FIRST_FRAME set it ends right after its first frame).
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "platform/model/twips.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -15,9 +14,8 @@ int main(int argc, char* argv[])
     startup::quitAfterFirstFrameWhenAsked();
     QWidget window;
     const bool workbench = argc > 1 && qstrcmp(argv[1], "--workbench") == 0;
-    // The workbench is designed 14895 × 8505 twips inside.
-    window.resize(twipsToPixels(workbench ? 14895 : MainWindow::kClientWidthTwips),
-                  twipsToPixels(MainWindow::kClientHeightTwips));
+    // The workbench is designed 993 × 567 pixels inside.
+    window.resize(workbench ? QSize(993, 567) : MainWindow::kDesignSize);
     window.show();
     return QApplication::exec();
 }

@@ -18,14 +18,15 @@ namespace {
 // The strip's user rectangle: x in nanometres, the span the strip is drawn over.
 constexpr double kLeftNm = 380;
 constexpr double kRightNm = 760;
-constexpr double kStripHeight = 5730;
+constexpr double kStripHeight = 382;  // design pixels
 // The base line runs on beyond the last tick, to the strip's right edge and past it.
 constexpr double kBaseLineEndNm = 780;
-// The ruler's base line at half height, and the lengths of its three kinds of ticks.
-constexpr double kBaseY = 2865;
-constexpr double kShortTickY = 2915;
-constexpr double kMediumTickY = 2945;
-constexpr double kLongTickY = 2965;
+// The ruler's base line at half height (y in design pixels down the strip), and the ends
+// of its three kinds of ticks: 3⅓, 5⅓ and 6⅔ pixels below it.
+constexpr double kBaseY = 191;
+constexpr double kShortTickY = kBaseY + 10.0 / 3;
+constexpr double kMediumTickY = kBaseY + 16.0 / 3;
+constexpr double kLongTickY = kBaseY + 20.0 / 3;
 // Ticks every 2 nm, medium ones every 10 nm, long ones with a number every 50 nm; the
 // number starts 10 nm left of its tick.
 constexpr int kTickStepNm = 2;

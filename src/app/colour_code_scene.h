@@ -14,7 +14,7 @@
 class ColourCodeScene final : public Scene {
 public:
     explicit ColourCodeScene(PictureSource strip) : strip_(std::move(strip)) {}
-    // x in nanometres across the strip (380..760), y down to its height in twips (0..5730).
+    // x in nanometres across the strip (380..760), y down to its height in design pixels (0..382).
     UserRect userRect() const override;
     QRgb background() const override { return kWhite; }
     void paint(QPainter& painter, const SceneView& view) const override;

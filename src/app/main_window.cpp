@@ -4,7 +4,6 @@
 #include "app/main_window_texts.h"
 #include "platform/control_table.h"
 #include "platform/model/fonts.h"
-#include "platform/model/twips.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 #include "resources/pictures.h"
@@ -13,16 +12,13 @@ using namespace main_window_texts;
 
 namespace {
 
-using ButtonDesign = ControlDesign<MainWindow, CommandButton>;
-using LabelDesign = ControlDesign<MainWindow, Label>;
-
-// The readout's height after load: room for two rows, twips.
-constexpr double kReadoutHeight = 780;
+// The readout's height after load: room for two rows, design pixels.
+constexpr double kReadoutHeight = 52;
 
 }  // namespace
 
 MainWindow::MainWindow(Forms& forms)
-    : Form(forms, kTitle, kClientWidthTwips, kClientHeightTwips), colourCodeScene_(resources::mainSpectrum())
+    : Form(forms, kTitle, kDesignSize), colourCodeScene_(resources::mainSpectrum())
 {
     createControls();
     connectControls();
@@ -31,53 +27,39 @@ MainWindow::MainWindow(Forms& forms)
 
 void MainWindow::createControls()
 {
-    // Design rows of the buttons and labels: member, caption, twips geometry, points, colour, role name.
-    static const ButtonDesign kButtons[] = {
-        {&MainWindow::exitButton, kExitCaption, 12635, 7705, 1815, 615, 13.5, hexColour(0xFF0000), "exitButton"},
-        {&MainWindow::researchButton, kResearchCaption, 12235, 6905, 2175, 615, 12, hexColour(0xC0FFFF),
-         "researchButton"},
-        {&MainWindow::filmButton, kFilmCaption, 11535, 655, 2655, 495, 13.5, kNoColour, "filmButton"},
-        {&MainWindow::waveOpticsButton, kWaveOpticsCaption, 12235, 6205, 2295, 495, 9.75, kNoColour,
-         "waveOpticsButton"},
-        {&MainWindow::spectraExamplesButton, kSpectraExamplesCaption, 10435, 6905, 1695, 615, 12, kNoColour,
+    using W = MainWindow;
+    // Member, caption, geometry, points, colour, role name, leaving.
+    static const ControlDesign<W> kControls[] = {
+        {&W::exitButton, kExitCaption, {842, 514, 121, 41}, 13.5, hexColour(0xFF0000), "exitButton", Leaves::Yes},
+        {&W::researchButton, kResearchCaption, {816, 460, 145, 41}, 12, hexColour(0xC0FFFF), "researchButton"},
+        {&W::filmButton, kFilmCaption, {769, 44, 177, 33}, 13.5, kNoColour, "filmButton"},
+        {&W::waveOpticsButton, kWaveOpticsCaption, {816, 414, 153, 33}, 9.75, kNoColour, "waveOpticsButton"},
+        {&W::spectraExamplesButton, kSpectraExamplesCaption, {696, 460, 113, 41}, 12, kNoColour,
          "spectraExamplesButton"},
-        {&MainWindow::helpButton, kHelpCaption, 11535, 105, 2655, 495, 13.5, hexColour(0xFFFFFF), "helpButton"},
-        {&MainWindow::slideTestsButton, kSlideTestsCaption, 10435, 6205, 1455, 495, 9.75, kNoColour,
-         "slideTestsButton"},
-        {&MainWindow::rainbowButton, kRainbowCaption, 4680, 7800, 1935, 495, 13.5, kNoColour, "rainbowButton"},
-        {&MainWindow::quantumButton, kQuantumCaption, 12235, 5305, 2295, 615, 9.75, kNoColour, "quantumButton"},
-        {&MainWindow::refractionButton, kRefractionCaption, 10435, 5305, 1695, 735, 9.75, kNoColour,
-         "refractionButton"},
+        {&W::helpButton, kHelpCaption, {769, 7, 177, 33}, 13.5, hexColour(0xFFFFFF), "helpButton"},
+        {&W::slideTestsButton, kSlideTestsCaption, {696, 414, 97, 33}, 9.75, kNoColour, "slideTestsButton"},
+        {&W::rainbowButton, kRainbowCaption, {312, 520, 129, 33}, 13.5, kNoColour, "rainbowButton"},
+        {&W::quantumButton, kQuantumCaption, {816, 354, 153, 41}, 9.75, kNoColour, "quantumButton"},
+        {&W::refractionButton, kRefractionCaption, {696, 354, 113, 49}, 9.75, kNoColour, "refractionButton"},
         // Beside the badge, under the spectrum strip: left of everything the pupils use.
-        {&MainWindow::journalButton, kJournalCaption, 1800, 7800, 1935, 495, 12, kNoColour, "journalButton"},
+        {&W::journalButton, kJournalCaption, {120, 520, 129, 33}, 12, kNoColour, "journalButton"},
+        {&W::titleLabel, kTitleLabel, {682, 87, 305, 249}, 13.5, kWhite, "titleLabel"},
+        {&W::colourCaptionLabel, kColourCaption, {56, 440, 113, 33}, 13.5, kNoColour, "colourCaptionLabel"},
+        {&W::readoutLabel, "", {189, 440, 233, 41}, 13.5, kNoColour, "readoutLabel"},
+        {&W::slideCaptionLabel, kSlideCaption, {509, 514, 145, 25}, 13.5, kNoColour, "slideCaptionLabel"},
+        {&W::slideBar, nullptr, {669, 514, 153, 33}, 0, kNoColour, "slideBar"},
+        {&W::spectrumPicture, nullptr, kPictureArea, 0, kWhite, "spectrumPicture"},
+        {&W::badge, nullptr, {8, 528, 100, 26}, 0, kNoColour, "badge"},
     };
-
-    static const LabelDesign kLabels[] = {
-        {&MainWindow::titleLabel, kTitleLabel, 10235, 1305, 4575, 3735, 13.5, kWhite, "titleLabel"},
-        {&MainWindow::colourCaptionLabel, kColourCaption, 835, 6600, 1695, 495, 13.5, kNoColour, "colourCaptionLabel"},
-        {&MainWindow::readoutLabel, "", 2835, 6600, 3495, 615, 13.5, kNoColour, "readoutLabel"},
-        {&MainWindow::slideCaptionLabel, kSlideCaption, 7635, 7705, 2175, 375, 13.5, kNoColour, "slideCaptionLabel"},
-    };
-    createFromTable<CommandButton>(this, kButtons);
-    createFromTable<Label>(this, kLabels);
-    slideBar = new HScrollBar(0, 13, 0, this);
-    slideBar->setObjectName(QStringLiteral("slideBar"));
-    placeTwips(slideBar, 10035, 7705, 2295, 495);
+    createFromTable(this, kControls);
+    slideBar->setRange(0, 13);
     slideBar->setAccessibleName(kSlideBarName);
-
-    spectrumPicture = new PictureBox(this);
-    spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
     spectrumPicture->showScene(&colourCodeScene_);
-    placeTwips(spectrumPicture, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
     spectrumPicture->setAccessibleName(kSpectrumName);
-
-    createSlides();
-
-    badge = new ImageBox(this);
-    badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 120, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
+
+    createSlides();
 }
 
 void MainWindow::connectControls()
@@ -103,8 +85,9 @@ void MainWindow::setInitialState()
 {
     setFontPoints(titleLabel, kTitlePoints);
     readoutLabel->setCaption(QString());
-    const QRectF readout = designTwips(readoutLabel);
-    placeTwips(readoutLabel, readout.x(), readout.y(), readout.width(), kReadoutHeight);
+    QRectF readout = designRect(readoutLabel);
+    readout.setHeight(kReadoutHeight);
+    place(readoutLabel, readout);
     for (ImageBox* slide : slides)
         slide->setVisible(false);
     badge->setVisible(true);

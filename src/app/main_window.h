@@ -14,8 +14,7 @@ class MainWindow final : public Form {
 public:
     // The design size of the window's inner area (the start-up benchmark's empty window
     // takes it too).
-    static constexpr double kClientWidthTwips = 14835;
-    static constexpr double kClientHeightTwips = 8505;
+    static constexpr QSize kDesignSize{989, 567};
 
     explicit MainWindow(Forms& forms);
     bool isMainWindow() const override { return true; }
@@ -28,11 +27,8 @@ private:
     void setInitialState();
     // The title label's font after load, after every resize and for the film help, points.
     static constexpr double kTitlePoints = 12;
-    // The picture area at the top left, twips: the spectrum strip or a slide fills it.
-    static constexpr double kPictureLeft = 120;
-    static constexpr double kPictureTop = 240;
-    static constexpr double kPictureWidth = 8655;
-    static constexpr double kPictureHeight = 5730;
+    // The picture area at the top left, design pixels: the spectrum strip or a slide fills it.
+    static constexpr QRectF kPictureArea{8, 16, 577, 382};
 
     void createControls();
     void connectControls();

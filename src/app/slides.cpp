@@ -11,7 +11,7 @@ void MainWindow::createSlides()
     for (std::size_t i = 0; i < slides.size(); ++i) {
         ImageBox* slide = new ImageBox(this);
         slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
-        placeTwips(slide, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight);
+        place(slide, kPictureArea);
         const QString subject = main_window_texts::kSlideSubjects[i];
         slide->setAccessibleName(main_window_texts::kSlideName.arg(i + 1).arg(subject));
         slide->setVisible(false);

@@ -2,6 +2,7 @@
 #include "app/text_windows.h"
 
 #include "app/text_windows_texts.h"
+#include "platform/control_table.h"
 #include "platform/navigator.h"
 #include "resources/pictures.h"
 #include "workbench/model/lab_instruction.h"
@@ -10,24 +11,14 @@ using namespace text_windows_texts;
 
 namespace {
 
-// The big text box, the close hint and the badge stand alike in the two text windows.
-MultiLineTextBox* bigText(QWidget* parent, const char* name)
-{
-    auto* text = new MultiLineTextBox(QString(), parent);
-    text->setObjectName(QString::fromLatin1(name));
-    placeTwips(text, 120, 120, 7935, 5535);
-    setFontPoints(text, 18);
-    return text;
-}
-
-Label* closeHint(QWidget* parent)
-{
-    auto* label = new Label(kCloseHint, parent);
-    label->setObjectName(QStringLiteral("closeHintLabel"));
-    placeTwips(label, 120, 5880, 7815, 495);
-    setFontPoints(label, 12);
-    return label;
-}
+// The big text box, the close hint and the badge stand alike in the two text windows,
+// design pixels.
+constexpr QRectF kBigTextPlace{8, 8, 529, 369};
+constexpr double kBigTextPoints = 18;
+constexpr QRectF kCloseHintPlace{8, 392, 521, 33};
+constexpr QRectF kBadgePlace{8, 480, 100, 26};
+// The lab instruction's lines are smaller than the texts the windows are opened with.
+constexpr double kInstructionPoints = 14;
 
 // The instruction lines carry leading spaces meant to push each onto a new row; how far
 // a space reaches depends on the font, so each line becomes a paragraph of its own instead.
@@ -39,30 +30,23 @@ QString instructionRows(const QStringList& lines)
     return rows.join(QLatin1Char('\n'));
 }
 
-ImageBox* badgeImage(QWidget* parent)
-{
-    auto* image = new ImageBox(parent);
-    image->setObjectName(QStringLiteral("badge"));
-    placeTwips(image, 120, 7200, 1500, 390);
-    image->setPicture(resources::badge());
-    image->setAccessibleName(kBadgeName);
-    return image;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- InstructionWindow
 
-InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTitle, 8475, 7710)
+InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTitle, {565, 514})
 {
-    instructionText = bigText(this, "instructionText");
-    closeHintLabel = closeHint(this);
-    instructionButton = new CommandButton(kInstructionButton, this);
-    instructionButton->setObjectName(QStringLiteral("instructionButton"));
-    placeTwips(instructionButton, 120, 6480, 6975, 495);
-    setFontPoints(instructionButton, 12);
-    instructionButton->setBackgroundColor(hexColour(0xC0FFFF));
-    badge = badgeImage(this);
+    using W = InstructionWindow;
+    // Member, caption, geometry, points, colour, role name.
+    static const ControlDesign<W> kControls[] = {
+        {&W::instructionText, "", kBigTextPlace, kBigTextPoints, kNoColour, "instructionText"},
+        {&W::closeHintLabel, kCloseHint, kCloseHintPlace, 12, kNoColour, "closeHintLabel"},
+        {&W::instructionButton, kInstructionButton, {8, 432, 465, 33}, 12, hexColour(0xC0FFFF), "instructionButton"},
+        {&W::badge, nullptr, kBadgePlace, 0, kNoColour, "badge"},
+    };
+    createFromTable(this, kControls);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(kBadgeName);
     connect(badge, &ImageBox::clicked, this, &InstructionWindow::showAbout);
     connect(instructionButton, &CommandButton::clicked, this, &InstructionWindow::showInstructionLines);
     connect(closeHintLabel, &Label::clicked, this, &QWidget::hide);
@@ -84,7 +68,7 @@ void InstructionWindow::showLabInstructions()
 
 void InstructionWindow::showInstructionLines()
 {
-    setFontPoints(instructionText, 14);
+    setFontPoints(instructionText, kInstructionPoints);
     instructionText->setText(instructionRows(workbench::labInstructionLines()));
 }
 
@@ -92,11 +76,18 @@ void InstructionWindow::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- ProgramHelpWindow
 
-ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTitle, 8505, 7680)
+ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTitle, {567, 512})
 {
-    helpText = bigText(this, "helpText");
-    closeHintLabel = closeHint(this);
-    badge = badgeImage(this);
+    using W = ProgramHelpWindow;
+    // Member, caption, geometry, points, colour, role name.
+    static const ControlDesign<W> kControls[] = {
+        {&W::helpText, "", kBigTextPlace, kBigTextPoints, kNoColour, "helpText"},
+        {&W::closeHintLabel, kCloseHint, kCloseHintPlace, 12, kNoColour, "closeHintLabel"},
+        {&W::badge, nullptr, kBadgePlace, 0, kNoColour, "badge"},
+    };
+    createFromTable(this, kControls);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(kBadgeName);
     connect(badge, &ImageBox::clicked, this, &ProgramHelpWindow::showAbout);
     connect(closeHintLabel, &Label::clicked, this, &QWidget::hide);
     connect(helpText, &MultiLineTextBox::clicked, this, &QWidget::hide);
@@ -114,25 +105,20 @@ void ProgramHelpWindow::showAbout() { navigator().showAbout(); }
 // ---------------------------------------------------------------- AboutWindow
 
 AboutWindow::AboutWindow(Forms& forms)
-    : Form(forms, kAboutTitle, 6855, 4005), emblemScene_(resources::aboutEmblem(), UserRect{0, 0, 161, 161})
+    : Form(forms, kAboutTitle, {457, 267}), emblemScene_(resources::aboutEmblem(), UserRect{0, 0, 161, 161})
 {
     // The heading names the program: it is the work of its developers, not of one author.
-    headingLabel = new Label(kAboutHeading, this);
-    headingLabel->setObjectName(QStringLiteral("headingLabel"));
-    placeTwips(headingLabel, 2280, 120, 3015, 495);
-    setFontPoints(headingLabel, 18);
-    contactLabel = new Label(kAboutText, this);
-    contactLabel->setObjectName(QStringLiteral("contactLabel"));
-    placeTwips(contactLabel, 2520, 3120, 3975, 735);
-    setFontPoints(contactLabel, 12);
-    aboutImage = new ImageBox(this);
-    aboutImage->setObjectName(QStringLiteral("aboutImage"));
-    placeTwips(aboutImage, 240, 240, 1725, 2100);
+    using W = AboutWindow;
+    // Member, caption, geometry, points, colour, role name.
+    static const ControlDesign<W> kControls[] = {
+        {&W::headingLabel, kAboutHeading, {152, 8, 201, 33}, 18, kNoColour, "headingLabel"},
+        {&W::contactLabel, kAboutText, {168, 208, 265, 49}, 12, kNoColour, "contactLabel"},
+        {&W::aboutImage, nullptr, {16, 16, 115, 140}, 0, kNoColour, "aboutImage"},
+        {&W::emblemPicture, nullptr, {176, 40, 161, 161}, 0, kWhite, "emblemPicture"},
+    };
+    createFromTable(this, kControls);
     aboutImage->setPicture(resources::aboutPicture());
     aboutImage->setAccessibleName(kAboutPictureName);
-    emblemPicture = new PictureBox(this);
-    emblemPicture->setObjectName(QStringLiteral("emblemPicture"));
-    placeTwips(emblemPicture, 2640, 600, 2415, 2415);
     emblemPicture->showScene(&emblemScene_);
     emblemPicture->setAccessibleName(kEmblemName);
     // Every part of the window closes it, except the emblem.

@@ -9,28 +9,25 @@ using namespace rainbow_texts;
 
 namespace {
 
-using ButtonDesign = ControlDesign<RainbowWindow, CommandButton>;
-
-// The window's inner area, twips.
-constexpr double kClientWidth = 6825;
-constexpr double kClientHeight = 6855;
+// The window's inner area, design pixels.
+constexpr QSize kDesignSize{455, 457};
 constexpr double kTickSeconds = 1.0;
 
 }  // namespace
 
 RainbowWindow::RainbowWindow(Forms& forms)
-    : Form(forms, tr(kTitle), kClientWidth, kClientHeight)
+    : Form(forms, tr(kTitle), kDesignSize)
 {
-    // Design rows: member, caption, twips geometry, points, colour, role name.
-    static const ButtonDesign kButtons[] = {
-        {&RainbowWindow::firstSentenceButton, kFirstSentenceCaption, 2160, 4680, 2175, 495, 13.5, kNoColour,
-         "firstSentenceButton"},
-        {&RainbowWindow::secondSentenceButton, kSecondSentenceCaption, 2160, 5400, 2175, 495, 13.5, kNoColour,
+    using W = RainbowWindow;
+    // Member, caption, geometry, points, colour, role name.
+    static const ControlDesign<W> kControls[] = {
+        {&W::firstSentenceButton, kFirstSentenceCaption, {144, 312, 145, 33}, 13.5, kNoColour, "firstSentenceButton"},
+        {&W::secondSentenceButton, kSecondSentenceCaption, {144, 360, 145, 33}, 13.5, kNoColour,
          "secondSentenceButton"},
-        {&RainbowWindow::clearButton, kClearCaption, 2160, 6120, 2175, 495, 13.5, kNoColour, "clearButton"},
+        {&W::clearButton, kClearCaption, {144, 408, 145, 33}, 13.5, kNoColour, "clearButton"},
     };
     setBackgroundColor(rainbow::kBackground);
-    createFromTable<CommandButton>(this, kButtons);
+    createFromTable(this, kControls);
     tickTimer = services().makeTicker([this] { tick(); });
     connect(firstSentenceButton, &CommandButton::clicked, this, &RainbowWindow::startFirstSentence);
     connect(secondSentenceButton, &CommandButton::clicked, this, &RainbowWindow::startSecondSentence);

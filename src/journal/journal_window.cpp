@@ -71,10 +71,11 @@ private:
 
 namespace {
 
-// The window's size at first showing, twips (960 × 640 pixels).
-constexpr double kClientWidth = 14400;
-constexpr double kClientHeight = 9600;
+// The window's size at first showing, design pixels.
+constexpr QSize kDesignSize{960, 640};
 constexpr double kFontPoints = 10;
+// Files that could not be read are listed in dark red.
+constexpr QRgb kProblemColour = qRgb(0xA0, 0, 0);
 // Widths of the table's columns at first showing, pixels; the details take the rest.
 constexpr int kWhenWidth = 120;
 constexpr int kPupilWidth = 150;
@@ -119,7 +120,7 @@ QPushButton* button(const QString& caption, const QString& objectName, QWidget* 
 }  // namespace
 
 JournalWindow::JournalWindow(Forms& forms, JournalAccess& journals)
-    : Form(forms, kTitle, kClientWidth, kClientHeight), journals_(journals)
+    : Form(forms, kTitle, kDesignSize), journals_(journals)
 {
     setFont(programFont(kFontPoints, false));
     table_ = new journal::JournalTableModel(this);
@@ -190,7 +191,9 @@ void JournalWindow::createControls()
     problemsList = new QListWidget(this);
     problemsList->setObjectName(QStringLiteral("problemsList"));
     problemsList->setAccessibleName(kProblemsName);
-    problemsList->setStyleSheet(QStringLiteral("color: #A00000;"));
+    QPalette problemColours = problemsList->palette();
+    problemColours.setColor(QPalette::Text, kProblemColour);
+    problemsList->setPalette(problemColours);
     problemsList->setUniformItemSizes(true);
     problemsList->setSelectionMode(QAbstractItemView::NoSelection);
     problemsList->setFixedHeight(fontMetrics().height() * kProblemLines + 2 * problemsList->frameWidth() + kRowPadding);

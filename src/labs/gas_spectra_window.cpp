@@ -30,20 +30,21 @@ struct CheckDesign {
     double left, top, width, height;
 };
 
-// Created row by row, left to right: that is also the keyboard order.
+// The gases' check boxes, keyed by their numbers, in design pixels; created row by row,
+// left to right: that is also the keyboard order.
 constexpr CheckDesign kChecks[] = {
-    {1, "H", "hydrogenBox", 300, 205, 735, 495},     {2, "He", "heliumBox", 1300, 205, 855, 495},
-    {3, "Na", "sodiumBox", 2300, 205, 855, 495},     {5, "Ne", "neonBox", 3300, 205, 975, 495},
-    {6, "Hg", "mercuryBox", 4300, 205, 975, 495},    {7, "Ar", "argonBox", 5300, 255, 855, 375},
-    {8, "Ca", "calciumBox", 6300, 255, 735, 375},    {9, "Mg", "magnesiumBox", 7300, 255, 735, 375},
-    {10, "Kr", "kryptonBox", 8300, 255, 735, 375},  {4, text::kMixtureCaption, "mixtureBox", 10300, 205, 1935, 495},
+    {1, "H", "hydrogenBox", 20, 14, 49, 33},     {2, "He", "heliumBox", 87, 14, 57, 33},
+    {3, "Na", "sodiumBox", 153, 14, 57, 33},     {5, "Ne", "neonBox", 220, 14, 65, 33},
+    {6, "Hg", "mercuryBox", 287, 14, 65, 33},    {7, "Ar", "argonBox", 353, 17, 57, 25},
+    {8, "Ca", "calciumBox", 420, 17, 49, 25},    {9, "Mg", "magnesiumBox", 487, 17, 49, 25},
+    {10, "Kr", "kryptonBox", 553, 17, 49, 25},  {4, text::kMixtureCaption, "mixtureBox", 687, 14, 129, 33},
 };
 constexpr double kCheckPoints = 12;
 
 
 }  // namespace
 
-GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitle, 14895, 8505)
+GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitle, {993, 567})
 {
     passTimer = services().makeTicker([this] { endOfPass(); });
     createControls();
@@ -57,44 +58,35 @@ void GasSpectraWindow::createControls()
     for (const CheckDesign& d : kChecks) {
         auto* box = new CheckBox(tr(d.caption), this);
         box->setObjectName(QString::fromLatin1(d.name));
-        placeTwips(box, d.left, d.top, d.width, d.height);
+        place(box, {d.left, d.top, d.width, d.height});
         setFontPoints(box, kCheckPoints);
         checks_[d.number] = box;
     }
-    slitBar = new HScrollBar(1, 10, 3, this);
-    slitBar->setObjectName(QStringLiteral("slitBar"));
-    placeTwips(slitBar, 3400, 1005, 2775, 615);
-    slitBar->setAccessibleName(text::kSlitBarName);
-
     using W = GasSpectraWindow;
-    static const ControlDesign<GasSpectraWindow, CommandButton> buttons[] = {
-        {&W::startButton, text::kStartCaption, 6700, 1005, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
-        {&W::clearButton, text::kClearCaption, 9000, 1005, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&W::quizButton, text::kMixtureCaption, 11300, 1005, 1815, 615, 12, kNoColour, "quizButton"},
+    // Member, caption, geometry, points, colour (the spectrum's ground), role name.
+    static const ControlDesign<W> kControls[] = {
+        {&W::slitBar, nullptr, {227, 67, 185, 41}, 0, kNoColour, "slitBar"},
+        {&W::startButton, text::kStartCaption, {447, 67, 129, 41}, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&W::clearButton, text::kClearCaption, {600, 67, 137, 41}, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&W::quizButton, text::kMixtureCaption, {753, 67, 121, 41}, 12, kNoColour, "quizButton"},
+        {&W::slitLabel, "", {7, 67, 193, 41}, 12, kNoColour, "slitLabel"},
+        {&W::absorptionLabel, "", {800, 134, 161, 89}, 15, kNoColour, "absorptionLabel"},
+        {&W::emissionLabel, text::kEmissionCaption, {800, 267, 161, 89}, 15, kNoColour, "emissionLabel"},
+        {&W::modeLabel, "", {780, 334, 193, 57}, 13.5, hexColour(0xC0FFFF), "modeLabel"},
+        {&W::labTitleLabel, "", {780, 400, 201, 49}, 12, hexColour(0xC0FFFF), "labTitleLabel"},
+        {&W::messageLabel, "", {7, 414, 745, 137}, 13.5, kNoColour, "messageLabel"},
+        {&W::spectrumPicture, nullptr, {7, 134, 761, 236}, 0, kBlack, "spectrumPicture"},
+        {&W::badge, nullptr, {880, 528, 100, 26}, 0, kNoColour, "badge"},
     };
-    static const ControlDesign<GasSpectraWindow, Label> labels[] = {
-        {&W::slitLabel, "", 100, 1005, 2895, 615, 12, kNoColour, "slitLabel"},
-        {&W::absorptionLabel, "", 12000, 2005, 2415, 1335, 15, kNoColour, "absorptionLabel"},
-        {&W::emissionLabel, text::kEmissionCaption, 12000, 4005, 2415, 1335, 15, kNoColour, "emissionLabel"},
-        {&W::modeLabel, "", 11700, 5005, 2895, 855, 13.5, hexColour(0xC0FFFF), "modeLabel"},
-        {&W::labTitleLabel, "", 11700, 6005, 3015, 735, 12, hexColour(0xC0FFFF), "labTitleLabel"},
-        {&W::messageLabel, "", 100, 6205, 11175, 2055, 13.5, kNoColour, "messageLabel"},
-    };
-    createFromTable<CommandButton>(this, buttons);
-    createFromTable<Label>(this, labels);
+    createFromTable(this, kControls);
+    slitBar->setRange(1, 10);
+    slitBar->setValue(3);
+    slitBar->setAccessibleName(text::kSlitBarName);
     slitLabel->setCaption(text::kSlitLabel);
     absorptionLabel->setCaption(text::kAbsorption);
     labTitleLabel->setCaption(text::kLabTitle);
-
-    spectrumPicture = new PictureBox(this, kBlack);
-    spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    placeTwips(spectrumPicture, 100, 2005, 11415, 3540);
     spectrumPicture->showScene(&display_);
     spectrumPicture->setAccessibleName(text::kPictureName);
-
-    badge = new ImageBox(this);
-    badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 13200, 7920, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(text::kBadgeName);
     // The box and the button share a caption; a screen reader tells them apart by these names.

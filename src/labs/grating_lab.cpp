@@ -11,7 +11,6 @@
 #include "platform/control_table.h"
 #include "platform/forms.h"
 #include "platform/model/conversions.h"
-#include "platform/model/twips.h"
 #include "resources/pictures.h"
 
 #include <QFrame>
@@ -22,59 +21,93 @@ namespace {
 constexpr QRgb kLilac = hexColour(0xC0C0FF);
 constexpr QRgb kPaleCyan = hexColour(0xC0FFFF);
 
-struct TwipsRect {
-    double left, top, width, height;
-};
-
-// Frames around groups of controls: title, slit width, the strips above and below the
-// spectrum, message panel, b, d, k, the program's result, a, instruction, the pupil's
-// value with the sign, and its caption.
-constexpr TwipsRect kFrames[] = {
-    {2880, 0, 6495, 855},     {0, 960, 3135, 615},     {120, 1680, 11415, 375},  {120, 5520, 11415, 495},
-    {11520, 1680, 3375, 4935}, {240, 6240, 4815, 615},  {5400, 6240, 3135, 615},  {9360, 6240, 735, 615},
-    {12240, 6600, 2415, 1815}, {1920, 7080, 3015, 615}, {5280, 7200, 4095, 735},  {9480, 7200, 2775, 615},
-    {9600, 7800, 2175, 615},
-};
-
-// The picture boxes' sunken border: two pixels (30 twips) each side.
-constexpr double kBorderTwips = 30;
-constexpr double kOuterLeft = 120, kOuterTop = 2040, kOuterWidth = 11415, kOuterHeight = 3540;
-// The white scale lies 1080 twips below the inner top of the spectrum and is 495 twips high.
-constexpr double kScaleTopTwips = 1080;
-constexpr double kScaleHeightTwips = 495;
+// The spectrum's sunken border round its picture, design pixels.
+constexpr double kBorder = 2;
 
 }  // namespace
 
-GratingLab::GratingLab(Forms& forms) : Form(forms, lab6::text::kWindowTitle, 14895, 8505)
+GratingLab::GratingLab(Forms& forms) : Form(forms, lab6::text::kWindowTitle, {993, 567})
 {
-    createLabels();
-    createButtonsAndInputs();
-    createPictures();
+    createControls();
     connectControls();
     connect(this, &Form::backgroundClicked, this, &GratingLab::onBackgroundClicked);
     setInitialState();
 }
 
-// Labels first, so that the frames and then the input fields lie above them.
-void GratingLab::createLabels()
+void GratingLab::createControls()
 {
     using G = GratingLab;
-    static const ControlDesign<GratingLab, Label> labels[] = {
-        {&G::titleLabel, "", 2880, 0, 6495, 855, 13.5, kPaleCyan, "titleLabel"},
-        {&G::slitLabel, "", 120, 960, 2895, 615, 12, kNoColour, "slitLabel"},
-        {&G::upperCaption, "", 840, 1680, 10095, 375, 12, kNoColour, "upperCaption"},
-        {&G::lowerCaption, "", 480, 5640, 10695, 495, 13.5, kNoColour, "lowerCaption"},
-        {&G::messagePanel, "", 11640, 1800, 3255, 4815, 12, kNoColour, "messagePanel"},
-        {&G::coordinateBLabel, "", 240, 6240, 4815, 615, 18, kLilac, "coordinateBLabel"},
-        {&G::periodLabel, "", 5520, 6240, 2895, 615, 13.5, kNoColour, "periodLabel"},
-        {&G::orderLabel, "", 9360, 6240, 735, 615, 13.5, kLilac, "orderLabel"},
-        {&G::computedCaption, "", 12480, 6600, 1695, 615, 12, kNoColour, "computedCaption"},
-        {&G::distanceLabel, "", 1920, 7080, 3015, 615, 18, kLilac, "distanceLabel"},
-        {&G::wavelengthPrompt, "", 5280, 7200, 4095, 735, 12, kPaleCyan, "wavelengthPrompt"},
-        {&G::comparisonSign, "", 11280, 7200, 1095, 615, 13.5, kNoColour, "comparisonSign"},
-        {&G::wavelengthCaption, "", 9600, 7800, 2175, 615, 12, kNoColour, "wavelengthCaption"},
+    namespace text = lab6::text;
+    // Member, caption, geometry, points, colour, role name, leaving, holder. Labels first,
+    // so that the frames and then the input fields lie above them. The frames go round the
+    // title, the slit width, the strips above and below the spectrum, the message panel,
+    // b, d, k, the program's result, a, the instruction, the pupil's value with the sign,
+    // and its caption. The buttons and fields follow in the order of the rows, which is
+    // also the order of the Tab key. The white scale spans the spectrum's full inner width,
+    // so that a position on it stands under the colour it measures.
+    static const ControlDesign<G> kControls[] = {
+        {&G::titleLabel, "", {192, 0, 433, 57}, 13.5, kPaleCyan, "titleLabel"},
+        {&G::slitLabel, "", {8, 64, 193, 41}, 12, kNoColour, "slitLabel"},
+        {&G::upperCaption, "", {56, 112, 673, 25}, 12, kNoColour, "upperCaption"},
+        {&G::lowerCaption, "", {32, 376, 713, 33}, 13.5, kNoColour, "lowerCaption"},
+        {&G::messagePanel, "", {776, 120, 217, 321}, 12, kNoColour, "messagePanel"},
+        {&G::coordinateBLabel, "", {16, 416, 321, 41}, 18, kLilac, "coordinateBLabel"},
+        {&G::periodLabel, "", {368, 416, 193, 41}, 13.5, kNoColour, "periodLabel"},
+        {&G::orderLabel, "", {624, 416, 49, 41}, 13.5, kLilac, "orderLabel"},
+        {&G::computedCaption, "", {832, 440, 113, 41}, 12, kNoColour, "computedCaption"},
+        {&G::distanceLabel, "", {128, 472, 201, 41}, 18, kLilac, "distanceLabel"},
+        {&G::wavelengthPrompt, "", {352, 480, 273, 49}, 12, kPaleCyan, "wavelengthPrompt"},
+        {&G::comparisonSign, "", {752, 480, 73, 41}, 13.5, kNoColour, "comparisonSign"},
+        {&G::wavelengthCaption, "", {640, 520, 145, 41}, 12, kNoColour, "wavelengthCaption"},
+        {GroupFrame{}, nullptr, {192, 0, 433, 57}},
+        {GroupFrame{}, nullptr, {0, 64, 209, 41}},
+        {GroupFrame{}, nullptr, {8, 112, 761, 25}},
+        {GroupFrame{}, nullptr, {8, 368, 761, 33}},
+        {GroupFrame{}, nullptr, {768, 112, 225, 329}},
+        {GroupFrame{}, nullptr, {16, 416, 321, 41}},
+        {GroupFrame{}, nullptr, {360, 416, 209, 41}},
+        {GroupFrame{}, nullptr, {624, 416, 49, 41}},
+        {GroupFrame{}, nullptr, {816, 440, 161, 121}},
+        {GroupFrame{}, nullptr, {128, 472, 201, 41}},
+        {GroupFrame{}, nullptr, {352, 480, 273, 49}},
+        {GroupFrame{}, nullptr, {632, 480, 185, 41}},
+        {GroupFrame{}, nullptr, {640, 520, 145, 41}},
+        {&G::scaleButton, text::kScaleCaption, {664, 16, 137, 33}, 12, kLilac, "scaleButton"},
+        {&G::questionsButton, text::kQuestionsCaption, {824, 16, 153, 33}, 9.75, hexColour(0xFF8080), "questionsButton"},
+        {&G::slitBar, nullptr, {208, 64, 185, 41}, 0, kNoColour, "slitBar"},
+        {&G::startButton, text::kStartCaption, {504, 64, 129, 41}, 13.5, hexColour(0xFFC0C0), "startButton"},
+        {&G::clearButton, text::kClearCaption, {664, 64, 137, 41}, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&G::helpButton, text::kHelpCaption, {824, 64, 137, 41}, 13.5, kWhite, "helpButton"},
+        {&G::coordinateBBox, " ", {168, 416, 113, 41}, 13.5, kNoColour, "coordinateBBox"},
+        {&G::periodBox, " ", {400, 416, 105, 41}, 13.5, kNoColour, "periodBox"},
+        {&G::orderBox, "1", {672, 416, 89, 41}, 13.5, kNoColour, "orderBox"},
+        {&G::distanceBox, " ", {168, 472, 113, 41}, 13.5, kNoColour, "distanceBox"},
+        {&G::wavelengthBox, " ", {640, 480, 113, 41}, 13.5, kNoColour, "wavelengthBox"},
+        {&G::computedBox, "", {824, 480, 145, 73}, 12, kNoColour, "computedBox"},
+        {&G::badge, nullptr, {8, 540, 100, 26}, 0, kNoColour, "badge"},
+        {&G::spectrumPicture, nullptr, {10, 138, 757, 232}, 0, kBlack, "spectrumPicture"},
+        {&G::whiteScale, nullptr, {0, 72, 757, 33}, 0, kWhite, "whiteScale", Leaves::No, &G::spectrumPicture},
     };
-    createFromTable<Label>(this, labels);
+    createFromTable(this, kControls);
+    setCaptions();
+    // Two lines of the questions' caption need a little less than 9.75 pt to fit.
+    fitFontPoints(*this, *questionsButton, *questionsButton->findChild<QLabel*>(), 9.75);
+    slitBar->setRange(1, 10);
+    slitBar->setValue(3);
+    slitBar->setAccessibleName(text::kSlitBarName);
+    coordinateBBox->setAccessibleName(text::kCoordinateBName);
+    periodBox->setAccessibleName(text::kPeriodName);
+    orderBox->setAccessibleName(QStringLiteral("k"));
+    distanceBox->setAccessibleName(text::kDistanceName);
+    wavelengthBox->setAccessibleName(text::kWavelengthName);
+    computedBox->setAccessibleName(text::kComputedCaption);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(text::kBadgeName);
+    createPictures();
+}
+
+void GratingLab::setCaptions()
+{
     const std::pair<Label*, QString> captions[] = {
         {titleLabel, lab6::text::kTitle},           {slitLabel, lab6::text::kSlitLabel},
         {upperCaption, lab6::text::kUpperCaption},  {lowerCaption, lab6::text::kLowerCaption},
@@ -92,80 +125,17 @@ void GratingLab::createLabels()
     // The unit after d's field must clear the field: the program font has narrower
     // spaces than the face this layout was drawn for, so the caption starts a little in.
     periodLabel->setIndent(8);
-    for (const TwipsRect& r : kFrames)
-        placeTwips(new Shape(this), r.left, r.top, r.width, r.height);
-}
-
-// In the order of the rows, which is also the order of the Tab key.
-void GratingLab::createButtonsAndInputs()
-{
-    using G = GratingLab;
-    static const ControlDesign<GratingLab, CommandButton> topButtons[] = {
-        {&G::scaleButton, lab6::text::kScaleCaption, 9960, 240, 2055, 495, 12, kLilac, "scaleButton"},
-        {&G::questionsButton, lab6::text::kQuestionsCaption, 12360, 240, 2295, 495, 9.75, hexColour(0xFF8080),
-         "questionsButton"},
-    };
-    static const ControlDesign<GratingLab, CommandButton> secondRowButtons[] = {
-        {&G::startButton, lab6::text::kStartCaption, 7560, 960, 1935, 615, 13.5, hexColour(0xFFC0C0), "startButton"},
-        {&G::clearButton, lab6::text::kClearCaption, 9960, 960, 2055, 615, 13.5, hexColour(0xFFFFC0), "clearButton"},
-        {&G::helpButton, lab6::text::kHelpCaption, 12360, 960, 2055, 615, 13.5, kWhite, "helpButton"},
-    };
-    // The fields, each with its accessible name.
-    static const ControlDesign<GratingLab, TextBox> fields[] = {
-        {&G::coordinateBBox, " ", 2520, 6240, 1695, 615, 13.5, kNoColour, "coordinateBBox"},
-        {&G::periodBox, " ", 6000, 6240, 1575, 615, 13.5, kNoColour, "periodBox"},
-        {&G::orderBox, "1", 10080, 6240, 1335, 615, 13.5, kNoColour, "orderBox"},
-        {&G::distanceBox, " ", 2520, 7080, 1695, 615, 13.5, kNoColour, "distanceBox"},
-        {&G::wavelengthBox, " ", 9600, 7200, 1695, 615, 13.5, kNoColour, "wavelengthBox"},
-    };
-    createFromTable<CommandButton>(this, topButtons);
-    // Two lines of the questions' caption need a little less than 9.75 pt to fit.
-    fitFontPoints(*questionsButton, *questionsButton->findChild<QLabel*>(), 9.75);
-    slitBar = new HScrollBar(1, 10, 3, this);
-    slitBar->setObjectName(QStringLiteral("slitBar"));
-    placeTwips(slitBar, 3120, 960, 2775, 615);
-    slitBar->setAccessibleName(lab6::text::kSlitBarName);
-    createFromTable<CommandButton>(this, secondRowButtons);
-    createFromTable<TextBox>(this, fields);
-    coordinateBBox->setAccessibleName(lab6::text::kCoordinateBName);
-    periodBox->setAccessibleName(lab6::text::kPeriodName);
-    orderBox->setAccessibleName(QStringLiteral("k"));
-    distanceBox->setAccessibleName(lab6::text::kDistanceName);
-    wavelengthBox->setAccessibleName(lab6::text::kWavelengthName);
-
-    computedBox = new MultiLineTextBox(QString(), this);
-    computedBox->setObjectName(QStringLiteral("computedBox"));
-    placeTwips(computedBox, 12360, 7200, 2175, 1095);
-    setFontPoints(computedBox, 12);
-    computedBox->setAccessibleName(lab6::text::kComputedCaption);
-
-    badge = new ImageBox(this);
-    badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 120, 8100, 1500, 390);
-    badge->setPicture(resources::badge());
-    badge->setAccessibleName(lab6::text::kBadgeName);
 }
 
 void GratingLab::createPictures()
 {
+    // A sunken border round the spectrum, below every other control.
     auto* border = new QFrame(this);
     border->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    placeTwips(border, kOuterLeft, kOuterTop, kOuterWidth, kOuterHeight);
+    place(border, designRect(spectrumPicture).adjusted(-kBorder, -kBorder, kBorder, kBorder));
     border->lower();
-
-    spectrumPicture = new PictureBox(this, kBlack);
-    spectrumPicture->setObjectName(QStringLiteral("spectrumPicture"));
-    const double innerWidth = kOuterWidth - 2 * kBorderTwips;
-    placeTwips(spectrumPicture, kOuterLeft + kBorderTwips, kOuterTop + kBorderTwips, innerWidth,
-               kOuterHeight - 2 * kBorderTwips);
     spectrumPicture->showScene(&spectrum_);
     spectrumPicture->setAccessibleName(lab6::text::kSpectrumName);
-
-    // The white scale spans the spectrum's full inner width, so that a position on it
-    // stands under the colour it measures.
-    whiteScale = new PictureBox(spectrumPicture, kWhite);
-    whiteScale->setObjectName(QStringLiteral("whiteScale"));
-    placeTwips(whiteScale, 0, kScaleTopTwips, innerWidth, kScaleHeightTwips);
     whiteScale->showScene(&scale_);
     whiteScale->setAccessibleName(lab6::text::kScaleName);
 }

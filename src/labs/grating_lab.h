@@ -22,8 +22,8 @@ private:
     // The state every window of this kind starts in.
     void setInitialState();
     void onBackgroundClicked();
-    void createLabels();
-    void createButtonsAndInputs();
+    void createControls();
+    void setCaptions();
     void createPictures();
     void connectControls();
 

@@ -119,5 +119,5 @@ void GratingLab::showPanel(const QString& caption, double points)
     messagePanel->setTextColor(kBlack);
     messagePanel->setBackgroundColor(kWhite);
     messagePanel->setCaption(caption);
-    fitFontPoints(*messagePanel, points);
+    fitFontPoints(*this, *messagePanel, points);
 }

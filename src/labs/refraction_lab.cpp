@@ -16,42 +16,12 @@
 
 namespace {
 
-
-template <class Box>
-Box* inputBox(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-              double height, double points)
-{
-    auto* box = new Box(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    placeTwips(box, left, top, width, height);
-    setFontPoints(box, points);
-    return box;
-}
-
-// A picture box of the window; it can be drawn on and read while the window is hidden.
-PictureBox* pictureBox(QWidget* parent, const char* name, double left, double top, double width, double height,
-                       const QString& accessibleName)
-{
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    placeTwips(box, left, top, width, height);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
-// A black frame around a group of controls; it lets clicks through.
-void frame(QWidget* parent, double left, double top, double width, double height)
-{
-    auto* shape = new Shape(parent);
-    placeTwips(shape, left, top, width, height);
-    shape->setBorder(kBlack, 1);
-    shape->setFill(kNoColour);
-}
+constexpr QRgb kTitleBack = hexColour(0xC0FFFF);
 
 }  // namespace
 
 RefractionLab::RefractionLab(Forms& forms)
-    : Form(forms, lab4::text::kWindowTitle, 14895, 8505), rainbowStripScene_(resources::rainbowStrip(), {0, 0, 380, 100})
+    : Form(forms, lab4::text::kWindowTitle, {993, 567}), rainbowStripScene_(resources::rainbowStrip(), {0, 0, 380, 100})
 {
     prismTimer = services().makeTicker([this] { onPrismTimer(); });
     createControls();
@@ -62,76 +32,39 @@ RefractionLab::RefractionLab(Forms& forms)
 
 void RefractionLab::createControls()
 {
-    rainbowStrip = pictureBox(this, "rainbowStrip", 120, 480, 7455, 495, lab4::text::kRainbowStripName);
+    using W = RefractionLab;
+    namespace text = lab4::text;
+    // Member, caption, geometry, points, colour, role name; the frames lie over the title
+    // and the input column.
+    static const ControlDesign<W> kControls[] = {
+        {&W::rainbowStrip, nullptr, {8, 32, 497, 33}, 0, kWhite, "rainbowStrip"},
+        {&W::constructionPicture, nullptr, {8, 64, 497, 497}, 0, kWhite, "constructionPicture"},
+        {&W::titleLabel, "", {512, 0, 257, 89}, 12, kTitleBack, "titleLabel"},
+        {&W::messageLabel, "", {520, 96, 249, 361}, 13.5, kNoColour, "messageLabel"},
+        {&W::radiusLabel, text::kRadiusCaption, {792, 16, 169, 49}, 12, kNoColour, "radiusLabel"},
+        {&W::upperLegLabel, text::kUpperLegCaption, {784, 128, 169, 41}, 12, kNoColour, "upperLegLabel"},
+        {&W::lowerLegLabel, text::kLowerLegCaption, {792, 232, 169, 41}, 12, kNoColour, "lowerLegLabel"},
+        {&W::resultLabel, text::kResultCaption, {832, 344, 137, 25}, 13.5, kNoColour, "resultLabel"},
+        {&W::radiusBox, "60", {784, 72, 185, 41}, 12, kNoColour, "radiusBox"},
+        {&W::upperLegBox, "50", {784, 176, 185, 41}, 12, kNoColour, "upperLegBox"},
+        {&W::lowerLegBox, "34", {784, 280, 185, 41}, 12, kNoColour, "lowerLegBox"},
+        {&W::resultBox, "", {832, 376, 137, 57}, 13.5, kNoColour, "resultBox"},
+        {&W::prismButton, text::kPrismCaption, {512, 464, 97, 41}, 13.5, hexColour(0xC0C0FF), "prismButton"},
+        {&W::compareButton, text::kCompareCaption, {624, 464, 121, 41}, 9.75, kNoColour, "compareButton"},
+        {&W::clearButton, text::kClearCaption, {752, 464, 105, 41}, 13.5, hexColour(0xFFFFC0), "clearButton"},
+        {&W::startButton, text::kStartCaption, {864, 464, 113, 41}, 13.5, hexColour(0xFF8080), "startButton"},
+        {&W::prismSpeedBar, nullptr, {536, 520, 145, 33}, 0, kNoColour, "prismSpeedBar"},
+        {&W::helpButton, text::kHelpCaption, {712, 520, 105, 33}, 13.5, kWhite, "helpButton"},
+        {&W::badge, nullptr, {888, 536, 100, 26}, 0, kNoColour, "badge"},
+        {GroupFrame{}, nullptr, {512, 0, 257, 89}},
+        {GroupFrame{}, nullptr, {776, 16, 209, 433}},
+    };
+    createFromTable(this, kControls);
     rainbowStrip->showScene(&rainbowStripScene_);
-    constructionPicture =
-        pictureBox(this, "constructionPicture", 120, 960, 7455, 7455, lab4::text::kConstructionName);
-
-    titleLabel = new Label(QString(), this);
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    placeTwips(titleLabel, 7680, 0, 3855, 1335);
-    setFontPoints(titleLabel, 12);
+    rainbowStrip->setAccessibleName(text::kRainbowStripName);
+    constructionPicture->setAccessibleName(text::kConstructionName);
     titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    titleLabel->setBackgroundColor(hexColour(0xC0FFFF));
-
-    messageLabel = new Label(lab4::text::kExample, this);
-    messageLabel->setObjectName(QStringLiteral("messageLabel"));
-    placeTwips(messageLabel, 7800, 1440, 3735, 5415);
-    setFontPoints(messageLabel, 13.5);
-
-    createInputs();
-
-    static const ControlDesign<RefractionLab, CommandButton> buttons[] = {
-        {&RefractionLab::prismButton, lab4::text::kPrismCaption, 7680, 6960, 1455, 615, 13.5, hexColour(0xC0C0FF),
-         "prismButton"},
-        {&RefractionLab::compareButton, lab4::text::kCompareCaption, 9360, 6960, 1815, 615, 9.75, kNoColour,
-         "compareButton"},
-        {&RefractionLab::clearButton, lab4::text::kClearCaption, 11280, 6960, 1575, 615, 13.5, hexColour(0xFFFFC0),
-         "clearButton"},
-        {&RefractionLab::startButton, lab4::text::kStartCaption, 12960, 6960, 1695, 615, 13.5, hexColour(0xFF8080),
-         "startButton"},
-    };
-    createFromTable<CommandButton>(this, buttons);
-
-    prismSpeedBar = new HScrollBar(2, 10, 2, this);
-    prismSpeedBar->setObjectName(QStringLiteral("prismSpeedBar"));
-    placeTwips(prismSpeedBar, 8040, 7800, 2175, 495);
-    prismSpeedBar->setAccessibleName(lab4::text::kPrismSpeedName);
-
-    static const ControlDesign<RefractionLab, CommandButton> help[] = {
-        {&RefractionLab::helpButton, lab4::text::kHelpCaption, 10680, 7800, 1575, 495, 13.5, kWhite, "helpButton"},
-    };
-    createFromTable<CommandButton>(this, help);
-
-    badge = new ImageBox(this);
-    badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 13320, 8040, 1500, 390);
-    badge->setPicture(resources::badge());
-    badge->setAccessibleName(lab4::text::kBadgeName);
-
-    // The frames lie over the title and the input column.
-    frame(this, 7680, 0, 3855, 1335);
-    frame(this, 11640, 240, 3135, 6495);
-}
-
-void RefractionLab::createInputs()
-{
-    static const ControlDesign<RefractionLab, Label> labels[] = {
-        {&RefractionLab::radiusLabel, lab4::text::kRadiusCaption, 11880, 240, 2535, 735, 12, kNoColour,
-         "radiusLabel"},
-        {&RefractionLab::upperLegLabel, lab4::text::kUpperLegCaption, 11760, 1920, 2535, 615, 12, kNoColour,
-         "upperLegLabel"},
-        {&RefractionLab::lowerLegLabel, lab4::text::kLowerLegCaption, 11880, 3480, 2535, 615, 12, kNoColour,
-         "lowerLegLabel"},
-        {&RefractionLab::resultLabel, lab4::text::kResultCaption, 12480, 5160, 2055, 375, 13.5, kNoColour,
-         "resultLabel"},
-    };
-    createFromTable<Label>(this, labels);
-    radiusBox = inputBox<MultiLineTextBox>(this, "radiusBox", QStringLiteral("60"), 11760, 1080, 2775, 615, 12);
-    upperLegBox = inputBox<TextBox>(this, "upperLegBox", QStringLiteral("50"), 11760, 2640, 2775, 615, 12);
-    lowerLegBox = inputBox<TextBox>(this, "lowerLegBox", QStringLiteral("34"), 11760, 4200, 2775, 615, 12);
-    resultBox =
-        inputBox<MultiLineTextBox>(this, "resultBox", QString(), 12480, 5640, 2055, 855, 13.5);
+    messageLabel->setCaption(text::kExample);
     for (MultiLineTextBox* box : {radiusBox, resultBox}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,6 +73,10 @@ void RefractionLab::createInputs()
     upperLegBox->setAccessibleName(upperLegLabel->caption());
     lowerLegBox->setAccessibleName(lowerLegLabel->caption());
     resultBox->setAccessibleName(resultLabel->caption());
+    prismSpeedBar->setRange(2, 10);
+    prismSpeedBar->setAccessibleName(text::kPrismSpeedName);
+    badge->setPicture(resources::badge());
+    badge->setAccessibleName(text::kBadgeName);
 }
 
 void RefractionLab::connectControls()

@@ -33,7 +33,6 @@ private:
     void setInitialState();
     void onBackgroundClicked();
     void createControls();
-    void createInputs();
     void connectControls();
 
     void startConstruction();  // "Пуск"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/text_fit.h"
 
-#include "platform/controls.h"
+#include "platform/form.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -15,13 +15,13 @@ constexpr double kStepPoints = 0.5;
 // A button's caption is laid out 3 pixels in from the sides and 2 from top and bottom.
 constexpr QSize kButtonBorder{6, 4};
 
-template <class Control>
-void shrinkUntil(Control& control, double points, const std::function<bool()>& fits)
+// The font is the window's design for the control, so that the window shows it at its zoom.
+void shrinkUntil(Form& window, QWidget& control, double points, const std::function<bool()>& fits)
 {
-    setFontPoints(&control, points);
+    window.setFontPoints(&control, points);
     while (!fits() && points > kSmallestPoints) {
         points -= kStepPoints;
-        setFontPoints(&control, points);
+        window.setFontPoints(&control, points);
     }
 }
 
@@ -35,13 +35,13 @@ bool textFits(const QLabel& label, const QFont& font, QSize room)
     return need.width() <= width && need.height() <= room.height();
 }
 
-void fitFontPoints(QLabel& label, double points)
+void fitFontPoints(Form& window, QLabel& label, double points)
 {
-    shrinkUntil(label, points, [&label] { return textFits(label, label.font(), label.contentsRect().size()); });
+    shrinkUntil(window, label, points, [&label] { return textFits(label, label.font(), label.contentsRect().size()); });
 }
 
-void fitFontPoints(QAbstractButton& button, const QLabel& caption, double points)
+void fitFontPoints(Form& window, QAbstractButton& button, const QLabel& caption, double points)
 {
-    shrinkUntil(button, points,
+    shrinkUntil(window, button, points,
                 [&] { return textFits(caption, button.font(), button.size() - kButtonBorder); });
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controls.h"
 
-#include "platform/form.h"
-#include "platform/model/fonts.h"
-#include "platform/model/twips.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -18,13 +15,21 @@ bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 
 namespace {
 
-QString colourCss(QRgb c) { return QColor(c).name(); }
-
-// Role names of buttons that end the program or leave their window (their caption is a text
-// of the language shown, never a key).
-const QString kLeavingNames[] = {QStringLiteral("exitButton")};
-
 bool isEnterKeyEvent(const QKeyEvent* event) { return ::isEnterKey(event->key()); }
+
+// The border of a button's coloured face: thin and grey; dark and two pixels wide with the
+// focus; pressed without it, sunk (the lower and right sides lighter).
+constexpr QRgb kFaceBorder = qRgb(0x60, 0x60, 0x60);
+constexpr QRgb kFocusBorder = qRgb(0x20, 0x20, 0x20);
+constexpr QRgb kPressedBorder = qRgb(0x40, 0x40, 0x40);
+
+void paintBorder(QPainter& p, const QRect& r, QRgb upperLeft, QRgb lowerRight, int width)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), QColor(upperLeft));
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), QColor(upperLeft));
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), QColor(lowerRight));
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), QColor(lowerRight));
+}
 
 // Pictures: marker steps in pixels.
 constexpr int kFineStep = 1;
@@ -49,54 +54,6 @@ QString pastableText(const QString& text, qsizetype room)
 
 }  // namespace
 
-// A control keeps its design (twips geometry, font points) as properties; what it shows
-// is that design at its window's zoom.
-namespace {
-
-constexpr char kDesignTwips[] = "designTwips";
-constexpr char kDesignPoints[] = "designPoints";
-constexpr char kDesignBold[] = "designBold";
-
-Zoom zoomOf(const QWidget* control)
-{
-    const auto* form = qobject_cast<const Form*>(control->window());
-    return form ? form->zoom() : Zoom{};
-}
-
-}  // namespace
-
-QRectF designTwips(const QWidget* control)
-{
-    const QVariant design = control->property(kDesignTwips);
-    if (design.isValid())
-        return design.toRectF();
-    const QRect r = control->geometry();
-    return {pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()), pixelsToTwips(r.height())};
-}
-
-void showDesign(QWidget* control, const Zoom& zoom)
-{
-    const QVariant twips = control->property(kDesignTwips);
-    if (twips.isValid())
-        control->setGeometry(zoom.rect(twips.toRectF(), control->parentWidget() == control->window()));
-    const QVariant points = control->property(kDesignPoints);
-    if (points.isValid())
-        control->setFont(programFont(zoom.points(points.toDouble()), control->property(kDesignBold).toBool()));
-}
-
-void placeTwips(QWidget* control, double left, double top, double width, double height)
-{
-    control->setProperty(kDesignTwips, QRectF(left, top, width, height));
-    showDesign(control, zoomOf(control));
-}
-
-void setFontPoints(QWidget* control, double points, bool bold)
-{
-    control->setProperty(kDesignPoints, points);
-    control->setProperty(kDesignBold, bold);
-    showDesign(control, zoomOf(control));
-}
-
 // ---------------------------------------------------------------- CommandButton
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
@@ -108,7 +65,6 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     text_->setAlignment(Qt::AlignCenter);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(caption);
-    setFontPoints(this, 8.25);
 }
 
 QString CommandButton::caption() const { return text_->text(); }
@@ -121,13 +77,32 @@ void CommandButton::setCaption(const QString& caption)
 
 void CommandButton::setBackgroundColor(QRgb c)
 {
-    if (!isColour(c))
-        setStyleSheet({});
+    flatFace_ = isColour(c);
+    if (!flatFace_) {
+        setPalette(QPalette());  // the palette of the window again
+        return;
+    }
+    QPalette p = palette();
+    p.setColor(QPalette::Button, QColor(c));
+    setPalette(p);
+}
+
+void CommandButton::paintEvent(QPaintEvent* event)
+{
+    if (!flatFace_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Button));
+    // The focus frame wins over the pressed one: a button pressed by mouse or key has the focus.
+    if (hasFocus())
+        paintBorder(p, r, kFocusBorder, kFocusBorder, 2);
+    else if (isDown())
+        paintBorder(p, r, kPressedBorder, QColor(kPressedBorder).lighter().rgb(), 2);
     else
-        setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }"
-                                     "QPushButton:pressed { border: 2px inset #404040; }"
-                                     "QPushButton:focus { border: 2px solid #202020; }")
-                          .arg(colourCss(c)));
+        paintBorder(p, r, kFaceBorder, kFaceBorder, 1);
 }
 
 void CommandButton::setPicture(const PictureSource& picture)
@@ -139,12 +114,6 @@ void CommandButton::setPicture(const PictureSource& picture)
     }
     picture_->setPicture(picture);
     layoutCaption();
-}
-
-bool CommandButton::leaves() const
-{
-    return leaves_ || std::find(std::begin(kLeavingNames), std::end(kLeavingNames), objectName()) !=
-                          std::end(kLeavingNames);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
@@ -189,10 +158,9 @@ void CommandButton::layoutCaption()
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
-    setFontPoints(this, 8.25);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
-    applyColours();
+    setTextColor(fore_);
 }
 
 void Label::setCaption(const QString& caption)
@@ -205,21 +173,21 @@ void Label::setCaption(const QString& caption)
 void Label::setTextColor(QRgb c)
 {
     fore_ = c;
-    applyColours();
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(c));
+    setPalette(p);
 }
 
 void Label::setBackgroundColor(QRgb c)
 {
     back_ = c;
-    applyColours();
-}
-
-void Label::applyColours()
-{
-    QString css = QStringLiteral("QLabel { color: %1; ").arg(colourCss(fore_));
-    css += !isColour(back_) ? QStringLiteral("background: transparent; }")
-                     : QStringLiteral("background-color: %1; }").arg(colourCss(back_));
-    setStyleSheet(css);
+    // Without a colour of its own the label shows what lies behind it.
+    if (isColour(c)) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(c));
+        setPalette(p);
+    }
+    setAutoFillBackground(isColour(c));
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -235,7 +203,6 @@ void Label::mousePressEvent(QMouseEvent* event)
 TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setMaxLength(kNumberFieldMaxLength);
-    setFontPoints(this, 8.25);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -262,7 +229,6 @@ void TextBox::setBackgroundColor(QRgb c)
 
 MultiLineTextBox::MultiLineTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent)
 {
-    setFontPoints(this, 8.25);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
 }
@@ -383,14 +349,10 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 
 // ---------------------------------------------------------------- CheckBox, OptionButton
 
-CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
-{
-    setFontPoints(this, 8.25);
-}
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
-    setFontPoints(this, 8.25);
     connect(this, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected)
             emit this->selected();
@@ -497,7 +459,13 @@ void ImageBox::setPicture(const PictureSource& picture)
     picture_ = picture;
     raster_ = {};
     scale_ = 0;
-    setRasterScale(zoomOf(this).factor * devicePixelRatioF());
+    setRasterScale(factor_ * devicePixelRatioF());
+}
+
+void ImageBox::setZoomFactor(double factor)
+{
+    factor_ = factor;
+    update();
 }
 
 void ImageBox::clearPicture()
@@ -529,7 +497,7 @@ void ImageBox::drawRaster() const
     raster_.setDevicePixelRatio(devicePixelRatioF());
 }
 
-QSizeF ImageBox::shownSize() const { return QSizeF(picture_.designSize()) * zoomOf(this).factor; }
+QSizeF ImageBox::shownSize() const { return QSizeF(picture_.designSize()) * factor_; }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
@@ -539,7 +507,7 @@ void ImageBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     // Drawn for this zoom: pixel for pixel. While a window's edge is dragged the picture is
     // stretched until its size settles and it is drawn again.
-    const bool settled = scale_ == zoomOf(this).factor * devicePixelRatioF();
+    const bool settled = scale_ == factor_ * devicePixelRatioF();
     const QSizeF shown = settled ? raster_.deviceIndependentSize() : shownSize();
     const double left = alignment() & Qt::AlignHCenter ? std::floor((width() - shown.width()) / 2) : 0.0;
     if (settled) {
@@ -594,7 +562,7 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { setFontPoints(this, 8.25); }
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
 // ---------------------------------------------------------------- PictureBox
 
@@ -616,10 +584,12 @@ void PictureBox::connectNotify(const QMetaMethod& signal)
         setFocusPolicy(Qt::TabFocus);
 }
 
-QSize PictureBox::designSize() const
+QSize PictureBox::designSize() const { return designSize_.isEmpty() ? size() : designSize_; }
+
+void PictureBox::setDesignSize(QSize size)
 {
-    const QRectF twips = designTwips(this);
-    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+    designSize_ = size;
+    update();
 }
 
 QPointF PictureBox::designPoint(QPointF widgetPoint) const

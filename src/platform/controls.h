@@ -21,33 +21,25 @@
 #include <QScrollBar>
 #include <QWidget>
 
-// Places a control from its twips geometry (left, top, width, height), shown at its window's zoom.
-void placeTwips(QWidget* control, double left, double top, double width, double height);
-// The design geometry of a control in twips (from its pixels where it was placed without one).
-QRectF designTwips(const QWidget* control);
-// The bold program font at a size in points.
-void setFontPoints(QWidget* control, double points, bool bold = true);
-// Shows a control's design geometry and font at a zoom (the window does this on a resize).
-void showDesign(QWidget* control, const Zoom& zoom);
-
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     CommandButton(const QString& caption, QWidget* parent);
     QString caption() const;
     void setCaption(const QString& caption);
-    // A coloured face (the graphical style); -1 returns to the plain style.
+    // A flat face of this colour with a thin grey border; -1 returns to the style's own face.
     void setBackgroundColor(QRgb c);
     // A small picture on the face above the caption, at the window's zoom.
     void setPicture(const PictureSource& picture);
     // A button that ends the program or leaves the window never gets the first focus of
-    // a window. "Выход" is known to leave; others are marked where they are created.
+    // a window; the window marks it so where it creates it.
     void setLeaves(bool leaves) { leaves_ = leaves; }
-    bool leaves() const;
+    bool leaves() const { return leaves_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Enter presses the focused button, like Space.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,6 +47,7 @@ private:
     void layoutCaption();
     QLabel* text_;
     class ImageBox* picture_ = nullptr;
+    bool flatFace_ = false;  // a face of the palette's Button colour, drawn here
     bool leaves_ = false;
 };
 
@@ -78,7 +71,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void applyColours();
     QRgb fore_ = kBlack;
     QRgb back_ = kNoColour;  // transparent
 };
@@ -194,7 +186,8 @@ protected:
 
 // A picture drawn from data at its design size times the window's zoom and the device
 // pixel ratio: shown larger it is drawn again with more pixels, not enlarged. Its
-// alignment places it in the box (left or centred, at the top).
+// alignment places it in the box (left or centred, at the top). The window tells it its
+// zoom factor and, once its size has settled, the scale to draw it at.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
@@ -209,6 +202,8 @@ public:
     // window asks once its size has settled). It is drawn when it is next painted or read, so a
     // hidden box (a test slide not on show) costs nothing until it is shown.
     void setRasterScale(double scale);
+    // The window's zoom factor (the window sets it at each change).
+    void setZoomFactor(double factor);
     // The picture's size in the box at the window's zoom, pixels.
     QSizeF shownSize() const;
 
@@ -224,6 +219,7 @@ private:
     void drawRaster() const;
 
     PictureSource picture_;
+    double factor_ = 1;         // the window's zoom factor
     double wantedScale_ = 0;    // device pixels per design pixel the window asks for
     mutable QImage raster_;     // drawn on demand from picture_
     mutable double scale_ = 0;  // device pixels per design pixel the raster was drawn at
@@ -263,8 +259,9 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent, QRgb back = kWhite);
-    // The box's size in design pixels (at zoom 1).
+    // The box's size in design pixels (at zoom 1): the window sets it where it places the box.
     QSize designSize() const;
+    void setDesignSize(QSize size);
     // Shows a scene painted from its model at every paint; presses arrive in the scene's
     // user rectangle. The scene outlives the box or is set back to null.
     void showScene(const Scene* scene);
@@ -303,4 +300,5 @@ private:
     UserRect pressRect_;
     bool pressed_ = false;
     QPoint marker_{-1, -1};  // design pixels; placed at the centre on the first focus
+    QSize designSize_;       // empty until placed: then its pixels are its design
 };

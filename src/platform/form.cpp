@@ -5,7 +5,6 @@
 #include "platform/forms.h"
 #include "platform/model/fonts.h"
 #include "platform/model/reading_order.h"
-#include "platform/model/twips.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 
@@ -36,8 +35,8 @@ bool takesFocusUnasked(const Form& window, const QWidget* w)
 
 }  // namespace
 
-Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips)
-    : QWidget(nullptr), forms_(forms), designSize_(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips))
+Form::Form(Forms& forms, const QString& caption, QSize designSize)
+    : QWidget(nullptr), forms_(forms), designSize_(designSize)
 {
     setWindowTitle(caption);
     resize(designSize_);
@@ -51,7 +50,12 @@ Form::Form(Forms& forms, const QString& caption, double clientWidthTwips, double
     });
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // The controls go after the table of designs: they no longer report their end to it.
+    for (QWidget* control : designs_.keys())
+        disconnect(control, &QObject::destroyed, this, nullptr);
+}
 
 Services& Form::services() const { return forms_.services(); }
 
@@ -75,6 +79,48 @@ void Form::setBackgroundColor(QRgb c)
 
 void Form::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
+Form::PlacedDesign& Form::designOf(QWidget* control)
+{
+    if (!designs_.contains(control))
+        connect(control, &QObject::destroyed, this, [this, control] { designs_.remove(control); });
+    return designs_[control];
+}
+
+void Form::place(QWidget* control, const QRectF& design)
+{
+    PlacedDesign& d = designOf(control);
+    d.rect = design;
+    showDesign(control, d);
+}
+
+void Form::setFontPoints(QWidget* control, double points, bool bold)
+{
+    PlacedDesign& d = designOf(control);
+    d.points = points;
+    d.bold = bold;
+    showDesign(control, d);
+}
+
+QRectF Form::designRect(const QWidget* control) const
+{
+    const auto found = designs_.constFind(const_cast<QWidget*>(control));
+    if (found != designs_.constEnd() && found->rect)
+        return *found->rect;
+    return QRectF(control->geometry());
+}
+
+void Form::showDesign(QWidget* control, const PlacedDesign& design) const
+{
+    if (design.rect) {
+        control->setGeometry(zoom_.rect(*design.rect, control->parentWidget() == this));
+        // A picture lays its frame out in design pixels, whatever its size on screen.
+        if (auto* picture = qobject_cast<PictureBox*>(control))
+            picture->setDesignSize(design.rect->size().toSize());
+    }
+    if (design.points > 0)
+        control->setFont(programFont(zoom_.points(design.points), design.bold));
+}
+
 void Form::followZoom()
 {
     const Zoom zoom = Zoom::fitting(designSize_, size());
@@ -82,8 +128,13 @@ void Form::followZoom()
         return;
     zoom_ = zoom;
     setFont(programFont(zoom_.points(kFormPoints)));
-    for (QWidget* control : findChildren<QWidget*>())
-        showDesign(control, zoom_);
+    // The pictures first: a button lays its face out from its picture's size when it is resized.
+    for (ImageBox* picture : findChildren<ImageBox*>())
+        picture->setZoomFactor(zoom_.factor);
+    // A copy: a control that answers its new size may place another one.
+    const QHash<QWidget*, PlacedDesign> designs = designs_;
+    for (auto d = designs.cbegin(); d != designs.cend(); ++d)
+        showDesign(d.key(), d.value());
     update();
 }
 

@@ -5,11 +5,14 @@
 // hiding keep its controls, drawings and values.
 
 #include "platform/controls.h"
+#include "platform/model/zoom.h"
 
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Forms;
 class Navigator;
@@ -18,8 +21,8 @@ class Services;
 class Form : public QWidget {
     Q_OBJECT
 public:
-    // clientTwips: the design width and height of the inner area.
-    Form(Forms& forms, const QString& caption, double clientWidthTwips, double clientHeightTwips);
+    // designSize: the inner area in design pixels (pixels at factor 1).
+    Form(Forms& forms, const QString& caption, QSize designSize);
     ~Form() override;
 
     // Showing brings the window to the front; hiding keeps its controls, drawings and values.
@@ -29,6 +32,15 @@ public:
     // The design size of the inner area in pixels at factor 1.
     QSize designSize() const { return designSize_; }
     void toggleFullScreen();
+
+    // The window's design of its controls: each placed control's rectangle in design pixels
+    // (relative to the widget that holds it) and its font in points. The window shows them at
+    // its zoom, now and after every change of its size; a control with no font of its own
+    // takes the window's.
+    void place(QWidget* control, const QRectF& design);
+    void setFontPoints(QWidget* control, double points, bool bold = true);
+    // A placed control's design rectangle (its pixels at factor 1 where it was not placed).
+    QRectF designRect(const QWidget* control) const;
 
     // The window's background.
     void setBackgroundColor(QRgb c);
@@ -79,6 +91,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct PlacedDesign {
+        std::optional<QRectF> rect;  // design pixels
+        double points = 0;  // 0: the window's font
+        bool bold = true;
+    };
+    PlacedDesign& designOf(QWidget* control);
+    void showDesign(QWidget* control, const PlacedDesign& design) const;
     void followZoom();
     // A window larger than its screen's available area shrinks to the largest factor that fits.
     void fitScreen();
@@ -93,6 +112,7 @@ private:
     Forms& forms_;
     QSize designSize_;
     Zoom zoom_;
+    QHash<QWidget*, PlacedDesign> designs_;
     QTimer sizeSettleTimer_;
     const Scene* scene_ = nullptr;
     bool shownBefore_ = false;

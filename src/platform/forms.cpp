@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms.h"
 
-#include "platform/form.h"
 #include "platform/model/conversions.h"
 #include "platform/services.h"
 
@@ -13,22 +12,17 @@ Forms::Forms(Services& services) : services_(services)
 Forms::~Forms()
 {
     // Windows are destroyed newest first; none of them reaches another while going.
-    while (!order_.empty()) {
-        Form* last = order_.back();
-        order_.pop_back();
-        for (auto it = forms_.begin(); it != forms_.end(); ++it)
-            if (it->second.get() == last) {
-                forms_.erase(it);
-                break;
-            }
-    }
+    forms_.clear();
+    order_.clear();
+    while (!owned_.empty())
+        owned_.pop_back();
     num::setDecimalSeparatorSource({});
 }
 
 bool Forms::anyVisible() const
 {
-    for (const Form* f : order_)
-        if (f->isVisible())
+    for (const auto& window : owned_)
+        if (window->isVisible())
             return true;
     return false;
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry of windows: each window class is created once, lazily. Asking for a
-// window that does not exist yet creates it hidden.
+// window that does not exist yet creates it hidden. The registry owns its windows as
+// widgets; it knows the window class (Form) only by name, so that the window's own file can
+// reach the registry without the two including each other.
 
 #include <QString>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -32,8 +35,9 @@ public:
             return static_cast<T&>(*found->second);
         auto created = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& form = *created;
-        forms_.emplace(key, std::move(created));
+        forms_.emplace(key, &form);
         order_.push_back(&form);
+        owned_.push_back(std::move(created));
         return form;
     }
 
@@ -53,7 +57,8 @@ public:
 
 private:
     Services& services_;
-    std::map<std::type_index, std::unique_ptr<Form>> forms_;
-    std::vector<Form*> order_;
+    std::map<std::type_index, Form*> forms_;
+    std::vector<Form*> order_;                     // in the order they were created
+    std::vector<std::unique_ptr<QWidget>> owned_;  // the same windows, owned
     Navigator* navigator_ = nullptr;
 };

@@ -14,41 +14,24 @@ using namespace problem_set_texts;
 
 namespace {
 
-using ButtonDesign = ControlDesign<ProblemSetWindow, CommandButton>;
-using LabelDesign = ControlDesign<ProblemSetWindow, Label>;
-
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kConstantsBack = hexColour(0xFFFFE0);
 // Font sizes of the problem text, points: every text but the mark, and the mark.
 constexpr double kTextPoints = 14;
 constexpr double kMarkPoints = 28;
 
-// The window's inner area, twips.
-constexpr double kClientWidth = 12000;
-constexpr double kClientHeight = 8400;
-// Twips geometry: the problem text on the left, the buttons in a column on the right,
-// the result, variant and constants labels under the text.
-constexpr QRectF kTextPlace{120, 120, 8400, 5280};
-constexpr QRectF kStartPlace{8760, 120, 3060, 600};
-constexpr QRectF kFramePlace{8760, 840, 3060, 1020};
-constexpr QRectF kBadgePlace{120, 7800, 1500, 390};
+// The window's inner area, design pixels.
+constexpr QSize kDesignSize{800, 560};
 constexpr double kControlPoints = 12;
-// The options sit in one row inside the frame.
-constexpr double kOptionLeft = 150, kOptionTop = 420, kOptionStep = 570, kOptionWidth = 540, kOptionHeight = 420;
+// The options sit in one row inside the frame, design pixels.
+constexpr double kOptionLeft = 10, kOptionTop = 28, kOptionStep = 38, kOptionWidth = 36, kOptionHeight = 28;
 // Room between the constants label's frame and its text, pixels.
 constexpr int kConstantsMargin = 4;
-
-void place(QWidget* control, const QRectF& twips, double points)
-{
-    placeTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
-    if (points > 0)
-        setFontPoints(control, points);
-}
 
 }  // namespace
 
 ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& title, const problems::ProblemBank& bank)
-    : Form(forms, title, kClientWidth, kClientHeight), bank_(bank)
+    : Form(forms, title, kDesignSize), bank_(bank)
 {
     createControls();
     variantLabel->setTextColor(kRed);
@@ -61,50 +44,37 @@ ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& title, const pro
 
 void ProblemSetWindow::createControls()
 {
-    // Design rows: member, caption, twips geometry, points, colour, role name.
-    static const ButtonDesign kButtons[] = {
-        {&ProblemSetWindow::checkButton, kCheckCaption, 8760, 2040, 3060, 600, 12, kNoColour, "checkButton"},
-        {&ProblemSetWindow::additionalButton, kAdditionalCaption, 8760, 2760, 3060, 600, 12, kNoColour,
-         "additionalButton"},
-        {&ProblemSetWindow::helpButton, kHelpCaption, 8760, 3480, 3060, 600, 12, kNoColour, "helpButton"},
-        {&ProblemSetWindow::exitButton, kExitCaption, 8760, 7560, 3060, 660, 13.5, kRed, "exitButton"},
+    using W = ProblemSetWindow;
+    // Member, caption, geometry, points, colour, role name, leaving. The problem text on the
+    // left, the buttons in a column on the right, the result, variant and constants labels
+    // under the text.
+    static const ControlDesign<W> kControls[] = {
+        {&W::problemText, "", {8, 8, 560, 352}, kTextPoints, kNoColour, "problemText"},
+        {&W::startButton, nullptr, {584, 8, 204, 40}, kControlPoints, kNoColour, "startButton"},
+        {&W::problemsFrame, kProblemsFrame, {584, 56, 204, 68}, kControlPoints, kNoColour, "problemsFrame"},
+        {&W::checkButton, kCheckCaption, {584, 136, 204, 40}, kControlPoints, kNoColour, "checkButton"},
+        {&W::additionalButton, kAdditionalCaption, {584, 184, 204, 40}, kControlPoints, kNoColour, "additionalButton"},
+        {&W::helpButton, kHelpCaption, {584, 232, 204, 40}, kControlPoints, kNoColour, "helpButton"},
+        {&W::exitButton, kExitCaption, {584, 504, 204, 44}, 13.5, kRed, "exitButton", Leaves::Yes},
+        {&W::resultHeadingLabel, kResultHeading, {8, 368, 240, 24}, 12, kNoColour, "resultHeadingLabel"},
+        {&W::resultLabel, "", {8, 392, 360, 32}, 14, kNoColour, "resultLabel"},
+        {&W::variantLabel, kVariantCaption, {384, 368, 184, 32}, 14, kNoColour, "variantLabel"},
+        {&W::constantsLabel, kVariantCaption, {8, 432, 560, 64}, 12, kConstantsBack, "constantsLabel"},
+        {&W::badge, nullptr, {8, 520, 100, 26}, 0, kNoColour, "badge"},
     };
-    static const LabelDesign kLabels[] = {
-        {&ProblemSetWindow::resultHeadingLabel, kResultHeading, 120, 5520, 3600, 360, 12, kNoColour,
-         "resultHeadingLabel"},
-        {&ProblemSetWindow::resultLabel, "", 120, 5880, 5400, 480, 14, kNoColour, "resultLabel"},
-        {&ProblemSetWindow::variantLabel, kVariantCaption, 5760, 5520, 2760, 480, 14, kNoColour, "variantLabel"},
-        {&ProblemSetWindow::constantsLabel, kVariantCaption, 120, 6480, 8400, 960, 12, kConstantsBack,
-         "constantsLabel"},
-    };
-
-    problemText = new MultiLineTextBox(QString(), this);
-    problemText->setObjectName(QStringLiteral("problemText"));
-    place(problemText, kTextPlace, kTextPoints);
-    startButton = new CommandButton(problems::shown(bank_.startCaption), this);
-    startButton->setObjectName(QStringLiteral("startButton"));
-    place(startButton, kStartPlace, kControlPoints);
-    createOptions();
-    createFromTable<CommandButton>(this, kButtons);
-    createFromTable<Label>(this, kLabels);
-
-    badge = new ImageBox(this);
-    badge->setObjectName(QStringLiteral("badge"));
-    place(badge, kBadgePlace, 0);
+    createFromTable(this, kControls);
+    startButton->setCaption(problems::shown(bank_.startCaption));
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
+    createOptions();
 }
 
 void ProblemSetWindow::createOptions()
 {
-    problemsFrame = new Frame(tr(kProblemsFrame), this);
-    problemsFrame->setObjectName(QStringLiteral("problemsFrame"));
-    place(problemsFrame, kFramePlace, kControlPoints);
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
         auto* option = new OptionButton(QString::number(i + 1), problemsFrame);
         option->setObjectName(QStringLiteral("problem%1Option").arg(i + 1));
-        placeTwips(option, kOptionLeft + static_cast<double>(i) * kOptionStep, kOptionTop, kOptionWidth,
-                   kOptionHeight);
+        place(option, {kOptionLeft + static_cast<double>(i) * kOptionStep, kOptionTop, kOptionWidth, kOptionHeight});
         setFontPoints(option, kControlPoints);
         problemOptions[i] = option;
     }

@@ -14,19 +14,18 @@ using namespace slide_tests_texts;
 
 namespace {
 
-using ButtonDesign = ControlDesign<SlideTests, CommandButton>;
-
-// The window's inner area, twips.
-constexpr double kClientWidth = 12735;
-constexpr double kClientHeight = 9030;
-// Slides 1 to 5 fill one picture area at the top-left corner, twips (the largest of
-// the five designed areas, so that none leaves the pupil a smaller picture).
-constexpr double kSlideWidth = 8640, kSlideHeight = 6480;
-// Check boxes "1" to "4" in a column right of the slides, twips.
-constexpr double kBoxLeft = 10800;
-constexpr std::array<double, 4> kBoxTops{240, 1080, 1920, 2760};
-constexpr double kBoxWidth = 1335, kBoxHeight = 735, kBoxPoints = 14;
-// A box a pupil can hit at once, in step with the large number beside it.
+// The window's inner area, design pixels.
+constexpr QSize kDesignSize{849, 602};
+// Slides 1 to 5 fill one picture area at the top-left corner, design pixels (the largest
+// of the five designed areas, so that none leaves the pupil a smaller picture).
+constexpr double kSlideWidth = 576, kSlideHeight = 432;
+// Check boxes "1" to "4" in a column right of the slides, design pixels.
+constexpr double kBoxLeft = 720;
+constexpr std::array<double, 4> kBoxTops{16, 72, 128, 184};
+constexpr double kBoxWidth = 89, kBoxHeight = 49, kBoxPoints = 14;
+// A box a pupil can hit at once, in step with the large number beside it. The mark's size is
+// no colour, so no palette holds it; the program's style with a larger indicator metric
+// would draw the mark shaded and the number closer to it.
 const QString kBoxStyle = QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; }");
 constexpr double kTextPoints = 14;
 // The result is written in red, every verdict in black.
@@ -46,7 +45,7 @@ protected:
 
 }  // namespace
 
-SlideTests::SlideTests(Forms& forms) : Form(forms, kTitle, kClientWidth, kClientHeight)
+SlideTests::SlideTests(Forms& forms) : Form(forms, kTitle, kDesignSize)
 {
     createSlides();
     createAnswerBoxes();
@@ -61,7 +60,7 @@ void SlideTests::createSlides()
     for (std::size_t i = 0; i < slideImages.size(); ++i) {
         auto* image = new ImageBox(this);
         image->setObjectName(QStringLiteral("slide%1Image").arg(i + 1));
-        placeTwips(image, 0, 0, kSlideWidth, kSlideHeight);
+        place(image, {0, 0, kSlideWidth, kSlideHeight});
         image->setPicture(resources::testSlide(static_cast<int>(i) + 1));
         image->setAccessibleName(kSlideName.arg(i + 1));
         slideImages[i] = image;
@@ -73,7 +72,7 @@ void SlideTests::createAnswerBoxes()
     for (std::size_t i = 0; i < answerBoxes.size(); ++i) {
         auto* box = new AnswerBox(QString::number(i + 1), this);
         box->setObjectName(QStringLiteral("answerBox%1").arg(i + 1));
-        placeTwips(box, kBoxLeft, kBoxTops[i], kBoxWidth, kBoxHeight);
+        place(box, {kBoxLeft, kBoxTops[i], kBoxWidth, kBoxHeight});
         setFontPoints(box, kBoxPoints);
         box->setStyleSheet(kBoxStyle);
         answerBoxes[i] = box;
@@ -82,31 +81,21 @@ void SlideTests::createAnswerBoxes()
 
 void SlideTests::createControls()
 {
-    // Design rows: member, caption, twips geometry, points, colour, role name.
-    static const ButtonDesign kEnter[] = {
-        {&SlideTests::enterButton, kEnterCaption, 10200, 3600, 2175, 615, 12, hexColour(0xFFFF80), "enterButton"},
+    using W = SlideTests;
+    // Member, caption, geometry, points, colour, role name.
+    static const ControlDesign<W> kControls[] = {
+        {&W::enterButton, kEnterCaption, {680, 240, 145, 41}, 12, hexColour(0xFFFF80), "enterButton"},
+        {&W::slideBar, nullptr, {656, 288, 177, 33}, 0, kNoColour, "slideBar"},
+        {&W::arrowsImage, nullptr, {656, 320, 176, 33}, 0, kNoColour, "arrowsImage"},
+        {&W::resultButton, kResultCaption, {688, 384, 145, 41}, 12, hexColour(0xFF8080), "resultButton"},
+        {&W::messageText, "", {8, 464, 553, 81}, kTextPoints, kNoColour, "messageText"},
+        {&W::badge, nullptr, {8, 560, 100, 26}, 0, kNoColour, "badge"},
     };
-    static const ButtonDesign kResult[] = {
-        {&SlideTests::resultButton, kResultCaption, 10320, 5760, 2175, 615, 12, hexColour(0xFF8080), "resultButton"},
-    };
-    createFromTable<CommandButton>(this, kEnter);
-    slideBar = new HScrollBar(1, slidetests::kSlides, 1, this);
-    slideBar->setObjectName(QStringLiteral("slideBar"));
-    placeTwips(slideBar, 9840, 4320, 2655, 495);
+    createFromTable(this, kControls);
+    slideBar->setRange(1, slidetests::kSlides);
     slideBar->setAccessibleName(kSlideBarName);
-    arrowsImage = new ImageBox(this);
-    arrowsImage->setObjectName(QStringLiteral("arrowsImage"));
-    placeTwips(arrowsImage, 9840, 4800, 2640, 495);
     arrowsImage->setPicture(resources::slideArrows());
     arrowsImage->setAccessibleName(kArrowsName);
-    createFromTable<CommandButton>(this, kResult);
-    messageText = new MultiLineTextBox(QString(), this);
-    messageText->setObjectName(QStringLiteral("messageText"));
-    placeTwips(messageText, 120, 6960, 8295, 1215);
-    setFontPoints(messageText, kTextPoints);
-    badge = new ImageBox(this);
-    badge->setObjectName(QStringLiteral("badge"));
-    placeTwips(badge, 120, 8400, 1500, 390);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
 }

@@ -41,7 +41,7 @@ struct Scale {
 };
 
 // Every slide is laid out at one size, the main window's picture area at design size
-// (8655 × 5730 twips), and scaled to the size it is shown at.
+// (577 × 382 design pixels), and scaled to the size it is shown at.
 inline constexpr QSize kSlideSize{577, 382};
 
 // A slide with its painter set up: paper background, antialiasing, the design size

@@ -35,7 +35,7 @@ struct TestSlide {
 };
 
 inline constexpr int kTestSlides = 5;
-// Every test slide fills the same picture area of the test window (8640 × 6480 twips).
+// Every test slide fills the same picture area of the test window (576 × 432 design pixels).
 inline constexpr QSize kTestSlideSize{576, 432};
 inline constexpr double kTestSlideNmLeft = 380;
 inline constexpr double kTestSlideNmRight = 760;

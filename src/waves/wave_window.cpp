@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waves/wave_window.h"
 
+#include "platform/control_table.h"
 #include "platform/model/conversions.h"
-#include "platform/model/twips.h"
 #include "platform/services.h"
 #include "waves/model/wave_readout.h"
 #include "waves/model/wave_texts.h"
@@ -15,17 +15,12 @@ namespace {
 
 using namespace waves;
 
-// The window's design, in design pixels.
-constexpr double kWidth = 1200;
-constexpr double kHeight = 750;
+// The window's design, in design pixels: the pictures, the slit options in their frame and
+// the value rows; the other controls are in the table (createControls).
+constexpr int kWidth = 1200;
+constexpr int kHeight = 750;
 constexpr QRectF kFieldPlace{10, 10, field::kWidth, field::kHeight};
 constexpr QRectF kGraphPlace{800, 10, screen::kWidth, screen::kHeight};
-constexpr QRectF kRunPlace{10, 542, 120, 44};
-constexpr QRectF kStepPlace{140, 542, 100, 44};
-constexpr QRectF kSpeedPlace{250, 532, 250, 56};
-constexpr QRectF kSlowPlace{10, 24, 112, 26};
-constexpr QRectF kNormalPlace{124, 24, 122, 26};
-constexpr QRectF kSlitsPlace{510, 532, 280, 56};
 constexpr double kSlitOptionLeft = 10;
 constexpr double kSlitOptionStep = 54;
 constexpr QRectF kSlitOptionSize{0, 24, 52, 26};
@@ -36,17 +31,13 @@ constexpr double kValueWidth = 150;
 constexpr double kBarWidth = 230;
 constexpr double kValueHeight = 30;
 constexpr double kColumnStep = 400;
-constexpr QRectF kWhitePlace{10, 690, 200, 34};
-constexpr QRectF kFormulaPlace{220, 690, 260, 34};
-constexpr QRectF kOrdersPlace{800, 540, 390, 150};
-constexpr QRectF kRulerPlace{800, 694, 390, 40};
 constexpr double kPoints = 11;
 
-void place(QWidget* control, const QRectF& r)
+// Every control of the window has the same font.
+void placeControl(Form& window, QWidget* control, const QRectF& design)
 {
-    placeTwips(control, r.x() * kTwipsPerPixel, r.y() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
-               r.height() * kTwipsPerPixel);
-    setFontPoints(control, kPoints);
+    window.place(control, design);
+    window.setFontPoints(control, kPoints);
 }
 
 // The scroll bars' whole-number units.
@@ -58,7 +49,7 @@ int units(double value, double unit) { return static_cast<int>(std::lround(value
 }  // namespace
 
 WaveWindow::WaveWindow(Forms& forms)
-    : Form(forms, text::windowTitle, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel)
+    : Form(forms, text::windowTitle, {kWidth, kHeight})
 {
     createControls();
     connectControls();
@@ -79,58 +70,41 @@ void WaveWindow::createControls()
         [this](QPainter& p, double rasterScale) { fieldScene.paint(p, rasterScale); }, this);
     fieldPicture->setObjectName(QStringLiteral("fieldPicture"));
     fieldPicture->setAccessibleName(text::fieldName);
-    place(fieldPicture, kFieldPlace);
+    placeControl(*this, fieldPicture, kFieldPlace);
     graph = new RulerGraph(model_, screenScene, this);
     graph->setObjectName(QStringLiteral("graph"));
     graph->setAccessibleName(text::graphName);
-    place(graph, kGraphPlace);
+    placeControl(*this, graph, kGraphPlace);
 
-    runButton = new CommandButton(text::run, this);
-    runButton->setObjectName(QStringLiteral("runButton"));
-    place(runButton, kRunPlace);
-    stepButton = new CommandButton(text::step, this);
-    stepButton->setObjectName(QStringLiteral("stepButton"));
-    place(stepButton, kStepPlace);
-    createChoices();
-    createSliders();
-
-    whiteCheck = new CheckBox(text::whiteLight, this);
-    whiteCheck->setObjectName(QStringLiteral("whiteCheck"));
-    place(whiteCheck, kWhitePlace);
-    formulaCheck = new CheckBox(text::showFormula, this);
-    formulaCheck->setObjectName(QStringLiteral("formulaCheck"));
-    place(formulaCheck, kFormulaPlace);
-
-    ordersLabel = new Label(QString(), this);
-    ordersLabel->setObjectName(QStringLiteral("ordersLabel"));
-    place(ordersLabel, kOrdersPlace);
-    rulerLabel = new Label(QString(), this);
-    rulerLabel->setObjectName(QStringLiteral("rulerLabel"));
-    place(rulerLabel, kRulerPlace);
-}
-
-void WaveWindow::createChoices()
-{
-    speedFrame = new Frame(text::speedFrame, this);
-    speedFrame->setObjectName(QStringLiteral("speedFrame"));
-    place(speedFrame, kSpeedPlace);
-    slowOption = new OptionButton(text::slow, speedFrame);
-    slowOption->setObjectName(QStringLiteral("slowOption"));
-    place(slowOption, kSlowPlace);
-    normalOption = new OptionButton(text::normal, speedFrame);
-    normalOption->setObjectName(QStringLiteral("normalOption"));
-    place(normalOption, kNormalPlace);
+    using W = WaveWindow;
+    // Member, caption, geometry, points, colour, role name, leaving, holder.
+    static const ControlDesign<W> kControls[] = {
+        {&W::runButton, text::run, {10, 542, 120, 44}, kPoints, kNoColour, "runButton"},
+        {&W::stepButton, text::step, {140, 542, 100, 44}, kPoints, kNoColour, "stepButton"},
+        {&W::speedFrame, text::speedFrame, {250, 532, 250, 56}, kPoints, kNoColour, "speedFrame"},
+        {&W::slowOption, text::slow, {10, 24, 112, 26}, kPoints, kNoColour, "slowOption", Leaves::No, &W::speedFrame},
+        {&W::normalOption, text::normal, {124, 24, 122, 26}, kPoints, kNoColour, "normalOption", Leaves::No,
+         &W::speedFrame},
+        {&W::slitsFrame, text::slitsFrame, {510, 532, 280, 56}, kPoints, kNoColour, "slitsFrame"},
+        {&W::whiteCheck, text::whiteLight, {10, 690, 200, 34}, kPoints, kNoColour, "whiteCheck"},
+        {&W::formulaCheck, text::showFormula, {220, 690, 260, 34}, kPoints, kNoColour, "formulaCheck"},
+        {&W::ordersLabel, "", {800, 540, 390, 150}, kPoints, kNoColour, "ordersLabel"},
+        {&W::rulerLabel, "", {800, 694, 390, 40}, kPoints, kNoColour, "rulerLabel"},
+    };
+    createFromTable(this, kControls);
     normalOption->setChecked(model_.speed() == Speed::Normal);
     slowOption->setChecked(model_.speed() == Speed::Slow);
+    createSlitOptions();
+    createSliders();
+}
 
-    slitsFrame = new Frame(text::slitsFrame, this);
-    slitsFrame->setObjectName(QStringLiteral("slitsFrame"));
-    place(slitsFrame, kSlitsPlace);
+void WaveWindow::createSlitOptions()
+{
     for (std::size_t i = 0; i < kSlitCounts.size(); ++i) {
         auto* option = new OptionButton(QString::number(kSlitCounts[i]), slitsFrame);
         option->setObjectName(QStringLiteral("slits%1Option").arg(kSlitCounts[i]));
         option->setAccessibleName(text::slitCountName.arg(kSlitCounts[i]));
-        place(option, kSlitOptionSize.translated(kSlitOptionLeft + static_cast<double>(i) * kSlitOptionStep, 0));
+        placeControl(*this, option, kSlitOptionSize.translated(kSlitOptionLeft + static_cast<double>(i) * kSlitOptionStep, 0));
         option->setChecked(kSlitCounts[i] == model_.slits().count);
         slitOptions[i] = option;
     }
@@ -164,12 +138,12 @@ void WaveWindow::createSliders()
         auto* label = new Label(QString(), this);
         label->setObjectName(QStringLiteral("%1Label").arg(QLatin1String(r.name)));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(label, {left, top, kValueWidth, kValueHeight});
+        placeControl(*this, label, {left, top, kValueWidth, kValueHeight});
         auto* bar = new HScrollBar(r.min, r.max, r.value, this);
         bar->setObjectName(QStringLiteral("%1Bar").arg(QLatin1String(r.name)));
         bar->setAccessibleName(r.accessibleName);
         bar->setPageStep(r.pageStep);
-        place(bar, {left + kValueWidth + 8, top, kBarWidth, kValueHeight});
+        placeControl(*this, bar, {left + kValueWidth + 8, top, kBarWidth, kValueHeight});
         this->*r.label = label;
         this->*r.bar = bar;
     }

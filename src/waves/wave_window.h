@@ -38,7 +38,7 @@ protected:
 
 private:
     void createControls();
-    void createChoices();
+    void createSlitOptions();
     void createSliders();
     void connectControls();
     void connectModel();

@@ -1,75 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/grating_calculator.h"
 
+#include "platform/control_table.h"
 #include "platform/model/conversions.h"
 #include "platform/navigator.h"
 #include "resources/pictures.h"
 #include "workbench/model/calculator_texts.h"
 
-namespace {
-
-template <class Control>
-Control* named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-Label* centredLabel(const QString& caption, QWidget* parent, double l, double t, double w, double h)
-{
-    auto* label = new Label(caption, parent);
-    placeTwips(label, l, t, w, h);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-TextBox* centredText(const QString& text, QWidget* parent, double l, double t, double w, double h)
-{
-    auto* box = new TextBox(text, parent);
-    placeTwips(box, l, t, w, h);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
-
-CommandButton* button(const QString& caption, QWidget* parent, double l, double t, double w, double h,
-                      unsigned colour, double points)
-{
-    auto* b = new CommandButton(caption, parent);
-    placeTwips(b, l, t, w, h);
-    b->setBackgroundColor(hexColour(colour));
-    setFontPoints(b, points);
-    return b;
-}
-
-}  // namespace
-
-GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::windowTitle, 7260, 7455)
+GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::windowTitle, {484, 497})
 {
     using namespace calc;
-    // Created in reading order, which is also the keyboard order.
-    legYLabel = named(centredLabel(text::legY, this, 360, 120, 735, 495), "legYLabel");
-    setFontPoints(legYLabel, 13.5);
-    legYText = named(centredText(QString(), this, 1200, 120, 2295, 495), "legYText");
-    periodLabel = named(centredLabel(text::period, this, 3960, 120, 1695, 615), "periodLabel");
-    orderLabel = named(centredLabel(text::order, this, 5880, 360, 975, 255), "orderLabel");
-    legXLabel = named(centredLabel(text::legX, this, 360, 720, 735, 375), "legXLabel");
-    setFontPoints(legXLabel, 13.5);
-    legXText = named(centredText(QString(), this, 1200, 720, 2295, 495), "legXText");
-    periodText = named(centredText(QString(), this, 3960, 720, 1695, 495), "periodText");
-    orderText = named(centredText(text::firstOrder, this, 5760, 720, 1215, 495), "orderText");
-    resultLabel = named(centredLabel(text::result, this, 1200, 1560, 2415, 375), "resultLabel");
-    countLabel = named(centredLabel(text::count, this, 3960, 1560, 2295, 375), "countLabel");
-    computeButton = named(button(text::compute, this, 240, 2040, 855, 495, 0xFF8080, 15), "computeButton");
-    resultText = named(centredText(text::result, this, 1200, 2040, 2415, 495), "resultText");
-    setFontPoints(resultText, 15);
-    countText = named(centredText(text::oneWavelength, this, 3840, 2040, 1095, 465), "countText");
-    showAllButton = named(button(text::showAll, this, 5400, 2040, 1695, 495, 0xC0FFFF, 9.75), "showAllButton");
-    clearButton = named(button(text::clear, this, 5760, 2640, 1335, 615, 0xFFFFC0, 9.75), "clearButton");
-    instructionLabel = named(new Label(QString(), this), "instructionLabel");
-    placeTwips(instructionLabel, 3840, 3600, 3255, 3255);
-    setFontPoints(instructionLabel, 12);
-    badge = named(new ImageBox(this), "badge");
-    placeTwips(badge, 120, 6960, 1500, 390);
+    using W = GratingCalculator;
+    // Member, caption, geometry, points, colour, role name; in reading order, which is also
+    // the keyboard order.
+    static const ControlDesign<W> kControls[] = {
+        {&W::legYLabel, text::legY, {24, 8, 49, 33}, 13.5, kNoColour, "legYLabel"},
+        {&W::legYText, "", {80, 8, 153, 33}, 0, kNoColour, "legYText"},
+        {&W::periodLabel, text::period, {264, 8, 113, 41}, 0, kNoColour, "periodLabel"},
+        {&W::orderLabel, text::order, {392, 24, 65, 17}, 0, kNoColour, "orderLabel"},
+        {&W::legXLabel, text::legX, {24, 48, 49, 25}, 13.5, kNoColour, "legXLabel"},
+        {&W::legXText, "", {80, 48, 153, 33}, 0, kNoColour, "legXText"},
+        {&W::periodText, "", {264, 48, 113, 33}, 0, kNoColour, "periodText"},
+        {&W::orderText, text::firstOrder, {384, 48, 81, 33}, 0, kNoColour, "orderText"},
+        {&W::resultLabel, text::result, {80, 104, 161, 25}, 0, kNoColour, "resultLabel"},
+        {&W::countLabel, text::count, {264, 104, 153, 25}, 0, kNoColour, "countLabel"},
+        {&W::computeButton, text::compute, {16, 136, 57, 33}, 15, hexColour(0xFF8080), "computeButton"},
+        {&W::resultText, text::result, {80, 136, 161, 33}, 15, kNoColour, "resultText"},
+        {&W::countText, text::oneWavelength, {256, 136, 73, 31}, 0, kNoColour, "countText"},
+        {&W::showAllButton, text::showAll, {360, 136, 113, 33}, 9.75, hexColour(0xC0FFFF), "showAllButton"},
+        {&W::clearButton, text::clear, {384, 176, 89, 41}, 9.75, hexColour(0xFFFFC0), "clearButton"},
+        {&W::instructionLabel, "", {256, 240, 217, 217}, 12, kNoColour, "instructionLabel"},
+        {&W::badge, nullptr, {8, 464, 100, 26}, 0, kNoColour, "badge"},
+    };
+    createFromTable(this, kControls);
+    for (Label* label : {legYLabel, periodLabel, orderLabel, legXLabel, resultLabel, countLabel})
+        label->setAlignment(Qt::AlignCenter);
+    for (TextBox* box : {legYText, legXText, periodText, orderText, resultText, countText})
+        box->setAlignment(Qt::AlignCenter);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(calc::text::badgeName);
     legYText->setAccessibleName(text::legYName);

@@ -14,34 +14,17 @@
 
 namespace {
 
-// The window is designed 14895 × 8505 twips inside.
-constexpr double kW = 14895;
-constexpr double kH = 8505;
+// The window's inner area, design pixels.
+constexpr int kW = 993;
+constexpr int kH = 567;
 
 // "Y мм" and "X мм" need one row of 52 px at 13.5 pt: the labels reach from just
 // right of the laboratory buttons to just left of their text boxes.
-constexpr double kLegLabelLeft = 2300;
-constexpr double kLegLabelWidth = 780;
+constexpr double kLegLabelLeft = 153;
+constexpr double kLegLabelWidth = 52;
 
 constexpr QRgb kLabButton = hexColour(0x00FFFF);
 constexpr QRgb kInstructionArea = hexColour(0xC0FFFF);
-
-struct Place {
-    double left, top, width, height;
-};
-
-constexpr Place kDrawing{100, 100, 11175, 6855};
-constexpr Place kScrollSpectrum{kW - 3750, kH - 1120, 1500, 450};
-// The strips, inside the drawing: their left edges and widths; their heights follow the
-// grating (placeStrips). The note on them stands right of the screen's marks.
-constexpr double kUpperStripLeft = 7800, kUpperStripWidth = 495;
-constexpr double kLowerStripLeft = 7800, kLowerStripWidth = 465;
-constexpr Place kStripsNote{9000, 120, 2100, 735};
-constexpr Place kWavelengthBar{kW - 4000, kH - 1400, 2055, 495};
-constexpr Place kSpectrumCheck{kW - 5500, kH - 1000, 1335, 375};
-constexpr Place kBadge{0, 6360, 1500, 390};
-
-void placeAt(QWidget* control, const Place& p) { placeTwips(control, p.left, p.top, p.width, p.height); }
 
 // Lets a one-word caption stack letter by letter on a tall, narrow button.
 QString stackedCaption(const QString& caption)
@@ -57,68 +40,8 @@ QString stackedCaption(const QString& caption)
 
 }  // namespace
 
-// The controls as designed. Those in the corner tables keep their distance from the
-// bottom-right corner when the window changes size; the others stay where they are.
-struct WorkbenchDesign {
-    template <class Control>
-    using Row = ControlDesign<Workbench, Control>;
-
-    static inline const Row<Label> cornerLabels[] = {
-        {&Workbench::taskLabel, "", kW - 14000, kH - 1530, 7335, 1470, 12, kWhite, "taskLabel"},
-        {&Workbench::wavelengthLabel, "", kW - 5600, kH - 1400, 1215, 495, 12, kNoColour, "wavelengthLabel"},
-        {&Workbench::wavelengthUnitLabel, "", kW - 4900, kH - 1400, 975, 495, 12, kNoColour,
-         "wavelengthUnitLabel"},
-        {&Workbench::readoutLabel, "", kW - 2300, kH - 7000, 2175, 735, 12, kWhite, "readoutLabel"},
-        {&Workbench::legYLabel, "Y=", kW - kLegLabelLeft, kH - 4150, kLegLabelWidth, 495, 13.5, kWhite, "legYLabel"},
-        {&Workbench::readoutHeading, workbench::text::readoutHeadingCaption, kW - 2200, kH - 7650, 1695, 615, 12, kNoColour,
-         "readoutHeading"},
-        {&Workbench::legXLabel, "X=", kW - kLegLabelLeft, kH - 3550, kLegLabelWidth, 495, 13.5, kWhite, "legXLabel"},
-        {&Workbench::periodLabel, "d=", kW - 2200, kH - 5270, 495, 375, 13.5, kNoColour, "periodLabel"},
-        {&Workbench::orderLabel, "k=", kW - 2200, kH - 4800, 495, 495, 13.5, kNoColour, "orderLabel"},
-    };
-    static inline const Row<Label> fixedLabels[] = {
-        {&Workbench::instructionArea, "", 11400, 1200, 735, 3255, 8.25, kInstructionArea, "instructionArea"},
-    };
-    static inline const Row<TextBox> cornerTexts[] = {
-        {&Workbench::periodText, "0,01", kW - 1500, kH - 5400, 1095, 495, 13.5, kNoColour, "periodText"},
-        {&Workbench::legYText, "", kW - 1500, kH - 4150, 1335, 495, 12, kNoColour, "legYText"},
-        {&Workbench::legXText, "", kW - 1500, kH - 3550, 1335, 495, 12, kNoColour, "legXText"},
-        {&Workbench::orderText, "1", kW - 1500, kH - 4800, 615, 495, 13.5, kNoColour, "orderText"},
-    };
-    static inline const Row<CommandButton> cornerButtons[] = {
-        {&Workbench::clearButton, workbench::text::clearCaption, kW - 2000, kH - 800, 1575, 735, 12, kNoColour,
-         "clearButton"},
-        {&Workbench::diffractionButton, workbench::text::diffractionCaption, kW - 1940, kH - 1700, 1875, 495, 9.75, kNoColour,
-         "diffractionButton"},
-        {&Workbench::interferenceButton, workbench::text::interferenceCaption, kW - 1940, kH - 2400, 1875, 495, 9.75, kNoColour,
-         "interferenceButton"},
-        {&Workbench::researchButton, workbench::text::researchCaption, kW - 1940, kH - 3000, 1875, 495, 9.75, kNoColour,
-         "researchButton"},
-        {&Workbench::pauseButton, workbench::text::pauseCaption, kW - 5500, kH - 600, 1455, 495, 13.5, kNoColour,
-         "pauseButton"},
-        {&Workbench::spectrumPassButton, workbench::text::spectrumPassCaption, kW - 3600, kH - 600, 1575, 375, 8.25, kNoColour,
-         "spectrumPassButton"},
-        {&Workbench::helpButton, workbench::text::helpButtonCaption, kW - 1800, kH - 8300, 1695, 495, 12, kWhite,
-         "helpButton"},
-        {&Workbench::calculatorButton, workbench::text::calculatorButtonCaption, kW - 2300, kH - 6000, 1935, 495, 12, kNoColour,
-         "calculatorButton"},
-        {&Workbench::gratingLabButton, workbench::text::gratingLabCaption, kW - 3400, kH - 3000, 1095, 615, 9.75, kLabButton,
-         "gratingLabButton"},
-        {&Workbench::gasSpectraButton, workbench::text::gasSpectraCaption, kW - 3400, kH - 2300, 1095, 615, 9.75, kLabButton,
-         "gasSpectraButton"},
-        {&Workbench::refractionLabButton, workbench::text::refractionLabCaption, kW - 3400, kH - 3700, 1095, 615, 9.75, kLabButton,
-         "refractionLabButton"},
-    };
-    static inline const Row<CommandButton> fixedButtons[] = {
-        {&Workbench::instructionButton, workbench::text::instructionCaption, 11640, 1200, 255, 3255, 12, kNoColour,
-         "instructionButton"},
-        // Between the task and the wavelength, under the drawing.
-        {&Workbench::wavesButton, workbench::text::wavesCaption, 8300, 7250, 960, 615, 12, kNoColour, "wavesButton"},
-    };
-};
-
 Workbench::Workbench(Forms& forms)
-    : Form(forms, workbench::text::windowTitle, kW, kH),
+    : Form(forms, workbench::text::windowTitle, {kW, kH}),
       upperStripScene(resources::upperStrip(), {500, 761, 550, 381}),
       lowerStripScene(resources::lowerStrip(), {500, 381, 550, 761}),
       scrollSpectrumScene(resources::scrollBarStrip(), {381, 0, 759, 50})
@@ -138,59 +61,70 @@ Workbench::~Workbench() = default;
 
 void Workbench::createControls()
 {
-    using D = WorkbenchDesign;
-    drawing = new PictureBox(this, workbench::scene::kBackground);
-    placeAt(drawing, kDrawing);
+    using W = Workbench;
+    namespace text = workbench::text;
+    // Member, caption, geometry, points, colour (a picture's ground), role name, leaving,
+    // holder. The corner rows are written from the bottom-right corner (kW, kH) of the
+    // design. The strips lie in the drawing; their heights follow the grating (placeStrips),
+    // and the note on them stands right of the screen's marks.
+    static const ControlDesign<W> kControls[] = {
+        {&W::drawing, nullptr, {7, 7, 745, 457}, 0, workbench::scene::kBackground, "drawing"},
+        {&W::upperStrip, nullptr, {520, 0, 33, 0}, 0, kWhite, "upperStrip", Leaves::No, &W::drawing},
+        {&W::lowerStrip, nullptr, {520, 0, 31, 0}, 0, kWhite, "lowerStrip", Leaves::No, &W::drawing},
+        {&W::stripsNote, text::stripsForDesignPeriod, {600, 8, 140, 49}, 8.25, kWhite, "stripsNote", Leaves::No,
+         &W::drawing},
+        {&W::taskLabel, "", {kW - 933, kH - 102, 489, 98}, 12, kWhite, "taskLabel"},
+        {&W::wavelengthLabel, "", {kW - 373, kH - 93, 81, 33}, 12, kNoColour, "wavelengthLabel"},
+        {&W::wavelengthUnitLabel, "", {kW - 327, kH - 93, 65, 33}, 12, kNoColour, "wavelengthUnitLabel"},
+        {&W::readoutLabel, "", {kW - 153, kH - 467, 145, 49}, 12, kWhite, "readoutLabel"},
+        {&W::legYLabel, "Y=", {kW - kLegLabelLeft, kH - 277, kLegLabelWidth, 33}, 13.5, kWhite, "legYLabel"},
+        {&W::readoutHeading, text::readoutHeadingCaption, {kW - 147, kH - 510, 113, 41}, 12, kNoColour, "readoutHeading"},
+        {&W::legXLabel, "X=", {kW - kLegLabelLeft, kH - 237, kLegLabelWidth, 33}, 13.5, kWhite, "legXLabel"},
+        {&W::periodLabel, "d=", {kW - 147, kH - 351, 33, 25}, 13.5, kNoColour, "periodLabel"},
+        {&W::orderLabel, "k=", {kW - 147, kH - 320, 33, 33}, 13.5, kNoColour, "orderLabel"},
+        {&W::instructionArea, "", {760, 80, 49, 217}, 8.25, kInstructionArea, "instructionArea"},
+        {&W::periodText, "0,01", {kW - 100, kH - 360, 73, 33}, 13.5, kNoColour, "periodText"},
+        {&W::legYText, "", {kW - 100, kH - 277, 89, 33}, 12, kNoColour, "legYText"},
+        {&W::legXText, "", {kW - 100, kH - 237, 89, 33}, 12, kNoColour, "legXText"},
+        {&W::orderText, "1", {kW - 100, kH - 320, 41, 33}, 13.5, kNoColour, "orderText"},
+        {&W::wavelengthBar, nullptr, {kW - 267, kH - 93, 137, 33}, 0, kNoColour, "wavelengthBar"},
+        {&W::scrollSpectrum, nullptr, {kW - 250, kH - 75, 100, 30}, 0, kWhite, "scrollSpectrum"},
+        {&W::spectrumCheck, text::spectrumCheck, {kW - 367, kH - 67, 89, 25}, 12, kNoColour, "spectrumCheck"},
+        {&W::clearButton, text::clearCaption, {kW - 133, kH - 53, 105, 49}, 12, kNoColour, "clearButton"},
+        {&W::diffractionButton, text::diffractionCaption, {kW - 129, kH - 113, 125, 33}, 9.75, kNoColour, "diffractionButton"},
+        {&W::interferenceButton, text::interferenceCaption, {kW - 129, kH - 160, 125, 33}, 9.75, kNoColour, "interferenceButton"},
+        {&W::researchButton, text::researchCaption, {kW - 129, kH - 200, 125, 33}, 9.75, kNoColour, "researchButton"},
+        {&W::pauseButton, text::pauseCaption, {kW - 367, kH - 40, 97, 33}, 13.5, kNoColour, "pauseButton"},
+        {&W::spectrumPassButton, text::spectrumPassCaption, {kW - 240, kH - 40, 105, 25}, 8.25, kNoColour, "spectrumPassButton"},
+        {&W::helpButton, text::helpButtonCaption, {kW - 120, kH - 553, 113, 33}, 12, kWhite, "helpButton"},
+        {&W::calculatorButton, text::calculatorButtonCaption, {kW - 153, kH - 400, 129, 33}, 12, kNoColour, "calculatorButton"},
+        {&W::gratingLabButton, text::gratingLabCaption, {kW - 227, kH - 200, 73, 41}, 9.75, kLabButton, "gratingLabButton"},
+        {&W::gasSpectraButton, text::gasSpectraCaption, {kW - 227, kH - 153, 73, 41}, 9.75, kLabButton, "gasSpectraButton"},
+        {&W::refractionLabButton, text::refractionLabCaption, {kW - 227, kH - 247, 73, 41}, 9.75, kLabButton, "refractionLabButton"},
+        {&W::instructionButton, text::instructionCaption, {776, 80, 17, 217}, 12, kNoColour, "instructionButton"},
+        // Between the task and the wavelength, under the drawing.
+        {&W::wavesButton, text::wavesCaption, {553, 483, 64, 41}, 12, kNoColour, "wavesButton"},
+        {&W::badge, nullptr, {0, 424, 100, 26}, 0, kNoColour, "badge"},
+    };
+    createFromTable(this, kControls);
     drawing->showScene(&drawingScene);
-    drawing->setObjectName(QStringLiteral("drawing"));
-    drawing->setAccessibleName(workbench::text::drawingName);
-
-    upperStrip = new PictureBox(drawing);
-    upperStrip->setObjectName(QStringLiteral("upperStrip"));
-    upperStrip->setAccessibleName(workbench::text::upperStripName);
-    lowerStrip = new PictureBox(drawing);
-    lowerStrip->setObjectName(QStringLiteral("lowerStrip"));
-    lowerStrip->setAccessibleName(workbench::text::lowerStripName);
-    stripsNote = new Label(workbench::text::stripsForDesignPeriod, drawing);
-    placeAt(stripsNote, kStripsNote);
-    setFontPoints(stripsNote, 8.25);
-    stripsNote->setBackgroundColor(kWhite);
-    stripsNote->setObjectName(QStringLiteral("stripsNote"));
-
-    createFromTable<Label>(this, D::cornerLabels);
-    createFromTable<Label>(this, D::fixedLabels);
-    createFromTable<TextBox>(this, D::cornerTexts);
+    drawing->setAccessibleName(text::drawingName);
+    upperStrip->setAccessibleName(text::upperStripName);
+    lowerStrip->setAccessibleName(text::lowerStripName);
     for (Label* centred : {legYLabel, legXLabel, periodLabel, orderLabel})
         centred->setAlignment(Qt::AlignCenter);
     for (TextBox* centred : {periodText, orderText})
         centred->setAlignment(Qt::AlignCenter);
-
-    wavelengthBar = new HScrollBar(381, 759, 759, this);
-    placeAt(wavelengthBar, kWavelengthBar);
-    wavelengthBar->setObjectName(QStringLiteral("wavelengthBar"));
-    wavelengthBar->setAccessibleName(workbench::text::wavelengthBarName);
-    scrollSpectrum = new PictureBox(this);
-    placeAt(scrollSpectrum, kScrollSpectrum);
-    scrollSpectrum->setObjectName(QStringLiteral("scrollSpectrum"));
-    scrollSpectrum->setAccessibleName(workbench::text::scrollSpectrumName);
-
-    spectrumCheck = new CheckBox(workbench::text::spectrumCheck, this);
-    placeAt(spectrumCheck, kSpectrumCheck);
-    setFontPoints(spectrumCheck, 12);
-    spectrumCheck->setObjectName(QStringLiteral("spectrumCheck"));
-
-    createFromTable<CommandButton>(this, D::cornerButtons);
-    createFromTable<CommandButton>(this, D::fixedButtons);
+    wavelengthBar->setRange(381, 759);
+    wavelengthBar->setValue(759);
+    wavelengthBar->setAccessibleName(text::wavelengthBarName);
+    scrollSpectrum->setAccessibleName(text::scrollSpectrumName);
     spectrumPassButton->setPicture(resources::spectrumButtonFace());
-    spectrumPassButton->setAccessibleName(workbench::text::spectrumPassName);
-    instructionButton->setCaption(stackedCaption(workbench::text::instruction));
-    instructionButton->setAccessibleName(workbench::text::instruction);
-
-    badge = new ImageBox(this);
-    placeAt(badge, kBadge);
+    spectrumPassButton->setAccessibleName(text::spectrumPassName);
+    instructionButton->setCaption(stackedCaption(text::instruction));
+    instructionButton->setAccessibleName(text::instruction);
     badge->setPicture(resources::badge());
-    badge->setObjectName(QStringLiteral("badge"));
-    badge->setAccessibleName(workbench::text::badgeName);
+    badge->setAccessibleName(text::badgeName);
 
     scrollSpectrum->showScene(&scrollSpectrumScene);
     upperStrip->showScene(&upperStripScene);
@@ -287,10 +221,17 @@ void Workbench::placeStrips()
     const std::optional<StripSpan> typed = stripSpan(fields.periodMm, fields.legXmm, fields.order);
     stripsForDesign_ = !typed;
     const StripSpan span = typed.value_or(*stripSpan(kDesignStripPeriod, kDesignStripLegX, 1));
-    // Scene y to twips down the drawing.
-    auto down = [](double y) { return (y - scene::kTop) / (scene::kBottom - scene::kTop) * kDrawing.height; };
-    placeTwips(upperStrip, kUpperStripLeft, down(-span.farY), kUpperStripWidth, down(-span.nearY) - down(-span.farY));
-    placeTwips(lowerStrip, kLowerStripLeft, down(span.nearY), kLowerStripWidth, down(span.farY) - down(span.nearY));
+    // Scene y to design pixels down the drawing; the strips keep their designed left edges and widths.
+    const double drawingHeight = designRect(drawing).height();
+    auto down = [drawingHeight](double y) { return (y - scene::kTop) / (scene::kBottom - scene::kTop) * drawingHeight; };
+    QRectF upper = designRect(upperStrip);
+    QRectF lower = designRect(lowerStrip);
+    upper.setTop(down(-span.farY));
+    upper.setBottom(down(-span.nearY));
+    lower.setTop(down(span.nearY));
+    lower.setBottom(down(span.farY));
+    place(upperStrip, upper);
+    place(lowerStrip, lower);
     // The pictures at the strips' new sizes; presses still arrive as the wavelength of their row.
     upperStripScene.setPicture(resources::upperStrip(upperStrip->designSize()));
     lowerStripScene.setPicture(resources::lowerStrip(lowerStrip->designSize()));

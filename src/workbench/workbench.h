@@ -14,8 +14,6 @@
 #include "workbench/model/bench_model.h"
 #include "workbench/scenes/workbench_scenes.h"
 
-struct WorkbenchDesign;
-
 class Workbench final : public Form {
     Q_OBJECT
 public:
@@ -34,7 +32,6 @@ private:
     // The state every window of this kind starts in.
     void setInitialState();
     void onBackgroundClicked();
-    friend struct WorkbenchDesign;
 
     void createControls();
     void connectControls();

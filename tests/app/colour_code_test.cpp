@@ -64,7 +64,7 @@ TEST(ColourCodeReading, PureColoursGiveTheirCodes)
         {700, 16711680, "16711680                  длина волны 700 нм"},
     };
     for (const auto& c : cases) {
-        const ColourCodeReading reading = readColourCode(scene, c.x, 1000);
+        const ColourCodeReading reading = readColourCode(scene, c.x, 67);
         EXPECT_EQ(colourCode(reading.background), c.code) << c.x;
         EXPECT_EQ(asRead(reading.caption), QString::fromUtf8(c.caption));
     }
@@ -82,7 +82,7 @@ TEST(ColourCodeReading, PickedTextIsMeantBlackOverTheBrightBands)
         {625.1, kWhite}, {700, kWhite},
     };
     for (auto [x, fore] : cases)
-        EXPECT_EQ(readColourCode(scene, x, 1000).text, fore) << x;
+        EXPECT_EQ(readColourCode(scene, x, 67).text, fore) << x;
 }
 
 TEST(ColourCodeReading, UnreadableTextFallsBackToBlackOrWhite)
@@ -98,9 +98,9 @@ TEST(ColourCodeReading, UnreadableTextFallsBackToBlackOrWhite)
         {700, kWhite},  // white on blue stays
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readColourCode(scene, c.x, 1000).text, c.fore) << c.x;
+        EXPECT_EQ(readColourCode(scene, c.x, 67).text, c.fore) << c.x;
     // A click on the ruler reads white: white text would vanish on it.
-    const ColourCodeReading ruler = readColourCode(scene, 450, 2865);
+    const ColourCodeReading ruler = readColourCode(scene, 450, 191);
     EXPECT_EQ(ruler.background, kWhite);
     EXPECT_EQ(ruler.text, kBlack);
 }
@@ -113,7 +113,7 @@ TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
     QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
     const QString first = readout().caption();
     EXPECT_TRUE(first.endsWith(QStringLiteral(" 755 нм"))) << first.toStdString();
-    const QRgb under = strip().colourAt(755.39, 50 * 5730.0 / 382);  // the colour painted there
+    const QRgb under = strip().colourAt(755.39, 50);  // the colour painted there
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backgroundColor(), under);
     for (int again = 0; again < 2; ++again) {
@@ -125,21 +125,21 @@ TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
 
 TEST_F(ColourCodeTest, ClickOnTheRulerReadsBlackShownAsWhite)
 {
-    leftClick(600, 2865);
+    leftClick(600, 191);
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(readoutText(), QStringLiteral("16777215") + kWords + QStringLiteral("600 нм"));
     // The ruler spans 380 to 760 nm with long ticks and labels at every 50 nm.
-    EXPECT_EQ(strip().colourAt(381, 2865), kBlack);
-    EXPECT_EQ(strip().colourAt(759, 2865), kBlack);
-    EXPECT_EQ(strip().colourAt(450, 2960), kBlack);
-    EXPECT_NE(strip().colourAt(451, 2960), kBlack);
+    EXPECT_EQ(strip().colourAt(381, 191), kBlack);
+    EXPECT_EQ(strip().colourAt(759, 191), kBlack);
+    EXPECT_EQ(strip().colourAt(450, 197), kBlack);
+    EXPECT_NE(strip().colourAt(451, 197), kBlack);
 }
 
 TEST_F(ColourCodeTest, EveryReadingOfTheStripIsLegible)
 {
-    leftClick(500, 500);
+    leftClick(500, 33);
     for (double nm = 380; nm < 760; nm += 2) {
-        leftClick(nm, 1000);
+        leftClick(nm, 67);
         EXPECT_GE(optics::contrastRatio(readout().textColor(), readout().backgroundColor()), optics::kReadableContrast)
             << nm << " nm: text " << readout().textColor() << " on " << readout().backgroundColor();
     }
@@ -149,14 +149,14 @@ TEST_F(ColourCodeTest, RightClickErasesTheRulerOnly)
 {
     const QImage untouched = strip().image();
     EXPECT_EQ(untouched, resources::mainSpectrum().design()) << "the bare strip";
-    press(Qt::RightButton, 500, 500);
+    press(Qt::RightButton, 500, 33);
     EXPECT_EQ(strip().image(), untouched);
     EXPECT_EQ(readoutText(), QString());
 
-    leftClick(500, 500);
+    leftClick(500, 33);
     const QString reading = readoutText();
     EXPECT_NE(strip().image(), untouched);
-    press(Qt::RightButton, 500, 500);
+    press(Qt::RightButton, 500, 33);
     EXPECT_EQ(strip().image(), untouched);
     EXPECT_EQ(readoutText(), reading);
 }
@@ -191,7 +191,7 @@ TEST_F(ReadoutFitTest, WordsOfTheReadoutStayTogetherAndFit)
     PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
     const Label& readout = named<Label>(main, "readoutLabel");
     for (const double nm : {400.0, 555.0, 700.0, 759.0}) {
-        emit strip.pressed(Qt::LeftButton, QPointF(nm, 1000));
+        emit strip.pressed(Qt::LeftButton, QPointF(nm, 67));
         const QStringList rows = wrappedRows(readout);
         ASSERT_EQ(rows.size(), 2) << rows.join(QLatin1Char('|')).toStdString();
         // The code on the first row, the wavelength with its words on the second.

@@ -26,7 +26,7 @@ QString misfit(const QString& text, const QFont& font, const QRect& room)
     const int rows = std::max(1, needed.height() / metrics.lineSpacing());
     const int inkHeight = (rows - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
     // One pixel may go: the font's ascent keeps a row above its tallest letters, which
-    // the two-row captions of the 495-twips buttons lose without losing any ink.
+    // the two-row captions of the 33-pixel buttons lose without losing any ink.
     constexpr int kSpareRow = 1;
     if (inkHeight - kSpareRow > room.height())
         return QStringLiteral("needs %1 px of height, has %2").arg(inkHeight).arg(room.height());

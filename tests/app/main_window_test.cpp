@@ -3,7 +3,6 @@
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
 #include "labs/gas_spectra_window.h"
-#include "platform/model/twips.h"
 #include "problems/slide_tests_window.h"
 #include "support/controls_by_name.h"
 #include "support/window_fixture.h"
@@ -33,7 +32,7 @@ protected:
 TEST_F(MainWindowTest, LoadStep)
 {
     EXPECT_EQ(label("readoutLabel").caption(), QString());
-    EXPECT_EQ(label("readoutLabel").height(), 52);  // 780 twips
+    EXPECT_EQ(label("readoutLabel").height(), 52);  // two rows, design pixels
     EXPECT_EQ(named<HScrollBar>(main(), "slideBar").value(), 0);
     EXPECT_TRUE(named<PictureBox>(main(), "spectrumPicture").isVisible());
     for (int k = 1; k <= 13; ++k)
@@ -42,7 +41,7 @@ TEST_F(MainWindowTest, LoadStep)
               QStringLiteral("Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
     // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
-    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").userRect(), (UserRect{380, 0, 760, 5730}));
+    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").userRect(), (UserRect{380, 0, 760, 382}));
     // Only the main window exists after start.
     EXPECT_EQ(forms->created().size(), 1u);
 }

@@ -6,7 +6,6 @@
 #include "optics/colour_model.h"
 #include "optics/gas_lines.h"
 #include "optics/spectral_colour.h"
-#include "platform/model/twips.h"
 #include "support/controls_by_name.h"
 #include "support/scene_image.h"
 #include "support/window_fixture.h"

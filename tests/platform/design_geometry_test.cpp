@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window shows its controls where its design rows put them: nothing that runs
 // at the first show (a resize, a layout rule) moves a control away from its design.
-#include "platform/model/twips.h"
 #include "support/controls_by_name.h"
 #include "support/every_window.h"
 #include "support/window_fixture.h"
@@ -11,10 +10,11 @@
 
 namespace {
 
-// A control's design row: its role name and its twips geometry (left, top, width, height).
+// A control's design row: its role name and its geometry in design pixels (left, top,
+// width, height), written here as the window's design states it.
 struct DesignRow {
     const char* name;
-    double left, top, width, height;
+    int left, top, width, height;
 };
 
 struct WindowDesign {
@@ -29,44 +29,44 @@ std::function<Form&(Forms&)> opener()
     return [](Forms& forms) -> Form& { return forms.get<W>(); };
 }
 
-// The workbench's design is written from its inner size, 14895 × 8505 twips.
-constexpr double kW = 14895;
-constexpr double kH = 8505;
+// The workbench's design is written from its inner size, 993 × 567 pixels.
+constexpr int kW = 993;
+constexpr int kH = 567;
 
 const WindowDesign kDesigns[] = {
     {"main window",
      opener<MainWindow>(),
-     {{"exitButton", 12635, 7705, 1815, 615},
-      {"titleLabel", 10235, 1305, 4575, 3735},
-      {"slideBar", 10035, 7705, 2295, 495},
-      {"colourCaptionLabel", 835, 6600, 1695, 495}}},
+     {{"exitButton", 842, 514, 121, 41},
+      {"titleLabel", 682, 87, 305, 249},
+      {"slideBar", 669, 514, 153, 33},
+      {"colourCaptionLabel", 56, 440, 113, 33}}},
     {"workbench",
      opener<Workbench>(),
-     {{"clearButton", kW - 2000, kH - 800, 1575, 735},
-      {"pauseButton", kW - 5500, kH - 600, 1455, 495},
-      {"helpButton", kW - 1800, kH - 8300, 1695, 495}}},
+     {{"clearButton", kW - 133, kH - 53, 105, 49},
+      {"pauseButton", kW - 367, kH - 40, 97, 33},
+      {"helpButton", kW - 120, kH - 553, 113, 33}}},
     {"gas spectra",
      opener<GasSpectraWindow>(),
-     {{"startButton", 6700, 1005, 1935, 615},
-      {"modeLabel", 11700, 5005, 2895, 855},
-      {"hydrogenBox", 300, 205, 735, 495},
-      {"spectrumPicture", 100, 2005, 11415, 3540}}},
+     {{"startButton", 447, 67, 129, 41},
+      {"modeLabel", 780, 334, 193, 57},
+      {"hydrogenBox", 20, 14, 49, 33},
+      {"spectrumPicture", 7, 134, 761, 236}}},
     {"grating lab",
      opener<GratingLab>(),
-     {{"startButton", 7560, 960, 1935, 615}, {"helpButton", 12360, 960, 2055, 615}, {"scaleButton", 9960, 240, 2055, 495}}},
+     {{"startButton", 504, 64, 129, 41}, {"helpButton", 824, 64, 137, 41}, {"scaleButton", 664, 16, 137, 33}}},
     {"refraction lab",
      opener<RefractionLab>(),
-     {{"prismButton", 7680, 6960, 1455, 615}, {"startButton", 12960, 6960, 1695, 615}, {"helpButton", 10680, 7800, 1575, 495}}},
+     {{"prismButton", 512, 464, 97, 41}, {"startButton", 864, 464, 113, 41}, {"helpButton", 712, 520, 105, 33}}},
     {"problem set",
      opener<WaveOpticsProblems>(),
-     {{"checkButton", 8760, 2040, 3060, 600}, {"exitButton", 8760, 7560, 3060, 660}, {"helpButton", 8760, 3480, 3060, 600}}},
-    {"slide tests", opener<SlideTests>(), {{"enterButton", 10200, 3600, 2175, 615}}},
-    {"rainbow", opener<RainbowWindow>(), {{"clearButton", 2160, 6120, 2175, 495}}},
+     {{"checkButton", 584, 136, 204, 40}, {"exitButton", 584, 504, 204, 44}, {"helpButton", 584, 232, 204, 40}}},
+    {"slide tests", opener<SlideTests>(), {{"enterButton", 680, 240, 145, 41}}},
+    {"rainbow", opener<RainbowWindow>(), {{"clearButton", 144, 408, 145, 33}}},
     {"calculator",
      opener<GratingCalculator>(),
-     {{"computeButton", 240, 2040, 855, 495}, {"showAllButton", 5400, 2040, 1695, 495}, {"clearButton", 5760, 2640, 1335, 615}}},
-    {"instruction", opener<InstructionWindow>(), {{"instructionButton", 120, 6480, 6975, 495}}},
-    {"about", opener<AboutWindow>(), {{"headingLabel", 2280, 120, 3015, 495}}},
+     {{"computeButton", 16, 136, 57, 33}, {"showAllButton", 360, 136, 113, 33}, {"clearButton", 384, 176, 89, 41}}},
+    {"instruction", opener<InstructionWindow>(), {{"instructionButton", 8, 432, 465, 33}}},
+    {"about", opener<AboutWindow>(), {{"headingLabel", 152, 8, 201, 33}}},
 };
 
 }  // namespace
@@ -82,7 +82,7 @@ TEST_F(DesignGeometry, EveryWindowShowsItsControlsWhereTheDesignPutsThem)
         QApplication::processEvents();
         for (const DesignRow& row : design.rows) {
             const QWidget& control = named<QWidget>(window, row.name);
-            EXPECT_EQ(control.geometry(), twipsRect(row.left, row.top, row.width, row.height)) << row.name;
+            EXPECT_EQ(control.geometry(), QRect(row.left, row.top, row.width, row.height)) << row.name;
         }
         window.hide();
     }

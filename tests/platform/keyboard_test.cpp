@@ -3,6 +3,7 @@
 // Enter on buttons, display-only text boxes, scroll bars and pictures by key.
 
 #include "platform/form.h"
+#include "support/every_window.h"
 #include "support/window_fixture.h"
 
 #include <QApplication>
@@ -21,35 +22,35 @@ struct BlankScene final : Scene {
 // A window with one control of each kind, laid out in three rows.
 class KeyboardWindow final : public Form {
 public:
-    explicit KeyboardWindow(Forms& forms) : Form(forms, QStringLiteral("Проба"), 9000, 6000)
+    explicit KeyboardWindow(Forms& forms) : Form(forms, QStringLiteral("Проба"), {600, 400})
     {
         leave = new CommandButton(QStringLiteral("Выход"), this);
-        leave->setObjectName(QStringLiteral("exitButton"));  // the role that leaves, not the caption
-        placeTwips(leave, 0, 0, 1500, 450);
+        leave->setLeaves(true);
+        place(leave, {0, 0, 100, 30});
         start = new CommandButton(QStringLiteral("Пуск"), this);
-        placeTwips(start, 1800, 60, 1500, 450);
+        place(start, {120, 4, 100, 30});
         reading = new MultiLineTextBox(QStringLiteral("Условие задачи"), this);
-        placeTwips(reading, 3600, 0, 3000, 1500);
+        place(reading, {240, 0, 200, 100});
         typing = new MultiLineTextBox(QStringLiteral("60"), this);
-        placeTwips(typing, 0, 1800, 1500, 450);
+        place(typing, {0, 120, 100, 30});
         connect(typing, &MultiLineTextBox::keyPressed, this, [this](int) { ++typedKeys; });
         line = new TextBox(QStringLiteral("50"), this);
-        placeTwips(line, 1800, 1800, 1500, 450);
+        place(line, {120, 120, 100, 30});
         bar = new HScrollBar(1, 10, 3, this);
-        placeTwips(bar, 3600, 1800, 3000, 300);
+        place(bar, {240, 120, 200, 20});
         check = new CheckBox(QStringLiteral("Спектр"), this);
-        placeTwips(check, 0, 3000, 1500, 300);
+        place(check, {0, 200, 100, 20});
         for (int k = 0; k < 3; ++k) {
             options[k] = new OptionButton(QString::number(k + 1), this);
-            placeTwips(options[k], 1800 + 900 * k, 3000, 800, 300);
+            place(options[k], {120 + 60.0 * k, 200, 53, 20});
         }
         picture = new PictureBox(this);
-        placeTwips(picture, 0, 3600, 3000, 1500);
+        place(picture, {0, 240, 200, 100});
         picture->showScene(&scene);
         connect(picture, &PictureBox::pressed, this, [this] { ++pictureClicks; });
         // A picture that only shows something stays out of the Tab order.
         emblem = new PictureBox(this);
-        placeTwips(emblem, 3600, 3600, 1500, 1500);
+        place(emblem, {240, 240, 100, 100});
     }
     CommandButton* leave;
     CommandButton* start;
@@ -87,6 +88,21 @@ TEST_F(Keyboard, FocusStartsOnTheFirstControlThatDoesNotLeave)
 {
     KeyboardWindow& w = shown();
     EXPECT_EQ(QApplication::focusWidget(), w.start);
+}
+
+// Whether a button leaves is set where the window creates it, never read from its caption:
+// the program's own leaving buttons are its "Выход" buttons, and only they.
+TEST_F(Keyboard, OnlyTheExitButtonsOfTheProgramAreMarkedAsLeaving)
+{
+    QStringList leaving;
+    for (Form* window : every_window::create(*forms, services))
+        for (const CommandButton* button : window->findChildren<CommandButton*>())
+            if (button->leaves())
+                leaving << QStringLiteral("%1.%2").arg(QLatin1String(window->metaObject()->className()), button->objectName());
+    leaving.sort();
+    EXPECT_EQ(leaving, QStringList({QStringLiteral("MainWindow.exitButton"), QStringLiteral("QuantumProblems.exitButton"),
+                                    QStringLiteral("RefractionProblems.exitButton"),
+                                    QStringLiteral("WaveOpticsProblems.exitButton")}));
 }
 
 TEST_F(Keyboard, TabAndShiftTabVisitEveryControlByRowsAndComeRound)

@@ -50,11 +50,13 @@ TEST(Zoom, LargestFactorThatFitsCentredWithTheSpareStripAround)
         EXPECT_LE(shown.height(), c.area.height());
         EXPECT_TRUE(shown.width() >= c.area.width() - 1 || shown.height() >= c.area.height() - 1) << "fills one way";
     }
-    // Twips rectangles scale by the factor; a window's own controls also move by the origin.
+    // Design rectangles scale by the factor; a window's own controls also move by the origin.
     const Zoom twice{2.0, {10, 0}};
-    EXPECT_EQ(twice.rect(QRectF(150, 300, 1500, 450), false), QRect(20, 40, 200, 60));
-    EXPECT_EQ(twice.rect(QRectF(150, 300, 1500, 450), true), QRect(30, 40, 200, 60));
-    EXPECT_EQ(Zoom{}.rect(QRectF(127, 0, 1815, 615), true), twipsRect(127, 0, 1815, 615));
+    EXPECT_EQ(twice.rect(QRectF(10, 20, 100, 30), false), QRect(20, 40, 200, 60));
+    EXPECT_EQ(twice.rect(QRectF(10, 20, 100, 30), true), QRect(30, 40, 200, 60));
+    // A rectangle written to a fraction of a pixel is shown at the nearest whole pixels.
+    EXPECT_EQ(Zoom{}.rect(QRectF(8.47, 0, 121, 41), true), QRect(8, 0, 121, 41));
+    EXPECT_EQ((Zoom{1.5, {}}.rect(QRectF(8.47, 0, 121, 41), false)), QRect(13, 0, 182, 62));
 }
 
 class ZoomedWindow : public WindowTest {

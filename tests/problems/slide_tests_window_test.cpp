@@ -176,14 +176,14 @@ TEST_F(SlideTestsWindow, ReturningToTheMainWindowLeavesSlideOneVisible)
     EXPECT_EQ(message(t).text(), QStringLiteral("Оценка 1; ошибок — 4"));
 }
 
-// The whole 1335 x 735 twips box is the check box: a click beside its small mark and
+// The whole 89 × 49 pixel box is the check box: a click beside its small mark and
 // number ticks it and never counts as a click on the empty window.
 TEST_F(SlideTestsWindow, TheWholeBoxTakesTheClick)
 {
     SlideTests& t = open();
     for (int k = 1; k <= 4; ++k) {
         CheckBox& b = box(t, k);
-        EXPECT_EQ(b.size(), QSize(89, 49)) << k;  // 1335 x 735 twips at 96 dpi
+        EXPECT_EQ(b.size(), QSize(89, 49)) << k;  // design pixels at factor 1
         for (const QPoint p : {QPoint(b.width() - 3, b.height() - 3), QPoint(b.width() - 3, 2), QPoint(2, b.height() - 2)}) {
             const int before = b.isChecked();
             QTest::mouseClick(&b, Qt::LeftButton, {}, p);

@@ -6,7 +6,6 @@
 #include "workbench/grating_calculator.h"
 #include "workbench_fixture.h"
 
-#include "platform/model/twips.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -40,15 +39,15 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
 
 TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
 {
-    // The corner rows are written as twips from the bottom-right corner of the design; the
+    // The corner rows are written as pixels from the bottom-right corner of the design; the
     // content follows the window by one factor, and the research pass starts again once
     // the size has settled, not at every pixel of a drag.
     Workbench& f = open();
-    auto fromCorner = [&f](double left, double top) {
-        return QPoint(f.designSize().width() + twipsToPixels(left), f.designSize().height() + twipsToPixels(top));
+    auto fromCorner = [&f](int left, int top) {
+        return QPoint(f.designSize().width() + left, f.designSize().height() + top);
     };
-    EXPECT_EQ(button("clearButton").pos(), fromCorner(-2000, -800));
-    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-14000, -1530));
+    EXPECT_EQ(button("clearButton").pos(), fromCorner(-133, -53));
+    EXPECT_EQ(label("taskLabel").pos(), fromCorner(-933, -102));
     QSignalSpy settled(&f, &Form::sizeSettled);
     for (int step = 1; step <= 10; ++step)
         f.resize(f.width() + 10, f.height() + 4);
@@ -60,9 +59,9 @@ TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
     EXPECT_GT(zoom.factor, 1.0);
     for (const char* name : {"clearButton", "taskLabel", "drawing", "instructionButton"}) {
         const QWidget& control = named<QWidget>(f, name);
-        EXPECT_EQ(control.geometry(), zoom.rect(designTwips(&control), true)) << name;
+        EXPECT_EQ(control.geometry(), zoom.rect(f.designRect(&control), true)) << name;
     }
-    EXPECT_EQ(designTwips(&button("clearButton")).topLeft(), QPointF(14895 - 2000, 8505 - 800));
+    EXPECT_EQ(f.designRect(&button("clearButton")).topLeft(), QPointF(993 - 133, 567 - 53));
 }
 
 TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)

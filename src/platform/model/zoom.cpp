@@ -24,15 +24,8 @@ QSize Zoom::size(QSize design) const
             static_cast<int>(std::floor(design.height() * factor + 1e-9))};
 }
 
-QRect Zoom::rect(const QRectF& twips, bool withOrigin) const
+QRect Zoom::rect(const QRectF& design, bool withOrigin) const
 {
-    if (factor == 1.0) {
-        // At the design size exactly what the design rows say, as ever.
-        const QRect r = twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-        return withOrigin ? r.translated(origin) : r;
-    }
-    const double f = factor / kTwipsPerPixel;
-    const QRect r(static_cast<int>(std::lround(twips.x() * f)), static_cast<int>(std::lround(twips.y() * f)),
-                  static_cast<int>(std::lround(twips.width() * f)), static_cast<int>(std::lround(twips.height() * f)));
+    const QRect r(pixels(design.x()), pixels(design.y()), pixels(design.width()), pixels(design.height()));
     return withOrigin ? r.translated(origin) : r;
 }

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one conversion from a window's design (twips, points) to what it shows. A window
-// shows its design at one factor, the largest that fits its inner area with the design's
-// proportions, centred; the spare strip round it is the window's background.
-
-#include "platform/model/twips.h"
+// The one conversion from a window's design (design pixels, points) to what it shows. A
+// window shows its design at one factor, the largest that fits its inner area with the
+// design's proportions, centred; the spare strip round it is the window's background.
+// Design pixels are pixels at factor 1 (96 dots per inch).
 
 #include <QPoint>
 #include <QRect>
@@ -18,8 +17,8 @@ struct Zoom {
     static Zoom fitting(QSize design, QSize area);
     // The design's size in pixels at this factor.
     QSize size(QSize design) const;
-    // A twips rectangle in pixels, relative to its parent (withOrigin for a window's own controls).
-    QRect rect(const QRectF& twips, bool withOrigin) const;
+    // A design rectangle in pixels, relative to its parent (withOrigin for a window's own controls).
+    QRect rect(const QRectF& design, bool withOrigin) const;
     double points(double designPoints) const { return designPoints * factor; }
     // A design length in pixels at factor 1 as shown.
     int pixels(double designPixels) const;
