@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/teacher_setting.h"
 
-#include "journal/model/teacher_credentials.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -10,32 +8,26 @@
 #include <QStringList>
 #include <QStandardPaths>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace {
 
 const QString kOrganisation = QStringLiteral("Volnetika");
 const QString kProgram = QStringLiteral("Volnetika");
 
-// The teacher's password, public key and secret key belong together: a file that sets any of
-// them sets all three, so that a pupil's own file cannot add a password of its own to the
-// public key of the machine-wide one.
+// The teacher's password, public key and secret key (the keys under journal/teacher…) belong
+// together: a file that sets any of them sets all three, so that a pupil's own file cannot add
+// a password of its own to the public key of the machine-wide one.
 const QString kTeacherKeysPrefix = QStringLiteral("journal/teacher");
 
-// The keys that decide whether a file holds `key`.
-QStringList keysDeciding(const QString& key)
+// Whether the file decides the value of `key`: it sets the key, or one of the keys it belongs with.
+template <typename Settings>
+bool decides(const Settings& settings, const QString& key)
 {
     if (!key.startsWith(kTeacherKeysPrefix))
-        return {key};
-    return {journal::kTeacherPasswordKey, journal::kTeacherPublicKey, journal::kTeacherSecretKey};
-}
-
-template <typename Settings>
-bool setsAny(const Settings& settings, const QStringList& keys)
-{
-    for (const QString& k : keys)
-        if (settings.contains(k))
-            return true;
-    return false;
+        return settings.contains(key);
+    const QStringList keys = settings.allKeys();
+    return std::any_of(keys.begin(), keys.end(), [](const QString& k) { return k.startsWith(kTeacherKeysPrefix); });
 }
 
 QString settingsFileIn(const QString& folder)
@@ -60,7 +52,7 @@ QString TeacherSetting::value(const QString& key)
 {
     // The registry: HKEY_LOCAL_MACHINE wins over HKEY_CURRENT_USER.
     const QSettings machine(QSettings::SystemScope, kOrganisation, kProgram);
-    if (setsAny(machine, keysDeciding(key)))
+    if (decides(machine, key))
         return machine.value(key).toString();
     const QSettings user(QSettings::UserScope, kOrganisation, kProgram);
     return user.value(key).toString();
@@ -105,7 +97,7 @@ TeacherSetting::Found TeacherSetting::readFile(const QString& path, const QStrin
         reportOnce(path, "cannot be read");
         return Found::Unreadable;
     }
-    if (!setsAny(settings, keysDeciding(key)))
+    if (!decides(settings, key))
         return Found::NoValue;
     value = settings.value(key).toString();
     return Found::Value;
