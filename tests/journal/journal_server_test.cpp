@@ -326,7 +326,10 @@ TEST_F(JournalServer, ServerStoppedMidLessonKeepsRecordsWaiting)
     journal::SqliteJournal journal(place, [] { return QDateTime::currentDateTimeUtc(); });
     const journal::CopyOutcome sent = journal.copyNow();
     EXPECT_TRUE(sent.done) << sent.problem.toStdString();
-    EXPECT_EQ(sent.copied, 3);
+    // The first run's sender may still finish its last try once the server is back (its end
+    // waits only so long for a server that does not answer): the records then arrive from it,
+    // not from this copy. Either way each arrives once.
+    EXPECT_LE(sent.copied, 3);
     EXPECT_EQ(recordsOnServer(QStringLiteral("computer = 'pc-07'")), 6);
     EXPECT_EQ(recordsOnServer(QStringLiteral("pupil = 'сервер остановлен'")), 3);
 }
