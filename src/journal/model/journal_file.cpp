@@ -608,4 +608,20 @@ bool JournalFile::fail(const QString& reason)
     return false;
 }
 
+QString fileProblem(const JournalFile& file)
+{
+    return QFileInfo(file.path()).fileName() + QStringLiteral(": ") + file.error();
+}
+
+std::optional<std::vector<Record>> waitingRecordsOf(const QString& localFile, QString& problem)
+{
+    JournalFile reader(localFile, JournalFile::Mode::Read);
+    std::optional<std::vector<Record>> waiting;
+    if (reader.open())
+        waiting = reader.waiting();
+    if (!waiting)
+        problem = fileProblem(reader);
+    return waiting;
+}
+
 }  // namespace journal

@@ -135,4 +135,10 @@ private:
     const TeacherKey* key_ = nullptr;
 };
 
+// A file's error as the copies report it: "journal.sqlite: why".
+QString fileProblem(const JournalFile& file);
+// The records of this computer's file that wait in its outbox, read without opening the file for
+// writing; nothing, with the reason in `problem`, when it cannot be read.
+std::optional<std::vector<Record>> waitingRecordsOf(const QString& localFile, QString& problem);
+
 }  // namespace journal

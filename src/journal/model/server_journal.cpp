@@ -16,8 +16,6 @@ namespace {
 // of which stays sent when a later one is cut off.
 constexpr std::size_t kBatch = 500;
 
-QString fileProblem(const JournalFile& file) { return QFileInfo(file.path()).fileName() + QStringLiteral(": ") + file.error(); }
-
 }  // namespace
 
 CopyOutcome sendWaitingRecords(const JournalPlace& place)
@@ -27,16 +25,9 @@ CopyOutcome sendWaitingRecords(const JournalPlace& place)
         outcome.done = true;
         return outcome;
     }
-    std::optional<std::vector<Record>> waiting;
-    {
-        JournalFile reader(place.localFile, JournalFile::Mode::Read);
-        if (reader.open())
-            waiting = reader.waiting();
-        if (!waiting) {
-            outcome.problem = fileProblem(reader);
-            return outcome;
-        }
-    }
+    const std::optional<std::vector<Record>> waiting = waitingRecordsOf(place.localFile, outcome.problem);
+    if (!waiting)
+        return outcome;
     if (waiting->empty()) {
         outcome.done = true;
         return outcome;

@@ -10,8 +10,6 @@ namespace journal {
 
 namespace {
 
-QString fileProblem(const JournalFile& file) { return QFileInfo(file.path()).fileName() + QStringLiteral(": ") + file.error(); }
-
 // Whether this account may write a file of the shared folder: a computer's file belongs to the
 // account that made it, and in a drop-box folder no other account may write it. A file that
 // nobody may write was made read-only on purpose (also for an administrator, whom the system
@@ -42,16 +40,9 @@ CopyOutcome copyWaitingRecords(const JournalPlace& place)
     }
     // Read first: the local file is opened for writing only when records were copied, so
     // that the copy never meets the pupil's window creating the file.
-    std::optional<std::vector<Record>> waiting;
-    {
-        JournalFile reader(place.localFile, JournalFile::Mode::Read);
-        if (reader.open())
-            waiting = reader.waiting();
-        if (!waiting) {
-            outcome.problem = fileProblem(reader);
-            return outcome;
-        }
-    }
+    const std::optional<std::vector<Record>> waiting = waitingRecordsOf(place.localFile, outcome.problem);
+    if (!waiting)
+        return outcome;
     if (waiting->empty()) {
         outcome.done = true;
         return outcome;
