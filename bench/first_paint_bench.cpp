@@ -5,7 +5,7 @@
 #include "app/main_window.h"
 #include "app/app_navigator.h"
 #include "support/fake_services.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 
 #include <QPixmap>
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@ static void BM_MainWindowFirstPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         FakeServices services;
-        Forms forms(services);
+        WindowRegistry forms(services);
         AppNavigator navigator(forms, services);
         MainWindow& main = forms.get<MainWindow>();
         main.showInFront();

@@ -11,7 +11,7 @@
 #include "journal/model/journal_place.h"
 #include "journal/model/journal_reader.h"
 #include "journal/model/marks_chart.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "support/fake_services.h"
 
 #include <QApplication>
@@ -97,7 +97,7 @@ static void BM_JournalWindowOpensAClassFolder(benchmark::State& state)
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &started);
         FakeServices services;
         services.setSetting(QStringLiteral("journal/folder"), folder);
-        Forms forms(services);
+        WindowRegistry forms(services);
         AppNavigator navigator(forms, services);
         navigator.showJournal();
         JournalWindow& window = forms.get<JournalWindow>(services);
@@ -128,7 +128,7 @@ static void BM_NameFilterKey(benchmark::State& state)
 {
     FakeServices services;
     services.setSetting(QStringLiteral("journal/folder"), classFolder());
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     navigator.showJournal();
     JournalWindow& window = forms.get<JournalWindow>(services);

@@ -2,7 +2,7 @@
 // The rainbow: the cost of one step of its one-second rhythm (a word and its stripe).
 #include "app/app_navigator.h"
 #include "demos/rainbow_window.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "support/fake_services.h"
 #include "zoom_support.h"
 
@@ -14,12 +14,12 @@ namespace {
 void BM_RainbowStep(benchmark::State& state)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     RainbowWindow& rainbow = forms.get<RainbowWindow>();
     showAtZoom(rainbow, state.range(0) / 10.0);
     state.counters["zoom"] = rainbow.zoom().factor;
-    auto* start = rainbow.findChild<CommandButton*>("firstSentenceButton");
+    auto* start = rainbow.findChild<Button*>("firstSentenceButton");
     int step = 0;
     for (auto _ : state) {
         if (step++ % 7 == 0)

@@ -9,7 +9,7 @@
 #include "app/app_navigator.h"
 #include "labs/gas_spectra_window.h"
 #include "labs/refraction_lab.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "app/program_services.h"
 #include "workbench/workbench.h"
 
@@ -56,7 +56,7 @@ T& named(const QWidget& window, const char* name)
 }
 
 // Starts the animation on a shown window of the registry; returns how to stop it.
-using Start = std::function<std::function<void()>(Forms&)>;
+using Start = std::function<std::function<void()>(WindowRegistry&)>;
 
 void soak(benchmark::State& state, const Start& start)
 {
@@ -64,7 +64,7 @@ void soak(benchmark::State& state, const Start& start)
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     for (auto _ : state) {
         ProgramServices program;
-        Forms forms(program.services);
+        WindowRegistry forms(program.services);
         AppNavigator navigator(forms, program.journals);
         const std::function<void()> stop = start(forms);
         runFor(kWarmUpSeconds);
@@ -82,34 +82,34 @@ void soak(benchmark::State& state, const Start& start)
 
 void SoakInterference(benchmark::State& state)
 {
-    soak(state, [](Forms& forms) -> std::function<void()> {
+    soak(state, [](WindowRegistry& forms) -> std::function<void()> {
         Workbench& bench = forms.get<Workbench>();
         bench.showInFront();
-        named<CommandButton>(bench, "interferenceButton").click();
+        named<Button>(bench, "interferenceButton").click();
         return [&bench] { bench.hide(); };
     });
 }
 
 void SoakPrism(benchmark::State& state)
 {
-    soak(state, [](Forms& forms) -> std::function<void()> {
+    soak(state, [](WindowRegistry& forms) -> std::function<void()> {
         RefractionLab& lab = forms.get<RefractionLab>();
         lab.showInFront();
-        named<HScrollBar>(lab, "prismSpeedBar").setValue(10);
-        named<CommandButton>(lab, "prismButton").click();
-        return [&lab] { named<CommandButton>(lab, "clearButton").click(); };
+        named<ScrollBar>(lab, "prismSpeedBar").setValue(10);
+        named<Button>(lab, "prismButton").click();
+        return [&lab] { named<Button>(lab, "clearButton").click(); };
     });
 }
 
 void SoakGasDisplay(benchmark::State& state)
 {
-    soak(state, [](Forms& forms) -> std::function<void()> {
+    soak(state, [](WindowRegistry& forms) -> std::function<void()> {
         GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
         spectra.showInFront();
         for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                                 "calciumBox", "magnesiumBox", "kryptonBox"})
             named<CheckBox>(spectra, gas).setChecked(true);
-        CommandButton& start = named<CommandButton>(spectra, "startButton");
+        Button& start = named<Button>(spectra, "startButton");
         start.click();
         return [&start] { start.click(); };
     });

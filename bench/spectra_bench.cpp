@@ -5,7 +5,7 @@
 // And the cost of one pass on the fake clock, with the picture steady or changing.
 #include "labs/gas_spectra_window.h"
 #include "app/app_navigator.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "app/program_services.h"
 #include "support/fake_services.h"
 #include "zoom_support.h"
@@ -41,7 +41,7 @@ double processCpuSeconds()
 
 // All nine gases ticked; in the laboratory work also the full 150 marks, which every
 // pass draws again. factor is the window's zoom.
-GasSpectraWindow& openAllGases(Forms& forms, double factor, bool laboratory)
+GasSpectraWindow& openAllGases(WindowRegistry& forms, double factor, bool laboratory)
 {
     forms.navigator().openGasSpectra(laboratory ? GasSpectraMode::Laboratory : GasSpectraMode::Demonstration);
     GasSpectraWindow& spectra = forms.get<GasSpectraWindow>();
@@ -49,7 +49,7 @@ GasSpectraWindow& openAllGases(Forms& forms, double factor, bool laboratory)
     for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                             "calciumBox", "magnesiumBox", "kryptonBox"})
         spectra.findChild<CheckBox*>(gas)->setChecked(true);
-    auto* picture = spectra.findChild<PictureBox*>("spectrumPicture");
+    auto* picture = spectra.findChild<PictureWidget*>("spectrumPicture");
     if (laboratory)
         for (int i = 0; i < spectra::kMaxMarks; ++i)
             emit picture->pressed(Qt::LeftButton, QPointF(380 + i * 2.5, -150));
@@ -59,14 +59,14 @@ GasSpectraWindow& openAllGases(Forms& forms, double factor, bool laboratory)
 void runDisplay(benchmark::State& state, bool laboratory)
 {
     ProgramServices program;
-    Forms forms(program.services);
+    WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);
     GasSpectraWindow& spectra = openAllGases(forms, state.range(0) / 10.0, laboratory);
     state.counters["zoom"] = spectra.zoom().factor;
-    auto* start = spectra.findChild<CommandButton*>("startButton");
+    auto* start = spectra.findChild<Button*>("startButton");
 
     PaintCounter counter;
-    spectra.findChild<PictureBox*>("spectrumPicture")->installEventFilter(&counter);
+    spectra.findChild<PictureWidget*>("spectrumPicture")->installEventFilter(&counter);
 
     const int milliseconds = 10000;
     for (auto _ : state) {
@@ -92,12 +92,12 @@ void runDisplay(benchmark::State& state, bool laboratory)
 void passes(benchmark::State& state, bool laboratory)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     GasSpectraWindow& spectra = openAllGases(forms, state.range(0) / 10.0, laboratory);
     state.counters["zoom"] = spectra.zoom().factor;
-    auto* slit = spectra.findChild<HScrollBar*>("slitBar");
-    spectra.findChild<CommandButton*>("startButton")->click();
+    auto* slit = spectra.findChild<ScrollBar*>("slitBar");
+    spectra.findChild<Button*>("startButton")->click();
     const bool moving = state.range(1) != 0;
     for (auto _ : state) {
         if (moving)

@@ -6,7 +6,7 @@
 
 #include "app/app_navigator.h"
 #include "optics/wave_optics.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "app/program_services.h"
 #include "support/fake_services.h"
 #include "waves/wave_window.h"
@@ -29,7 +29,7 @@ T& control(WaveWindow& w, const char* name)
 
 void chooseSlits(WaveWindow& w, int count)
 {
-    control<OptionButton>(w, QStringLiteral("slits%1Option").arg(count).toLatin1().constData()).click();
+    control<RadioButton>(w, QStringLiteral("slits%1Option").arg(count).toLatin1().constData()).click();
 }
 
 // One frame of the running field: the timer advances the model and the field picture is
@@ -37,14 +37,14 @@ void chooseSlits(WaveWindow& w, int count)
 void BM_WaveFieldFrame(benchmark::State& state)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     WaveWindow& w = forms.get<WaveWindow>();
     showAtZoom(w, state.range(0) / 10.0);
     chooseSlits(w, static_cast<int>(state.range(1)));
     QWidget& field = control<QWidget>(w, "fieldPicture");
     field.repaint();  // the amplitudes, once
-    control<CommandButton>(w, "runButton").click();
+    control<Button>(w, "runButton").click();
     for (auto _ : state) {
         services.advance(1.0 / waves::kFramesPerSecond);
         field.repaint();
@@ -65,12 +65,12 @@ BENCHMARK(BM_WaveFieldFrame)
 void BM_WaveFieldRecompute(benchmark::State& state)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     WaveWindow& w = forms.get<WaveWindow>();
     showAtZoom(w, state.range(0) / 10.0);
     chooseSlits(w, static_cast<int>(state.range(1)));
-    auto& bar = control<HScrollBar>(w, "wavelengthBar");
+    auto& bar = control<ScrollBar>(w, "wavelengthBar");
     QWidget& field = control<QWidget>(w, "fieldPicture");
     int nm = 500;
     for (auto _ : state) {
@@ -103,13 +103,13 @@ void BM_WaveWindowShare(benchmark::State& state)
 {
     for (auto _ : state) {
         ProgramServices program;
-        Forms forms(program.services);
+        WindowRegistry forms(program.services);
         AppNavigator navigator(forms, program.journals);
         WaveWindow& w = forms.get<WaveWindow>();
         showAtZoom(w, state.range(0) / 10.0);
         chooseSlits(w, 10);
         if (state.range(1) != 0)
-            control<CommandButton>(w, "runButton").click();
+            control<Button>(w, "runButton").click();
         QEventLoop settle;
         QTimer::singleShot(500, &settle, &QEventLoop::quit);
         settle.exec();

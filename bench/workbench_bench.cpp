@@ -5,7 +5,7 @@
 
 #include "app/app_navigator.h"
 #include "support/fake_services.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "app/program_services.h"
 #include "workbench/workbench.h"
 #include "zoom_support.h"
@@ -29,11 +29,11 @@ T& control(Workbench& f, const char* name)
 {
     return *f.findChild<T*>(QString::fromLatin1(name));
 }
-void press(Workbench& f, const char* button) { control<CommandButton>(f, button).click(); }
+void press(Workbench& f, const char* button) { control<Button>(f, button).click(); }
 // A click on a picture at a point of its user rectangle.
 void clickAt(Workbench& f, const char* picture, double x, double y)
 {
-    PictureBox& box = control<PictureBox>(f, picture);
+    PictureWidget& box = control<PictureWidget>(f, picture);
     const QPointF at = box.userRect().toPixel({x, y}, QSizeF(box.size()));
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, at, box.mapToGlobal(at), Qt::LeftButton,
@@ -49,19 +49,19 @@ template <class Start>
 void frames(benchmark::State& state, Start start)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     Workbench& f = forms.get<Workbench>();
     showAtZoom(f, state.range(2) / 10.0);
     state.counters["zoom"] = f.zoom().factor;
-    control<HScrollBar>(f, "wavelengthBar").setValue(static_cast<int>(state.range(0)));
+    control<ScrollBar>(f, "wavelengthBar").setValue(static_cast<int>(state.range(0)));
     start(f);
     const bool moving = state.range(1) != 0;
     int nm = static_cast<int>(state.range(0));
-    PictureBox& drawing = control<PictureBox>(f, "drawing");
+    PictureWidget& drawing = control<PictureWidget>(f, "drawing");
     for (auto _ : state) {
         if (moving)
-            control<HScrollBar>(f, "wavelengthBar").setValue(nm = (nm == 500 ? 501 : 500));
+            control<ScrollBar>(f, "wavelengthBar").setValue(nm = (nm == 500 ? 501 : 500));
         drawing.repaint();
     }
 }
@@ -90,13 +90,13 @@ BENCHMARK(BM_ResearchFrame)->Args({500, 0, 10})->Args({500, 0, 20})->Unit(benchm
 void BM_SpectrumPass(benchmark::State& state)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     Workbench& f = forms.get<Workbench>();
     showAtZoom(f, state.range(0) / 10.0);
     state.counters["zoom"] = f.zoom().factor;
     press(f, "researchButton");
-    PictureBox& drawing = control<PictureBox>(f, "drawing");
+    PictureWidget& drawing = control<PictureWidget>(f, "drawing");
     for (auto _ : state) {
         press(f, "spectrumPassButton");
         drawing.repaint();
@@ -132,7 +132,7 @@ void idleShare(benchmark::State& state, Start start)
 {
     for (auto _ : state) {
         ProgramServices program;
-        Forms forms(program.services);
+        WindowRegistry forms(program.services);
         AppNavigator navigator(forms, program.journals);
         Workbench& f = forms.get<Workbench>();
         showAtZoom(f, state.range(0) / 10.0);
@@ -165,7 +165,7 @@ BENCHMARK(BM_IdleDiffractionScene)->Arg(10)->Arg(20)->Iterations(1)->UseRealTime
 void BM_ThousandPicks(benchmark::State& state)
 {
     FakeServices services;
-    Forms forms(services);
+    WindowRegistry forms(services);
     AppNavigator navigator(forms, services);
     Workbench& f = forms.get<Workbench>();
     f.showInFront();

@@ -7,7 +7,7 @@
 // With --labs it then runs the laboratory scenes the workbench opens too: the gas display
 // with every gas for a few passes, Lab 6 with its scale and spectrum, Lab 4's prism.
 #include "app/app_navigator.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "app/program_services.h"
 #include "labs/gas_spectra_window.h"
 #include "labs/grating_lab.h"
@@ -38,31 +38,31 @@ T& named(QWidget& window, const char* name)
 }
 
 // The laboratory scenes, each shown and run for a while, then hidden.
-void runLabs(Forms& forms, Navigator& navigator)
+void runLabs(WindowRegistry& forms, Navigator& navigator)
 {
     navigator.openGasSpectra(GasSpectraMode::Laboratory);
     auto& gases = forms.get<GasSpectraWindow>();
     for (const char* gas : {"hydrogenBox", "heliumBox", "sodiumBox", "neonBox", "mercuryBox", "argonBox",
                             "calciumBox", "magnesiumBox", "kryptonBox"})
         named<CheckBox>(gases, gas).setChecked(true);
-    named<CommandButton>(gases, "startButton").click();
+    named<Button>(gases, "startButton").click();
     runFor(300);
-    named<CommandButton>(gases, "startButton").click();
+    named<Button>(gases, "startButton").click();
     runFor(50);
     gases.hide();
 
     navigator.openGratingLab(navigator.workbenchReadings());
     auto& grating = forms.get<GratingLab>();
     for (double nm = 400; nm <= 750; nm += 50)
-        emit named<PictureBox>(grating, "spectrumPicture").pressed(Qt::LeftButton, QPointF(nm, -150));
+        emit named<PictureWidget>(grating, "spectrumPicture").pressed(Qt::LeftButton, QPointF(nm, -150));
     runFor(100);
     grating.hide();
 
     navigator.openRefractionLab({});
     auto& refraction = forms.get<RefractionLab>();
-    named<CommandButton>(refraction, "prismButton").click();
+    named<Button>(refraction, "prismButton").click();
     runFor(500);
-    named<CommandButton>(refraction, "startButton").click();
+    named<Button>(refraction, "startButton").click();
     runFor(50);
     refraction.hide();
 }
@@ -76,22 +76,22 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     ProgramServices program;
-    Forms forms(program.services);
+    WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);
     navigator.showWorkbench();
     Workbench& bench = forms.get<Workbench>();
     runFor(300);
-    auto& bar = named<HScrollBar>(bench, "wavelengthBar");
+    auto& bar = named<ScrollBar>(bench, "wavelengthBar");
     for (const char* scene : {"interferenceButton", "diffractionButton", "researchButton"}) {
-        named<CommandButton>(bench, scene).click();
+        named<Button>(bench, scene).click();
         for (int nm = 381; nm <= 759; nm += 27) {
             bar.setValue(nm);
             runFor(20);
         }
     }
-    named<CommandButton>(bench, "spectrumPassButton").click();
+    named<Button>(bench, "spectrumPassButton").click();
     runFor(300);
-    named<CommandButton>(bench, "clearButton").click();
+    named<Button>(bench, "clearButton").click();
     runFor(100);
     if (argc > 1 && qstrcmp(argv[1], "--labs") == 0)
         runLabs(forms, navigator);

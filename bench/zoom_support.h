@@ -3,12 +3,12 @@
 // Shows a window at a zoom of its design and runs events until its size has settled and
 // its pictures are drawn at the new scale: frames cost what they cost at that size.
 
-#include "platform/form.h"
+#include "platform/window.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
-inline void showAtZoom(Form& window, double factor)
+inline void showAtZoom(Window& window, double factor)
 {
     window.showInFront();
     window.resize(Zoom{factor, {}}.size(window.designSize()));

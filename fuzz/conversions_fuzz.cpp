@@ -48,7 +48,7 @@ void checkDouble(double value)
 
 void checkText(const QString& text)
 {
-    const double val = num::Val(text);
+    const double val = num::leadingNumber(text);
     require(std::isfinite(val), "Val not finite", text);
     checkDouble(val);
     const num::TypedNumber typed = num::readTyped(text);
@@ -56,7 +56,7 @@ void checkText(const QString& text)
     require(num::typedNumber(text) == typed.value, "the two typed readings differ", text);
     require(num::textEqualsNumber(text, typed.value) == typed.complete, "text against its own number", text);
     // A comma reads exactly as a point would.
-    require(typed.value == num::Val(QString(text).replace(QLatin1Char(','), QLatin1Char('.'))),
+    require(typed.value == num::leadingNumber(QString(text).replace(QLatin1Char(','), QLatin1Char('.'))),
             "a comma reads otherwise than a point", text);
     checkDouble(typed.value);
 }

@@ -3,7 +3,7 @@
 #include "app/app_navigator.h"
 #include "app/program_services.h"
 #include "app/startup.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/translations.h"
 #include "resources/window_icon.h"
 
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     language::install(language::choose(languageOption, program.services.setting(QStringLiteral("ui/language")),
                                        QLocale::system().uiLanguages()));
 
-    Forms forms(program.services);
+    WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);
     startup::quitAfterFirstFrameWhenAsked();
     navigator.showMain();

@@ -1167,7 +1167,7 @@
     </message>
 </context>
 <context>
-    <name>PictureBox</name>
+    <name>PictureWidget</name>
     <message>
         <source>Рисунок</source>
         <translation>Picture</translation>

@@ -13,7 +13,7 @@
 #include "labs/refraction_lab.h"
 #include "labs/grating_lab.h"
 #include "labs/gas_spectra_window.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/services.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
@@ -21,7 +21,7 @@
 #include "waves/wave_window.h"
 #include "workbench/workbench.h"
 
-AppNavigator::AppNavigator(Forms& forms, JournalAccess& journals) : forms_(forms), journals_(journals)
+AppNavigator::AppNavigator(WindowRegistry& forms, JournalAccess& journals) : forms_(forms), journals_(journals)
 {
     forms_.setNavigator(*this);
 }
@@ -74,7 +74,7 @@ void AppNavigator::showJournalBehindPassword(QWidget* over)
     dialog->open();
 }
 
-Form& AppNavigator::problemSet(ProblemSet which)
+Window& AppNavigator::problemSet(ProblemSet which)
 {
     switch (which) {
     case ProblemSet::WaveOptics:

@@ -5,14 +5,14 @@
 #include "platform/model/password_tries.h"
 #include "platform/navigator.h"
 
-class Form;
-class Forms;
+class Window;
+class WindowRegistry;
 class JournalAccess;
 
 class AppNavigator final : public Navigator {
 public:
     // `journals`: what the teacher's journal window reads, deletes from and prints with.
-    AppNavigator(Forms& forms, JournalAccess& journals);
+    AppNavigator(WindowRegistry& forms, JournalAccess& journals);
 
     void showMain() override;
     void hideMain() override;
@@ -40,8 +40,8 @@ public:
     void showJournalBehindPassword(QWidget* over) override;
 
 private:
-    Form& problemSet(ProblemSet which);
-    Forms& forms_;
+    Window& problemSet(ProblemSet which);
+    WindowRegistry& forms_;
     JournalAccess& journals_;
     // Wrong tries of the teacher's password in this run.
     PasswordTries teacherPasswordTries_;

@@ -17,8 +17,8 @@ constexpr double kReadoutHeight = 52;
 
 }  // namespace
 
-MainWindow::MainWindow(Forms& forms)
-    : Form(forms, kTitle, kDesignSize), colourCodeScene_(resources::mainSpectrum())
+MainWindow::MainWindow(WindowRegistry& forms)
+    : Window(forms, kTitle, kDesignSize), colourCodeScene_(resources::mainSpectrum())
 {
     createControls();
     connectControls();
@@ -64,21 +64,21 @@ void MainWindow::createControls()
 
 void MainWindow::connectControls()
 {
-    connect(exitButton, &CommandButton::clicked, this, &MainWindow::exitProgram);
-    connect(researchButton, &CommandButton::clicked, this, &MainWindow::openResearch);
+    connect(exitButton, &Button::clicked, this, &MainWindow::exitProgram);
+    connect(researchButton, &Button::clicked, this, &MainWindow::openResearch);
     // These five open dialogs: the film dialog and the access prompt.
-    connectAsking(filmButton, &CommandButton::clicked, [this] { showFilmHelp(); });
-    connectAsking(waveOpticsButton, &CommandButton::clicked, [this] { openWaveOpticsProblems(); });
-    connectAsking(quantumButton, &CommandButton::clicked, [this] { openQuantumProblems(); });
-    connectAsking(refractionButton, &CommandButton::clicked, [this] { openRefractionProblems(); });
-    connectAsking(journalButton, &CommandButton::clicked, [this] { openJournal(); });
-    connect(spectraExamplesButton, &CommandButton::clicked, this, &MainWindow::openSpectraExamples);
-    connect(helpButton, &CommandButton::clicked, this, &MainWindow::showProgramHelp);
-    connect(slideTestsButton, &CommandButton::clicked, this, &MainWindow::openSlideTests);
-    connect(rainbowButton, &CommandButton::clicked, this, &MainWindow::showRainbow);
-    connect(badge, &ImageBox::clicked, this, &MainWindow::showAbout);
-    connect(slideBar, &HScrollBar::valueChanged, this, &MainWindow::onSlideChanged);
-    connect(spectrumPicture, &PictureBox::pressed, this, &MainWindow::onSpectrumPressed);
+    connectAsking(filmButton, &Button::clicked, [this] { showFilmHelp(); });
+    connectAsking(waveOpticsButton, &Button::clicked, [this] { openWaveOpticsProblems(); });
+    connectAsking(quantumButton, &Button::clicked, [this] { openQuantumProblems(); });
+    connectAsking(refractionButton, &Button::clicked, [this] { openRefractionProblems(); });
+    connectAsking(journalButton, &Button::clicked, [this] { openJournal(); });
+    connect(spectraExamplesButton, &Button::clicked, this, &MainWindow::openSpectraExamples);
+    connect(helpButton, &Button::clicked, this, &MainWindow::showProgramHelp);
+    connect(slideTestsButton, &Button::clicked, this, &MainWindow::openSlideTests);
+    connect(rainbowButton, &Button::clicked, this, &MainWindow::showRainbow);
+    connect(badge, &ImageView::clicked, this, &MainWindow::showAbout);
+    connect(slideBar, &ScrollBar::valueChanged, this, &MainWindow::onSlideChanged);
+    connect(spectrumPicture, &PictureWidget::pressed, this, &MainWindow::onSpectrumPressed);
 }
 
 void MainWindow::setInitialState()
@@ -88,7 +88,7 @@ void MainWindow::setInitialState()
     QRectF readout = designRect(readoutLabel);
     readout.setHeight(kReadoutHeight);
     place(readoutLabel, readout);
-    for (ImageBox* slide : slides)
+    for (ImageView* slide : slides)
         slide->setVisible(false);
     badge->setVisible(true);
     spectrumPicture->setVisible(true);
@@ -96,7 +96,7 @@ void MainWindow::setInitialState()
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    Form::resizeEvent(event);
+    Window::resizeEvent(event);
     setFontPoints(titleLabel, kTitlePoints);
 }
 

@@ -4,19 +4,19 @@
 // the program, the picture area with the spectrum strip or a slide, and "Выход".
 
 #include "app/colour_code_scene.h"
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/navigator.h"
 
 #include <array>
 
-class MainWindow final : public Form {
+class MainWindow final : public Window {
     Q_OBJECT
 public:
     // The design size of the window's inner area (the start-up benchmark's empty window
     // takes it too).
     static constexpr QSize kDesignSize{989, 567};
 
-    explicit MainWindow(Forms& forms);
+    explicit MainWindow(WindowRegistry& forms);
     bool isMainWindow() const override { return true; }
 
 protected:
@@ -60,26 +60,26 @@ private:
     // The teacher's access number; the default when the setting is not one digit.
     int accessNumber();
 
-    CommandButton* exitButton = nullptr;
-    CommandButton* researchButton = nullptr;
-    CommandButton* filmButton = nullptr;
-    CommandButton* waveOpticsButton = nullptr;
-    CommandButton* spectraExamplesButton = nullptr;
-    CommandButton* helpButton = nullptr;
-    CommandButton* slideTestsButton = nullptr;
-    CommandButton* rainbowButton = nullptr;
-    CommandButton* quantumButton = nullptr;
-    CommandButton* refractionButton = nullptr;
-    CommandButton* journalButton = nullptr;  // the teacher's journal, behind the password
+    Button* exitButton = nullptr;
+    Button* researchButton = nullptr;
+    Button* filmButton = nullptr;
+    Button* waveOpticsButton = nullptr;
+    Button* spectraExamplesButton = nullptr;
+    Button* helpButton = nullptr;
+    Button* slideTestsButton = nullptr;
+    Button* rainbowButton = nullptr;
+    Button* quantumButton = nullptr;
+    Button* refractionButton = nullptr;
+    Button* journalButton = nullptr;  // the teacher's journal, behind the password
     Label* titleLabel = nullptr;
     Label* colourCaptionLabel = nullptr;
     Label* readoutLabel = nullptr;
     Label* slideCaptionLabel = nullptr;
-    HScrollBar* slideBar = nullptr;
-    PictureBox* spectrumPicture = nullptr;
+    ScrollBar* slideBar = nullptr;
+    PictureWidget* spectrumPicture = nullptr;
     // Slide k (1..13) sits at index k - 1.
-    std::array<ImageBox*, 13> slides{};
-    ImageBox* badge = nullptr;
+    std::array<ImageView*, 13> slides{};
+    ImageView* badge = nullptr;
     ColourCodeScene colourCodeScene_;
     // A setting that is not one digit has been reported (once a run is enough).
     bool accessNumberRefused_ = false;

@@ -9,7 +9,7 @@ void MainWindow::createSlides()
 {
     // Every slide fills the picture area of the spectrum strip, which it replaces.
     for (std::size_t i = 0; i < slides.size(); ++i) {
-        ImageBox* slide = new ImageBox(this);
+        ImageView* slide = new ImageView(this);
         slide->setObjectName(QStringLiteral("slide%1").arg(i + 1));
         place(slide, kPictureArea);
         const QString subject = main_window_texts::kSlideSubjects[i];
@@ -26,7 +26,7 @@ void MainWindow::onSlideChanged()
     // Only the slide on show holds its picture: a slide takes a few milliseconds to draw,
     // and thirteen kept pictures would cost some 17 MB.
     for (std::size_t i = 0; i < slides.size(); ++i) {
-        ImageBox* slide = slides[i];
+        ImageView* slide = slides[i];
         const bool shown = static_cast<int>(i) + 1 == position;
         if (shown && !slide->hasPicture())
             slide->setPicture(resources::slidePicture(static_cast<int>(i) + 1));

@@ -34,7 +34,7 @@ QString instructionRows(const QStringList& lines)
 
 // ---------------------------------------------------------------- InstructionWindow
 
-InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTitle, {565, 514})
+InstructionWindow::InstructionWindow(WindowRegistry& forms) : Window(forms, kInstructionTitle, {565, 514})
 {
     using W = InstructionWindow;
     // Member, caption, geometry, points, colour, role name.
@@ -47,11 +47,11 @@ InstructionWindow::InstructionWindow(Forms& forms) : Form(forms, kInstructionTit
     createFromTable(this, kControls);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
-    connect(badge, &ImageBox::clicked, this, &InstructionWindow::showAbout);
-    connect(instructionButton, &CommandButton::clicked, this, &InstructionWindow::showInstructionLines);
+    connect(badge, &ImageView::clicked, this, &InstructionWindow::showAbout);
+    connect(instructionButton, &Button::clicked, this, &InstructionWindow::showInstructionLines);
     connect(closeHintLabel, &Label::clicked, this, &QWidget::hide);
-    connect(instructionText, &MultiLineTextBox::clicked, this, &QWidget::hide);
-    connect(this, &Form::backgroundClicked, this, &QWidget::hide);
+    connect(instructionText, &TextArea::clicked, this, &QWidget::hide);
+    connect(this, &Window::backgroundClicked, this, &QWidget::hide);
 }
 
 void InstructionWindow::showText(const QString& text)
@@ -76,7 +76,7 @@ void InstructionWindow::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- ProgramHelpWindow
 
-ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTitle, {567, 512})
+ProgramHelpWindow::ProgramHelpWindow(WindowRegistry& forms) : Window(forms, kProgramHelpTitle, {567, 512})
 {
     using W = ProgramHelpWindow;
     // Member, caption, geometry, points, colour, role name.
@@ -88,10 +88,10 @@ ProgramHelpWindow::ProgramHelpWindow(Forms& forms) : Form(forms, kProgramHelpTit
     createFromTable(this, kControls);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(kBadgeName);
-    connect(badge, &ImageBox::clicked, this, &ProgramHelpWindow::showAbout);
+    connect(badge, &ImageView::clicked, this, &ProgramHelpWindow::showAbout);
     connect(closeHintLabel, &Label::clicked, this, &QWidget::hide);
-    connect(helpText, &MultiLineTextBox::clicked, this, &QWidget::hide);
-    connect(this, &Form::backgroundClicked, this, &QWidget::hide);
+    connect(helpText, &TextArea::clicked, this, &QWidget::hide);
+    connect(this, &Window::backgroundClicked, this, &QWidget::hide);
 }
 
 void ProgramHelpWindow::showText(const QString& text)
@@ -104,8 +104,8 @@ void ProgramHelpWindow::showAbout() { navigator().showAbout(); }
 
 // ---------------------------------------------------------------- AboutWindow
 
-AboutWindow::AboutWindow(Forms& forms)
-    : Form(forms, kAboutTitle, {457, 267}), emblemScene_(resources::aboutEmblem(), UserRect{0, 0, 161, 161})
+AboutWindow::AboutWindow(WindowRegistry& forms)
+    : Window(forms, kAboutTitle, {457, 267}), emblemScene_(resources::aboutEmblem(), UserRect{0, 0, 161, 161})
 {
     // The heading names the program: it is the work of its developers, not of one author.
     using W = AboutWindow;
@@ -124,6 +124,6 @@ AboutWindow::AboutWindow(Forms& forms)
     // Every part of the window closes it, except the emblem.
     connect(headingLabel, &Label::clicked, this, &QWidget::hide);
     connect(contactLabel, &Label::clicked, this, &QWidget::hide);
-    connect(aboutImage, &ImageBox::clicked, this, &QWidget::hide);
-    connect(this, &Form::backgroundClicked, this, &QWidget::hide);
+    connect(aboutImage, &ImageView::clicked, this, &QWidget::hide);
+    connect(this, &Window::backgroundClicked, this, &QWidget::hide);
 }

@@ -3,14 +3,14 @@
 // Three small windows that show a text and close on a click: the instruction for the
 // laboratory works, the program description and About.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/model/picture_scene.h"
 
 // The instruction for the laboratory works, or another text the workbench shows in it.
-class InstructionWindow final : public Form {
+class InstructionWindow final : public Window {
     Q_OBJECT
 public:
-    explicit InstructionWindow(Forms& forms);
+    explicit InstructionWindow(WindowRegistry& forms);
     void showText(const QString& text);
     void showLabInstructions();
 
@@ -18,36 +18,36 @@ private:
     void showInstructionLines();
     void showAbout();
 
-    MultiLineTextBox* instructionText = nullptr;
+    TextArea* instructionText = nullptr;
     Label* closeHintLabel = nullptr;
-    CommandButton* instructionButton = nullptr;
-    ImageBox* badge = nullptr;
+    Button* instructionButton = nullptr;
+    ImageView* badge = nullptr;
 };
 
 // The program description, opened by the main window's help button.
-class ProgramHelpWindow final : public Form {
+class ProgramHelpWindow final : public Window {
     Q_OBJECT
 public:
-    explicit ProgramHelpWindow(Forms& forms);
+    explicit ProgramHelpWindow(WindowRegistry& forms);
     void showText(const QString& text);
 
 private:
     void showAbout();
 
-    MultiLineTextBox* helpText = nullptr;
+    TextArea* helpText = nullptr;
     Label* closeHintLabel = nullptr;
-    ImageBox* badge = nullptr;
+    ImageView* badge = nullptr;
 };
 
-class AboutWindow final : public Form {
+class AboutWindow final : public Window {
     Q_OBJECT
 public:
-    explicit AboutWindow(Forms& forms);
+    explicit AboutWindow(WindowRegistry& forms);
 
 private:
     Label* headingLabel = nullptr;
     Label* contactLabel = nullptr;
-    ImageBox* aboutImage = nullptr;
-    PictureBox* emblemPicture = nullptr;
+    ImageView* aboutImage = nullptr;
+    PictureWidget* emblemPicture = nullptr;
     PictureScene emblemScene_;
 };

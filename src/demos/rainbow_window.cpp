@@ -15,8 +15,8 @@ constexpr double kTickSeconds = 1.0;
 
 }  // namespace
 
-RainbowWindow::RainbowWindow(Forms& forms)
-    : Form(forms, tr(kTitle), kDesignSize)
+RainbowWindow::RainbowWindow(WindowRegistry& forms)
+    : Window(forms, tr(kTitle), kDesignSize)
 {
     using W = RainbowWindow;
     // Member, caption, geometry, points, colour, role name.
@@ -29,10 +29,10 @@ RainbowWindow::RainbowWindow(Forms& forms)
     setBackgroundColor(rainbow::kBackground);
     createFromTable(this, kControls);
     tickTimer = services().makeTicker([this] { tick(); });
-    connect(firstSentenceButton, &CommandButton::clicked, this, &RainbowWindow::startFirstSentence);
-    connect(secondSentenceButton, &CommandButton::clicked, this, &RainbowWindow::startSecondSentence);
-    connect(clearButton, &CommandButton::clicked, this, &RainbowWindow::clearRainbow);
-    connect(this, &Form::backgroundClicked, this, &RainbowWindow::onBackgroundClicked);
+    connect(firstSentenceButton, &Button::clicked, this, &RainbowWindow::startFirstSentence);
+    connect(secondSentenceButton, &Button::clicked, this, &RainbowWindow::startSecondSentence);
+    connect(clearButton, &Button::clicked, this, &RainbowWindow::clearRainbow);
+    connect(this, &Window::backgroundClicked, this, &RainbowWindow::onBackgroundClicked);
     setInitialState();
 }
 

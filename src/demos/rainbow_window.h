@@ -5,16 +5,16 @@
 // window is hidden, until the rainbow is complete.
 
 #include "demos/model/rainbow_scene.h"
-#include "platform/form.h"
+#include "platform/window.h"
 
 #include <memory>
 
 class Ticker;
 
-class RainbowWindow final : public Form {
+class RainbowWindow final : public Window {
     Q_OBJECT
 public:
-    explicit RainbowWindow(Forms& forms);
+    explicit RainbowWindow(WindowRegistry& forms);
     ~RainbowWindow() override;
 
 
@@ -29,9 +29,9 @@ private:
     void clearRainbow();
     void enableTimer();
 
-    CommandButton* firstSentenceButton = nullptr;
-    CommandButton* secondSentenceButton = nullptr;
-    CommandButton* clearButton = nullptr;
+    Button* firstSentenceButton = nullptr;
+    Button* secondSentenceButton = nullptr;
+    Button* clearButton = nullptr;
     std::unique_ptr<Ticker> tickTimer;
     rainbow::RainbowScene scene;
 };

@@ -119,8 +119,8 @@ QPushButton* button(const QString& caption, const QString& objectName, QWidget* 
 
 }  // namespace
 
-JournalWindow::JournalWindow(Forms& forms, JournalAccess& journals)
-    : Form(forms, kTitle, kDesignSize), journals_(journals)
+JournalWindow::JournalWindow(WindowRegistry& forms, JournalAccess& journals)
+    : Window(forms, kTitle, kDesignSize), journals_(journals)
 {
     setFont(programFont(kFontPoints, false));
     table_ = new journal::JournalTableModel(this);

@@ -6,7 +6,7 @@
 
 #include "journal/model/journal_reader.h"
 #include "journal/model/journal_table.h"
-#include "platform/form.h"
+#include "platform/window.h"
 
 #include <QPointer>
 #include <memory>
@@ -32,11 +32,11 @@ namespace journal_window {
 class ChartView;
 }
 
-class JournalWindow final : public Form {
+class JournalWindow final : public Window {
     Q_OBJECT
 public:
     // `journals`: the journal it reads and deletes from, and the printer of its printout.
-    JournalWindow(Forms& forms, JournalAccess& journals);
+    JournalWindow(WindowRegistry& forms, JournalAccess& journals);
     ~JournalWindow() override;
     // Shows the window and reads every journal file afresh, with every day of the records
     // selected as they come in.

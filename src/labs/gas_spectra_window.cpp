@@ -8,7 +8,7 @@
 #include "labs/model/lab_colours.h"
 #include "optics/gas_lines.h"
 #include "platform/control_table.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/result_recorder.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
@@ -44,12 +44,12 @@ constexpr double kCheckPoints = 12;
 
 }  // namespace
 
-GasSpectraWindow::GasSpectraWindow(Forms& forms) : Form(forms, text::kWindowTitle, {993, 567})
+GasSpectraWindow::GasSpectraWindow(WindowRegistry& forms) : Window(forms, text::kWindowTitle, {993, 567})
 {
     passTimer = services().makeTicker([this] { endOfPass(); });
     createControls();
     connectControls();
-    connect(this, &Form::backgroundClicked, this, &GasSpectraWindow::onBackgroundClicked);
+    connect(this, &Window::backgroundClicked, this, &GasSpectraWindow::onBackgroundClicked);
     setInitialState();
 }
 
@@ -96,18 +96,18 @@ void GasSpectraWindow::createControls()
 
 void GasSpectraWindow::connectControls()
 {
-    connect(quizButton, &CommandButton::clicked, this, &GasSpectraWindow::startQuiz);
-    connect(clearButton, &CommandButton::clicked, this, &GasSpectraWindow::clear);
-    connect(startButton, &CommandButton::clicked, this, &GasSpectraWindow::startOrStop);
+    connect(quizButton, &Button::clicked, this, &GasSpectraWindow::startQuiz);
+    connect(clearButton, &Button::clicked, this, &GasSpectraWindow::clear);
+    connect(startButton, &Button::clicked, this, &GasSpectraWindow::startOrStop);
     for (int n = 1; n <= 10; ++n) {
         if (n == spectra::kMixtureBox)
             connect(checks_[n], &CheckBox::toggled, this, &GasSpectraWindow::onMixtureBoxTicked);
         else
             connect(checks_[n], &CheckBox::toggled, this, [this, n] { onGasTicked(n); });
     }
-    connect(slitBar, &HScrollBar::valueChanged, this, &GasSpectraWindow::onSlitChanged);
-    connect(spectrumPicture, &PictureBox::pressed, this, &GasSpectraWindow::onPicturePressed);
-    connect(badge, &ImageBox::clicked, this, &GasSpectraWindow::showAbout);
+    connect(slitBar, &ScrollBar::valueChanged, this, &GasSpectraWindow::onSlitChanged);
+    connect(spectrumPicture, &PictureWidget::pressed, this, &GasSpectraWindow::onPicturePressed);
+    connect(badge, &ImageView::clicked, this, &GasSpectraWindow::showAbout);
 }
 
 void GasSpectraWindow::setInitialState()
@@ -385,7 +385,7 @@ void GasSpectraWindow::open(GasSpectraMode mode)
 
 void GasSpectraWindow::hideEvent(QHideEvent* event)
 {
-    Form::hideEvent(event);
+    Window::hideEvent(event);
     // However the window goes (an empty place, the close box, another window hiding
     // it), a running display ends after its current pass instead of drawing unseen,
     // and the button says so for the next visit.

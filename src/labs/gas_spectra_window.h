@@ -8,7 +8,7 @@
 
 #include "labs/model/gas_display_scene.h"
 #include "labs/model/lab_results.h"
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/navigator.h"
 #include "platform/services.h"
 
@@ -17,10 +17,10 @@
 #include <memory>
 #include <optional>
 
-class GasSpectraWindow final : public Form {
+class GasSpectraWindow final : public Window {
     Q_OBJECT
 public:
-    explicit GasSpectraWindow(Forms& forms);
+    explicit GasSpectraWindow(WindowRegistry& forms);
     // Opened as the demonstration or as the laboratory work.
     void open(GasSpectraMode mode);
 
@@ -72,12 +72,12 @@ private:
     Label* emissionLabel = nullptr;       // "Спектр  излучения"
     Label* modeLabel = nullptr;           // the mode, named by the opener
     Label* labTitleLabel = nullptr;
-    HScrollBar* slitBar = nullptr;        // slit width in tenths of a millimetre, 1..10
-    CommandButton* quizButton = nullptr;  // "Смесь газов"
-    CommandButton* clearButton = nullptr;
-    CommandButton* startButton = nullptr;  // "Пуск" / "Стоп"
-    PictureBox* spectrumPicture = nullptr;
-    ImageBox* badge = nullptr;
+    ScrollBar* slitBar = nullptr;        // slit width in tenths of a millimetre, 1..10
+    Button* quizButton = nullptr;  // "Смесь газов"
+    Button* clearButton = nullptr;
+    Button* startButton = nullptr;  // "Пуск" / "Стоп"
+    PictureWidget* spectrumPicture = nullptr;
+    ImageView* badge = nullptr;
 
     GasDisplayScene display_;
     GasDisplayScene::Shown shownOnPicture_;

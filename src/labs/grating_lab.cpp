@@ -9,7 +9,7 @@
 #include "labs/model/lab_colours.h"
 #include "labs/text_fit.h"
 #include "platform/control_table.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 
@@ -26,11 +26,11 @@ constexpr double kBorder = 2;
 
 }  // namespace
 
-GratingLab::GratingLab(Forms& forms) : Form(forms, lab6::text::kWindowTitle, {993, 567})
+GratingLab::GratingLab(WindowRegistry& forms) : Window(forms, lab6::text::kWindowTitle, {993, 567})
 {
     createControls();
     connectControls();
-    connect(this, &Form::backgroundClicked, this, &GratingLab::onBackgroundClicked);
+    connect(this, &Window::backgroundClicked, this, &GratingLab::onBackgroundClicked);
     setInitialState();
 }
 
@@ -142,20 +142,20 @@ void GratingLab::createPictures()
 
 void GratingLab::connectControls()
 {
-    connect(badge, &ImageBox::clicked, this, &GratingLab::showAbout);
-    connect(helpButton, &CommandButton::clicked, this, &GratingLab::toggleHelp);
-    connect(clearButton, &CommandButton::clicked, this, &GratingLab::clear);
-    connect(startButton, &CommandButton::clicked, this, &GratingLab::startCheck);
-    connect(scaleButton, &CommandButton::clicked, this, &GratingLab::drawWhiteScale);
-    connect(questionsButton, &CommandButton::clicked, this, &GratingLab::showQuestions);
-    connect(periodBox, &TextBox::textChanged, this, &GratingLab::drawWhiteScale);
-    connect(orderBox, &TextBox::textChanged, this, &GratingLab::drawWhiteScale);
-    connect(periodBox, &TextBox::returnPressed, this, &GratingLab::drawWhiteScale);
-    connect(orderBox, &TextBox::returnPressed, this, &GratingLab::drawWhiteScale);
-    connect(wavelengthBox, &TextBox::keyPressed, this, &GratingLab::onWavelengthKeyPressed);
-    connect(spectrumPicture, &PictureBox::pressed, this, &GratingLab::onSpectrumPressed);
-    connect(whiteScale, &PictureBox::pressed, this, &GratingLab::onScalePressed);
-    connect(slitBar, &HScrollBar::valueChanged, this, &GratingLab::onSlitChanged);
+    connect(badge, &ImageView::clicked, this, &GratingLab::showAbout);
+    connect(helpButton, &Button::clicked, this, &GratingLab::toggleHelp);
+    connect(clearButton, &Button::clicked, this, &GratingLab::clear);
+    connect(startButton, &Button::clicked, this, &GratingLab::startCheck);
+    connect(scaleButton, &Button::clicked, this, &GratingLab::drawWhiteScale);
+    connect(questionsButton, &Button::clicked, this, &GratingLab::showQuestions);
+    connect(periodBox, &TextField::textChanged, this, &GratingLab::drawWhiteScale);
+    connect(orderBox, &TextField::textChanged, this, &GratingLab::drawWhiteScale);
+    connect(periodBox, &TextField::returnPressed, this, &GratingLab::drawWhiteScale);
+    connect(orderBox, &TextField::returnPressed, this, &GratingLab::drawWhiteScale);
+    connect(wavelengthBox, &TextField::keyPressed, this, &GratingLab::onWavelengthKeyPressed);
+    connect(spectrumPicture, &PictureWidget::pressed, this, &GratingLab::onSpectrumPressed);
+    connect(whiteScale, &PictureWidget::pressed, this, &GratingLab::onScalePressed);
+    connect(slitBar, &ScrollBar::valueChanged, this, &GratingLab::onSlitChanged);
     connect(titleLabel, &Label::clicked, this, &GratingLab::turnReadoutOn);
     connect(coordinateBLabel, &Label::clicked, this, &GratingLab::turnReadoutOn);
 }

@@ -6,14 +6,14 @@
 // lines on the spectrum.
 
 #include "labs/model/lab6_scenes.h"
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/result_recorder.h"
 #include "platform/navigator.h"
 
-class GratingLab final : public Form {
+class GratingLab final : public Window {
     Q_OBJECT
 public:
-    explicit GratingLab(Forms& forms);
+    explicit GratingLab(WindowRegistry& forms);
     // Opened from the workbench with its newest measurement.
     void openWith(const GratingReadings& readings);
 
@@ -58,23 +58,23 @@ private:
     Label* titleLabel = nullptr;
     Label* lowerCaption = nullptr;       // caption of the lower half of the spectrum
     Label* upperCaption = nullptr;       // caption of the upper half of the spectrum
-    CommandButton* helpButton = nullptr;       // "Справка" / "Задание"
+    Button* helpButton = nullptr;       // "Справка" / "Задание"
     // The panel shows the task (the help button then reads "Задание"); the next press shows the help.
     bool showsTask_ = false;
-    CommandButton* clearButton = nullptr;      // "Очистить"
-    CommandButton* startButton = nullptr;      // "Пуск"
-    CommandButton* scaleButton = nullptr;      // "Координата b"
-    CommandButton* questionsButton = nullptr;  // "Контрольные вопросы"
-    HScrollBar* slitBar = nullptr;             // collimator slit width, tenths of a millimetre
-    PictureBox* spectrumPicture = nullptr;     // x in nm (378..772), y −200..200 downwards
-    PictureBox* whiteScale = nullptr;          // inside the spectrum, x = b in mm
-    TextBox* coordinateBBox = nullptr;         // b, mm
-    TextBox* distanceBox = nullptr;            // a, mm
-    TextBox* periodBox = nullptr;              // d, mm
-    TextBox* wavelengthBox = nullptr;          // the pupil's wavelength, µm
-    MultiLineTextBox* computedBox = nullptr;   // the program's wavelength or its message
-    TextBox* orderBox = nullptr;               // order k
-    ImageBox* badge = nullptr;
+    Button* clearButton = nullptr;      // "Очистить"
+    Button* startButton = nullptr;      // "Пуск"
+    Button* scaleButton = nullptr;      // "Координата b"
+    Button* questionsButton = nullptr;  // "Контрольные вопросы"
+    ScrollBar* slitBar = nullptr;             // collimator slit width, tenths of a millimetre
+    PictureWidget* spectrumPicture = nullptr;     // x in nm (378..772), y −200..200 downwards
+    PictureWidget* whiteScale = nullptr;          // inside the spectrum, x = b in mm
+    TextField* coordinateBBox = nullptr;         // b, mm
+    TextField* distanceBox = nullptr;            // a, mm
+    TextField* periodBox = nullptr;              // d, mm
+    TextField* wavelengthBox = nullptr;          // the pupil's wavelength, µm
+    TextArea* computedBox = nullptr;   // the program's wavelength or its message
+    TextField* orderBox = nullptr;               // order k
+    ImageView* badge = nullptr;
 
     lab6::SpectrumScene spectrum_;
     lab6::ScaleScene scale_;

@@ -7,7 +7,7 @@
 #include "labs/model/lab_results.h"
 #include "labs/refraction_lab_texts.h"
 #include "platform/control_table.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/result_recorder.h"
 #include "platform/services.h"
 #include "platform/model/conversions.h"
@@ -20,13 +20,13 @@ constexpr QRgb kTitleBack = hexColour(0xC0FFFF);
 
 }  // namespace
 
-RefractionLab::RefractionLab(Forms& forms)
-    : Form(forms, lab4::text::kWindowTitle, {993, 567}), rainbowStripScene_(resources::rainbowStrip(), {0, 0, 380, 100})
+RefractionLab::RefractionLab(WindowRegistry& forms)
+    : Window(forms, lab4::text::kWindowTitle, {993, 567}), rainbowStripScene_(resources::rainbowStrip(), {0, 0, 380, 100})
 {
     prismTimer = services().makeTicker([this] { onPrismTimer(); });
     createControls();
     connectControls();
-    connect(this, &Form::backgroundClicked, this, &RefractionLab::onBackgroundClicked);
+    connect(this, &Window::backgroundClicked, this, &RefractionLab::onBackgroundClicked);
     setInitialState();
 }
 
@@ -65,14 +65,14 @@ void RefractionLab::createControls()
     constructionPicture->setAccessibleName(text::kConstructionName);
     titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     messageLabel->setCaption(text::kExample);
-    for (MultiLineTextBox* box : {radiusBox, resultBox}) {
+    for (TextArea* box : {radiusBox, resultBox}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    radiusBox->setAccessibleName(radiusLabel->caption());
-    upperLegBox->setAccessibleName(upperLegLabel->caption());
-    lowerLegBox->setAccessibleName(lowerLegLabel->caption());
-    resultBox->setAccessibleName(resultLabel->caption());
+    radiusBox->setAccessibleName(radiusLabel->text());
+    upperLegBox->setAccessibleName(upperLegLabel->text());
+    lowerLegBox->setAccessibleName(lowerLegLabel->text());
+    resultBox->setAccessibleName(resultLabel->text());
     prismSpeedBar->setRange(2, 10);
     prismSpeedBar->setAccessibleName(text::kPrismSpeedName);
     badge->setPicture(resources::badge());
@@ -81,16 +81,16 @@ void RefractionLab::createControls()
 
 void RefractionLab::connectControls()
 {
-    connect(startButton, &CommandButton::clicked, this, &RefractionLab::startConstruction);
-    connect(clearButton, &CommandButton::clicked, this, &RefractionLab::clear);
-    connect(helpButton, &CommandButton::clicked, this, &RefractionLab::showHelp);
-    connect(prismButton, &CommandButton::clicked, this, &RefractionLab::startPrism);
-    connect(compareButton, &CommandButton::clicked, this, &RefractionLab::compareResults);
-    connect(radiusBox, &MultiLineTextBox::keyPressed, this, &RefractionLab::onRadiusKeyPressed);
-    connect(upperLegBox, &TextBox::keyPressed, this, &RefractionLab::onUpperLegKeyPressed);
-    connect(lowerLegBox, &TextBox::keyPressed, this, &RefractionLab::onLowerLegKeyPressed);
-    connect(constructionPicture, &PictureBox::pressed, this, &RefractionLab::onPicturePressed);
-    connect(badge, &ImageBox::clicked, this, &RefractionLab::showAbout);
+    connect(startButton, &Button::clicked, this, &RefractionLab::startConstruction);
+    connect(clearButton, &Button::clicked, this, &RefractionLab::clear);
+    connect(helpButton, &Button::clicked, this, &RefractionLab::showHelp);
+    connect(prismButton, &Button::clicked, this, &RefractionLab::startPrism);
+    connect(compareButton, &Button::clicked, this, &RefractionLab::compareResults);
+    connect(radiusBox, &TextArea::keyPressed, this, &RefractionLab::onRadiusKeyPressed);
+    connect(upperLegBox, &TextField::keyPressed, this, &RefractionLab::onUpperLegKeyPressed);
+    connect(lowerLegBox, &TextField::keyPressed, this, &RefractionLab::onLowerLegKeyPressed);
+    connect(constructionPicture, &PictureWidget::pressed, this, &RefractionLab::onPicturePressed);
+    connect(badge, &ImageView::clicked, this, &RefractionLab::showAbout);
 }
 
 void RefractionLab::setInitialState()

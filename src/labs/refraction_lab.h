@@ -9,7 +9,7 @@
 
 #include "labs/model/prism_scene.h"
 #include "labs/model/refraction_scene.h"
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/model/picture_scene.h"
 #include "platform/result_recorder.h"
 #include "platform/navigator.h"
@@ -17,10 +17,10 @@
 
 #include <memory>
 
-class RefractionLab final : public Form {
+class RefractionLab final : public Window {
     Q_OBJECT
 public:
-    explicit RefractionLab(Forms& forms);
+    explicit RefractionLab(WindowRegistry& forms);
     // Opened from the workbench with its title and the fields filled in.
     void openWith(const RefractionLabSetup& setup);
 
@@ -55,25 +55,25 @@ private:
     // The prism stops at once: no further frame, no timer.
     void stopPrism();
 
-    PictureBox* rainbowStrip = nullptr;         // colour source of the prism animation
-    PictureBox* constructionPicture = nullptr;  // (−100, −100)-(100, 100) in mm
+    PictureWidget* rainbowStrip = nullptr;         // colour source of the prism animation
+    PictureWidget* constructionPicture = nullptr;  // (−100, −100)-(100, 100) in mm
     Label* titleLabel = nullptr;
     Label* messageLabel = nullptr;              // instructions, warnings and help
     Label* radiusLabel = nullptr;
-    MultiLineTextBox* radiusBox = nullptr;      // R, mm
+    TextArea* radiusBox = nullptr;      // R, mm
     Label* upperLegLabel = nullptr;
-    TextBox* upperLegBox = nullptr;             // mm
+    TextField* upperLegBox = nullptr;             // mm
     Label* lowerLegLabel = nullptr;
-    TextBox* lowerLegBox = nullptr;             // mm
+    TextField* lowerLegBox = nullptr;             // mm
     Label* resultLabel = nullptr;
-    MultiLineTextBox* resultBox = nullptr;      // n
-    CommandButton* prismButton = nullptr;
-    CommandButton* compareButton = nullptr;
-    CommandButton* clearButton = nullptr;       // "Очистка" ("Стоп" once the prism has run)
-    CommandButton* startButton = nullptr;
-    HScrollBar* prismSpeedBar = nullptr;        // 2 to 10
-    CommandButton* helpButton = nullptr;
-    ImageBox* badge = nullptr;
+    TextArea* resultBox = nullptr;      // n
+    Button* prismButton = nullptr;
+    Button* compareButton = nullptr;
+    Button* clearButton = nullptr;       // "Очистка" ("Стоп" once the prism has run)
+    Button* startButton = nullptr;
+    ScrollBar* prismSpeedBar = nullptr;        // 2 to 10
+    Button* helpButton = nullptr;
+    ImageView* badge = nullptr;
 
     RefractionScene construction_;
     PrismScene prism_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labs/text_fit.h"
 
-#include "platform/form.h"
+#include "platform/window.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -16,7 +16,7 @@ constexpr double kStepPoints = 0.5;
 constexpr QSize kButtonBorder{6, 4};
 
 // The font is the window's design for the control, so that the window shows it at its zoom.
-void shrinkUntil(Form& window, QWidget& control, double points, const std::function<bool()>& fits)
+void shrinkUntil(Window& window, QWidget& control, double points, const std::function<bool()>& fits)
 {
     window.setFontPoints(&control, points);
     while (!fits() && points > kSmallestPoints) {
@@ -35,12 +35,12 @@ bool textFits(const QLabel& label, const QFont& font, QSize room)
     return need.width() <= width && need.height() <= room.height();
 }
 
-void fitFontPoints(Form& window, QLabel& label, double points)
+void fitFontPoints(Window& window, QLabel& label, double points)
 {
     shrinkUntil(window, label, points, [&label] { return textFits(label, label.font(), label.contentsRect().size()); });
 }
 
-void fitFontPoints(Form& window, QAbstractButton& button, const QLabel& caption, double points)
+void fitFontPoints(Window& window, QAbstractButton& button, const QLabel& caption, double points)
 {
     shrinkUntil(window, button, points,
                 [&] { return textFits(caption, button.font(), button.size() - kButtonBorder); });

@@ -6,11 +6,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-class Form;
+class Window;
 
 // Whether the label's text fits a room of this size in the given font.
 bool textFits(const QLabel& label, const QFont& font, QSize room);
 // A label's caption at `points`, or smaller until it fits the label; never below 7 pt.
-void fitFontPoints(Form& window, QLabel& label, double points);
+void fitFontPoints(Window& window, QLabel& label, double points);
 // A button's caption likewise, in the room the button leaves inside its border.
-void fitFontPoints(Form& window, QAbstractButton& button, const QLabel& caption, double points);
+void fitFontPoints(Window& window, QAbstractButton& button, const QLabel& caption, double points);

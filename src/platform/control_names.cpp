@@ -19,7 +19,7 @@ const Label* introducingLabel(QWidget* window, const QRect& control)
     int bestDistance = std::numeric_limits<int>::max();
     bool bestOnRow = false;
     for (const Label* label : window->findChildren<Label*>()) {
-        if (label->caption().trimmed().isEmpty() || !label->isVisibleTo(window))
+        if (label->text().trimmed().isEmpty() || !label->isVisibleTo(window))
             continue;
         const QRect r = placeIn(window, label);
         const bool onRow = overlaps(r.top(), r.bottom(), control.top(), control.bottom()) && r.right() < control.left();
@@ -38,9 +38,9 @@ const Label* introducingLabel(QWidget* window, const QRect& control)
 
 QString roleName(const QWidget* control)
 {
-    if (qobject_cast<const HScrollBar*>(control))
+    if (qobject_cast<const ScrollBar*>(control))
         return QCoreApplication::translate("Controls", "Полоса прокрутки");
-    if (const auto* box = qobject_cast<const MultiLineTextBox*>(control); box && box->isReadOnly())
+    if (const auto* box = qobject_cast<const TextArea*>(control); box && box->isReadOnly())
         return QCoreApplication::translate("Controls", "Текст");
     return QCoreApplication::translate("Controls", "Поле ввода");
 }
@@ -50,11 +50,11 @@ QString roleName(const QWidget* control)
 void nameUnnamedControls(QWidget* window)
 {
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        const bool nameless = qobject_cast<TextBox*>(control) || qobject_cast<MultiLineTextBox*>(control) ||
-                              qobject_cast<HScrollBar*>(control);
+        const bool nameless = qobject_cast<TextField*>(control) || qobject_cast<TextArea*>(control) ||
+                              qobject_cast<ScrollBar*>(control);
         if (!nameless || !control->accessibleName().isEmpty())
             continue;
         const Label* label = introducingLabel(window, placeIn(window, control));
-        control->setAccessibleName(label ? label->caption().simplified() : roleName(control));
+        control->setAccessibleName(label ? label->text().simplified() : roleName(control));
     }
 }

@@ -10,7 +10,7 @@
 // hold: ranges, pictures, accessible names, alignment.
 
 #include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/model/ui_text.h"
 
 #include <QString>
@@ -58,9 +58,9 @@ struct GroupFrame {};
 // The member that receives a row's control; its type says what kind of control the row makes.
 template <class Window>
 using ControlMember =
-    std::variant<CommandButton* Window::*, Label* Window::*, TextBox* Window::*, MultiLineTextBox* Window::*,
-                 CheckBox* Window::*, OptionButton* Window::*, Frame* Window::*, HScrollBar* Window::*,
-                 ImageBox* Window::*, PictureBox* Window::*, GroupFrame>;
+    std::variant<Button* Window::*, Label* Window::*, TextField* Window::*, TextArea* Window::*,
+                 CheckBox* Window::*, RadioButton* Window::*, GroupBox* Window::*, ScrollBar* Window::*,
+                 ImageView* Window::*, PictureWidget* Window::*, GroupFrame>;
 
 template <class Window>
 struct ControlDesign {
@@ -79,10 +79,10 @@ namespace control_table {
 template <class Control>
 Control* make(const QString& caption, QRgb background, QWidget* parent)
 {
-    if constexpr (std::is_same_v<Control, HScrollBar>)
-        return new HScrollBar(0, 0, 0, parent);  // the window sets its range
-    else if constexpr (std::is_same_v<Control, PictureBox>)
-        return new PictureBox(parent, isColour(background) ? background : kWhite);
+    if constexpr (std::is_same_v<Control, ScrollBar>)
+        return new ScrollBar(0, 0, 0, parent);  // the window sets its range
+    else if constexpr (std::is_same_v<Control, PictureWidget>)
+        return new PictureWidget(parent, isColour(background) ? background : kWhite);
     else if constexpr (std::is_constructible_v<Control, QString, QWidget*>)
         return new Control(caption, parent);
     else
@@ -109,7 +109,7 @@ QWidget* create(Window* window, const ControlDesign<Window>& d)
     return std::visit(
         [&](const auto& m) -> QWidget* {
             if constexpr (std::is_same_v<std::decay_t<decltype(m)>, GroupFrame>) {
-                return new Shape(parent);
+                return new ShapeWidget(parent);
             } else {
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(window->*m)>>;
                 Control* control = make<Control>(

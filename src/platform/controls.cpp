@@ -54,9 +54,9 @@ QString pastableText(const QString& text, qsizetype room)
 
 }  // namespace
 
-// ---------------------------------------------------------------- CommandButton
+// ---------------------------------------------------------------- Button
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent)
+Button::Button(const QString& caption, QWidget* parent)
     : QPushButton(parent), text_(new QLabel(caption, this))
 {
     // Captions wrap onto several lines when the button is narrow, so that long Russian
@@ -67,15 +67,15 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
     setAccessibleName(caption);
 }
 
-QString CommandButton::caption() const { return text_->text(); }
+QString Button::caption() const { return text_->text(); }
 
-void CommandButton::setCaption(const QString& caption)
+void Button::setCaption(const QString& caption)
 {
     text_->setText(caption);
     setAccessibleName(caption);
 }
 
-void CommandButton::setBackgroundColor(QRgb c)
+void Button::setBackgroundColor(QRgb c)
 {
     flatFace_ = isColour(c);
     if (!flatFace_) {
@@ -87,7 +87,7 @@ void CommandButton::setBackgroundColor(QRgb c)
     setPalette(p);
 }
 
-void CommandButton::paintEvent(QPaintEvent* event)
+void Button::paintEvent(QPaintEvent* event)
 {
     if (!flatFace_) {
         QPushButton::paintEvent(event);
@@ -105,10 +105,10 @@ void CommandButton::paintEvent(QPaintEvent* event)
         paintBorder(p, r, kFaceBorder, kFaceBorder, 1);
 }
 
-void CommandButton::setPicture(const PictureSource& picture)
+void Button::setPicture(const PictureSource& picture)
 {
     if (!picture_) {
-        picture_ = new ImageBox(this);
+        picture_ = new ImageView(this);
         picture_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -116,7 +116,7 @@ void CommandButton::setPicture(const PictureSource& picture)
     layoutCaption();
 }
 
-void CommandButton::keyPressEvent(QKeyEvent* event)
+void Button::keyPressEvent(QKeyEvent* event)
 {
     if (isEnterKeyEvent(event) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
@@ -127,13 +127,13 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void CommandButton::resizeEvent(QResizeEvent* event)
+void Button::resizeEvent(QResizeEvent* event)
 {
     QPushButton::resizeEvent(event);
     layoutCaption();
 }
 
-void CommandButton::changeEvent(QEvent* event)
+void Button::changeEvent(QEvent* event)
 {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::FontChange)
@@ -142,7 +142,7 @@ void CommandButton::changeEvent(QEvent* event)
         text_->setEnabled(isEnabled());
 }
 
-void CommandButton::layoutCaption()
+void Button::layoutCaption()
 {
     const QRect inner = rect().adjusted(3, 2, -3, -2);
     if (picture_ && picture_->hasPicture()) {
@@ -198,57 +198,57 @@ void Label::mousePressEvent(QMouseEvent* event)
         emit clicked();
 }
 
-// ---------------------------------------------------------------- TextBox
+// ---------------------------------------------------------------- TextField
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
+TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
     setMaxLength(kNumberFieldMaxLength);
 }
 
-void TextBox::keyPressEvent(QKeyEvent* event)
+void TextField::keyPressEvent(QKeyEvent* event)
 {
     QLineEdit::keyPressEvent(event);
     emit keyPressed(event->key());
 }
 
-void TextBox::setTextColor(QRgb c)
+void TextField::setTextColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Text, QColor(c));
     setPalette(p);
 }
 
-void TextBox::setBackgroundColor(QRgb c)
+void TextField::setBackgroundColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(c));
     setPalette(p);
 }
 
-// ---------------------------------------------------------------- MultiLineTextBox
+// ---------------------------------------------------------------- TextArea
 
-MultiLineTextBox::MultiLineTextBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent)
+TextArea::TextArea(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent)
 {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
 }
 
-void MultiLineTextBox::setTyping(bool typing)
+void TextArea::setTyping(bool typing)
 {
     typing_ = typing ? Typing::Yes : Typing::No;
     applyTyping();
 }
 
-bool MultiLineTextBox::takesTyping() const
+bool TextArea::takesTyping() const
 {
     if (typing_ != Typing::ByConnections)
         return typing_ == Typing::Yes;
-    return isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::keyPressed)) ||
-           isSignalConnected(QMetaMethod::fromSignal(&MultiLineTextBox::returnPressed)) ||
+    return isSignalConnected(QMetaMethod::fromSignal(&TextArea::keyPressed)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&TextArea::returnPressed)) ||
            isSignalConnected(QMetaMethod::fromSignal(&QPlainTextEdit::textChanged));
 }
 
-void MultiLineTextBox::applyTyping()
+void TextArea::applyTyping()
 {
     const bool typing = takesTyping();
     if (typing == !isReadOnly())
@@ -259,46 +259,46 @@ void MultiLineTextBox::applyTyping()
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void MultiLineTextBox::showEvent(QShowEvent* event)
+void TextArea::showEvent(QShowEvent* event)
 {
     applyTyping();
     QPlainTextEdit::showEvent(event);
 }
 
-void MultiLineTextBox::focusInEvent(QFocusEvent* event)
+void TextArea::focusInEvent(QFocusEvent* event)
 {
     applyTyping();
     QPlainTextEdit::focusInEvent(event);
 }
 
-void MultiLineTextBox::setText(const QString& text)
+void TextArea::setText(const QString& text)
 {
     if (text != toPlainText())
         setPlainText(text);
 }
 
-void MultiLineTextBox::setTextColor(QRgb c)
+void TextArea::setTextColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Text, QColor(c));
     setPalette(p);
 }
 
-void MultiLineTextBox::setBackgroundColor(QRgb c)
+void TextArea::setBackgroundColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(c));
     setPalette(p);
 }
 
-qsizetype MultiLineTextBox::roomForInsert() const
+qsizetype TextArea::roomForInsert() const
 {
     const QTextCursor cursor = textCursor();
     const qsizetype kept = toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart());
     return std::max<qsizetype>(0, maxLength_ - kept);
 }
 
-bool MultiLineTextBox::keyWouldOverflow(const QKeyEvent* event) const
+bool TextArea::keyWouldOverflow(const QKeyEvent* event) const
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -311,7 +311,7 @@ bool MultiLineTextBox::keyWouldOverflow(const QKeyEvent* event) const
     return inserts && roomForInsert() < typed.size();
 }
 
-void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
+void TextArea::keyPressEvent(QKeyEvent* event)
 {
     applyTyping();
     // A key that would overflow the box is taken without effect; the window still hears it.
@@ -324,13 +324,13 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
         emit returnPressed();
 }
 
-void MultiLineTextBox::mousePressEvent(QMouseEvent* event)
+void TextArea::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);
     emit clicked();
 }
 
-bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const
 {
     return source && source->hasText() && !isReadOnly();
 }
@@ -338,7 +338,7 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
 // Qt 6.4's own insertion reads the first format of the data without checking that
 // there is one, so an empty clipboard (Ctrl+V after nothing was copied, or a middle
 // click) crashed the program. Only plain text is ever inserted here.
-void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+void TextArea::insertFromMimeData(const QMimeData* source)
 {
     if (!canInsertFromMimeData(source))
         return;
@@ -347,11 +347,11 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
         insertPlainText(text);
 }
 
-// ---------------------------------------------------------------- CheckBox, OptionButton
+// ---------------------------------------------------------------- CheckBox, RadioButton
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
-OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+RadioButton::RadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     connect(this, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected)
@@ -359,40 +359,40 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButt
     });
 }
 
-void OptionButton::focusInEvent(QFocusEvent* event)
+void RadioButton::focusInEvent(QFocusEvent* event)
 {
     // Qt keeps only the focused option of a group in the Tab order; here each one stays.
     QRadioButton::focusInEvent(event);
     keepSiblingsInTabOrder();
 }
 
-void OptionButton::keepSiblingsInTabOrder()
+void RadioButton::keepSiblingsInTabOrder()
 {
     if (!parentWidget())
         return;
-    for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+    for (RadioButton* o : parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly))
         o->setFocusPolicy(Qt::StrongFocus);
 }
 
-OptionButton* OptionButton::neighbour(int direction) const
+RadioButton* RadioButton::neighbour(int direction) const
 {
     if (!parentWidget())
         return nullptr;
-    QList<OptionButton*> options;
-    for (OptionButton* o : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+    QList<RadioButton*> options;
+    for (RadioButton* o : parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly))
         if (o == this || (o->isVisible() && o->isEnabled()))
             options << o;
-    std::stable_sort(options.begin(), options.end(), [](const OptionButton* a, const OptionButton* b) {
+    std::stable_sort(options.begin(), options.end(), [](const RadioButton* a, const RadioButton* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
     if (options.size() < 2)
         return nullptr;
-    const auto at = static_cast<int>(options.indexOf(const_cast<OptionButton*>(this)));
+    const auto at = static_cast<int>(options.indexOf(const_cast<RadioButton*>(this)));
     const auto count = static_cast<int>(options.size());
     return options[((at + direction) % count + count) % count];
 }
 
-void OptionButton::keyPressEvent(QKeyEvent* event)
+void RadioButton::keyPressEvent(QKeyEvent* event)
 {
     int direction = 0;
     switch (event->key()) {
@@ -403,16 +403,16 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
     default: QRadioButton::keyPressEvent(event); return;
     }
     event->accept();
-    if (OptionButton* next = neighbour(direction)) {
+    if (RadioButton* next = neighbour(direction)) {
         next->setFocus(direction > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         // Choosing by arrow is choosing: the same click as the mouse's.
         next->click();
     }
 }
 
-// ---------------------------------------------------------------- HScrollBar
+// ---------------------------------------------------------------- ScrollBar
 
-HScrollBar::HScrollBar(int min, int max, int value, QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+ScrollBar::ScrollBar(int min, int max, int value, QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
     setRange(min, max);
     setValue(value);
@@ -421,7 +421,7 @@ HScrollBar::HScrollBar(int min, int max, int value, QWidget* parent) : QScrollBa
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void HScrollBar::keyPressEvent(QKeyEvent* event)
+void ScrollBar::keyPressEvent(QKeyEvent* event)
 {
     // Qt's scroll bars invert their keys (Right would step back); these read left to right.
     static const std::pair<int, QAbstractSlider::SliderAction> kActions[] = {
@@ -439,7 +439,7 @@ void HScrollBar::keyPressEvent(QKeyEvent* event)
     QScrollBar::keyPressEvent(event);
 }
 
-void HScrollBar::paintEvent(QPaintEvent* event)
+void ScrollBar::paintEvent(QPaintEvent* event)
 {
     QScrollBar::paintEvent(event);
     if (!hasFocus())
@@ -450,11 +450,11 @@ void HScrollBar::paintEvent(QPaintEvent* event)
     p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
-// ---------------------------------------------------------------- ImageBox
+// ---------------------------------------------------------------- ImageView
 
-ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+ImageView::ImageView(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
-void ImageBox::setPicture(const PictureSource& picture)
+void ImageView::setPicture(const PictureSource& picture)
 {
     picture_ = picture;
     raster_ = {};
@@ -462,13 +462,13 @@ void ImageBox::setPicture(const PictureSource& picture)
     setRasterScale(factor_ * devicePixelRatioF());
 }
 
-void ImageBox::setZoomFactor(double factor)
+void ImageView::setZoomFactor(double factor)
 {
     factor_ = factor;
     update();
 }
 
-void ImageBox::clearPicture()
+void ImageView::clearPicture()
 {
     picture_ = {};
     raster_ = {};
@@ -476,19 +476,19 @@ void ImageBox::clearPicture()
     update();
 }
 
-void ImageBox::setRasterScale(double scale)
+void ImageView::setRasterScale(double scale)
 {
     wantedScale_ = scale;
     update();
 }
 
-const QImage& ImageBox::raster() const
+const QImage& ImageView::raster() const
 {
     drawRaster();
     return raster_;
 }
 
-void ImageBox::drawRaster() const
+void ImageView::drawRaster() const
 {
     if (picture_.isNull() || wantedScale_ == scale_)
         return;
@@ -497,9 +497,9 @@ void ImageBox::drawRaster() const
     raster_.setDevicePixelRatio(devicePixelRatioF());
 }
 
-QSizeF ImageBox::shownSize() const { return QSizeF(picture_.designSize()) * factor_; }
+QSizeF ImageView::shownSize() const { return QSizeF(picture_.designSize()) * factor_; }
 
-void ImageBox::paintEvent(QPaintEvent*)
+void ImageView::paintEvent(QPaintEvent*)
 {
     drawRaster();
     if (raster_.isNull())
@@ -518,7 +518,7 @@ void ImageBox::paintEvent(QPaintEvent*)
     p.drawImage(QRectF(QPointF(left, 0), shown), raster_);
 }
 
-void ImageBox::mousePressEvent(QMouseEvent* event)
+void ImageView::mousePressEvent(QMouseEvent* event)
 {
     // Accepted here, so that a click on a label never also counts as one on the empty window.
     event->accept();
@@ -528,25 +528,25 @@ void ImageBox::mousePressEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- Shape, Frame
 
-Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind)
+ShapeWidget::ShapeWidget(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setBorder(QRgb c, int width)
+void ShapeWidget::setBorder(QRgb c, int width)
 {
     border_ = c;
     borderWidth_ = width;
     update();
 }
 
-void Shape::setFill(QRgb c)
+void ShapeWidget::setFill(QRgb c)
 {
     fill_ = c;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*)
+void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int half = borderWidth_ / 2;
@@ -562,11 +562,11 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
-// ---------------------------------------------------------------- PictureBox
+// ---------------------------------------------------------------- PictureWidget
 
-PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), back_(back)
+PictureWidget::PictureWidget(QWidget* parent, QRgb back) : QWidget(parent), back_(back)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches a picture that takes clicks (see connectNotify); a mouse click does not
@@ -576,36 +576,36 @@ PictureBox::PictureBox(QWidget* parent, QRgb back) : QWidget(parent), back_(back
     setAccessibleDescription(tr("Стрелки двигают метку (с Shift быстрее), Enter или пробел — щелчок в метке"));
 }
 
-void PictureBox::connectNotify(const QMetaMethod& signal)
+void PictureWidget::connectNotify(const QMetaMethod& signal)
 {
     QWidget::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&PictureBox::pressed) ||
-        signal == QMetaMethod::fromSignal(&PictureBox::released) || signal == QMetaMethod::fromSignal(&PictureBox::clicked))
+    if (signal == QMetaMethod::fromSignal(&PictureWidget::pressed) ||
+        signal == QMetaMethod::fromSignal(&PictureWidget::released) || signal == QMetaMethod::fromSignal(&PictureWidget::clicked))
         setFocusPolicy(Qt::TabFocus);
 }
 
-QSize PictureBox::designSize() const { return designSize_.isEmpty() ? size() : designSize_; }
+QSize PictureWidget::designSize() const { return designSize_.isEmpty() ? size() : designSize_; }
 
-void PictureBox::setDesignSize(QSize size)
+void PictureWidget::setDesignSize(QSize size)
 {
     designSize_ = size;
     update();
 }
 
-QPointF PictureBox::designPoint(QPointF widgetPoint) const
+QPointF PictureWidget::designPoint(QPointF widgetPoint) const
 {
     const QSize design = designSize();
     return {widgetPoint.x() * design.width() / std::max(1, width()),
             widgetPoint.y() * design.height() / std::max(1, height())};
 }
 
-void PictureBox::showScene(const Scene* scene)
+void PictureWidget::showScene(const Scene* scene)
 {
     scene_ = scene;
     update();
 }
 
-UserRect PictureBox::userRect() const
+UserRect PictureWidget::userRect() const
 {
     if (scene_)
         return scene_->userRect();
@@ -613,7 +613,7 @@ UserRect PictureBox::userRect() const
     return {0, 0, double(std::max(1, design.width())), double(std::max(1, design.height()))};
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (scene_) {
@@ -633,7 +633,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         paintMarker(p);
 }
 
-void PictureBox::paintMarker(QPainter& p) const
+void PictureWidget::paintMarker(QPainter& p) const
 {
     // A cross in black over white that shows on any picture, and a frame round the picture.
     constexpr int arm = 7;
@@ -648,7 +648,7 @@ void PictureBox::paintMarker(QPainter& p) const
     p.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
-void PictureBox::focusInEvent(QFocusEvent* event)
+void PictureWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     const QRect design(QPoint(0, 0), designSize());
@@ -657,13 +657,13 @@ void PictureBox::focusInEvent(QFocusEvent* event)
     update();
 }
 
-void PictureBox::focusOutEvent(QFocusEvent* event)
+void PictureWidget::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
 }
 
-bool PictureBox::moveMarker(const QKeyEvent* event)
+bool PictureWidget::moveMarker(const QKeyEvent* event)
 {
     const int step = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) ? kCoarseStep : kFineStep;
     QPoint to = marker_;
@@ -685,7 +685,7 @@ bool PictureBox::moveMarker(const QKeyEvent* event)
     return true;
 }
 
-void PictureBox::keyPressEvent(QKeyEvent* event)
+void PictureWidget::keyPressEvent(QKeyEvent* event)
 {
     const QRect design(QPoint(0, 0), designSize());
     if (!design.contains(marker_))
@@ -707,19 +707,19 @@ void PictureBox::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-QPointF PictureBox::userPoint(QPointF pixel, const UserRect& rect) const
+QPointF PictureWidget::userPoint(QPointF pixel, const UserRect& rect) const
 {
     return rect.toUser(pixel, QSizeF(designSize()));
 }
 
-void PictureBox::press(Qt::MouseButton button, QPointF pixel)
+void PictureWidget::press(Qt::MouseButton button, QPointF pixel)
 {
     pressRect_ = userRect();
     pressed_ = true;
     emit pressed(button, userPoint(pixel, pressRect_));
 }
 
-void PictureBox::release(Qt::MouseButton button, QPointF pixel)
+void PictureWidget::release(Qt::MouseButton button, QPointF pixel)
 {
     const UserRect rect = pressed_ ? pressRect_ : userRect();
     pressed_ = false;
@@ -727,7 +727,7 @@ void PictureBox::release(Qt::MouseButton button, QPointF pixel)
     emit clicked();
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
+void PictureWidget::mousePressEvent(QMouseEvent* event)
 {
     // The keyboard marker follows the mouse, so the keys go on from where the pupil pointed.
     const QPointF at = designPoint(event->position());
@@ -735,9 +735,9 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     press(event->button(), at);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) { release(event->button(), designPoint(event->position())); }
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) { release(event->button(), designPoint(event->position())); }
 
-void PictureBox::mouseMoveEvent(QMouseEvent* event)
+void PictureWidget::mouseMoveEvent(QMouseEvent* event)
 {
     emit moved(event->buttons(), userPoint(designPoint(event->position()), pressed_ ? pressRect_ : userRect()));
 }

@@ -21,10 +21,10 @@
 #include <QScrollBar>
 #include <QWidget>
 
-class CommandButton : public QPushButton {
+class Button : public QPushButton {
     Q_OBJECT
 public:
-    CommandButton(const QString& caption, QWidget* parent);
+    Button(const QString& caption, QWidget* parent);
     QString caption() const;
     void setCaption(const QString& caption);
     // A flat face of this colour with a thin grey border; -1 returns to the style's own face.
@@ -46,7 +46,7 @@ protected:
 private:
     void layoutCaption();
     QLabel* text_;
-    class ImageBox* picture_ = nullptr;
+    class ImageView* picture_ = nullptr;
     bool flatFace_ = false;  // a face of the palette's Button colour, drawn here
     bool leaves_ = false;
 };
@@ -55,7 +55,6 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(const QString& caption, QWidget* parent);
-    QString caption() const { return text(); }
     // A readout announces its new text to screen readers.
     void setCaption(const QString& caption);
     void setTextColor(QRgb c);
@@ -79,10 +78,10 @@ private:
 // a pasted or held-down key from filling a label that shows the field.
 inline constexpr int kNumberFieldMaxLength = 32;
 
-class TextBox : public QLineEdit {
+class TextField : public QLineEdit {
     Q_OBJECT
 public:
-    TextBox(const QString& text, QWidget* parent);
+    TextField(const QString& text, QWidget* parent);
     void setTextColor(QRgb c);
     void setBackgroundColor(QRgb c);
 
@@ -103,10 +102,10 @@ bool isEnterKey(int key);
 // a box the program only writes to shows its text for reading and selecting.
 // It either shows the program's texts or holds a number the pupil types;
 // typing and pastes never make it longer than its maximum (the program's own texts may be).
-class MultiLineTextBox : public QPlainTextEdit {
+class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
-    MultiLineTextBox(const QString& text, QWidget* parent);
+    TextArea(const QString& text, QWidget* parent);
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
     int maxLength() const { return maxLength_; }
@@ -154,10 +153,10 @@ public:
 // selected is raised once each time the option becomes selected, whatever selected it.
 // Every visible option stays a Tab stop; the arrow keys select the next or the
 // previous option of the same container in reading order.
-class OptionButton : public QRadioButton {
+class RadioButton : public QRadioButton {
     Q_OBJECT
 public:
-    OptionButton(const QString& caption, QWidget* parent);
+    RadioButton(const QString& caption, QWidget* parent);
 
 signals:
     void selected();
@@ -168,16 +167,16 @@ protected:
 
 private:
     void keepSiblingsInTabOrder();
-    OptionButton* neighbour(int direction) const;
+    RadioButton* neighbour(int direction) const;
 };
 
 // Takes the focus and answers the keys with the same valueChanged as a drag: Left and Up a
 // step towards the minimum, Right and Down towards the maximum, Page Up/Down a large
 // step, Home and End the ends.
-class HScrollBar : public QScrollBar {
+class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    HScrollBar(int min, int max, int value, QWidget* parent);
+    ScrollBar(int min, int max, int value, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -188,10 +187,10 @@ protected:
 // pixel ratio: shown larger it is drawn again with more pixels, not enlarged. Its
 // alignment places it in the box (left or centred, at the top). The window tells it its
 // zoom factor and, once its size has settled, the scale to draw it at.
-class ImageBox : public QLabel {
+class ImageView : public QLabel {
     Q_OBJECT
 public:
-    explicit ImageBox(QWidget* parent);
+    explicit ImageView(QWidget* parent);
     void setPicture(const PictureSource& picture);
     // Lets the picture go (a hidden slide gives its memory back).
     void clearPicture();
@@ -226,10 +225,10 @@ private:
 };
 
 // A drawn rectangle, rounded rectangle or circle used as a frame or a marker.
-class Shape : public QWidget {
+class ShapeWidget : public QWidget {
 public:
     enum class Kind { Rectangle, RoundedRectangle, Circle };
-    explicit Shape(QWidget* parent, Kind kind = Kind::Rectangle);
+    explicit ShapeWidget(QWidget* parent, Kind kind = Kind::Rectangle);
     void setBorder(QRgb c, int width = 1);
     void setFill(QRgb c);  // -1: transparent
     Kind kind() const { return kind_; }
@@ -244,9 +243,9 @@ private:
     QRgb fill_ = kNoColour;
 };
 
-class Frame : public QGroupBox {
+class GroupBox : public QGroupBox {
 public:
-    Frame(const QString& caption, QWidget* parent);
+    GroupBox(const QString& caption, QWidget* parent);
 };
 
 // Shows a scene painted from its model and reports mouse presses in its user coordinates
@@ -255,10 +254,10 @@ public:
 // pixel (with Shift by ten), Page Up/Down by ten pixels up or down, Home/End to the
 // left or right edge; Enter or Space clicks at the marker (pressed, released and
 // clicked with the left button, in user coordinates, exactly as the mouse would).
-class PictureBox : public QWidget {
+class PictureWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget* parent, QRgb back = kWhite);
+    explicit PictureWidget(QWidget* parent, QRgb back = kWhite);
     // The box's size in design pixels (at zoom 1): the window sets it where it places the box.
     QSize designSize() const;
     void setDesignSize(QSize size);

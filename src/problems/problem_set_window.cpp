@@ -30,8 +30,8 @@ constexpr int kConstantsMargin = 4;
 
 }  // namespace
 
-ProblemSetWindow::ProblemSetWindow(Forms& forms, const QString& title, const problems::ProblemBank& bank)
-    : Form(forms, title, kDesignSize), bank_(bank)
+ProblemSetWindow::ProblemSetWindow(WindowRegistry& forms, const QString& title, const problems::ProblemBank& bank)
+    : Window(forms, title, kDesignSize), bank_(bank)
 {
     createControls();
     variantLabel->setTextColor(kRed);
@@ -72,7 +72,7 @@ void ProblemSetWindow::createControls()
 void ProblemSetWindow::createOptions()
 {
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
-        auto* option = new OptionButton(QString::number(i + 1), problemsFrame);
+        auto* option = new RadioButton(QString::number(i + 1), problemsFrame);
         option->setObjectName(QStringLiteral("problem%1Option").arg(i + 1));
         place(option, {kOptionLeft + static_cast<double>(i) * kOptionStep, kOptionTop, kOptionWidth, kOptionHeight});
         setFontPoints(option, kControlPoints);
@@ -83,17 +83,17 @@ void ProblemSetWindow::createOptions()
 void ProblemSetWindow::connectControls()
 {
     // The start, the options and the additional problem ask in input boxes.
-    connectAsking(startButton, &CommandButton::clicked, [this] { startPass(); });
+    connectAsking(startButton, &Button::clicked, [this] { startPass(); });
     for (std::size_t i = 0; i < problemOptions.size(); ++i) {
         const int problem = static_cast<int>(i) + 1;
-        connectAsking(problemOptions[i], &OptionButton::selected, [this, problem] { chooseProblem(problem); });
+        connectAsking(problemOptions[i], &RadioButton::selected, [this, problem] { chooseProblem(problem); });
     }
-    connect(checkButton, &CommandButton::clicked, this, &ProblemSetWindow::checkAnswers);
-    connectAsking(additionalButton, &CommandButton::clicked, [this] { askAdditionalProblem(); });
-    connect(helpButton, &CommandButton::clicked, this, &ProblemSetWindow::showHelp);
-    connect(exitButton, &CommandButton::clicked, this, &ProblemSetWindow::exitToMain);
+    connect(checkButton, &Button::clicked, this, &ProblemSetWindow::checkAnswers);
+    connectAsking(additionalButton, &Button::clicked, [this] { askAdditionalProblem(); });
+    connect(helpButton, &Button::clicked, this, &ProblemSetWindow::showHelp);
+    connect(exitButton, &Button::clicked, this, &ProblemSetWindow::exitToMain);
     connect(constantsLabel, &Label::clicked, this, &ProblemSetWindow::showConstants);
-    connect(badge, &ImageBox::clicked, this, &ProblemSetWindow::showAbout);
+    connect(badge, &ImageView::clicked, this, &ProblemSetWindow::showAbout);
 }
 
 void ProblemSetWindow::setInitialState()
@@ -141,7 +141,7 @@ void ProblemSetWindow::startPass()
 
 void ProblemSetWindow::showOptions()
 {
-    for (OptionButton* o : problemOptions) {
+    for (RadioButton* o : problemOptions) {
         // A new pass shows no problem as chosen yet; an exclusive button cannot be
         // cleared while it is exclusive.
         o->setAutoExclusive(false);

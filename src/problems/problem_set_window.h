@@ -5,18 +5,18 @@
 // the mark is below 5, help, the constants label and the way back to the main window.
 // The three sets differ only in their bank and title.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/result_recorder.h"
 #include "problems/model/problem_set.h"
 
 #include <array>
 
-class ProblemSetWindow : public Form {
+class ProblemSetWindow : public Window {
     Q_OBJECT
 public:
 
 protected:
-    ProblemSetWindow(Forms& forms, const QString& title, const problems::ProblemBank& bank);
+    ProblemSetWindow(WindowRegistry& forms, const QString& title, const problems::ProblemBank& bank);
 
 private:
     // The state every window of this kind starts in.
@@ -49,19 +49,19 @@ private:
     // replaces the pass's record in the journal.
     WorkPass workPass_;
 
-    MultiLineTextBox* problemText = nullptr;
-    CommandButton* startButton = nullptr;
-    Frame* problemsFrame = nullptr;
+    TextArea* problemText = nullptr;
+    Button* startButton = nullptr;
+    GroupBox* problemsFrame = nullptr;
     // Problems 1 to 5 at indices 0 to 4.
-    std::array<OptionButton*, 5> problemOptions{};
-    CommandButton* checkButton = nullptr;
-    CommandButton* additionalButton = nullptr;
-    CommandButton* helpButton = nullptr;
-    CommandButton* exitButton = nullptr;
+    std::array<RadioButton*, 5> problemOptions{};
+    Button* checkButton = nullptr;
+    Button* additionalButton = nullptr;
+    Button* helpButton = nullptr;
+    Button* exitButton = nullptr;
     Label* resultHeadingLabel = nullptr;
     // "Верно!", "Ошибка" or the mark.
     Label* resultLabel = nullptr;
     Label* variantLabel = nullptr;
     Label* constantsLabel = nullptr;
-    ImageBox* badge = nullptr;
+    ImageView* badge = nullptr;
 };

@@ -3,17 +3,17 @@
 
 #include "problems/problem_set_texts.h"
 
-WaveOpticsProblems::WaveOpticsProblems(Forms& forms)
+WaveOpticsProblems::WaveOpticsProblems(WindowRegistry& forms)
     : ProblemSetWindow(forms, problem_set_texts::kWaveOpticsTitle, problems::waveOpticsBank())
 {
 }
 
-QuantumProblems::QuantumProblems(Forms& forms)
+QuantumProblems::QuantumProblems(WindowRegistry& forms)
     : ProblemSetWindow(forms, problem_set_texts::kQuantumTitle, problems::quantumBank())
 {
 }
 
-RefractionProblems::RefractionProblems(Forms& forms)
+RefractionProblems::RefractionProblems(WindowRegistry& forms)
     : ProblemSetWindow(forms, problem_set_texts::kRefractionTitle, problems::refractionBank())
 {
 }

@@ -8,19 +8,19 @@
 class WaveOpticsProblems final : public ProblemSetWindow {
     Q_OBJECT
 public:
-    explicit WaveOpticsProblems(Forms& forms);
+    explicit WaveOpticsProblems(WindowRegistry& forms);
 };
 
 // Quantum physics, the photo-effect.
 class QuantumProblems final : public ProblemSetWindow {
     Q_OBJECT
 public:
-    explicit QuantumProblems(Forms& forms);
+    explicit QuantumProblems(WindowRegistry& forms);
 };
 
 // Refraction of light.
 class RefractionProblems final : public ProblemSetWindow {
     Q_OBJECT
 public:
-    explicit RefractionProblems(Forms& forms);
+    explicit RefractionProblems(WindowRegistry& forms);
 };

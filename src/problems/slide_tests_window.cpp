@@ -45,20 +45,20 @@ protected:
 
 }  // namespace
 
-SlideTests::SlideTests(Forms& forms) : Form(forms, kTitle, kDesignSize)
+SlideTests::SlideTests(WindowRegistry& forms) : Window(forms, kTitle, kDesignSize)
 {
     createSlides();
     createAnswerBoxes();
     createControls();
     connectControls();
-    connect(this, &Form::backgroundClicked, this, &SlideTests::onBackgroundClicked);
+    connect(this, &Window::backgroundClicked, this, &SlideTests::onBackgroundClicked);
     setInitialState();
 }
 
 void SlideTests::createSlides()
 {
     for (std::size_t i = 0; i < slideImages.size(); ++i) {
-        auto* image = new ImageBox(this);
+        auto* image = new ImageView(this);
         image->setObjectName(QStringLiteral("slide%1Image").arg(i + 1));
         place(image, {0, 0, kSlideWidth, kSlideHeight});
         image->setPicture(resources::testSlide(static_cast<int>(i) + 1));
@@ -105,15 +105,15 @@ void SlideTests::connectControls()
     // Ticking or unticking a box brings "Ввод ответа" back.
     for (CheckBox* box : answerBoxes)
         connect(box, &CheckBox::toggled, this, &SlideTests::offerAnswer);
-    connect(slideBar, &HScrollBar::valueChanged, this, &SlideTests::onSlideChanged);
-    connect(enterButton, &CommandButton::clicked, this, &SlideTests::enterAnswer);
-    connect(resultButton, &CommandButton::clicked, this, &SlideTests::showResult);
-    connect(badge, &ImageBox::clicked, this, &SlideTests::showAbout);
+    connect(slideBar, &ScrollBar::valueChanged, this, &SlideTests::onSlideChanged);
+    connect(enterButton, &Button::clicked, this, &SlideTests::enterAnswer);
+    connect(resultButton, &Button::clicked, this, &SlideTests::showResult);
+    connect(badge, &ImageView::clicked, this, &SlideTests::showAbout);
 }
 
 void SlideTests::setInitialState()
 {
-    for (ImageBox* slide : slideImages)
+    for (ImageView* slide : slideImages)
         slide->setVisible(false);
     resultButton->setVisible(false);
     tally.reset();

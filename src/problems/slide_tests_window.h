@@ -3,15 +3,15 @@
 // The spectra slide tests: five picture slides, each a question about four numbered
 // spectra, answered with the check boxes "1" to "4" and judged at once.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "problems/model/slide_tests.h"
 
 #include <array>
 
-class SlideTests final : public Form {
+class SlideTests final : public Window {
     Q_OBJECT
 public:
-    explicit SlideTests(Forms& forms);
+    explicit SlideTests(WindowRegistry& forms);
     // Opened from the main window with its help text.
     void openWithText(const QString& text);
 
@@ -32,17 +32,17 @@ private:
     void showResult();
     void showAbout();
 
-    std::array<ImageBox*, slidetests::kSlides> slideImages{};
+    std::array<ImageView*, slidetests::kSlides> slideImages{};
     // "1" to "4": the spectra chosen as the answer.
     std::array<CheckBox*, 4> answerBoxes{};
-    CommandButton* enterButton = nullptr;
-    HScrollBar* slideBar = nullptr;
+    Button* enterButton = nullptr;
+    ScrollBar* slideBar = nullptr;
     // Arrows under the scroll bar; no action.
-    ImageBox* arrowsImage = nullptr;
-    CommandButton* resultButton = nullptr;
+    ImageView* arrowsImage = nullptr;
+    Button* resultButton = nullptr;
     // Help, verdict and result.
-    MultiLineTextBox* messageText = nullptr;
-    ImageBox* badge = nullptr;
+    TextArea* messageText = nullptr;
+    ImageView* badge = nullptr;
 
     slidetests::Tally tally;
 };

@@ -34,7 +34,7 @@ constexpr double kColumnStep = 400;
 constexpr double kPoints = 11;
 
 // Every control of the window has the same font.
-void placeControl(Form& window, QWidget* control, const QRectF& design)
+void placeControl(Window& window, QWidget* control, const QRectF& design)
 {
     window.place(control, design);
     window.setFontPoints(control, kPoints);
@@ -48,8 +48,8 @@ int units(double value, double unit) { return static_cast<int>(std::lround(value
 
 }  // namespace
 
-WaveWindow::WaveWindow(Forms& forms)
-    : Form(forms, text::windowTitle, {kWidth, kHeight})
+WaveWindow::WaveWindow(WindowRegistry& forms)
+    : Window(forms, text::windowTitle, {kWidth, kHeight})
 {
     createControls();
     connectControls();
@@ -101,7 +101,7 @@ void WaveWindow::createControls()
 void WaveWindow::createSlitOptions()
 {
     for (std::size_t i = 0; i < kSlitCounts.size(); ++i) {
-        auto* option = new OptionButton(QString::number(kSlitCounts[i]), slitsFrame);
+        auto* option = new RadioButton(QString::number(kSlitCounts[i]), slitsFrame);
         option->setObjectName(QStringLiteral("slits%1Option").arg(kSlitCounts[i]));
         option->setAccessibleName(text::slitCountName.arg(kSlitCounts[i]));
         placeControl(*this, option, kSlitOptionSize.translated(kSlitOptionLeft + static_cast<double>(i) * kSlitOptionStep, 0));
@@ -114,7 +114,7 @@ void WaveWindow::createSliders()
 {
     struct Row {
         Label* WaveWindow::*label;
-        HScrollBar* WaveWindow::*bar;
+        ScrollBar* WaveWindow::*bar;
         const char* name;
         const QString& accessibleName;
         int min, max, value, pageStep;
@@ -139,7 +139,7 @@ void WaveWindow::createSliders()
         label->setObjectName(QStringLiteral("%1Label").arg(QLatin1String(r.name)));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeControl(*this, label, {left, top, kValueWidth, kValueHeight});
-        auto* bar = new HScrollBar(r.min, r.max, r.value, this);
+        auto* bar = new ScrollBar(r.min, r.max, r.value, this);
         bar->setObjectName(QStringLiteral("%1Bar").arg(QLatin1String(r.name)));
         bar->setAccessibleName(r.accessibleName);
         bar->setPageStep(r.pageStep);
@@ -151,16 +151,16 @@ void WaveWindow::createSliders()
 
 void WaveWindow::connectControls()
 {
-    connect(runButton, &CommandButton::clicked, this, &WaveWindow::toggleRunning);
-    connect(stepButton, &CommandButton::clicked, this, &WaveWindow::stepOnce);
-    connect(slowOption, &OptionButton::selected, this, [this] { model_.setSpeed(Speed::Slow); });
-    connect(normalOption, &OptionButton::selected, this, [this] { model_.setSpeed(Speed::Normal); });
+    connect(runButton, &Button::clicked, this, &WaveWindow::toggleRunning);
+    connect(stepButton, &Button::clicked, this, &WaveWindow::stepOnce);
+    connect(slowOption, &RadioButton::selected, this, [this] { model_.setSpeed(Speed::Slow); });
+    connect(normalOption, &RadioButton::selected, this, [this] { model_.setSpeed(Speed::Normal); });
     for (std::size_t i = 0; i < kSlitCounts.size(); ++i)
-        connect(slitOptions[i], &OptionButton::selected, this, [this, i] { model_.setSlitCount(kSlitCounts[i]); });
-    connect(wavelengthBar, &HScrollBar::valueChanged, &model_, &WaveModel::setWavelengthNm);
-    connect(periodBar, &HScrollBar::valueChanged, this, [this](int v) { model_.setPeriodMm(v * kPeriodUnitMm); });
-    connect(widthBar, &HScrollBar::valueChanged, this, [this](int v) { model_.setSlitWidthMm(v * kWidthUnitMm); });
-    connect(distanceBar, &HScrollBar::valueChanged, this, [this](int v) { model_.setDistanceM(v * kDistanceUnitM); });
+        connect(slitOptions[i], &RadioButton::selected, this, [this, i] { model_.setSlitCount(kSlitCounts[i]); });
+    connect(wavelengthBar, &ScrollBar::valueChanged, &model_, &WaveModel::setWavelengthNm);
+    connect(periodBar, &ScrollBar::valueChanged, this, [this](int v) { model_.setPeriodMm(v * kPeriodUnitMm); });
+    connect(widthBar, &ScrollBar::valueChanged, this, [this](int v) { model_.setSlitWidthMm(v * kWidthUnitMm); });
+    connect(distanceBar, &ScrollBar::valueChanged, this, [this](int v) { model_.setDistanceM(v * kDistanceUnitM); });
     connect(whiteCheck, &CheckBox::toggled, &model_, &WaveModel::setWhiteLight);
     connect(formulaCheck, &CheckBox::toggled, &model_, &WaveModel::setShowsFormula);
 }
@@ -186,7 +186,7 @@ void WaveWindow::hideEvent(QHideEvent* event)
 {
     // A hidden picture has nobody to move for.
     model_.setRunning(false);
-    Form::hideEvent(event);
+    Window::hideEvent(event);
 }
 
 // ---------------------------------------------------------------- time
@@ -227,7 +227,7 @@ void WaveWindow::showScreen()
     distanceBar->setValue(units(model_.distanceM(), kDistanceUnitM));
     // QLabel announces a new text to screen readers (NameChanged); the same text is not news.
     const QString orders = ordersText(model_);
-    if (ordersLabel->caption() != orders)
+    if (ordersLabel->text() != orders)
         ordersLabel->setCaption(orders);
 }
 
@@ -235,7 +235,7 @@ void WaveWindow::showRuler()
 {
     graph->update();
     const QString reading = rulerText(model_);
-    if (rulerLabel->caption() != reading)
+    if (rulerLabel->text() != reading)
         rulerLabel->setCaption(reading);
 }
 

@@ -5,7 +5,7 @@
 // controls to the model (waves::WaveModel); the scenes paint from it. While the field runs
 // one timer advances the model at kFramesPerSecond; paused or hidden, nothing runs.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/navigator.h"
 #include "waves/model/field_scene.h"
 #include "waves/model/screen_scene.h"
@@ -21,10 +21,10 @@ class ScenePicture;
 class RulerGraph;
 }  // namespace waves
 
-class WaveWindow final : public Form {
+class WaveWindow final : public Window {
     Q_OBJECT
 public:
-    explicit WaveWindow(Forms& forms);
+    explicit WaveWindow(WindowRegistry& forms);
     ~WaveWindow() override;
 
     // Opens the window with the workbench's wavelength and period; from then on the window
@@ -61,21 +61,21 @@ private:
     // ---- controls
     waves::ScenePicture* fieldPicture = nullptr;
     waves::RulerGraph* graph = nullptr;
-    CommandButton* runButton = nullptr;   // «Пуск» / «Пауза»
-    CommandButton* stepButton = nullptr;  // «Шаг», while paused
-    Frame* speedFrame = nullptr;
-    OptionButton* slowOption = nullptr;
-    OptionButton* normalOption = nullptr;
-    Frame* slitsFrame = nullptr;
-    std::array<OptionButton*, waves::kSlitCounts.size()> slitOptions{};
+    Button* runButton = nullptr;   // «Пуск» / «Пауза»
+    Button* stepButton = nullptr;  // «Шаг», while paused
+    GroupBox* speedFrame = nullptr;
+    RadioButton* slowOption = nullptr;
+    RadioButton* normalOption = nullptr;
+    GroupBox* slitsFrame = nullptr;
+    std::array<RadioButton*, waves::kSlitCounts.size()> slitOptions{};
     Label* wavelengthLabel = nullptr;
-    HScrollBar* wavelengthBar = nullptr;  // nm
+    ScrollBar* wavelengthBar = nullptr;  // nm
     Label* periodLabel = nullptr;
-    HScrollBar* periodBar = nullptr;  // µm
+    ScrollBar* periodBar = nullptr;  // µm
     Label* widthLabel = nullptr;
-    HScrollBar* widthBar = nullptr;  // half micrometres
+    ScrollBar* widthBar = nullptr;  // half micrometres
     Label* distanceLabel = nullptr;
-    HScrollBar* distanceBar = nullptr;  // decimetres
+    ScrollBar* distanceBar = nullptr;  // decimetres
     CheckBox* whiteCheck = nullptr;
     CheckBox* formulaCheck = nullptr;
     Label* ordersLabel = nullptr;  // the positions of the maxima

@@ -7,7 +7,7 @@
 #include "resources/pictures.h"
 #include "workbench/model/calculator_texts.h"
 
-GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::windowTitle, {484, 497})
+GratingCalculator::GratingCalculator(WindowRegistry& forms) : Window(forms, calc::text::windowTitle, {484, 497})
 {
     using namespace calc;
     using W = GratingCalculator;
@@ -35,7 +35,7 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
     createFromTable(this, kControls);
     for (Label* label : {legYLabel, periodLabel, orderLabel, legXLabel, resultLabel, countLabel})
         label->setAlignment(Qt::AlignCenter);
-    for (TextBox* box : {legYText, legXText, periodText, orderText, resultText, countText})
+    for (TextField* box : {legYText, legXText, periodText, orderText, resultText, countText})
         box->setAlignment(Qt::AlignCenter);
     badge->setPicture(resources::badge());
     badge->setAccessibleName(calc::text::badgeName);
@@ -46,13 +46,13 @@ GratingCalculator::GratingCalculator(Forms& forms) : Form(forms, calc::text::win
     resultText->setAccessibleName(text::resultName);
     countText->setAccessibleName(text::countName);
 
-    connect(computeButton, &CommandButton::clicked, this, &GratingCalculator::compute);
-    connect(showAllButton, &CommandButton::clicked, this, &GratingCalculator::showAll);
-    connect(clearButton, &CommandButton::clicked, this, &GratingCalculator::clearResults);
+    connect(computeButton, &Button::clicked, this, &GratingCalculator::compute);
+    connect(showAllButton, &Button::clicked, this, &GratingCalculator::showAll);
+    connect(clearButton, &Button::clicked, this, &GratingCalculator::clearResults);
     connect(instructionLabel, &Label::clicked, this, &QWidget::hide);
-    connect(badge, &ImageBox::clicked, this, [this] { navigator().showAbout(); });
-    connect(this, &Form::backgroundClicked, this, &GratingCalculator::onBackgroundClicked);
-    connect(countText, &TextBox::textChanged, this, [this](const QString& typed) { count_ = calc::typedCount(typed); });
+    connect(badge, &ImageView::clicked, this, [this] { navigator().showAbout(); });
+    connect(this, &Window::backgroundClicked, this, &GratingCalculator::onBackgroundClicked);
+    connect(countText, &TextField::textChanged, this, [this](const QString& typed) { count_ = calc::typedCount(typed); });
     setInitialState();
 }
 

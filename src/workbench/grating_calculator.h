@@ -3,15 +3,15 @@
 // The grating calculator: λ from d, Y, X and k, and a numbered list of the wavelengths
 // measured so far, printed on the window.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/navigator.h"
 #include "workbench/model/calculator.h"
 #include "workbench/scenes/result_list_scene.h"
 
-class GratingCalculator final : public Form {
+class GratingCalculator final : public Window {
     Q_OBJECT
 public:
-    explicit GratingCalculator(Forms& forms);
+    explicit GratingCalculator(WindowRegistry& forms);
 
     // The workbench's "Калькулятор" button: show this window with the workbench's
     // newest measurement.
@@ -28,22 +28,22 @@ private:
     void clearResults();
 
     Label* legYLabel = nullptr;         // "Y="
-    TextBox* legYText = nullptr;        // leg Y, mm
+    TextField* legYText = nullptr;        // leg Y, mm
     Label* periodLabel = nullptr;       // "Период диф. решётки"
     Label* orderLabel = nullptr;        // "k"
     Label* legXLabel = nullptr;         // "X="
-    TextBox* legXText = nullptr;        // leg X, mm
-    TextBox* periodText = nullptr;      // grating period d, mm
-    TextBox* orderText = nullptr;       // order k
+    TextField* legXText = nullptr;        // leg X, mm
+    TextField* periodText = nullptr;      // grating period d, mm
+    TextField* orderText = nullptr;       // order k
     Label* resultLabel = nullptr;       // "Результат"
     Label* countLabel = nullptr;        // "Число длин волн"
-    CommandButton* computeButton = nullptr;  // "="
-    TextBox* resultText = nullptr;      // the last result
-    TextBox* countText = nullptr;       // number n of wavelengths
-    CommandButton* showAllButton = nullptr;
-    CommandButton* clearButton = nullptr;
+    Button* computeButton = nullptr;  // "="
+    TextField* resultText = nullptr;      // the last result
+    TextField* countText = nullptr;       // number n of wavelengths
+    Button* showAllButton = nullptr;
+    Button* clearButton = nullptr;
     Label* instructionLabel = nullptr;  // a click hides the window
-    ImageBox* badge = nullptr;
+    ImageView* badge = nullptr;
 
     // The wavelengths in µm, positions 1..50.
     calc::ResultList results;

@@ -4,7 +4,7 @@
 #include "optics/colour_model.h"
 
 #include "platform/control_table.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/model/conversions.h"
 #include "resources/pictures.h"
 #include "resources/workbench_pictures.h"
@@ -40,17 +40,17 @@ QString stackedCaption(const QString& caption)
 
 }  // namespace
 
-Workbench::Workbench(Forms& forms)
-    : Form(forms, workbench::text::windowTitle, {kW, kH}),
+Workbench::Workbench(WindowRegistry& forms)
+    : Window(forms, workbench::text::windowTitle, {kW, kH}),
       upperStripScene(resources::upperStrip(), {500, 761, 550, 381}),
       lowerStripScene(resources::lowerStrip(), {500, 381, 550, 761}),
       scrollSpectrumScene(resources::scrollBarStrip(), {381, 0, 759, 50})
 {
     createControls();
     connectControls();
-    connect(this, &Form::backgroundClicked, this, &Workbench::onBackgroundClicked);
+    connect(this, &Window::backgroundClicked, this, &Workbench::onBackgroundClicked);
     // A new size starts the research scene again, once the size has settled.
-    connect(this, &Form::sizeSettled, this, [this] {
+    connect(this, &Window::sizeSettled, this, [this] {
         model_.runResearch();
         showResearch();
     });
@@ -113,7 +113,7 @@ void Workbench::createControls()
     lowerStrip->setAccessibleName(text::lowerStripName);
     for (Label* centred : {legYLabel, legXLabel, periodLabel, orderLabel})
         centred->setAlignment(Qt::AlignCenter);
-    for (TextBox* centred : {periodText, orderText})
+    for (TextField* centred : {periodText, orderText})
         centred->setAlignment(Qt::AlignCenter);
     wavelengthBar->setRange(381, 759);
     wavelengthBar->setValue(759);
@@ -134,34 +134,34 @@ void Workbench::createControls()
 
 void Workbench::connectControls()
 {
-    connect(wavelengthBar, &HScrollBar::valueChanged, &model_, &workbench::BenchModel::setWavelength);
+    connect(wavelengthBar, &ScrollBar::valueChanged, &model_, &workbench::BenchModel::setWavelength);
     connect(&model_, &workbench::BenchModel::wavelengthChanged, this, &Workbench::onWavelengthChanged);
     connect(&model_, &workbench::BenchModel::changed, this, &Workbench::onModelChanged);
-    for (TextBox* field : {periodText, legXText, orderText}) {
-        connect(field, &TextBox::textChanged, this, &Workbench::onFieldsEdited);
-        connect(field, &TextBox::textChanged, this, &Workbench::placeStrips);
+    for (TextField* field : {periodText, legXText, orderText}) {
+        connect(field, &TextField::textChanged, this, &Workbench::onFieldsEdited);
+        connect(field, &TextField::textChanged, this, &Workbench::placeStrips);
     }
-    connect(scrollSpectrum, &PictureBox::pressed, this, &Workbench::onScrollSpectrumPressed);
+    connect(scrollSpectrum, &PictureWidget::pressed, this, &Workbench::onScrollSpectrumPressed);
     connect(spectrumCheck, &CheckBox::toggled, this, &Workbench::onSpectrumChecked);
-    connect(clearButton, &CommandButton::clicked, this, &Workbench::clearPicture);
-    connect(diffractionButton, &CommandButton::clicked, this, &Workbench::startDiffraction);
-    connect(interferenceButton, &CommandButton::clicked, this, &Workbench::startInterference);
-    connect(researchButton, &CommandButton::clicked, this, &Workbench::startResearch);
-    connect(pauseButton, &CommandButton::clicked, this, &Workbench::togglePause);
-    connect(spectrumPassButton, &CommandButton::clicked, this, &Workbench::runSpectrumPass);
-    connect(helpButton, &CommandButton::clicked, this, &Workbench::showHelp);
-    connect(calculatorButton, &CommandButton::clicked, this, &Workbench::openCalculator);
-    connect(gratingLabButton, &CommandButton::clicked, this, &Workbench::openGratingLab);
-    connect(gasSpectraButton, &CommandButton::clicked, this, &Workbench::openGasSpectra);
-    connect(refractionLabButton, &CommandButton::clicked, this, &Workbench::openRefractionLab);
-    connect(instructionButton, &CommandButton::clicked, this, &Workbench::showInstruction);
-    connect(wavesButton, &CommandButton::clicked, this, &Workbench::openWaves);
+    connect(clearButton, &Button::clicked, this, &Workbench::clearPicture);
+    connect(diffractionButton, &Button::clicked, this, &Workbench::startDiffraction);
+    connect(interferenceButton, &Button::clicked, this, &Workbench::startInterference);
+    connect(researchButton, &Button::clicked, this, &Workbench::startResearch);
+    connect(pauseButton, &Button::clicked, this, &Workbench::togglePause);
+    connect(spectrumPassButton, &Button::clicked, this, &Workbench::runSpectrumPass);
+    connect(helpButton, &Button::clicked, this, &Workbench::showHelp);
+    connect(calculatorButton, &Button::clicked, this, &Workbench::openCalculator);
+    connect(gratingLabButton, &Button::clicked, this, &Workbench::openGratingLab);
+    connect(gasSpectraButton, &Button::clicked, this, &Workbench::openGasSpectra);
+    connect(refractionLabButton, &Button::clicked, this, &Workbench::openRefractionLab);
+    connect(instructionButton, &Button::clicked, this, &Workbench::showInstruction);
+    connect(wavesButton, &Button::clicked, this, &Workbench::openWaves);
     connect(instructionArea, &Label::clicked, this, &Workbench::showInstruction);
-    connect(badge, &ImageBox::clicked, this, &Workbench::showAbout);
-    connect(drawing, &PictureBox::pressed, this, &Workbench::onDrawingPressed);
-    connect(drawing, &PictureBox::released, this, &Workbench::onDrawingReleased);
-    connect(upperStrip, &PictureBox::pressed, this, &Workbench::onUpperStripPressed);
-    connect(lowerStrip, &PictureBox::pressed, this, &Workbench::onLowerStripPressed);
+    connect(badge, &ImageView::clicked, this, &Workbench::showAbout);
+    connect(drawing, &PictureWidget::pressed, this, &Workbench::onDrawingPressed);
+    connect(drawing, &PictureWidget::released, this, &Workbench::onDrawingReleased);
+    connect(upperStrip, &PictureWidget::pressed, this, &Workbench::onUpperStripPressed);
+    connect(lowerStrip, &PictureWidget::pressed, this, &Workbench::onLowerStripPressed);
 }
 
 void Workbench::setInitialState()

@@ -8,16 +8,16 @@
 // The window's state is a BenchModel: the controls write it, the drawing paints it
 // (scenes/) and the readouts show it. A scene started while another runs takes the drawing.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "platform/model/picture_scene.h"
 #include "platform/navigator.h"
 #include "workbench/model/bench_model.h"
 #include "workbench/scenes/workbench_scenes.h"
 
-class Workbench final : public Form {
+class Workbench final : public Window {
     Q_OBJECT
 public:
-    explicit Workbench(Forms& forms);
+    explicit Workbench(WindowRegistry& forms);
     ~Workbench() override;
 
     // The measurement fields as typed, for the windows the workbench feeds.
@@ -75,10 +75,10 @@ private:
     workbench::MeasurementFields measurementFields() const;
 
     // ---- controls
-    PictureBox* drawing = nullptr;            // the scene
-    PictureBox* scrollSpectrum = nullptr;     // the spectrum under the scroll bar
-    PictureBox* upperStrip = nullptr;         // red at the top
-    PictureBox* lowerStrip = nullptr;         // violet at the top
+    PictureWidget* drawing = nullptr;            // the scene
+    PictureWidget* scrollSpectrum = nullptr;     // the spectrum under the scroll bar
+    PictureWidget* upperStrip = nullptr;         // red at the top
+    PictureWidget* lowerStrip = nullptr;         // violet at the top
     Label* taskLabel = nullptr;               // scene title or task
     Label* wavelengthLabel = nullptr;         // wavelength in µm
     Label* wavelengthUnitLabel = nullptr;
@@ -89,28 +89,28 @@ private:
     Label* periodLabel = nullptr;             // "d="
     Label* orderLabel = nullptr;              // "k="
     Label* instructionArea = nullptr;
-    HScrollBar* wavelengthBar = nullptr;      // nm
+    ScrollBar* wavelengthBar = nullptr;      // nm
     CheckBox* spectrumCheck = nullptr;        // shows the strips
-    CommandButton* clearButton = nullptr;
-    CommandButton* diffractionButton = nullptr;
-    CommandButton* interferenceButton = nullptr;
-    CommandButton* researchButton = nullptr;
-    CommandButton* pauseButton = nullptr;     // "Стоп" / "Пуск"
-    CommandButton* spectrumPassButton = nullptr;
-    CommandButton* helpButton = nullptr;
-    CommandButton* calculatorButton = nullptr;
-    CommandButton* gratingLabButton = nullptr;
-    CommandButton* gasSpectraButton = nullptr;
-    CommandButton* refractionLabButton = nullptr;
-    CommandButton* instructionButton = nullptr;
-    TextBox* periodText = nullptr;            // grating period d, mm
-    TextBox* legYText = nullptr;              // leg Y, mm
-    TextBox* legXText = nullptr;              // leg X, mm
-    TextBox* orderText = nullptr;             // order k
-    ImageBox* badge = nullptr;
+    Button* clearButton = nullptr;
+    Button* diffractionButton = nullptr;
+    Button* interferenceButton = nullptr;
+    Button* researchButton = nullptr;
+    Button* pauseButton = nullptr;     // "Стоп" / "Пуск"
+    Button* spectrumPassButton = nullptr;
+    Button* helpButton = nullptr;
+    Button* calculatorButton = nullptr;
+    Button* gratingLabButton = nullptr;
+    Button* gasSpectraButton = nullptr;
+    Button* refractionLabButton = nullptr;
+    Button* instructionButton = nullptr;
+    TextField* periodText = nullptr;            // grating period d, mm
+    TextField* legYText = nullptr;              // leg Y, mm
+    TextField* legXText = nullptr;              // leg X, mm
+    TextField* orderText = nullptr;             // order k
+    ImageView* badge = nullptr;
     Label* stripsNote = nullptr;              // which d, X and k the strips are drawn for
     bool stripsForDesign_ = false;            // the typed values put the strips off the drawing
-    CommandButton* wavesButton = nullptr;     // the moving wave picture
+    Button* wavesButton = nullptr;     // the moving wave picture
 
     // ---- state
     workbench::BenchModel model_;

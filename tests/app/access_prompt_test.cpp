@@ -33,7 +33,7 @@ protected:
         return main;
     }
 
-    static QString title(const MainWindow& main) { return named<Label>(main, "titleLabel").caption(); }
+    static QString title(const MainWindow& main) { return named<Label>(main, "titleLabel").text(); }
 };
 
 }  // namespace
@@ -87,12 +87,12 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
                                      QStringList{QStringLiteral("1"), QStringLiteral("среда")}}) {
         struct Button {
             const char* caption;
-            bool (Forms::*opened)() const;
+            bool (WindowRegistry::*opened)() const;
         };
         const Button buttons[] = {
-            {"Задачи волновая оптика", &Forms::exists<WaveOpticsProblems>},
-            {"Задачи квантовая физика", &Forms::exists<QuantumProblems>},
-            {"Задачи преломление света", &Forms::exists<RefractionProblems>},
+            {"Задачи волновая оптика", &WindowRegistry::exists<WaveOpticsProblems>},
+            {"Задачи квантовая физика", &WindowRegistry::exists<QuantumProblems>},
+            {"Задачи преломление света", &WindowRegistry::exists<RefractionProblems>},
         };
         for (const Button& b : buttons) {
             restartWindows();
@@ -112,7 +112,7 @@ TEST_F(AccessPromptTest, EachButtonOpensItsOwnProblemSet)
 TEST_F(AccessPromptTest, RefusedAttemptLeavesTheProblemSetHidden)
 {
     MainWindow& main = mainWindow();
-    CommandButton& quantum = buttonCaptioned(main, QStringLiteral("Задачи квантовая физика"));
+    Button& quantum = buttonCaptioned(main, QStringLiteral("Задачи квантовая физика"));
     services.scriptInput({QStringLiteral("9")});
     quantum.click();
     runQueuedCalls();

@@ -24,12 +24,12 @@ protected:
         main.show();
     }
 
-    PictureBox& picture() { return named<PictureBox>(main, "spectrumPicture"); }
+    PictureWidget& picture() { return named<PictureWidget>(main, "spectrumPicture"); }
     ShownPicture strip() { return ShownPicture(picture()); }
     Label& readout() { return named<Label>(main, "readoutLabel"); }
     // The caption as a pupil reads it: the no-break space that keeps "длина волны" on one
     // row reads as a space.
-    QString readoutText() { return readout().caption().replace(QChar(0x00A0), QLatin1Char(' ')); }
+    QString readoutText() { return readout().text().replace(QChar(0x00A0), QLatin1Char(' ')); }
 
     // A press as the picture reports it, at a point of its user rectangle.
     void press(Qt::MouseButton button, double x, double y) { emit picture().pressed(button, QPointF(x, y)); }
@@ -111,14 +111,14 @@ TEST_F(ColourCodeTest, SameSpotReadsTheSameEveryTime)
 {
     const QPoint nearRight(570, 50);
     QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
-    const QString first = readout().caption();
+    const QString first = readout().text();
     EXPECT_TRUE(first.endsWith(QStringLiteral(" 755 нм"))) << first.toStdString();
     const QRgb under = strip().colourAt(755.39, 50);  // the colour painted there
     EXPECT_NE(under, kWhite);
     EXPECT_EQ(readout().backgroundColor(), under);
     for (int again = 0; again < 2; ++again) {
         QTest::mouseClick(&picture(), Qt::LeftButton, {}, nearRight);
-        EXPECT_EQ(readout().caption(), first);
+        EXPECT_EQ(readout().text(), first);
         EXPECT_EQ(readout().backgroundColor(), under);
     }
 }
@@ -168,7 +168,7 @@ namespace {
 // The rows the readout's caption falls into when wrapped to the label's width.
 QStringList wrappedRows(const Label& label)
 {
-    QTextLayout layout(label.caption(), label.font());
+    QTextLayout layout(label.text(), label.font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -176,7 +176,7 @@ QStringList wrappedRows(const Label& label)
     QStringList rows;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(label.contentsRect().width());
-        rows << label.caption().mid(line.textStart(), line.textLength());
+        rows << label.text().mid(line.textStart(), line.textLength());
     }
     layout.endLayout();
     return rows;
@@ -188,7 +188,7 @@ TEST_F(ReadoutFitTest, WordsOfTheReadoutStayTogetherAndFit)
 {
     MainWindow& main = forms->get<MainWindow>();
     main.show();
-    PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
+    PictureWidget& strip = named<PictureWidget>(main, "spectrumPicture");
     const Label& readout = named<Label>(main, "readoutLabel");
     for (const double nm : {400.0, 555.0, 700.0, 759.0}) {
         emit strip.pressed(Qt::LeftButton, QPointF(nm, 67));
@@ -199,7 +199,7 @@ TEST_F(ReadoutFitTest, WordsOfTheReadoutStayTogetherAndFit)
             << rows.join(QLatin1Char('|')).toStdString();
         EXPECT_LE(QFontMetrics(readout.font()).lineSpacing() * rows.size(), readout.contentsRect().height());
         // The caption reads as written: the words joined by a space that does not break.
-        QString shown = readout.caption();
+        QString shown = readout.text();
         shown.replace(QChar(0x00A0), QLatin1Char(' '));
         EXPECT_TRUE(shown.contains(QStringLiteral("                  длина волны "))) << shown.toStdString();
     }

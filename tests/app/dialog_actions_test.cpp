@@ -27,7 +27,7 @@ void accessibleAction(QWidget* control)
     ASSERT_NE(iface, nullptr);
     QAccessibleActionInterface* actions = iface->actionInterface();
     ASSERT_NE(actions, nullptr);
-    const QString action = qobject_cast<OptionButton*>(control) ? QAccessibleActionInterface::toggleAction()
+    const QString action = qobject_cast<RadioButton*>(control) ? QAccessibleActionInterface::toggleAction()
                                                                 : QAccessibleActionInterface::pressAction();
     ASSERT_TRUE(actions->actionNames().contains(action)) << action.toStdString();
     actions->doAction(action);
@@ -42,7 +42,7 @@ protected:
         auto& problems = forms->get<WaveOpticsProblems>();
         problems.showInFront();
         services.scriptInput({QStringLiteral("Аня"), QStringLiteral("1")});
-        named<CommandButton>(problems, "startButton").click();
+        named<Button>(problems, "startButton").click();
         runQueuedCalls();
         return problems;
     }
@@ -68,11 +68,11 @@ TEST_F(DialogActions, EveryDialogOpensAfterTheActionHasReturned)
              ProblemSetWindow& problems = startedProblemSet();
              for (int k = 1; k <= 5; ++k) {
                  services.scriptInput({QStringLiteral("0")});
-                 named<OptionButton>(problems, QStringLiteral("problem%1Option").arg(k).toLatin1().constData())
+                 named<RadioButton>(problems, QStringLiteral("problem%1Option").arg(k).toLatin1().constData())
                      .click();
                  runQueuedCalls();
              }
-             named<CommandButton>(problems, "checkButton").click();
+             named<Button>(problems, "checkButton").click();
              return problems;
          }},
     };
@@ -86,10 +86,10 @@ TEST_F(DialogActions, EveryDialogOpensAfterTheActionHasReturned)
         // Connected after the window's own handler: sees what that handler did in the press.
         int askedInThePress = -1;
         const auto pressed = [&] { askedInThePress = dialogsAsked(); };
-        if (auto* option = qobject_cast<OptionButton*>(&control))
-            QObject::connect(option, &OptionButton::selected, &window, pressed);
+        if (auto* option = qobject_cast<RadioButton*>(&control))
+            QObject::connect(option, &RadioButton::selected, &window, pressed);
         else
-            QObject::connect(qobject_cast<CommandButton*>(&control), &CommandButton::clicked, &window, pressed);
+            QObject::connect(qobject_cast<Button*>(&control), &Button::clicked, &window, pressed);
         accessibleAction(&control);
         // A push button's action clicks a moment later (Qt animates the press); a toggle at once.
         ASSERT_TRUE(QTest::qWaitFor([&] { return askedInThePress >= 0; }, 2000));
@@ -104,8 +104,8 @@ TEST_F(DialogActions, AnAnsweredProblemHandsTheFocusToTheNextUnansweredOne)
     ProblemSetWindow& problems = startedProblemSet();
     QApplication::setActiveWindow(&problems);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&problems));
-    auto option = [&](int k) -> OptionButton& {
-        return named<OptionButton>(problems, QStringLiteral("problem%1Option").arg(k).toLatin1().constData());
+    auto option = [&](int k) -> RadioButton& {
+        return named<RadioButton>(problems, QStringLiteral("problem%1Option").arg(k).toLatin1().constData());
     };
     // Answered in the order 2, 5, 4: after 5 the next unanswered problem is 1 again.
     const std::pair<int, int> answeredThenFocused[] = {{2, 3}, {5, 1}, {4, 1}};
@@ -125,7 +125,7 @@ TEST_F(DialogActions, AnAnsweredProblemHandsTheFocusToTheNextUnansweredOne)
 TEST(DialogActionsWithRealDialogs, ProblemOptionReturnsBeforeItsInputBoxIsAnswered)
 {
     ProgramServices program;
-    Forms forms(program.services);
+    WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);
     auto& problems = forms.get<WaveOpticsProblems>();
     problems.showInFront();
@@ -143,14 +143,14 @@ TEST(DialogActionsWithRealDialogs, ProblemOptionReturnsBeforeItsInputBoxIsAnswer
         box->accept();
     });
     answering.start(10);
-    named<CommandButton>(problems, "startButton").click();
+    named<Button>(problems, "startButton").click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 2 && !QApplication::activeModalWidget(); }, 10000));
 
-    accessibleAction(&named<OptionButton>(problems, "problem1Option"));
+    accessibleAction(&named<RadioButton>(problems, "problem1Option"));
     EXPECT_EQ(answered, 2) << "the action waited for its input box";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 3 && !QApplication::activeModalWidget(); }, 10000));
-    EXPECT_EQ(named<Label>(problems, "resultLabel").caption(), QStringLiteral("Ошибка"));
+    EXPECT_EQ(named<Label>(problems, "resultLabel").text(), QStringLiteral("Ошибка"));
 }
 
 // Esc on both boxes of a start (the name, the variant): the window's keyboard works at once,
@@ -158,13 +158,13 @@ TEST(DialogActionsWithRealDialogs, ProblemOptionReturnsBeforeItsInputBoxIsAnswer
 TEST(DialogActionsWithRealDialogs, AfterEscOnAnInputBoxTabReachesAControlOfTheWindow)
 {
     ProgramServices program;
-    Forms forms(program.services);
+    WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);
     auto& problems = forms.get<WaveOpticsProblems>();
     problems.showInFront();
     QApplication::setActiveWindow(&problems);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&problems));
-    auto& opener = named<CommandButton>(problems, "startButton");
+    auto& opener = named<Button>(problems, "startButton");
     opener.setFocus();
 
     EscapeEveryDialog escaping;

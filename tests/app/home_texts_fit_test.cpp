@@ -38,13 +38,13 @@ QString misfit(const QString& text, const QFont& font, const QRect& room)
 void expectTextsFit(const QWidget& window)
 {
     for (const Label* label : window.findChildren<Label*>()) {
-        if (label->caption().isEmpty() || !label->isVisibleTo(&window))
+        if (label->text().isEmpty() || !label->isVisibleTo(&window))
             continue;
-        const QString why = misfit(label->caption(), label->font(), label->contentsRect());
+        const QString why = misfit(label->text(), label->font(), label->contentsRect());
         EXPECT_TRUE(why.isEmpty()) << window.windowTitle().toStdString() << " / " << label->objectName().toStdString()
-                                   << " \"" << label->caption().toStdString() << "\": " << why.toStdString();
+                                   << " \"" << label->text().toStdString() << "\": " << why.toStdString();
     }
-    for (const CommandButton* button : window.findChildren<CommandButton*>()) {
+    for (const Button* button : window.findChildren<Button*>()) {
         // The caption sits inside the button's frame.
         const QRect room = button->rect().adjusted(3, 2, -3, -2);
         const QString why = misfit(button->caption(), button->font(), room);
@@ -62,7 +62,7 @@ TEST_F(HomeTextsFit, HomeAndTextWindows)
     expectTextsFit(main);
     buttonCaptioned(main, QStringLiteral("Фильм и слайды")).click();
     expectTextsFit(main);
-    emit named<PictureBox>(main, "spectrumPicture").pressed(Qt::LeftButton, QPointF(600, 1000));
+    emit named<PictureWidget>(main, "spectrumPicture").pressed(Qt::LeftButton, QPointF(600, 1000));
     expectTextsFit(main);
     expectTextsFit(forms->get<InstructionWindow>());
     expectTextsFit(forms->get<ProgramHelpWindow>());
@@ -73,9 +73,9 @@ TEST_F(HomeTextsFit, HomeAndTextWindows)
 
 TEST_F(HomeTextsFit, ProblemSetsWithEveryConstantsText)
 {
-    const std::vector<Form*> sets{&forms->get<WaveOpticsProblems>(), &forms->get<QuantumProblems>(),
+    const std::vector<Window*> sets{&forms->get<WaveOpticsProblems>(), &forms->get<QuantumProblems>(),
                                   &forms->get<RefractionProblems>()};
-    for (Form* set : sets) {
+    for (Window* set : sets) {
         set->showInFront();
         expectTextsFit(*set);
         Label& constants = named<Label>(*set, "constantsLabel");

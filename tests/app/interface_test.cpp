@@ -21,7 +21,7 @@ class Interface : public WindowTest {};
 
 TEST_F(Interface, NoEnglishWordInAnyWindow)
 {
-    for (Form* window : every_window::create(*forms, services))
+    for (Window* window : every_window::create(*forms, services))
         for (const auto& t : interface_words::shownTexts(window))
             EXPECT_TRUE(interface_words::englishWords(t.text, kAllowedLatin).isEmpty())
                 << window->windowTitle().toStdString() << " / " << t.where.toStdString() << ": "
@@ -31,7 +31,7 @@ TEST_F(Interface, NoEnglishWordInAnyWindow)
 // Every text a pupil reads in every window as it opens, checked against the misprints.
 TEST_F(Interface, EveryTextIsSetAsRussianPrintSetsIt)
 {
-    for (Form* window : every_window::create(*forms, services)) {
+    for (Window* window : every_window::create(*forms, services)) {
         window->showInFront();
         for (const auto& t : interface_words::shownTexts(window)) {
             const QStringList found = interface_words::misprints(t.text);
@@ -48,7 +48,7 @@ TEST_F(Interface, EveryTextIsSetAsRussianPrintSetsIt)
 TEST_F(Interface, EveryWindowAndControlHasANameOfItsOwn)
 {
     QSet<QString> titles;
-    for (Form* window : every_window::create(*forms, services)) {
+    for (Window* window : every_window::create(*forms, services)) {
         EXPECT_FALSE(titles.contains(window->windowTitle())) << window->windowTitle().toStdString();
         titles.insert(window->windowTitle());
         window->showInFront();
@@ -66,7 +66,7 @@ TEST_F(Interface, EveryWindowAndControlHasANameOfItsOwn)
 
 TEST_F(Interface, EveryControlTheKeyboardReachesHasAName)
 {
-    for (Form* window : every_window::create(*forms, services)) {
+    for (Window* window : every_window::create(*forms, services)) {
         // Unnamed boxes take their names from their labels on the first show.
         window->showInFront();
         window->hide();
@@ -83,9 +83,9 @@ TEST_F(Interface, EveryControlTheKeyboardReachesHasAName)
 TEST_F(Interface, TheFilmButtonOpensTheChosenFileWithTheDesktop)
 {
     every_window::create(*forms, services);
-    Form& home = forms->get<every_window::Home>();
-    CommandButton* film = nullptr;
-    for (auto* b : home.findChildren<CommandButton*>())
+    Window& home = forms->get<every_window::Home>();
+    Button* film = nullptr;
+    for (auto* b : home.findChildren<Button*>())
         if (b->caption() == QStringLiteral("Фильм и слайды"))
             film = b;
     ASSERT_NE(film, nullptr);

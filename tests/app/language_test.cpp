@@ -81,7 +81,7 @@ protected:
 
 TEST_F(English, NoWindowShowsARussianText)
 {
-    for (Form* window : every_window::create(*forms, services)) {
+    for (Window* window : every_window::create(*forms, services)) {
         window->showInFront();
         for (const auto& t : interface_words::shownTexts(window))
             EXPECT_FALSE(t.text.contains(kCyrillic))

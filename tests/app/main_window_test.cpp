@@ -14,9 +14,9 @@
 
 namespace {
 
-ImageBox& slide(const QWidget& main, int k)
+ImageView& slide(const QWidget& main, int k)
 {
-    return named<ImageBox>(main, QStringLiteral("slide%1").arg(k).toLatin1().constData());
+    return named<ImageView>(main, QStringLiteral("slide%1").arg(k).toLatin1().constData());
 }
 
 }  // namespace
@@ -25,23 +25,23 @@ class MainWindowTest : public WindowTest {
 protected:
     MainWindowTest() { main().showInFront(); }
     MainWindow& main() { return forms->get<MainWindow>(); }
-    CommandButton& button(const char* name) { return named<CommandButton>(main(), name); }
+    Button& button(const char* name) { return named<Button>(main(), name); }
     Label& label(const char* name) { return named<Label>(main(), name); }
 };
 
 TEST_F(MainWindowTest, LoadStep)
 {
-    EXPECT_EQ(label("readoutLabel").caption(), QString());
+    EXPECT_EQ(label("readoutLabel").text(), QString());
     EXPECT_EQ(label("readoutLabel").height(), 52);  // two rows, design pixels
-    EXPECT_EQ(named<HScrollBar>(main(), "slideBar").value(), 0);
-    EXPECT_TRUE(named<PictureBox>(main(), "spectrumPicture").isVisible());
+    EXPECT_EQ(named<ScrollBar>(main(), "slideBar").value(), 0);
+    EXPECT_TRUE(named<PictureWidget>(main(), "spectrumPicture").isVisible());
     for (int k = 1; k <= 13; ++k)
         EXPECT_FALSE(slide(main(), k).isVisible()) << k;
-    EXPECT_EQ(label("titleLabel").caption(),
+    EXPECT_EQ(label("titleLabel").text(),
               QStringLiteral("Волнетика. На этом месте появится «Справка» при нажатии кнопки «Фильм и слайды»"));
     EXPECT_EQ(label("titleLabel").font().pixelSize(), 16);  // 12 pt
     // The strip's rectangle is the one its colour-code readout uses from the start: 380..760 nm.
-    EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").userRect(), (UserRect{380, 0, 760, 382}));
+    EXPECT_EQ(named<PictureWidget>(main(), "spectrumPicture").userRect(), (UserRect{380, 0, 760, 382}));
     // Only the main window exists after start.
     EXPECT_EQ(forms->created().size(), 1u);
 }
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     buttonCaptioned(main(), QStringLiteral("Примеры спектров")).click();
     EXPECT_FALSE(forms->get<Workbench>().isVisible());
     EXPECT_TRUE(forms->get<GasSpectraWindow>().isVisible());
-    EXPECT_EQ(named<Label>(forms->get<GasSpectraWindow>(), "modeLabel").caption(),
+    EXPECT_EQ(named<Label>(forms->get<GasSpectraWindow>(), "modeLabel").text(),
               QStringLiteral("Демонстрация спектров"));
     EXPECT_FALSE(main().isVisible());
 
@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     SlideTests& tests = forms->get<SlideTests>();
     EXPECT_TRUE(tests.isVisible());
     EXPECT_FALSE(main().isVisible());
-    EXPECT_TRUE(named<ImageBox>(tests, "slide1Image").isVisibleTo(&tests));
-    EXPECT_EQ(named<MultiLineTextBox>(tests, "messageText").text(),
+    EXPECT_TRUE(named<ImageView>(tests, "slide1Image").isVisibleTo(&tests));
+    EXPECT_EQ(named<TextArea>(tests, "messageText").text(),
               QStringLiteral("С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте "
                              "проверку"));
 
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ButtonsOpenTheirWindows)
     buttonCaptioned(main(), QStringLiteral("Радуга")).click();
     EXPECT_TRUE(forms->get<RainbowWindow>().isVisible());
     EXPECT_TRUE(main().isVisible());
-    QTest::mouseClick(&named<ImageBox>(main(), "badge"), Qt::LeftButton);
+    QTest::mouseClick(&named<ImageView>(main(), "badge"), Qt::LeftButton);
     EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     EXPECT_TRUE(main().isVisible());
 }
@@ -92,14 +92,14 @@ TEST_F(MainWindowTest, SpectraExamplesCreateTheWorkbenchHidden)
 TEST_F(MainWindowTest, HelpTwiceLeavesOneWindowWithTheText)
 {
     button("helpButton").click();
-    auto& helpText = named<MultiLineTextBox>(forms->get<ProgramHelpWindow>(), "helpText");
+    auto& helpText = named<TextArea>(forms->get<ProgramHelpWindow>(), "helpText");
     helpText.setText(QStringLiteral("x"));
     button("helpButton").click();
     const QString text = helpText.text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Программа предназначена для изучения тем 9–11 классов")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("«Наблюдение спектров излучения газов».")));
     int helpWindows = 0;
-    for (Form* f : forms->created())
+    for (Window* f : forms->created())
         helpWindows += qobject_cast<ProgramHelpWindow*>(f) != nullptr;
     EXPECT_EQ(helpWindows, 1);
     EXPECT_TRUE(main().isVisible());
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
     QTest::mouseClick(&named<Label>(help, "closeHintLabel"), Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
     button("helpButton").click();
-    QTest::mouseClick(named<MultiLineTextBox>(help, "helpText").viewport(), Qt::LeftButton);
+    QTest::mouseClick(named<TextArea>(help, "helpText").viewport(), Qt::LeftButton);
     EXPECT_FALSE(help.isVisible());
     button("helpButton").click();
     QTest::mouseClick(&help, Qt::LeftButton, {}, QPoint(5, help.height() - 5));
@@ -143,14 +143,14 @@ TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
 
     // The About window opened from a text window leaves the text window open.
     button("helpButton").click();
-    QTest::mouseClick(&named<ImageBox>(help, "badge"), Qt::LeftButton);
+    QTest::mouseClick(&named<ImageView>(help, "badge"), Qt::LeftButton);
     AboutWindow& about = forms->get<AboutWindow>();
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(help.isVisible());
     // The About window names the program; no heading stands over nothing.
-    EXPECT_EQ(named<Label>(about, "headingLabel").caption(), QStringLiteral("Волнетика"));
+    EXPECT_EQ(named<Label>(about, "headingLabel").text(), QStringLiteral("Волнетика"));
     for (const Label* label : about.findChildren<Label*>())
-        EXPECT_FALSE(label->caption().trimmed().isEmpty() || label->caption() == QStringLiteral("Автор"))
+        EXPECT_FALSE(label->text().trimmed().isEmpty() || label->text() == QStringLiteral("Автор"))
             << label->objectName().toStdString();
     QTest::mouseClick(&named<Label>(about, "headingLabel"), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
@@ -159,8 +159,8 @@ TEST_F(MainWindowTest, TextWindowsCloseOnAnyClick)
 TEST_F(MainWindowTest, InstructionShowsEachNumberedLineOnItsOwnRow)
 {
     InstructionWindow& instruction = forms->get<InstructionWindow>();
-    auto& instructionButton = named<CommandButton>(instruction, "instructionButton");
-    auto& instructionText = named<MultiLineTextBox>(instruction, "instructionText");
+    auto& instructionButton = named<Button>(instruction, "instructionButton");
+    auto& instructionText = named<TextArea>(instruction, "instructionText");
     instructionButton.click();
     const QString text = instructionText.text();
     const QStringList expected{

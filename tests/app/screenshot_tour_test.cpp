@@ -48,7 +48,7 @@ protected:
     template <class W>
     void moveSlideBar(int value)
     {
-        named<HScrollBar>(forms->get<W>(), "slideBar").setValue(value);
+        named<ScrollBar>(forms->get<W>(), "slideBar").setValue(value);
     }
     QString dir;
 };
@@ -82,7 +82,7 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
 
     // The colour-code readout after a click on the yellow-green of the strip.
     moveSlideBar<MainWindow>(0);
-    PictureBox& strip = named<PictureBox>(forms->get<MainWindow>(), "spectrumPicture");
+    PictureWidget& strip = named<PictureWidget>(forms->get<MainWindow>(), "spectrumPicture");
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(250, 200));
     QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(280, 200));
     shoot<MainWindow>(QStringLiteral("main-colour-code"));
@@ -94,11 +94,11 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
 
     // The prism of Lab 4 after a whole sweep of the rainbow strip's colours.
     RefractionLab& lab = forms->get<RefractionLab>();
-    named<CommandButton>(lab, "prismButton").click();
+    named<Button>(lab, "prismButton").click();
     for (int frame = 0; frame < 348; ++frame)
         services.advance(0.03);
     shoot<RefractionLab>(QStringLiteral("refraction-lab-prism"));
-    named<CommandButton>(lab, "startButton").click();
+    named<Button>(lab, "startButton").click();
 
     // The rainbow complete with the second sentence.
     buttonCaptioned(forms->get<RainbowWindow>(), QStringLiteral("Радуга 2")).click();
@@ -108,10 +108,10 @@ TEST_F(ScreenshotTour, EveryWindowAndSlide)
 
     // The workbench cleared while its research scene ran, and the laboratory work No. 7.
     Workbench& bench = forms->get<Workbench>();
-    named<CommandButton>(bench, "clearButton").click();
+    named<Button>(bench, "clearButton").click();
     services.advance(0.1);
     shoot<Workbench>(QStringLiteral("workbench-cleared"));
-    named<CommandButton>(bench, "gasSpectraButton").click();
+    named<Button>(bench, "gasSpectraButton").click();
     shoot<GasSpectraWindow>(QStringLiteral("gas-spectra-lab"));
 
     // The teacher's journal after a lesson.

@@ -12,15 +12,15 @@ namespace {
 class SlidesTest : public WindowTest {
 protected:
     MainWindow& main = forms->get<MainWindow>();
-    HScrollBar& slideBar = named<HScrollBar>(main, "slideBar");
+    ScrollBar& slideBar = named<ScrollBar>(main, "slideBar");
 
-    ImageBox& slide(int k) const { return named<ImageBox>(main, QStringLiteral("slide%1").arg(k).toLatin1().constData()); }
+    ImageView& slide(int k) const { return named<ImageView>(main, QStringLiteral("slide%1").arg(k).toLatin1().constData()); }
 
     // The controls of the picture area that are switched on, by name.
     QStringList shown() const
     {
         QStringList names;
-        if (!named<PictureBox>(main, "spectrumPicture").isHidden())
+        if (!named<PictureWidget>(main, "spectrumPicture").isHidden())
             names << QStringLiteral("strip");
         for (int k = 1; k <= 13; ++k)
             if (!slide(k).isHidden())
@@ -38,7 +38,7 @@ TEST_F(SlidesTest, EveryPositionShowsExactlyOnePicture)
         slideBar.setValue(v);
         const QString expected = v == 0 ? QStringLiteral("strip") : QStringLiteral("slide%1").arg(v);
         EXPECT_EQ(shown(), QStringList{expected}) << "position " << v;
-        EXPECT_FALSE(named<ImageBox>(main, "badge").isHidden()) << "the badge is never touched";
+        EXPECT_FALSE(named<ImageView>(main, "badge").isHidden()) << "the badge is never touched";
         for (int k = 1; k <= 13; ++k)
             EXPECT_EQ(slide(k).hasPicture(), k == v) << "only the slide on show keeps a picture";
     }
@@ -48,7 +48,7 @@ TEST_F(SlidesTest, EveryPositionShowsExactlyOnePicture)
 // nothing of the colour-code readout below the strip peeks out under a slide.
 TEST_F(SlidesTest, EachSlideFillsTheStripsPictureArea)
 {
-    const QRect area = named<PictureBox>(main, "spectrumPicture").geometry();
+    const QRect area = named<PictureWidget>(main, "spectrumPicture").geometry();
     const QRect readout = named<Label>(main, "readoutLabel").geometry();
     for (int k = 1; k <= 13; ++k) {
         slideBar.setValue(k);
@@ -71,7 +71,7 @@ TEST_F(SlidesTest, FilmButtonShowsItsHelpAndTheDialog)
     for (int press = 1; press <= 2; ++press) {
         buttonCaptioned(main, QStringLiteral("Фильм и слайды")).click();
         runQueuedCalls();
-        const QString caption = named<Label>(main, "titleLabel").caption();
+        const QString caption = named<Label>(main, "titleLabel").text();
         EXPECT_TRUE(caption.startsWith(QStringLiteral("Выберите в диалоговом окне фильм или слайд")));
         // The pieces are joined as they are: the third ends with a full stop that the
         // fourth follows directly; the second starts with its own space.
@@ -98,7 +98,7 @@ protected:
 TEST_F(SlideBarUncoveredTest, NoSlideCoversTheBarOrItsCaption)
 {
     main.showInFront();
-    HScrollBar& bar = named<HScrollBar>(main, "slideBar");
+    ScrollBar& bar = named<ScrollBar>(main, "slideBar");
     const Label& caption = named<Label>(main, "slideCaptionLabel");
     for (int k = 0; k <= 13; ++k) {
         bar.setValue(k);

@@ -91,7 +91,7 @@ TEST_F(JournalWindowTest, TheJournalButtonOpensItOnlyBehindTheAccessNumberAndThe
 {
     MainWindow& home = forms->get<MainWindow>();
     home.showInFront();
-    CommandButton& button = named<CommandButton>(home, "journalButton");
+    Button& button = named<Button>(home, "journalButton");
     EXPECT_EQ(button.caption(), QStringLiteral("Журнал"));
     const auto journalShown = [this] { return forms->exists<JournalWindow>() && forms->get<JournalWindow>(services).isVisible(); };
     services.scriptInput({QStringLiteral("1"), QStringLiteral("нет")});
@@ -346,7 +346,7 @@ TEST(JournalWindowWithRealDialogs, AfterEscOnEachDialogTabReachesAControlOfTheWi
 {
     const TemporaryDataHome data;  // the journal the real services read
     ProgramServices program;
-    Forms forms(program.services);
+    WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);
     auto& w = forms.get<JournalWindow>(program.journals);
     w.openJournal();

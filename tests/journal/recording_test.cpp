@@ -38,25 +38,25 @@ protected:
         W& w = forms->get<W>();
         w.showInFront();
         services.scriptInput({pupil, QStringLiteral("1")});
-        named<CommandButton>(w, "startButton").click();
+        named<Button>(w, "startButton").click();
         runQueuedCalls();
         for (int k = 1; k <= 5; ++k) {
             // Problem 2 is answered wrongly.
             services.scriptInput({k == 2 ? QStringLiteral("0") : QString::fromUtf8(problems::expectedAnswer(bank, 1, k))});
-            named<OptionButton>(w, QStringLiteral("problem%1Option").arg(k).toLatin1().constData()).click();
+            named<RadioButton>(w, QStringLiteral("problem%1Option").arg(k).toLatin1().constData()).click();
             runQueuedCalls();
         }
-        named<CommandButton>(w, "checkButton").click();
+        named<Button>(w, "checkButton").click();
     }
 
     // Lab 4's "Пуск" with the radius and legs typed.
     void buildLab4(const QString& r, const QString& a, const QString& b)
     {
         RefractionLab& lab = forms->get<RefractionLab>();
-        named<MultiLineTextBox>(lab, "radiusBox").setText(r);
-        named<TextBox>(lab, "upperLegBox").setText(a);
-        named<TextBox>(lab, "lowerLegBox").setText(b);
-        named<CommandButton>(lab, "startButton").click();
+        named<TextArea>(lab, "radiusBox").setText(r);
+        named<TextField>(lab, "upperLegBox").setText(a);
+        named<TextField>(lab, "lowerLegBox").setText(b);
+        named<Button>(lab, "startButton").click();
     }
 
     // Lab 6 as the workbench opens it (λ = 0.01 · 27.3 / 500 mm = 0.546 µm), checked with "Пуск".
@@ -64,9 +64,9 @@ protected:
     {
         navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"), QStringLiteral("1")});
         GratingLab& lab = forms->get<GratingLab>();
-        named<TextBox>(lab, "wavelengthBox").setText(pupilUm);
-        named<MultiLineTextBox>(lab, "computedBox").setText(QString());
-        named<CommandButton>(lab, "startButton").click();
+        named<TextField>(lab, "wavelengthBox").setText(pupilUm);
+        named<TextArea>(lab, "computedBox").setText(QString());
+        named<Button>(lab, "startButton").click();
     }
 
     GasSpectraWindow& spectra(GasSpectraMode mode)
@@ -75,7 +75,7 @@ protected:
         return forms->get<GasSpectraWindow>();
     }
     void tick(GasSpectraWindow& f, const char* box) { named<CheckBox>(f, box).setChecked(true); }
-    void press(GasSpectraWindow& f, const char* button) { named<CommandButton>(f, button).click(); }
+    void press(GasSpectraWindow& f, const char* button) { named<Button>(f, button).click(); }
     void drain(GasSpectraWindow& f)
     {
         for (int i = 0; i < 10 && f.displayRunning(); ++i)
@@ -117,8 +117,8 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     SlideTests& tests = forms->get<SlideTests>();
     navigator->openSlideTests(QString());
     for (int answer = 0; answer < 5; ++answer)
-        named<CommandButton>(tests, "enterButton").click();
-    named<CommandButton>(tests, "resultButton").click();
+        named<Button>(tests, "enterButton").click();
+    named<Button>(tests, "resultButton").click();
 
     EXPECT_EQ(namePrompts(), 1);
     // The prompt has a title of its own: a screen reader must not call it the teacher's journal.
@@ -167,7 +167,7 @@ TEST_F(Recording, Lab7RecordsTheMarkedLinesWhenCleared)
 {
     services.scriptInput({QStringLiteral("Женя")});
     GasSpectraWindow& f = spectra(kLaboratory);
-    PictureBox& picture = named<PictureBox>(f, "spectrumPicture");
+    PictureWidget& picture = named<PictureWidget>(f, "spectrumPicture");
     tick(f, "sodiumBox");
     emit picture.pressed(Qt::LeftButton, QPointF(589.4, 170));  // on the sodium line
     emit picture.pressed(Qt::LeftButton, QPointF(500.2, 170));  // where sodium has none
@@ -245,12 +245,12 @@ TEST_F(Recording, OnePassOfAProblemSetIsOneRecordHoldingItsLastCheck)
     EXPECT_EQ(records().front().mark, 4);
 
     services.scriptInput({QString::fromUtf8(problems::expectedAnswer(bank, 1, 6))});
-    named<CommandButton>(w, "additionalButton").click();
+    named<Button>(w, "additionalButton").click();
     runQueuedCalls();
-    named<CommandButton>(w, "checkButton").click();  // 5
-    named<CommandButton>(w, "exitButton").click();
+    named<Button>(w, "checkButton").click();  // 5
+    named<Button>(w, "exitButton").click();
     w.showInFront();
-    named<CommandButton>(w, "checkButton").click();  // 5 again
+    named<Button>(w, "checkButton").click();  // 5 again
     auto r = records();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].mark, 5);
@@ -258,12 +258,12 @@ TEST_F(Recording, OnePassOfAProblemSetIsOneRecordHoldingItsLastCheck)
 
     // A new start is a new pass.
     services.scriptInput({QStringLiteral("Аня"), QStringLiteral("2")});
-    named<CommandButton>(w, "startButton").click();
+    named<Button>(w, "startButton").click();
     runQueuedCalls();
     services.scriptInput({QStringLiteral("1")});
-    named<OptionButton>(w, "problem1Option").click();
+    named<RadioButton>(w, "problem1Option").click();
     runQueuedCalls();
-    named<CommandButton>(w, "checkButton").click();
+    named<Button>(w, "checkButton").click();
     r = records();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].mark, 5);
@@ -279,9 +279,9 @@ TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
     navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"), QStringLiteral("1")});
     GratingLab& lab = forms->get<GratingLab>();
     auto checkTyped = [&](const QString& um) {
-        named<MultiLineTextBox>(lab, "computedBox").setText(QString());
-        named<TextBox>(lab, "wavelengthBox").setText(um);
-        named<CommandButton>(lab, "startButton").click();
+        named<TextArea>(lab, "computedBox").setText(QString());
+        named<TextField>(lab, "wavelengthBox").setText(um);
+        named<Button>(lab, "startButton").click();
     };
     checkTyped(QStringLiteral("0.7"));
     checkTyped(QStringLiteral("0,546"));
@@ -290,7 +290,7 @@ TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
     EXPECT_EQ(r[0].right, true);
     EXPECT_TRUE(r[0].details.contains(QStringLiteral("λ ученика = 0,546 мкм"))) << r[0].details.toStdString();
 
-    named<TextBox>(lab, "coordinateBBox").setText(QStringLiteral("33"));  // another line
+    named<TextField>(lab, "coordinateBBox").setText(QStringLiteral("33"));  // another line
     checkTyped(QStringLiteral("0.66"));
     checkTyped(QStringLiteral("0.7"));
     checkLab6(QStringLiteral("0.546"));  // the window opened again

@@ -73,14 +73,14 @@ protected:
     // The picture as its scene paints it at the design size.
     SceneImage shown(GasSpectraWindow& f)
     {
-        PictureBox& p = named<PictureBox>(f, "spectrumPicture");
+        PictureWidget& p = named<PictureWidget>(f, "spectrumPicture");
         return SceneImage(*p.scene(), p.designSize());
     }
     QRgb at(GasSpectraWindow& f, double nm, double y) { return shown(f).at(nm, y); }
     CheckBox& box(GasSpectraWindow& f, int number) { return named<CheckBox>(f, kBoxNames[number]); }
     Label& label(GasSpectraWindow& f, const char* name) { return named<Label>(f, name); }
-    CommandButton& button(GasSpectraWindow& f, const char* name) { return named<CommandButton>(f, name); }
-    void click(GasSpectraWindow& f, double x, double y) { emit named<PictureBox>(f, "spectrumPicture").pressed(Qt::LeftButton, QPointF(x, y)); }
+    Button& button(GasSpectraWindow& f, const char* name) { return named<Button>(f, name); }
+    void click(GasSpectraWindow& f, double x, double y) { emit named<PictureWidget>(f, "spectrumPicture").pressed(Qt::LeftButton, QPointF(x, y)); }
     bool allUnticked(GasSpectraWindow& f)
     {
         for (int n = 1; n <= 10; ++n)
@@ -99,12 +99,12 @@ protected:
 TEST_F(SpectraTest, LoadShowsTheFirstInstructionsAndTheLayout)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
-    EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask);
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
+    EXPECT_EQ(label(f, "messageLabel").text(), kLineColourTask + kFirstTask);
+    EXPECT_EQ(label(f, "slitLabel").text(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
     EXPECT_FALSE(label(f, "absorptionLabel").isVisible());
     EXPECT_FALSE(label(f, "emissionLabel").isVisible());
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
-    EXPECT_EQ(label(f, "labTitleLabel").caption(), QStringLiteral("«Наблюдение спектров излучения газов»"));
+    EXPECT_EQ(label(f, "labTitleLabel").text(), QStringLiteral("«Наблюдение спектров излучения газов»"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Примеры спектров"));
     EXPECT_GE(services.randomizeCalls, 1);
 }
@@ -119,13 +119,13 @@ TEST_F(SpectraTest, EachModeHasItsTitle)
     buttonCaptioned(main, QStringLiteral("Примеры спектров")).click();
     GasSpectraWindow& f = forms->get<GasSpectraWindow>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Примеры спектров"));
-    EXPECT_EQ(label(f, "modeLabel").caption(), kDemonstration);
+    EXPECT_EQ(label(f, "modeLabel").text(), kDemonstration);
 
     Workbench& bench = forms->get<Workbench>();
     bench.showInFront();
-    named<CommandButton>(bench, "gasSpectraButton").click();
+    named<Button>(bench, "gasSpectraButton").click();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Лабораторная работа № 7"));
-    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
+    EXPECT_EQ(label(f, "modeLabel").text(), kLaboratory);
     // A caption written into the mode label decides nothing: clicks leave marks in the lab.
     label(f, "modeLabel").setCaption(kDemonstration);
     click(f, 530, -150);
@@ -136,7 +136,7 @@ TEST_F(SpectraTest, EachModeHasItsTitle)
     f.hide();
     button(f, "clearButton").click();  // cleared while hidden: the laboratory work
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Лабораторная работа № 7"));
-    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
+    EXPECT_EQ(label(f, "modeLabel").text(), kLaboratory);
 }
 
 TEST_F(SpectraTest, PictureHasBandRulerAndBlackBelow)
@@ -161,10 +161,10 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
     const QRgb bandBetween = at(f, 589.5, kAbsorptionY);
     box(f, 3).setChecked(true);
 
-    named<HScrollBar>(f, "slitBar").setValue(1);
+    named<ScrollBar>(f, "slitBar").setValue(1);
     button(f, "startButton").click();
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,1 мм"));
+    EXPECT_EQ(label(f, "slitLabel").text(), QStringLiteral("Ширина щели коллиматора 0,1 мм"));
     EXPECT_EQ(at(f, 589, kEmissionY), band589);
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 589.5, kEmissionY), kBlack);  // two separate thin lines
@@ -174,9 +174,9 @@ TEST_F(SpectraTest, SodiumAtNarrowAndWideSlit)
 
     // The slit is read at the next pass: the lines merge, and 590 nm keeps its colour,
     // though the 589 nm absorption line drawn just before covers the band there.
-    named<HScrollBar>(f, "slitBar").setValue(10);
+    named<ScrollBar>(f, "slitBar").setValue(10);
     services.advance(kPass);
-    EXPECT_EQ(label(f, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 1 мм"));
+    EXPECT_EQ(label(f, "slitLabel").text(), QStringLiteral("Ширина щели коллиматора 1 мм"));
     EXPECT_EQ(at(f, 590, kEmissionY), band590);
     EXPECT_EQ(at(f, 587, kEmissionY), band589);
     EXPECT_EQ(at(f, 589.5, kAbsorptionY), kBlack);
@@ -188,13 +188,13 @@ TEST_F(SpectraTest, LinesAreAsWideAsTheSlit)
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
     box(f, 1).setChecked(true);  // H: 656 nm stands alone
     const QSizeF size(shown(f).image().size());
-    const UserRect rect = named<PictureBox>(f, "spectrumPicture").userRect();
+    const UserRect rect = named<PictureWidget>(f, "spectrumPicture").userRect();
     const int row150 = static_cast<int>(rect.toPixel({0, kEmissionY}, size).y());
     const int row100 = static_cast<int>(rect.toPixel({0, kAbsorptionY}, size).y());
     const int centre = static_cast<int>(rect.toPixel({656, 0}, size).x());
     button(f, "startButton").click();
     for (int slit : {1, 2, 3, 6, 10}) {
-        named<HScrollBar>(f, "slitBar").setValue(slit);
+        named<ScrollBar>(f, "slitBar").setValue(slit);
         services.advance(kPass);
         const QImage lines = shown(f).image();
         int lit = 0, dark = 0;
@@ -217,8 +217,8 @@ TEST_F(SpectraTest, PassesEraseAndFollowTheTicks)
     EXPECT_EQ(at(f, 486, kEmissionY), lineColour("H", 486));
     EXPECT_TRUE(label(f, "absorptionLabel").isVisible());
     EXPECT_TRUE(label(f, "emissionLabel").isVisible());
-    EXPECT_EQ(label(f, "emissionLabel").caption(), QStringLiteral("Спектр  излучения"));
-    EXPECT_EQ(label(f, "absorptionLabel").caption(), QStringLiteral("Спектр  поглощения"));
+    EXPECT_EQ(label(f, "emissionLabel").text(), QStringLiteral("Спектр  излучения"));
+    EXPECT_EQ(label(f, "absorptionLabel").text(), QStringLiteral("Спектр  поглощения"));
 
     box(f, 1).setChecked(false);
     box(f, 3).setChecked(true);
@@ -257,7 +257,7 @@ TEST_F(SpectraTest, LinesShineWithTheirRelativeIntensity)
     const QRgb band546 = optics::spectralColour(546).rgb();
     const QRgb band492 = optics::spectralColour(492).rgb();
     box(f, 6).setChecked(true);  // mercury
-    named<HScrollBar>(f, "slitBar").setValue(1);
+    named<ScrollBar>(f, "slitBar").setValue(1);
     button(f, "startButton").click();
     EXPECT_EQ(at(f, 546, kEmissionY), band546);
     const QColor faint = QColor(at(f, 492, kEmissionY));
@@ -287,7 +287,7 @@ TEST_F(SpectraTest, ClickReadout)
     };
     for (const auto& c : cases) {
         click(f, c.x, -150);
-        EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kFirstTask + c.tail) << c.x;
+        EXPECT_EQ(label(f, "messageLabel").text(), kLineColourTask + kFirstTask + c.tail) << c.x;
         // The usual text colour of the wavelength where it reads on the clicked colour.
         const QRgb fore = label(f, "messageLabel").textColor();
         EXPECT_GE(optics::contrastRatio(fore, at(f, c.x, -150)), 3.0) << c.x;
@@ -335,12 +335,12 @@ TEST_F(SpectraTest, LaboratoryMarksSurvivePassesUntilClear)
         EXPECT_TRUE(sameColour(at(f, x, kMarkY), at(f, x, -150))) << x;
     }
     EXPECT_EQ(at(f, 450, 75), kBlack);  // the passes draw them again from y = 100
-    EXPECT_EQ(label(f, "messageLabel").caption(), kPassText);
+    EXPECT_EQ(label(f, "messageLabel").text(), kPassText);
 
     button(f, "clearButton").click();
-    EXPECT_EQ(label(f, "messageLabel").caption(), kLineColourTask + kClearedTask);
+    EXPECT_EQ(label(f, "messageLabel").text(), kLineColourTask + kClearedTask);
     EXPECT_EQ(label(f, "messageLabel").backgroundColor(), kWhite);
-    EXPECT_EQ(label(f, "modeLabel").caption(), kLaboratory);
+    EXPECT_EQ(label(f, "modeLabel").text(), kLaboratory);
     EXPECT_TRUE(allUnticked(f));
     drain(f);
     EXPECT_FALSE(f.displayRunning());
@@ -360,7 +360,7 @@ TEST_F(SpectraTest, MarksStopAtTheLimitButTheReadoutGoesOn)
         click(f, 400 + i, -150);
     EXPECT_NE(at(f, 400 + spectra::kMaxMarks - 1, kMarkY), kBlack);  // the last mark kept
     click(f, 700.5, -150);
-    EXPECT_TRUE(label(f, "messageLabel").caption().endsWith(QStringLiteral("     700 нм   0,7 мкм.  Цвет  красный")));
+    EXPECT_TRUE(label(f, "messageLabel").text().endsWith(QStringLiteral("     700 нм   0,7 мкм.  Цвет  красный")));
     EXPECT_EQ(at(f, 700.5, kMarkY), kBlack);
 }
 
@@ -373,9 +373,9 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
         box(f, 2).setChecked(true);
         button(f, "startButton").click();
         button(f, "clearButton").click();
-        EXPECT_EQ(label(f, "messageLabel").caption(),
+        EXPECT_EQ(label(f, "messageLabel").text(),
                   demonstration ? kDemoInstructions : kLineColourTask + kClearedTask);
-        EXPECT_EQ(label(f, "modeLabel").caption(), demonstration ? kDemonstration : kLaboratory);
+        EXPECT_EQ(label(f, "modeLabel").text(), demonstration ? kDemonstration : kLaboratory);
         EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Пуск"));
         drain(f);
         EXPECT_FALSE(f.displayRunning());
@@ -394,7 +394,7 @@ TEST_F(SpectraTest, FirstStartAfterClearStartsTheDisplay)
 TEST_F(SpectraTest, CaptionTellsWhetherTheDisplayRuns)
 {
     GasSpectraWindow& f = open(GasSpectraMode::Demonstration);
-    CommandButton& start = button(f, "startButton");
+    Button& start = button(f, "startButton");
     box(f, 1).setChecked(true);
     start.click();
     f.hide();  // leaving ends the display
@@ -430,17 +430,17 @@ TEST_F(SpectraTest, CheckBoxesNameTheirElementAndTheMixtureBoxTicksThree)
                  {7, " Ar"}, {8, " Ca"}, {9, " Mg"}, {10, " Kr"}};
     for (const auto& c : cases) {
         box(f, c.box).setChecked(true);
-        EXPECT_EQ(label(f, "absorptionLabel").caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(label(f, "absorptionLabel").text(), QString::fromLatin1(c.caption));
         label(f, "absorptionLabel").setCaption(QString());
         box(f, c.box).setChecked(false);
-        EXPECT_EQ(label(f, "absorptionLabel").caption(), QString::fromLatin1(c.caption)) << "unticking names it too";
+        EXPECT_EQ(label(f, "absorptionLabel").text(), QString::fromLatin1(c.caption)) << "unticking names it too";
     }
     box(f, 4).setChecked(true);
     EXPECT_EQ(box(f, 1).isChecked() + box(f, 2).isChecked() + box(f, 3).isChecked(), 3);
-    EXPECT_EQ(label(f, "absorptionLabel").caption(), QStringLiteral(" H He Na"));
+    EXPECT_EQ(label(f, "absorptionLabel").text(), QStringLiteral(" H He Na"));
     box(f, 4).setChecked(false);
     EXPECT_TRUE(allUnticked(f));
-    EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
+    EXPECT_EQ(label(f, "absorptionLabel").text(), QString());
 }
 
 // Mixture 7 is H, He and Na through the mixture box.
@@ -451,7 +451,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     click(f, 700, -150);  // white text on red: the quiz brings back black on white
     services.scriptRandom({0.65});
     button(f, "quizButton").click();
-    EXPECT_EQ(label(f, "messageLabel").caption(), kMixtureInstructions);
+    EXPECT_EQ(label(f, "messageLabel").text(), kMixtureInstructions);
     EXPECT_EQ(label(f, "messageLabel").backgroundColor(), kWhite);
     EXPECT_EQ(label(f, "messageLabel").textColor(), kBlack);
     EXPECT_EQ(button(f, "startButton").caption(), QStringLiteral("Стоп"));
@@ -477,7 +477,7 @@ TEST_F(SpectraTest, QuizDrawsTheMixtureAndJudgesByTheLines)
     button(f, "startButton").click();  // reads "Стоп": ends the quiz
     drain(f);
     EXPECT_FALSE(f.displayRunning());
-    EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
+    EXPECT_EQ(label(f, "absorptionLabel").text(), QString());
     EXPECT_NE(at(f, 725, kEmissionY), kBlack);  // the last drawing stays
 }
 
@@ -511,8 +511,8 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
         const char* name;
         void (*end)(GasSpectraWindow&);
     } ways[] = {
-        {"Пуск", [](GasSpectraWindow& f) { named<CommandButton>(f, "startButton").click(); }},
-        {"Очистить", [](GasSpectraWindow& f) { named<CommandButton>(f, "clearButton").click(); }},
+        {"Пуск", [](GasSpectraWindow& f) { named<Button>(f, "startButton").click(); }},
+        {"Очистить", [](GasSpectraWindow& f) { named<Button>(f, "clearButton").click(); }},
         {"leaving", [](GasSpectraWindow& f) { f.hide(); }},
     };
     for (const auto& way : ways) {
@@ -520,13 +520,13 @@ TEST_F(SpectraTest, QuizEndsByEveryWayOut)
         services.scriptRandom({0.0});
         button(f, "quizButton").click();
         services.advance(kPass);
-        EXPECT_EQ(label(f, "messageLabel").caption(), kPassText) << way.name;  // a laboratory pass replaces the instruction
+        EXPECT_EQ(label(f, "messageLabel").text(), kPassText) << way.name;  // a laboratory pass replaces the instruction
         box(f, 7).setChecked(true);
         way.end(f);
         drain(f);
         EXPECT_FALSE(f.displayRunning()) << way.name;
         EXPECT_TRUE(allUnticked(f)) << way.name;
-        EXPECT_EQ(label(f, "absorptionLabel").caption(), QString()) << way.name;
+        EXPECT_EQ(label(f, "absorptionLabel").text(), QString()) << way.name;
     }
 }
 
@@ -549,7 +549,7 @@ TEST_F(SpectraTest, QuizInsideARunningDisplayTakesItsTimer)
     drain(f);
     EXPECT_FALSE(f.displayRunning());
     EXPECT_NE(at(f, 656, kEmissionY), kBlack);  // nothing erased the quiz's drawing
-    EXPECT_EQ(label(f, "absorptionLabel").caption(), QString());
+    EXPECT_EQ(label(f, "absorptionLabel").text(), QString());
 }
 
 TEST_F(SpectraTest, StartWhileTheStoppedDisplayWaitsRunsOn)

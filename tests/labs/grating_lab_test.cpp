@@ -24,15 +24,15 @@ using lab6::ScaleCase;
 
 namespace {
 
-ShownPicture spectrum(const GratingLab& form) { return ShownPicture(named<PictureBox>(form, "spectrumPicture")); }
-ShownPicture whiteScale(const GratingLab& form) { return ShownPicture(named<PictureBox>(form, "whiteScale")); }
+ShownPicture spectrum(const GratingLab& form) { return ShownPicture(named<PictureWidget>(form, "spectrumPicture")); }
+ShownPicture whiteScale(const GratingLab& form) { return ShownPicture(named<PictureWidget>(form, "whiteScale")); }
 
 // The white scale as it should look for a case, painted by a scene of its own.
 QImage expectedScale(const GratingLab& form, ScaleCase c)
 {
     lab6::ScaleScene reference;
     reference.show(c);
-    return SceneImage(reference, named<PictureBox>(form, "whiteScale").designSize()).image();
+    return SceneImage(reference, named<PictureWidget>(form, "whiteScale").designSize()).image();
 }
 
 // The bare picture at its design size.
@@ -76,22 +76,22 @@ protected:
         form.hide();
         return form;
     }
-    TextBox& field(GratingLab& form, const char* name) { return named<TextBox>(form, name); }
+    TextField& field(GratingLab& form, const char* name) { return named<TextField>(form, name); }
     Label& panel(GratingLab& form) { return named<Label>(form, "messagePanel"); }
     Label& sign(GratingLab& form) { return named<Label>(form, "comparisonSign"); }
-    MultiLineTextBox& computed(GratingLab& form) { return named<MultiLineTextBox>(form, "computedBox"); }
-    CommandButton& button(GratingLab& form, const char* name) { return named<CommandButton>(form, name); }
+    TextArea& computed(GratingLab& form) { return named<TextArea>(form, "computedBox"); }
+    Button& button(GratingLab& form, const char* name) { return named<Button>(form, name); }
     void clickSpectrum(GratingLab& form, double x, double y = -150)
     {
-        emit named<PictureBox>(form, "spectrumPicture").pressed(Qt::LeftButton, QPointF(x, y));
+        emit named<PictureWidget>(form, "spectrumPicture").pressed(Qt::LeftButton, QPointF(x, y));
     }
-    void clickScale(GratingLab& form, double x) { emit named<PictureBox>(form, "whiteScale").pressed(Qt::LeftButton, QPointF(x, 5)); }
+    void clickScale(GratingLab& form, double x) { emit named<PictureWidget>(form, "whiteScale").pressed(Qt::LeftButton, QPointF(x, 5)); }
     // Whether a click on the spectrum now prints its readout (the click recolours the panel).
     bool readsOut(GratingLab& form)
     {
         panel(form).setCaption(QString());
         clickSpectrum(form, 546.5);
-        const bool readout = panel(form).caption().startsWith(QStringLiteral("546 нм"));
+        const bool readout = panel(form).text().startsWith(QStringLiteral("546 нм"));
         return readout;
     }
     // Fills the fields and presses "Пуск".
@@ -114,9 +114,9 @@ TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
     EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
     EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0,01"));
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
-    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
-    EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
-    EXPECT_EQ(named<PictureBox>(form, "spectrumPicture").designSize(), QSize(757, 232));
+    EXPECT_EQ(named<Label>(form, "slitLabel").text(), QStringLiteral("Ширина щели коллиматора 0,3 мм"));
+    EXPECT_EQ(panel(form).text(), lab6::text::kLoadMessage);
+    EXPECT_EQ(named<PictureWidget>(form, "spectrumPicture").designSize(), QSize(757, 232));
     EXPECT_EQ(spectrum(form).userRect(), (UserRect{378, -200, 772, 200}));
     EXPECT_EQ(spectrum(form).image(), bareSpectrum());
 
@@ -155,7 +155,7 @@ TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 {
     GratingLab& form = open(QString());
     // A real click: 400 of 757 pixels across 18.9..38.6 mm is 29.3 mm.
-    QTest::mouseClick(&named<PictureBox>(form, "whiteScale"), Qt::LeftButton, {}, QPoint(400, 10));
+    QTest::mouseClick(&named<PictureWidget>(form, "whiteScale"), Qt::LeftButton, {}, QPoint(400, 10));
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("29,3"));
 
     field(form, "orderBox").setText(QStringLiteral("2"));
@@ -182,7 +182,7 @@ TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 TEST_F(Lab6Window, ScaleUnderAColourOfTheSpectrumReadsItsWavelength)
 {
     GratingLab& form = open(QString());
-    const PictureBox& scaleBox = named<PictureBox>(form, "whiteScale");
+    const PictureWidget& scaleBox = named<PictureWidget>(form, "whiteScale");
     constexpr double a = 500;
     const struct {
         const char* period;
@@ -235,8 +235,8 @@ TEST_F(Lab6Window, CheckShowsValueLinesAndSign)
         button(form, "clearButton").click();
         runCheck(form, QString::fromUtf8(c.pupil));
         EXPECT_EQ(computed(form).text(), QString::fromUtf8(c.text5));
-        EXPECT_EQ(sign(form).caption(), QString::fromUtf8(c.sign));
-        EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageA);
+        EXPECT_EQ(sign(form).text(), QString::fromUtf8(c.sign));
+        EXPECT_EQ(panel(form).text(), lab6::text::kStartMessageA);
 
         const ShownPicture s = spectrum(form);
         EXPECT_EQ(s.colourAt(546, -150) == kBlack, c.absorption);
@@ -270,8 +270,8 @@ TEST_F(Lab6Window, LineColourComesFromTheSpectrumNotFromLinesDrawnOverIt)
 TEST_F(Lab6Window, LinesAreAsWideAsTheSlit)
 {
     GratingLab& form = open();
-    named<HScrollBar>(form, "slitBar").setValue(7);
-    EXPECT_EQ(named<Label>(form, "slitLabel").caption(), QStringLiteral("Ширина щели коллиматора 0,7 мм"));
+    named<ScrollBar>(form, "slitBar").setValue(7);
+    EXPECT_EQ(named<Label>(form, "slitLabel").text(), QStringLiteral("Ширина щели коллиматора 0,7 мм"));
     runCheck(form, QStringLiteral("0.55"));
     EXPECT_FALSE(readsOut(form));
     const auto absorption = changedColumns(form, -150);
@@ -289,16 +289,16 @@ TEST_F(Lab6Window, SecondStartOrEnterResetsTheFields)
     button(form, "startButton").click();
     EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
     EXPECT_EQ(computed(form).text(), QString());
-    EXPECT_EQ(panel(form).caption(), lab6::text::kResetMessageA);
-    EXPECT_EQ(sign(form).caption(), QStringLiteral(" <"));
+    EXPECT_EQ(panel(form).text(), lab6::text::kResetMessageA);
+    EXPECT_EQ(sign(form).text(), QStringLiteral(" <"));
 
     QTest::keyClicks(&field(form, "wavelengthBox"), QStringLiteral("0.55"));
     QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_Return);
     EXPECT_EQ(computed(form).text(), QStringLiteral("0,546 мкм"));
-    EXPECT_EQ(panel(form).caption(), lab6::text::kStartMessageB);
+    EXPECT_EQ(panel(form).text(), lab6::text::kStartMessageB);
     QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_Return);
     EXPECT_EQ(field(form, "wavelengthBox").text(), QString());
-    EXPECT_EQ(panel(form).caption(), QStringLiteral("Введите длину волны («Координата b») и нажмите «Пуск» или Enter!"));
+    EXPECT_EQ(panel(form).text(), QStringLiteral("Введите длину волны («Координата b») и нажмите «Пуск» или Enter!"));
 }
 
 TEST_F(Lab6Window, CheckWithoutKOrAShowsNoValueAndDrawsNothing)
@@ -315,12 +315,12 @@ TEST_F(Lab6Window, CheckWithoutKOrAShowsNoValueAndDrawsNothing)
         runCheck(form, QStringLiteral("0.55"), QStringLiteral("27.3"), QString::fromUtf8(c.k),
                  QString::fromUtf8(c.a));
         EXPECT_EQ(computed(form).text(), QStringLiteral("Введите k и a"));
-        EXPECT_EQ(sign(form).caption(), QString());
+        EXPECT_EQ(sign(form).text(), QString());
         EXPECT_EQ(spectrum(form).image(), bareSpectrum());
         // The next press starts over, as after any finished check.
         button(form, "startButton").click();
         EXPECT_EQ(computed(form).text(), QString());
-        EXPECT_EQ(panel(form).caption(), lab6::text::kResetMessageA);
+        EXPECT_EQ(panel(form).text(), lab6::text::kResetMessageA);
     }
 }
 
@@ -329,9 +329,9 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
     GratingLab& form = open();
     clickSpectrum(form, 600);
     EXPECT_EQ(panel(form).backgroundColor(), spectrum(form).colourAt(600, -150));
-    EXPECT_EQ(panel(form).caption(), lab6::text::kLoadMessage);
+    EXPECT_EQ(panel(form).text(), lab6::text::kLoadMessage);
 
-    named<HScrollBar>(form, "slitBar").setValue(4);
+    named<ScrollBar>(form, "slitBar").setValue(4);
     ASSERT_TRUE(readsOut(form));
     struct Case {
         double x;
@@ -346,7 +346,7 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
     };
     for (const Case& c : cases) {
         clickSpectrum(form, c.x);
-        EXPECT_EQ(panel(form).caption(), QString::fromUtf8(c.readout));
+        EXPECT_EQ(panel(form).text(), QString::fromUtf8(c.readout));
         // The usual text colour of the wavelength where it reads on the clicked colour.
         const QRgb back = panel(form).backgroundColor();
         EXPECT_GE(optics::contrastRatio(panel(form).textColor(), back), 3.0) << c.x;
@@ -359,7 +359,7 @@ TEST_F(Lab6Window, ClickOnTheSpectrumPaintsThePanelAndReadsOutInReadoutMode)
 
     button(form, "clearButton").click();
     clickSpectrum(form, 650);
-    EXPECT_EQ(panel(form).caption(), lab6::text::kClearMessage);
+    EXPECT_EQ(panel(form).text(), lab6::text::kClearMessage);
     EXPECT_EQ(panel(form).backgroundColor(), spectrum(form).colourAt(650, -150));
 }
 
@@ -369,9 +369,9 @@ TEST_F(Lab6Window, ReadoutStaysLegibleOnTheProgramsLine)
 {
     GratingLab& form = open();
     runCheck(form, QStringLiteral("0.546"));
-    named<HScrollBar>(form, "slitBar").setValue(5);  // readout on
+    named<ScrollBar>(form, "slitBar").setValue(5);  // readout on
     clickSpectrum(form, 546.2, -150);
-    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral("546 нм")));
+    EXPECT_TRUE(panel(form).text().startsWith(QStringLiteral("546 нм")));
     EXPECT_EQ(panel(form).backgroundColor(), kBlack);
     EXPECT_EQ(panel(form).textColor(), kWhite);
     EXPECT_GE(optics::contrastRatio(panel(form).textColor(), panel(form).backgroundColor()), 3.0);
@@ -390,7 +390,7 @@ TEST_F(Lab6Window, ReadoutModeSwitches)
         {[&] { button(form, "helpButton").click(); }, false},
         {[&] { QTest::mouseClick(&named<Label>(form, "coordinateBLabel"), Qt::LeftButton); }, true},
         {[&] { QTest::keyClick(&field(form, "wavelengthBox"), Qt::Key_A); }, false},
-        {[&] { named<HScrollBar>(form, "slitBar").setValue(9); }, true},
+        {[&] { named<ScrollBar>(form, "slitBar").setValue(9); }, true},
         {[&] { button(form, "questionsButton").click(); }, false},
         {[&] { emit named<Label>(form, "titleLabel").clicked(); }, true},
         {[&] { field(form, "periodBox").setText(QStringLiteral("0.0067")); }, false},
@@ -417,11 +417,11 @@ TEST_F(Lab6Window, ClearingRemovesLinesAndTheTwoValuesOnly)
     EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
     EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0,01"));
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
-    EXPECT_EQ(sign(form).caption(), QStringLiteral(" >"));
+    EXPECT_EQ(sign(form).text(), QStringLiteral(" >"));
     EXPECT_EQ(whiteScale(form).image(), scale);
     EXPECT_EQ(panel(form).backgroundColor(), kWhite);
     EXPECT_EQ(panel(form).textColor(), kBlack);
-    EXPECT_EQ(panel(form).caption(),
+    EXPECT_EQ(panel(form).text(),
               QStringLiteral("Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале "
                              "кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно. "
                              "Допускается погрешность 0,025 мкм. Нажмите «Пуск»."));
@@ -433,20 +433,20 @@ TEST_F(Lab6Window, HelpButtonTogglesTasksAndHelpAndQuestionsShow)
     clickSpectrum(form, 500);
     button(form, "helpButton").click();
     EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Задание"));
-    EXPECT_TRUE(panel(form).caption().startsWith(
+    EXPECT_TRUE(panel(form).text().startsWith(
         QStringLiteral("1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) ")));
-    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Нажмите кнопку «Задание».")));
+    EXPECT_TRUE(panel(form).text().endsWith(QStringLiteral("работой. Нажмите кнопку «Задание».")));
     EXPECT_EQ(panel(form).font().pixelSize(), 16);  // 12 pt
     EXPECT_EQ(panel(form).backgroundColor(), kWhite);
 
     button(form, "helpButton").click();
     EXPECT_EQ(button(form, "helpButton").caption(), QStringLiteral("Справка"));
-    EXPECT_TRUE(panel(form).caption().startsWith(QStringLiteral("Выполните работу по описанию в учебнике. Введите k")));
-    EXPECT_TRUE(panel(form).caption().endsWith(QStringLiteral("работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».")));
+    EXPECT_TRUE(panel(form).text().startsWith(QStringLiteral("Выполните работу по описанию в учебнике. Введите k")));
+    EXPECT_TRUE(panel(form).text().endsWith(QStringLiteral("работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».")));
     EXPECT_LE(panel(form).font().pixelSize(), 15);  // at most 11 pt: as large as fits the panel
 
     button(form, "questionsButton").click();
-    EXPECT_EQ(panel(form).caption(),
+    EXPECT_EQ(panel(form).text(),
               QStringLiteral("1) Почему лучи красного света отклоняются на больший угол?                    2) Для "
                              "спектра какого порядка вычисления будут точнее и почему? 3) Чем отличается "
                              "дифракционный спектр от дисперсионного? "));
@@ -458,7 +458,7 @@ TEST_F(Lab6Window, EmptyPlaceReturnsToTheWorkbenchAndBadgeOpensAbout)
     GratingLab& form = open();
     forms->get<MainWindow>().showInFront();
     form.showInFront();
-    QTest::mouseClick(&named<ImageBox>(form, "badge"), Qt::LeftButton);
+    QTest::mouseClick(&named<ImageView>(form, "badge"), Qt::LeftButton);
     EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     EXPECT_TRUE(form.isVisible());
 
@@ -481,7 +481,7 @@ TEST_F(Lab6Window, ADecimalCommaReadsLikeAPoint)
         runCheck(form, QStringLiteral("0") + s + QStringLiteral("546"), QStringLiteral("27") + s + QStringLiteral("3"),
                  QStringLiteral("1"), QStringLiteral("500") + s + QStringLiteral("0"));
         EXPECT_EQ(computed(form).text(), QStringLiteral("0,546 мкм"));
-        EXPECT_EQ(sign(form).caption(), QStringLiteral(" ="));
+        EXPECT_EQ(sign(form).text(), QStringLiteral(" ="));
         EXPECT_EQ(whiteScale(form).image(), expectedScale(form, ScaleCase::A));
     }
 }

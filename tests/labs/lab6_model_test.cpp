@@ -93,7 +93,7 @@ TEST(Lab6Model, DrawnCaseComparesPeriodAsNumberAndOrderAsText)
         {"abc", "1", ScaleCase::None},  {"0,01", "1", ScaleCase::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lab6::drawnCase(num::Val(QString::fromUtf8(c.period)), QString::fromUtf8(c.order)), c.expected)
+        EXPECT_EQ(lab6::drawnCase(num::leadingNumber(QString::fromUtf8(c.period)), QString::fromUtf8(c.order)), c.expected)
             << c.period << " / " << c.order;
 }
 

@@ -63,15 +63,15 @@ TEST_F(LabTextsFit, RefractionLab)
     RefractionLab& lab = forms->get<RefractionLab>();
     saveShot(lab, "refraction-lab");
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
-    named<CommandButton>(lab, "helpButton").click();
+    named<Button>(lab, "helpButton").click();
     saveShot(lab, "refraction-lab-help");
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
-    named<CommandButton>(lab, "startButton").click();
+    named<Button>(lab, "startButton").click();
     saveShot(lab, "refraction-lab-construction");
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
-    named<CommandButton>(lab, "prismButton").click();
-    named<CommandButton>(lab, "startButton").click();
-    named<CommandButton>(lab, "compareButton").click();
+    named<Button>(lab, "prismButton").click();
+    named<Button>(lab, "startButton").click();
+    named<Button>(lab, "compareButton").click();
     saveShot(lab, "refraction-lab-chart");
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
 }
@@ -83,7 +83,7 @@ TEST_F(LabTextsFit, GratingLab)
     GratingLab& lab = forms->get<GratingLab>();
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
     for (const char* button : {"helpButton", "helpButton", "questionsButton", "clearButton", "startButton"}) {
-        named<CommandButton>(lab, button).click();
+        named<Button>(lab, button).click();
         saveShot(lab, button);
         EXPECT_EQ(overflowing(lab), std::vector<std::string>{}) << button;
     }
@@ -95,11 +95,11 @@ TEST_F(LabTextsFit, GasSpectraWindow)
         navigator->openGasSpectra(mode);
         GasSpectraWindow& window = forms->get<GasSpectraWindow>();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
-        named<CommandButton>(window, "startButton").click();
+        named<Button>(window, "startButton").click();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
-        named<CommandButton>(window, "clearButton").click();
+        named<Button>(window, "clearButton").click();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
-        emit named<PictureBox>(window, "spectrumPicture").pressed(Qt::LeftButton, QPointF(589.6, -150));
+        emit named<PictureWidget>(window, "spectrumPicture").pressed(Qt::LeftButton, QPointF(589.6, -150));
         saveShot(window, mode == GasSpectraMode::Demonstration ? "gas-demo" : "gas-lab");
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
     }

@@ -23,12 +23,12 @@ const QRgb kGrey = hexColour(0xE0E0E0);
 class Lab4Window : public WindowTest {
 protected:
     RefractionLab& lab = forms->get<RefractionLab>();
-    PictureBox& pictureBox = named<PictureBox>(lab, "constructionPicture");
+    PictureWidget& pictureBox = named<PictureWidget>(lab, "constructionPicture");
     ShownPicture picture{pictureBox};
-    MultiLineTextBox& radius = named<MultiLineTextBox>(lab, "radiusBox");
-    TextBox& upper = named<TextBox>(lab, "upperLegBox");
-    TextBox& lower = named<TextBox>(lab, "lowerLegBox");
-    MultiLineTextBox& result = named<MultiLineTextBox>(lab, "resultBox");
+    TextArea& radius = named<TextArea>(lab, "radiusBox");
+    TextField& upper = named<TextField>(lab, "upperLegBox");
+    TextField& lower = named<TextField>(lab, "lowerLegBox");
+    TextArea& result = named<TextArea>(lab, "resultBox");
     Label& message = named<Label>(lab, "messageLabel");
 
     void inputs(const QString& r, const QString& a, const QString& b)
@@ -38,7 +38,7 @@ protected:
         lower.setText(b);
     }
     void enter(QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }
-    void press(const char* name) { named<CommandButton>(lab, name).click(); }
+    void press(const char* name) { named<Button>(lab, name).click(); }
     void start() { press("startButton"); }
     void clear() { press("clearButton"); }
     void chart() { press("compareButton"); }
@@ -50,16 +50,16 @@ protected:
     QString shownIndex()
     {
         click(0, -1);
-        return message.caption().mid(lab4::text::kRayIndex.toString().size());
+        return message.text().mid(lab4::text::kRayIndex.toString().size());
     }
 };
 
 TEST_F(Lab4Window, LoadsWithTheExampleAndABlankPicture)
 {
-    EXPECT_EQ(message.caption(), lab4::text::kExample);
+    EXPECT_EQ(message.text(), lab4::text::kExample);
     EXPECT_EQ(radius.text(), QStringLiteral("60"));
     EXPECT_EQ(result.text(), QString());  // no placeholder in the result box
-    PictureBox& strip = named<PictureBox>(lab, "rainbowStrip");
+    PictureWidget& strip = named<PictureWidget>(lab, "rainbowStrip");
     EXPECT_TRUE(strip.isVisibleTo(&lab));
     EXPECT_EQ(picture.userRect(), (UserRect{-100, -100, 100, 100}));
     EXPECT_FALSE(colourIn(picture, -100, -100, 99, 99, kBlack));
@@ -87,7 +87,7 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     EXPECT_EQ(result.text(), lab4::text::kEnterData);
 
     enter(upper);
-    EXPECT_EQ(message.caption(), lab4::text::kPressStart);
+    EXPECT_EQ(message.text(), lab4::text::kPressStart);
     EXPECT_TRUE(colourNear(picture, 25, -16.58, kCyan));      // O to A = (50, −33.17)
     EXPECT_TRUE(colourNear(picture, 70, -46.4, kCyan));       // beyond A
     EXPECT_TRUE(colourNear(picture, 25, -33.17, kRed));       // the leg AE
@@ -97,7 +97,7 @@ TEST_F(Lab4Window, EnterStepsBuildTheConstruction)
     EXPECT_TRUE(colourNear(picture, -17, 24.72, kCyan));  // O to C = (−34, 49.44)
     EXPECT_TRUE(colourNear(picture, -17, 49.44, kRed));   // the leg CD
     EXPECT_EQ(result.text(), QStringLiteral("n = 1,47"));
-    EXPECT_EQ(message.caption(), lab4::text::kPressStart);
+    EXPECT_EQ(message.text(), lab4::text::kPressStart);
     EXPECT_EQ(shownIndex(), QStringLiteral("1,47"));
 
     // Enter builds, only "Пуск" stores: the chart after one "Пуск" has one row.
@@ -151,7 +151,7 @@ TEST_F(Lab4Window, LegsLongerThanTheRadiusWarnAndDrawNothing)
             enter(c.step == 2 ? upper : lower);
             EXPECT_TRUE(picture.image() == before);
         }
-        EXPECT_EQ(message.caption(), lab4::text::kLegTooLong);
+        EXPECT_EQ(message.text(), lab4::text::kLegTooLong);
         EXPECT_FALSE(colourIn(picture, -100, -100, 99, 99, kCyan));
         EXPECT_FALSE(result.text().contains(QStringLiteral("nan")) || result.text().contains(QStringLiteral("inf")));
         // Nothing stored: a chart has no row to draw.
@@ -165,13 +165,13 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
     prism();  // the prism runs, then "Пуск" replaces it
     clear();
     start();
-    EXPECT_FALSE(named<PictureBox>(lab, "rainbowStrip").isVisibleTo(&lab));
+    EXPECT_FALSE(named<PictureWidget>(lab, "rainbowStrip").isVisibleTo(&lab));
     EXPECT_EQ(picture.colourAt(-90, -60), kWhite);  // the construction again, not the grey prism
     EXPECT_EQ(result.text(), lab4::text::kEnterData);  // clearing emptied the boxes
 
     inputs(QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34"));
     start();
-    EXPECT_EQ(message.caption(), lab4::text::kInMillimetres);
+    EXPECT_EQ(message.text(), lab4::text::kInMillimetres);
     EXPECT_EQ(result.text(), QStringLiteral("n = 1,47"));
     EXPECT_TRUE(colourNear(picture, 25, -16.58, kCyan));
     EXPECT_TRUE(colourNear(picture, -17, 49.44, kRed));
@@ -188,7 +188,7 @@ TEST_F(Lab4Window, StartBuildsTheWholeConstruction)
 TEST_F(Lab4Window, MouseRaysRefractReflectAndFillTheBoxes)
 {
     click(50, -30);
-    EXPECT_EQ(message.caption(), QStringLiteral("Ход лучей для данного значения n = 1,5"));  // the first ray
+    EXPECT_EQ(message.text(), QStringLiteral("Ход лучей для данного значения n = 1,5"));  // the first ray
     EXPECT_EQ(radius.text(), QStringLiteral("58,3"));
     EXPECT_EQ(upper.text(), QStringLiteral("50"));
     EXPECT_EQ(lower.text(), QStringLiteral("-33,4"));
@@ -231,10 +231,10 @@ TEST_F(Lab4Window, ClearingLeavesTheBareAxes)
 
 TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
 {
-    named<HScrollBar>(lab, "prismSpeedBar").setValue(10);
+    named<ScrollBar>(lab, "prismSpeedBar").setValue(10);
     prism();
-    EXPECT_EQ(named<CommandButton>(lab, "clearButton").caption(), lab4::text::kStop);
-    EXPECT_TRUE(named<PictureBox>(lab, "rainbowStrip").isVisibleTo(&lab));
+    EXPECT_EQ(named<Button>(lab, "clearButton").caption(), lab4::text::kStop);
+    EXPECT_TRUE(named<PictureWidget>(lab, "rainbowStrip").isVisibleTo(&lab));
     EXPECT_EQ(picture.colourAt(-290, 290), kGrey);
     EXPECT_TRUE(colourIn(picture, -100, -5, 100, 0, kBlack));  // the first frame is drawn at once
 
@@ -263,7 +263,7 @@ TEST_F(Lab4Window, PrismRunsAtTheSpeedSetAndEndsWithStart)
     EXPECT_EQ(picture.colourAt(1.40, 8.5), kGreen);
 
     clear();
-    EXPECT_EQ(named<CommandButton>(lab, "clearButton").caption(), lab4::text::kStop);  // clearing keeps it
+    EXPECT_EQ(named<Button>(lab, "clearButton").caption(), lab4::text::kStop);  // clearing keeps it
 }
 
 TEST_F(Lab4Window, ChartComparesTheMeasurements)
@@ -314,11 +314,11 @@ TEST_F(Lab4Window, MeanAfterThePrismCountsMeasurementsOnly)
 TEST_F(Lab4Window, NavigationHelpAndBadge)
 {
     press("helpButton");
-    EXPECT_EQ(message.caption(), lab4::text::kHelp);
-    EXPECT_TRUE(message.caption().contains(QStringLiteral("сделайте вывод. Нажмите «Пуск»")));
+    EXPECT_EQ(message.text(), lab4::text::kHelp);
+    EXPECT_TRUE(message.text().contains(QStringLiteral("сделайте вывод. Нажмите «Пуск»")));
 
     lab.showInFront();
-    QTest::mouseClick(&named<ImageBox>(lab, "badge"), Qt::LeftButton);
+    QTest::mouseClick(&named<ImageView>(lab, "badge"), Qt::LeftButton);
     EXPECT_TRUE(forms->get<AboutWindow>().isVisible());
     QTest::mouseClick(&lab, Qt::LeftButton, {}, QPoint(733, 560));  // below "Справка"
     EXPECT_FALSE(lab.isVisible());

@@ -37,7 +37,7 @@ QRgb at(const QImage& image, int x, int y) { return image.pixel(10 + x, 10 + y) 
 TEST(ControlColours, AColouredButtonIsAFlatFaceWithAThinBorderThickerWithTheFocus)
 {
     Parent parent;
-    auto* button = new CommandButton(QString(), &parent.widget);
+    auto* button = new Button(QString(), &parent.widget);
     button->setGeometry(10, 10, 100, 40);
     button->setFocusPolicy(Qt::StrongFocus);
     const QRgb face = qRgb(0xC0, 0xFF, 0xFF);

@@ -78,7 +78,7 @@ protected:
 
 TEST_F(Paste, MultiLineBoxSurvivesEveryClipboard)
 {
-    auto* box = new MultiLineTextBox(QStringLiteral("60"), &window);
+    auto* box = new TextArea(QStringLiteral("60"), &window);
     box->setGeometry(0, 0, 200, 100);
     box->show();
     for (const ClipboardCase& c : kClipboards) {
@@ -100,9 +100,9 @@ TEST_F(Paste, MultiLineBoxSurvivesEveryClipboard)
 
 TEST_F(Paste, MultiLineBoxTakesPlainTextAndRaisesChange)
 {
-    auto* box = new MultiLineTextBox(QString(), &window);
+    auto* box = new TextArea(QString(), &window);
     int changes = 0;
-    QObject::connect(box, &MultiLineTextBox::textChanged, box, [&] { ++changes; });
+    QObject::connect(box, &TextArea::textChanged, box, [&] { ++changes; });
     QGuiApplication::clipboard()->setText(QStringLiteral("1,5\r\n2"));
     box->paste();
     EXPECT_EQ(box->text(), QStringLiteral("1,5\n2"));
@@ -111,9 +111,9 @@ TEST_F(Paste, MultiLineBoxTakesPlainTextAndRaisesChange)
 
 TEST_F(Paste, MultiLineBoxTypingStopsAtMaximumButProgramTextsDoNot)
 {
-    auto* box = new MultiLineTextBox(QString(), &window);
+    auto* box = new TextArea(QString(), &window);
     QList<int> keys;
-    QObject::connect(box, &MultiLineTextBox::keyPressed, box, [&](int key) { keys << key; });
+    QObject::connect(box, &TextArea::keyPressed, box, [&](int key) { keys << key; });
     QTest::keyClicks(box, QString(40, QLatin1Char('5')));
     EXPECT_EQ(box->text(), QString(kNumberFieldMaxLength, QLatin1Char('5')));
     QTest::keyClick(box, Qt::Key_Return);
@@ -134,7 +134,7 @@ TEST_F(Paste, MultiLineBoxTypingStopsAtMaximumButProgramTextsDoNot)
 
 TEST_F(Paste, NumberFieldKeepsThirtyTwoCharacters)
 {
-    auto* box = new TextBox(QStringLiteral("1"), &window);
+    auto* box = new TextField(QStringLiteral("1"), &window);
     for (const ClipboardCase& c : kClipboards) {
         SCOPED_TRACE(c.name);
         box->setText(QString());

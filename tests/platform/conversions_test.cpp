@@ -76,7 +76,7 @@ TEST(Conversions, PictureLabels)
     EXPECT_EQ(labelText(0.5f), QStringLiteral(" 0,5 "));
 }
 
-TEST(Conversions, Val)
+TEST(Conversions, LeadingNumber)
 {
     const std::pair<const char*, double> cases[] = {
         {"", 0},       {",", 0},     {"0.45", 0.45}, {"0,45", 0},     {" 1 500", 1500}, {"2,5", 2},
@@ -84,7 +84,7 @@ TEST(Conversions, Val)
         {"1e", 1},     {"+4", 4},
     };
     for (auto [text, value] : cases)
-        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(text)), value) << text;
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(text)), value) << text;
 }
 
 // The largest doubles are written with 15 digits as ±1.79769313486232E+308, just beyond
@@ -95,8 +95,8 @@ TEST(Conversions, TheLargestDoublesReadBack)
     constexpr double largest = std::numeric_limits<double>::max();
     for (double value : {largest, -largest})
         EXPECT_EQ(readTyped(toText(value)).value, value) << toText(value).toStdString();
-    EXPECT_EQ(Val(QStringLiteral("1.79769313486233E+308")), 0.0);
-    EXPECT_EQ(Val(QStringLiteral("1e309")), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("1.79769313486233E+308")), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("1e309")), 0.0);
     EXPECT_FALSE(readTyped(QStringLiteral("-1e400")).complete);
     EXPECT_EQ(readTyped(QStringLiteral("-1e400")).value, 0.0);
 }
@@ -125,7 +125,7 @@ TEST(Conversions, TypedNumbers)
         EXPECT_DOUBLE_EQ(typedNumber(QString::fromUtf8(c.text)), c.value) << c.text;
     }
     // Only the comma is new: Val still stops at it.
-    EXPECT_DOUBLE_EQ(Val(QStringLiteral("0,02")), 0.0);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("0,02")), 0.0);
 }
 
 TEST(Conversions, TextAgainstNumber)
@@ -143,10 +143,8 @@ TEST(Conversions, TextAgainstNumber)
     setDecimalSeparator(QLatin1Char(','));
 }
 
-TEST(Conversions, IntAndRounding)
+TEST(Conversions, RoundingHalfToEven)
 {
-    EXPECT_EQ(Int(-2.5), -3);
-    EXPECT_EQ(Int(2.9), 2);
     const std::pair<double, int> rounding[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2},
                                                {-0.6, -1}};
     for (auto [value, expected] : rounding)

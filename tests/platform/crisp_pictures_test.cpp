@@ -108,7 +108,7 @@ protected:
         Window& w = forms->get<Window>();
         w.showInFront();
         w.resize(Zoom{factor, {}}.size(w.designSize()));
-        auto& badge = named<ImageBox>(w, "badge");
+        auto& badge = named<ImageView>(w, "badge");
         EXPECT_TRUE(QTest::qWaitFor([&] { return badge.raster().width() == std::lround(100 * w.zoom().factor); }, 1000))
             << factor;
         return w;
@@ -120,16 +120,16 @@ TEST_F(CrispWindow, ImageBoxesAndButtonFacesFollowTheZoom)
     for (double factor : {1.5, 2.0}) {
         MainWindow& main = showAt<MainWindow>(factor);
         const double f = main.zoom().factor;
-        const ImageBox& badge = named<ImageBox>(main, "badge");
+        const ImageView& badge = named<ImageView>(main, "badge");
         EXPECT_EQ(badge.raster(), resources::badge().atScale(f)) << factor;
-        PictureBox& strip = named<PictureBox>(main, "spectrumPicture");
+        PictureWidget& strip = named<PictureWidget>(main, "spectrumPicture");
         // The strip is painted with as many pixels as it is shown at (without the keyboard marker).
         strip.clearFocus();
         EXPECT_EQ(strip.grab().toImage().convertToFormat(QImage::Format_RGB32), resources::mainSpectrum().at(strip.size()))
             << factor;
 
         Workbench& bench = showAt<Workbench>(factor);
-        const auto& face = *named<CommandButton>(bench, "spectrumPassButton").findChild<ImageBox*>();
+        const auto& face = *named<Button>(bench, "spectrumPassButton").findChild<ImageView*>();
         const double g = bench.zoom().factor;
         EXPECT_EQ(face.raster().size(), PictureSource::scaled(QSize(96, 7), g)) << factor;
         EXPECT_FALSE(madeOfBlocks(face.raster())) << factor;

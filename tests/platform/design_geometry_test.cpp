@@ -19,14 +19,14 @@ struct DesignRow {
 
 struct WindowDesign {
     const char* window;
-    std::function<Form&(Forms&)> open;
+    std::function<Window&(WindowRegistry&)> open;
     std::vector<DesignRow> rows;
 };
 
 template <class W>
-std::function<Form&(Forms&)> opener()
+std::function<Window&(WindowRegistry&)> opener()
 {
-    return [](Forms& forms) -> Form& { return forms.get<W>(); };
+    return [](WindowRegistry& forms) -> Window& { return forms.get<W>(); };
 }
 
 // The workbench's design is written from its inner size, 993 × 567 pixels.
@@ -77,7 +77,7 @@ TEST_F(DesignGeometry, EveryWindowShowsItsControlsWhereTheDesignPutsThem)
 {
     for (const WindowDesign& design : kDesigns) {
         SCOPED_TRACE(design.window);
-        Form& window = design.open(*forms);
+        Window& window = design.open(*forms);
         window.showInFront();
         QApplication::processEvents();
         for (const DesignRow& row : design.rows) {
@@ -118,7 +118,7 @@ QStringList controlsCutOff(const QWidget& window)
 
 TEST_F(DesignGeometry, EveryControlOfEveryWindowLiesInsideItsWindowAtEveryFactor)
 {
-    for (Form* window : every_window::create(*forms, services)) {
+    for (Window* window : every_window::create(*forms, services)) {
         SCOPED_TRACE(window->metaObject()->className());
         window->showInFront();
         for (double factor : {1.0, 1.5, 0.8}) {

@@ -2,7 +2,7 @@
 // The controls and windows by keyboard: Tab never trapped, reading order, first focus,
 // Enter on buttons, display-only text boxes, scroll bars and pictures by key.
 
-#include "platform/form.h"
+#include "platform/window.h"
 #include "support/every_window.h"
 #include "support/window_fixture.h"
 
@@ -20,48 +20,48 @@ struct BlankScene final : Scene {
 };
 
 // A window with one control of each kind, laid out in three rows.
-class KeyboardWindow final : public Form {
+class KeyboardWindow final : public Window {
 public:
-    explicit KeyboardWindow(Forms& forms) : Form(forms, QStringLiteral("Проба"), {600, 400})
+    explicit KeyboardWindow(WindowRegistry& forms) : Window(forms, QStringLiteral("Проба"), {600, 400})
     {
-        leave = new CommandButton(QStringLiteral("Выход"), this);
+        leave = new Button(QStringLiteral("Выход"), this);
         leave->setLeaves(true);
         place(leave, {0, 0, 100, 30});
-        start = new CommandButton(QStringLiteral("Пуск"), this);
+        start = new Button(QStringLiteral("Пуск"), this);
         place(start, {120, 4, 100, 30});
-        reading = new MultiLineTextBox(QStringLiteral("Условие задачи"), this);
+        reading = new TextArea(QStringLiteral("Условие задачи"), this);
         place(reading, {240, 0, 200, 100});
-        typing = new MultiLineTextBox(QStringLiteral("60"), this);
+        typing = new TextArea(QStringLiteral("60"), this);
         place(typing, {0, 120, 100, 30});
-        connect(typing, &MultiLineTextBox::keyPressed, this, [this](int) { ++typedKeys; });
-        line = new TextBox(QStringLiteral("50"), this);
+        connect(typing, &TextArea::keyPressed, this, [this](int) { ++typedKeys; });
+        line = new TextField(QStringLiteral("50"), this);
         place(line, {120, 120, 100, 30});
-        bar = new HScrollBar(1, 10, 3, this);
+        bar = new ScrollBar(1, 10, 3, this);
         place(bar, {240, 120, 200, 20});
         check = new CheckBox(QStringLiteral("Спектр"), this);
         place(check, {0, 200, 100, 20});
         for (int k = 0; k < 3; ++k) {
-            options[k] = new OptionButton(QString::number(k + 1), this);
+            options[k] = new RadioButton(QString::number(k + 1), this);
             place(options[k], {120 + 60.0 * k, 200, 53, 20});
         }
-        picture = new PictureBox(this);
+        picture = new PictureWidget(this);
         place(picture, {0, 240, 200, 100});
         picture->showScene(&scene);
-        connect(picture, &PictureBox::pressed, this, [this] { ++pictureClicks; });
+        connect(picture, &PictureWidget::pressed, this, [this] { ++pictureClicks; });
         // A picture that only shows something stays out of the Tab order.
-        emblem = new PictureBox(this);
+        emblem = new PictureWidget(this);
         place(emblem, {240, 240, 100, 100});
     }
-    CommandButton* leave;
-    CommandButton* start;
-    MultiLineTextBox* reading;
-    MultiLineTextBox* typing;
-    TextBox* line;
-    HScrollBar* bar;
+    Button* leave;
+    Button* start;
+    TextArea* reading;
+    TextArea* typing;
+    TextField* line;
+    ScrollBar* bar;
     CheckBox* check;
-    OptionButton* options[3];
-    PictureBox* picture;
-    PictureBox* emblem;
+    RadioButton* options[3];
+    PictureWidget* picture;
+    PictureWidget* emblem;
     BlankScene scene;
     int pictureClicks = 0;
     int typedKeys = 0;
@@ -95,8 +95,8 @@ TEST_F(Keyboard, FocusStartsOnTheFirstControlThatDoesNotLeave)
 TEST_F(Keyboard, OnlyTheExitButtonsOfTheProgramAreMarkedAsLeaving)
 {
     QStringList leaving;
-    for (Form* window : every_window::create(*forms, services))
-        for (const CommandButton* button : window->findChildren<CommandButton*>())
+    for (Window* window : every_window::create(*forms, services))
+        for (const Button* button : window->findChildren<Button*>())
             if (button->leaves())
                 leaving << QStringLiteral("%1.%2").arg(QLatin1String(window->metaObject()->className()), button->objectName());
     leaving.sort();
@@ -146,7 +146,7 @@ TEST_F(Keyboard, OnlyABoxTheWindowListensToTakesTypedKeys)
 TEST_F(Keyboard, EnterAndSpacePressTheFocusedButton)
 {
     KeyboardWindow& w = shown();
-    QSignalSpy clicks(w.start, &CommandButton::clicked);
+    QSignalSpy clicks(w.start, &Button::clicked);
     w.start->setFocus();
     QTest::keyClick(w.start, Qt::Key_Return);
     QTest::keyClick(w.start, Qt::Key_Enter, Qt::KeypadModifier);
@@ -172,7 +172,7 @@ TEST_F(Keyboard, ScrollBarAnswersKeysWithOneChangePerStep)
     ASSERT_TRUE(w.bar->hasFocus());
     for (const Case& c : cases) {
         w.bar->setValue(c.from);
-        QSignalSpy changes(w.bar, &HScrollBar::valueChanged);
+        QSignalSpy changes(w.bar, &ScrollBar::valueChanged);
         QTest::keyClick(w.bar, c.key);
         EXPECT_EQ(w.bar->value(), c.to) << "key " << c.key;
         EXPECT_EQ(changes.count(), c.from == c.to ? 0 : 1) << "key " << c.key;
@@ -182,9 +182,9 @@ TEST_F(Keyboard, ScrollBarAnswersKeysWithOneChangePerStep)
 TEST_F(Keyboard, ArrowsChooseTheNextVisibleOptionAndReportItSelected)
 {
     KeyboardWindow& w = shown();
-    QSignalSpy first(w.options[0], &OptionButton::selected);
-    QSignalSpy second(w.options[1], &OptionButton::selected);
-    QSignalSpy third(w.options[2], &OptionButton::selected);
+    QSignalSpy first(w.options[0], &RadioButton::selected);
+    QSignalSpy second(w.options[1], &RadioButton::selected);
+    QSignalSpy third(w.options[2], &RadioButton::selected);
     w.options[0]->setFocus();
     QTest::keyClick(w.options[0], Qt::Key_Right);
     EXPECT_TRUE(w.options[1]->hasFocus());
@@ -205,9 +205,9 @@ TEST_F(Keyboard, ArrowsChooseTheNextVisibleOptionAndReportItSelected)
 TEST_F(Keyboard, PictureMarkerClicksWhereTheMouseWouldAtTheSamePixel)
 {
     KeyboardWindow& w = shown();
-    QSignalSpy downs(w.picture, &PictureBox::pressed);
-    QSignalSpy ups(w.picture, &PictureBox::released);
-    QSignalSpy clicks(w.picture, &PictureBox::clicked);
+    QSignalSpy downs(w.picture, &PictureWidget::pressed);
+    QSignalSpy ups(w.picture, &PictureWidget::released);
+    QSignalSpy clicks(w.picture, &PictureWidget::clicked);
     w.picture->setFocus(Qt::TabFocusReason);
     const QPoint centre = w.picture->rect().center();
     // Right 3, Shift+Right 10, Up 1, Page Down 10.

@@ -31,7 +31,7 @@ protected:
         check = new CheckBox(QStringLiteral("Спектр"), &window);
         check->setGeometry(10, 10, 120, 20);
         for (int k = 0; k < 3; ++k) {
-            options[k] = new OptionButton(QString::number(k + 1), &window);
+            options[k] = new RadioButton(QString::number(k + 1), &window);
             options[k]->setGeometry(10 + 60 * k, 50, 50, 20);
         }
         window.show();
@@ -40,7 +40,7 @@ protected:
     }
     QWidget window;
     CheckBox* check;
-    OptionButton* options[3];
+    RadioButton* options[3];
 };
 
 TEST_F(ValueEvents, CheckBoxRaisesOneClickPerChangeFromAnySource)
@@ -75,24 +75,24 @@ TEST_F(ValueEvents, OptionRaisesOneClickWhenChosenFromAnySource)
     struct Source {
         const char* name;
         int target;
-        std::function<void(OptionButton*)> choose;
+        std::function<void(RadioButton*)> choose;
     };
     const Source sources[] = {
-        {"mouse", 1, [](OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10)); }},
-        {"Space", 0, [](OptionButton* o) {
+        {"mouse", 1, [](RadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10)); }},
+        {"Space", 0, [](RadioButton* o) {
              o->setFocus();
              QTest::keyClick(o, Qt::Key_Space);
          }},
-        {"program", 2, [](OptionButton* o) { o->setChecked(true); }},
+        {"program", 2, [](RadioButton* o) { o->setChecked(true); }},
         {"accessible toggle", 1,
-         [](OptionButton* o) { accessibleAction(o, QAccessibleActionInterface::toggleAction()); }},
+         [](RadioButton* o) { accessibleAction(o, QAccessibleActionInterface::toggleAction()); }},
     };
     for (const Source& s : sources) {
-        QSignalSpy chosen(options[s.target], &OptionButton::selected);
+        QSignalSpy chosen(options[s.target], &RadioButton::selected);
         std::vector<std::unique_ptr<QSignalSpy>> others;
-        for (OptionButton* o : options)
+        for (RadioButton* o : options)
             if (o != options[s.target])
-                others.push_back(std::make_unique<QSignalSpy>(o, &OptionButton::selected));
+                others.push_back(std::make_unique<QSignalSpy>(o, &RadioButton::selected));
         s.choose(options[s.target]);
         EXPECT_TRUE(options[s.target]->isChecked()) << s.name;
         EXPECT_EQ(chosen.count(), 1) << s.name;
@@ -110,9 +110,9 @@ TEST(AccessibleNames, ReadoutsButtonsAndPicturesHaveNames)
     readout->setCaption(QStringLiteral("656 нм"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Name), QStringLiteral("656 нм"));
 
-    auto* picture = new PictureBox(&window);
+    auto* picture = new PictureWidget(&window);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name).isEmpty());
-    auto* button = new CommandButton(QStringLiteral("Пуск"), &window);
+    auto* button = new Button(QStringLiteral("Пуск"), &window);
     button->setCaption(QStringLiteral("Стоп"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), QStringLiteral("Стоп"));
 }

@@ -63,11 +63,11 @@ class ZoomedWindow : public WindowTest {
 protected:
     MainWindow& main() { return forms->get<MainWindow>(); }
     // Shows the main window at a factor of its design and waits for its pictures to settle.
-    PictureBox& showAt(double factor)
+    PictureWidget& showAt(double factor)
     {
         main().showInFront();
         main().resize(Zoom{factor, {}}.size(main().designSize()));
-        auto& strip = named<PictureBox>(main(), "spectrumPicture");
+        auto& strip = named<PictureWidget>(main(), "spectrumPicture");
         EXPECT_TRUE(waitFor([&] { return std::abs(strip.width() - strip.designSize().width() * factor) < 1; })) << factor;
         return strip;
     }
@@ -86,7 +86,7 @@ TEST_F(ZoomedWindow, ControlsAndFontsScaleByOneFactor)
         EXPECT_NEAR(exit.width(), exitAtOne.width() * f, 1) << factor;
         EXPECT_NEAR(exit.bottom(), exitAtOne.bottom() * f, 2) << factor;
         EXPECT_NEAR(named<Label>(main(), "titleLabel").font().pixelSize(), titlePixels * f, 1) << factor;
-        EXPECT_EQ(named<PictureBox>(main(), "spectrumPicture").designSize(), QSize(577, 382)) << "design pixels";
+        EXPECT_EQ(named<PictureWidget>(main(), "spectrumPicture").designSize(), QSize(577, 382)) << "design pixels";
     }
     // Wider than the design's proportions: the height decides and the content is centred.
     main().resize(main().designSize().width() * 3, main().designSize().height());
@@ -103,11 +103,11 @@ TEST_F(ZoomedWindow, APickReadsTheSameAtEveryFactor)
         double nm;
     } picks[] = {{10, 380 + 10.0 / 577 * 380}, {300, 380 + 300.0 / 577 * 380}, {570, 380 + 570.0 / 577 * 380}};
     for (double factor : {0.8, 1.0, 1.5, 2.0}) {
-        PictureBox& strip = showAt(factor);
+        PictureWidget& strip = showAt(factor);
         const double f = double(strip.width()) / strip.designSize().width();
         QTest::mouseClick(&strip, Qt::RightButton, {}, QPoint(5, 5));  // the first pick's rectangle
         for (const auto& pick : picks) {
-            QSignalSpy pressed(&strip, &PictureBox::pressed);
+            QSignalSpy pressed(&strip, &PictureWidget::pressed);
             const QPoint at(static_cast<int>(std::lround(pick.designX * f)), static_cast<int>(std::lround(100 * f)));
             QTest::mouseClick(&strip, Qt::LeftButton, {}, at);
             ASSERT_EQ(pressed.size(), 1);
@@ -123,10 +123,10 @@ TEST_F(ZoomedWindow, APickReadsTheSameAtEveryFactor)
 TEST_F(ZoomedWindow, KeyboardMarkerMovesInDesignPixels)
 {
     for (double factor : {1.0, 2.0}) {
-        PictureBox& strip = showAt(factor);
+        PictureWidget& strip = showAt(factor);
         strip.setFocus();
         QTest::keyClick(&strip, Qt::Key_Home);
-        QSignalSpy pressed(&strip, &PictureBox::pressed);
+        QSignalSpy pressed(&strip, &PictureWidget::pressed);
         for (int k = 0; k < 5; ++k)
             QTest::keyClick(&strip, Qt::Key_Right);
         const UserRect r = strip.userRect();

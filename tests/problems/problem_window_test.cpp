@@ -25,8 +25,8 @@ QString startText(const problems::ProblemBank& bank)
 const QColor kRedText(255, 0, 0);
 const QColor kBlackText(0, 0, 0);
 
-QColor textColour(const MultiLineTextBox* box) { return box->palette().color(QPalette::Text); }
-int textPixels(const MultiLineTextBox* box) { return box->font().pixelSize(); }
+QColor textColour(const TextArea* box) { return box->palette().color(QPalette::Text); }
+int textPixels(const TextArea* box) { return box->font().pixelSize(); }
 QString answer(const problems::ProblemBank& bank, int variant, int problem)
 {
     return QString::fromUtf8(problems::expectedAnswer(bank, variant, problem));
@@ -36,36 +36,36 @@ QString answer(const problems::ProblemBank& bank, int variant, int problem)
 struct ProblemControls {
     explicit ProblemControls(ProblemSetWindow& w)
         : window(&w),
-          text(&named<MultiLineTextBox>(w, "problemText")),
-          start(&named<CommandButton>(w, "startButton")),
-          check(&named<CommandButton>(w, "checkButton")),
-          additional(&named<CommandButton>(w, "additionalButton")),
-          help(&named<CommandButton>(w, "helpButton")),
-          exit(&named<CommandButton>(w, "exitButton")),
+          text(&named<TextArea>(w, "problemText")),
+          start(&named<Button>(w, "startButton")),
+          check(&named<Button>(w, "checkButton")),
+          additional(&named<Button>(w, "additionalButton")),
+          help(&named<Button>(w, "helpButton")),
+          exit(&named<Button>(w, "exitButton")),
           resultHeading(&named<Label>(w, "resultHeadingLabel")),
           result(&named<Label>(w, "resultLabel")),
           variant(&named<Label>(w, "variantLabel")),
           constants(&named<Label>(w, "constantsLabel")),
-          frame(&named<Frame>(w, "problemsFrame")),
-          badge(&named<ImageBox>(w, "badge"))
+          frame(&named<GroupBox>(w, "problemsFrame")),
+          badge(&named<ImageView>(w, "badge"))
     {
         for (int k = 1; k <= 5; ++k)
-            options.push_back(&named<OptionButton>(w, QStringLiteral("problem%1Option").arg(k).toLatin1().constData()));
+            options.push_back(&named<RadioButton>(w, QStringLiteral("problem%1Option").arg(k).toLatin1().constData()));
     }
     ProblemSetWindow* window;
-    MultiLineTextBox* text;
-    CommandButton* start;
-    CommandButton* check;
-    CommandButton* additional;
-    CommandButton* help;
-    CommandButton* exit;
+    TextArea* text;
+    Button* start;
+    Button* check;
+    Button* additional;
+    Button* help;
+    Button* exit;
     Label* resultHeading;
     Label* result;
     Label* variant;
     Label* constants;
-    Frame* frame;
-    ImageBox* badge;
-    std::vector<OptionButton*> options;
+    GroupBox* frame;
+    ImageView* badge;
+    std::vector<RadioButton*> options;
 };
 
 // A problem-set window with the bank it runs.
@@ -119,7 +119,7 @@ protected:
     void recordTexts(const ProblemControls& w)
     {
         auto texts = std::make_shared<QStringList>();
-        QObject::connect(w.text, &MultiLineTextBox::textChanged, w.text, [texts, box = w.text] {
+        QObject::connect(w.text, &TextArea::textChanged, w.text, [texts, box = w.text] {
             texts->append(box->text());
         });
         recorded_ = texts;
@@ -153,8 +153,8 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
         SCOPED_TRACE(c.title);
         EXPECT_EQ(w.window->windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(w.start->caption(), QString::fromUtf8(c.start));
-        EXPECT_EQ(w.constants->caption(), QString::fromUtf8(c.constantsAfterLoad));
-        EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));
+        EXPECT_EQ(w.constants->text(), QString::fromUtf8(c.constantsAfterLoad));
+        EXPECT_EQ(w.variant->text(), QStringLiteral("Вариант"));
         EXPECT_EQ(w.variant->textColor(), qRgb(255, 0, 0));
         EXPECT_EQ(w.exit->caption(), QStringLiteral("Выход"));
         EXPECT_EQ(w.check->caption(), QStringLiteral("Проверить"));
@@ -168,7 +168,7 @@ TEST_F(ProblemWindowTest, LoadStateAndCaptionsOfEachWindow)
                                  "введите ответ в требуемых единицах без наименования, затем смотрите результат.")
                       .arg(QString::fromUtf8(c.start)));
         EXPECT_EQ(textPixels(w.text), programFont(14).pixelSize());
-        EXPECT_EQ(w.resultHeading->caption(), QStringLiteral("Результат ответа"));
+        EXPECT_EQ(w.resultHeading->text(), QStringLiteral("Результат ответа"));
         EXPECT_EQ(w.frame->title(), QStringLiteral("Задачи"));
     }
 }
@@ -180,15 +180,15 @@ TEST_F(ProblemWindowTest, ConstantsLabelAlternatesItsTwoTexts)
         const QString second = QString::fromUtf8(bank->constantsTexts[1]);
         for (const QString& expected : {first, second, first}) {
             QTest::mouseClick(w.constants, Qt::LeftButton);
-            EXPECT_EQ(w.constants->caption(), expected) << titleOf(w);
+            EXPECT_EQ(w.constants->text(), expected) << titleOf(w);
         }
         // The variant label is no constants label.
         QTest::mouseClick(w.variant, Qt::LeftButton);
-        EXPECT_EQ(w.constants->caption(), first);
+        EXPECT_EQ(w.constants->text(), first);
     }
-    EXPECT_EQ(open<WaveOpticsProblems>().constants->caption(),
+    EXPECT_EQ(open<WaveOpticsProblems>().constants->text(),
               QStringLiteral("Модуль заряда электрона e = 1,6 * Е-19 Кл. Константы, кликай мышкой"));
-    EXPECT_TRUE(open<QuantumProblems>().constants->caption().startsWith(QStringLiteral("Постоянная Планка")));
+    EXPECT_TRUE(open<QuantumProblems>().constants->text().startsWith(QStringLiteral("Постоянная Планка")));
 }
 
 TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
@@ -198,20 +198,20 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
         const problems::ProblemBank& bank = *bankPointer;
         services.prompts.clear();
         start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
-        EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 1"));
+        EXPECT_EQ(w.variant->text(), QStringLiteral("Вариант 1"));
         EXPECT_EQ(w.text->text(), startText(bank));
         for (int k = 1; k <= 4; ++k) {
             solve(w, k, answer(bank, 1, k));
             EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, k)));
-            EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
+            EXPECT_EQ(w.result->text(), QStringLiteral("Верно!"));
             EXPECT_EQ(w.result->textColor(), qRgb(255, 0, 0));
             EXPECT_TRUE(w.check->isHidden()) << k;
         }
         solve(w, 5, answer(bank, 1, 5) + QLatin1Char('1'));
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Ошибка"));
+        EXPECT_EQ(w.result->text(), QStringLiteral("Ошибка"));
         EXPECT_EQ(w.result->textColor(), kBlack);
         EXPECT_FALSE(w.check->isHidden());
-        for (OptionButton* o : w.options)
+        for (RadioButton* o : w.options)
             EXPECT_TRUE(o->isHidden());
         EXPECT_EQ(services.prompts,
                   QStringList({QStringLiteral("Ваше имя?"), QStringLiteral("выберите № варианта (1 или 2) или введите 3"),
@@ -220,7 +220,7 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
                                QStringLiteral("Ответ к задаче № 5")}));
 
         w.check->click();
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 4; ошибок — 1"));
+        EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 4; ошибок — 1"));
         EXPECT_EQ(w.result->textColor(), qRgb(255, 0, 0));
         EXPECT_EQ(w.text->text(), QStringLiteral("Аня Оценка 4; ошибок — 1"));
         EXPECT_EQ(textColour(w.text), kRedText);
@@ -234,11 +234,11 @@ TEST_F(ProblemWindowTest, WholePassWithCheckAndAdditionalProblem)
         EXPECT_EQ(w.text->text(), QString::fromUtf8(problems::problemText(bank, 1, 6)));
         EXPECT_EQ(textColour(w.text), kBlackText);
         EXPECT_EQ(textPixels(w.text), programFont(14).pixelSize());
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
+        EXPECT_EQ(w.result->text(), QStringLiteral("Верно!"));
         EXPECT_TRUE(w.additional->isHidden());
 
         w.check->click();
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 5; ошибок — 1"));
+        EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 5; ошибок — 1"));
         EXPECT_TRUE(w.additional->isHidden());
     }
 }
@@ -253,14 +253,14 @@ TEST_F(ProblemWindowTest, AdditionalProblemCanBeAnsweredAgainWhileTheMarkIsBelow
     for (int k = 1; k <= 5; ++k)
         solve(w, k, answers[k - 1]);
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 3; ошибок — 2"));
+    EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 3; ошибок — 2"));
     for (const char* additional : {"39", "37"}) {
         services.scriptInput({QString::fromUtf8(additional)});
         w.additional->click();
         runQueuedCalls();
         w.check->click();
     }
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 4; ошибок — 2"));
+    EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 4; ошибок — 2"));
     EXPECT_EQ(w.text->text(), QStringLiteral("Петя Оценка 4; ошибок — 2"));
     EXPECT_FALSE(w.additional->isHidden());
 }
@@ -277,10 +277,10 @@ TEST_F(ProblemWindowTest, ThirdStartOfAVariantIsRefusedAndAskedAgain)
                                              QStringLiteral("выберите № варианта (1 или 2) или введите 3"),
                                              QStringLiteral("выберите № варианта (1 или 2) или введите 3")}));
     EXPECT_TRUE(recorded().contains(QStringLiteral("Вы использовали все попытки для варианта 1")));
-    EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 2"));
+    EXPECT_EQ(w.variant->text(), QStringLiteral("Вариант 2"));
     EXPECT_FALSE(w.options[2]->isHidden());
     solve(w, 2, QStringLiteral("965 7*\u0415-36"));
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!"));
+    EXPECT_EQ(w.result->text(), QStringLiteral("Верно!"));
 
     // Variant 2 typed with a leading space counts as variant 2; the refusal quotes it as typed.
     start(w, {QStringLiteral("Аня"), QStringLiteral(" 2")});
@@ -308,7 +308,7 @@ TEST_F(ProblemWindowTest, CancellingTheVariantAlwaysLetsThePupilOut)
         // A cancelled variant box: nothing starts, the options stay as they are.
         start(w, {QStringLiteral("Аня")});
         EXPECT_EQ(w.text->text(), notAVariant);
-        EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант"));
+        EXPECT_EQ(w.variant->text(), QStringLiteral("Вариант"));
         EXPECT_TRUE(w.options[0]->isHidden());
         EXPECT_FALSE(w.options[1]->isHidden());
         // ... and the remaining problems ask nothing until a variant is started.
@@ -371,7 +371,7 @@ TEST_F(ProblemWindowTest, WithoutAnAcceptedVariantOnlyWaveOpticsProblemOneAsks)
         else
             choose(w, c.problem);
         EXPECT_EQ(services.prompts.size(), c.asks ? 1 : 0);
-        EXPECT_EQ(w.result->caption(), c.asks ? QStringLiteral("Верно!") : QString());
+        EXPECT_EQ(w.result->text(), c.asks ? QStringLiteral("Верно!") : QString());
         EXPECT_EQ(w.text->text(), c.asks ? QString::fromUtf8(problems::problemText(bank, 2, 1)) : before);
         EXPECT_TRUE(w.options[0]->isHidden() || c.problem != 1);
         EXPECT_TRUE(w.check->isHidden());
@@ -383,8 +383,8 @@ TEST_F(ProblemWindowTest, VariantThreeAtTheFirstStartKeepsTheOptions)
     const ProblemControls w = open<WaveOpticsProblems>();
     start(w, {QStringLiteral("Аня"), QStringLiteral("3")});
     EXPECT_EQ(w.text->text(), QStringLiteral("На сегодня всё! Жми «Выход»"));
-    EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 3"));
-    for (OptionButton* o : w.options)
+    EXPECT_EQ(w.variant->text(), QStringLiteral("Вариант 3"));
+    for (RadioButton* o : w.options)
         EXPECT_FALSE(o->isHidden());
 }
 
@@ -396,20 +396,20 @@ TEST_F(ProblemWindowTest, SecondPassKeepsTheCheckButtonAndCountsBySlot)
     for (int k = 1; k <= 5; ++k)
         solve(w, k, answer(bank, 1, k));
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 5; ошибок — 0"));
+    EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 5; ошибок — 0"));
     EXPECT_TRUE(w.additional->isHidden());
 
     start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
-    for (OptionButton* o : w.options)
+    for (RadioButton* o : w.options)
         EXPECT_FALSE(o->isHidden() || o->isChecked());
     EXPECT_FALSE(w.check->isHidden());
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 5; ошибок — 0"));  // the start leaves it
+    EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 5; ошибок — 0"));  // the start leaves it
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 0; ошибок — 0"));
+    EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 0; ошибок — 0"));
     solve(w, 3, answer(bank, 1, 3));
     solve(w, 5, answer(bank, 1, 5));
     w.check->click();
-    EXPECT_EQ(w.result->caption(), QStringLiteral("Оценка 0; ошибок — 2"));
+    EXPECT_EQ(w.result->text(), QStringLiteral("Оценка 0; ошибок — 2"));
 }
 
 TEST_F(ProblemWindowTest, ExitHelpAndAbout)
@@ -436,7 +436,7 @@ TEST_F(ProblemWindowTest, ExitHelpAndAbout)
     const ProblemControls again = open<QuantumProblems>();
     EXPECT_EQ(again.window, w.window);
     EXPECT_TRUE(w.options[0]->isHidden());
-    EXPECT_EQ(w.variant->caption(), QStringLiteral("Вариант 2"));
+    EXPECT_EQ(w.variant->text(), QStringLiteral("Вариант 2"));
     for (int k = 2; k <= 5; ++k) {
         EXPECT_TRUE(w.check->isHidden()) << k;
         solve(w, k, answer(bank, 2, k));
@@ -454,6 +454,6 @@ TEST_F(ProblemWindowTest, ADecimalCommaAnswersLikeAPoint)
     for (const char* given : {"0.08", "0,08"}) {
         start(w, {QStringLiteral("Аня"), QStringLiteral("1")});
         solve(w, 4, QString::fromUtf8(given));
-        EXPECT_EQ(w.result->caption(), QStringLiteral("Верно!")) << given;
+        EXPECT_EQ(w.result->text(), QStringLiteral("Верно!")) << given;
     }
 }

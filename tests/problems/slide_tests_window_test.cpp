@@ -21,24 +21,24 @@ protected:
         return forms->get<SlideTests>();
     }
 
-    static HScrollBar& slideBar(const SlideTests& t) { return named<HScrollBar>(t, "slideBar"); }
+    static ScrollBar& slideBar(const SlideTests& t) { return named<ScrollBar>(t, "slideBar"); }
     static CheckBox& box(const SlideTests& t, int k)
     {
         return named<CheckBox>(t, QStringLiteral("answerBox%1").arg(k).toLatin1().constData());
     }
-    static ImageBox& slide(const SlideTests& t, int n)
+    static ImageView& slide(const SlideTests& t, int n)
     {
-        return named<ImageBox>(t, QStringLiteral("slide%1Image").arg(n).toLatin1().constData());
+        return named<ImageView>(t, QStringLiteral("slide%1Image").arg(n).toLatin1().constData());
     }
-    static CommandButton& enter(const SlideTests& t) { return buttonCaptioned(t, QStringLiteral("Ввод ответа")); }
-    static CommandButton& result(const SlideTests& t) { return buttonCaptioned(t, QStringLiteral("Результат")); }
-    static MultiLineTextBox& message(const SlideTests& t) { return named<MultiLineTextBox>(t, "messageText"); }
+    static Button& enter(const SlideTests& t) { return buttonCaptioned(t, QStringLiteral("Ввод ответа")); }
+    static Button& result(const SlideTests& t) { return buttonCaptioned(t, QStringLiteral("Результат")); }
+    static TextArea& message(const SlideTests& t) { return named<TextArea>(t, "messageText"); }
 
     // Chooses a slide with the scroll bar; the slide already chosen is chosen again by
     // moving away and back.
     static void choose(SlideTests& t, int slide)
     {
-        HScrollBar& bar = slideBar(t);
+        ScrollBar& bar = slideBar(t);
         if (bar.value() == slide)
             bar.setValue(slide == bar.maximum() ? slide - 1 : slide + 1);
         bar.setValue(slide);
@@ -82,7 +82,7 @@ TEST_F(SlideTestsWindow, OpensOnSlideOneAndChoosesSlides)
         EXPECT_EQ(slide(t, n).geometry(), slide(t, 1).geometry());
         EXPECT_EQ(slide(t, n).raster().size(), slide(t, n).size());
     }
-    const ImageBox& arrows = named<ImageBox>(t, "arrowsImage");
+    const ImageView& arrows = named<ImageView>(t, "arrowsImage");
     EXPECT_EQ(arrows.raster().size(), arrows.size());
 }
 

@@ -28,7 +28,7 @@
 namespace {
 
 // The only window named here: the home window, whose buttons lead everywhere else.
-Form& openHome(Forms& forms) { return forms.get<MainWindow>(); }
+Window& openHome(WindowRegistry& forms) { return forms.get<MainWindow>(); }
 
 constexpr unsigned kDefaultSeed = 20261209;
 constexpr int kDefaultEvents = 3000;
@@ -146,10 +146,10 @@ protected:
         return found.isEmpty() ? nullptr : found.at(below(static_cast<int>(found.size())));
     }
 
-    Form* anyWindow()
+    Window* anyWindow()
     {
         const auto& all = forms->created();
-        Form* window = all.at(static_cast<std::size_t>(below(static_cast<int>(all.size()))));
+        Window* window = all.at(static_cast<std::size_t>(below(static_cast<int>(all.size()))));
         if (!window->isVisible() && chance(30))
             window->showInFront();
         return window;
@@ -169,7 +169,7 @@ protected:
         }
     }
 
-    void clickButtonsOf(Form* window)
+    void clickButtonsOf(Window* window)
     {
         for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
             // A button may hide its window (the home window's do): show it again for the next.
@@ -191,7 +191,7 @@ protected:
         while (opened < forms->created().size()) {
             const std::size_t known = forms->created().size();
             for (std::size_t i = opened; i < known; ++i) {
-                Form* window = forms->created().at(i);
+                Window* window = forms->created().at(i);
                 window->showInFront();
                 clickButtonsOf(window);
             }
@@ -199,7 +199,7 @@ protected:
         }
     }
 
-    void mouseAt(Form* window)
+    void mouseAt(Window* window)
     {
         if (!window->isVisible() || window->width() <= 0 || window->height() <= 0)
             return;
@@ -276,7 +276,7 @@ protected:
     void step()
     {
         scriptAnswers();
-        Form* window = anyWindow();
+        Window* window = anyWindow();
         const int action = below(100);
         if (action < 30)
             mouseAt(window);
@@ -305,7 +305,7 @@ protected:
     // (the workbench's values into the calculator and Lab 6) carries them as typed.
     void rememberPupilTexts()
     {
-        for (Form* window : forms->created())
+        for (Window* window : forms->created())
             for (const QWidget* w : window->findChildren<QWidget*>())
                 if (editedByPupil(w))
                     pupilTexts.insert(shownText(w));
@@ -315,7 +315,7 @@ protected:
     void expectNothingGarbled(int stepNumber)
     {
         rememberPupilTexts();
-        for (Form* window : forms->created()) {
+        for (Window* window : forms->created()) {
             if (!window->isVisible())
                 continue;
             for (const QWidget* w : window->findChildren<QWidget*>()) {
@@ -355,7 +355,7 @@ TEST_F(RandomInput, EveryWindowSurvivesAndShowsNoGarbage)
         expectNothingGarbled(i);
     }
     // Every window still answers: it shows, draws, and takes clicks on its buttons.
-    for (Form* window : forms->created()) {
+    for (Window* window : forms->created()) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         window->showInFront();
         QCoreApplication::processEvents();

@@ -21,9 +21,9 @@ T& named(const QWidget& window, const char* name)
 }
 
 // The command button with this caption.
-inline CommandButton& buttonCaptioned(const QWidget& window, const QString& caption)
+inline Button& buttonCaptioned(const QWidget& window, const QString& caption)
 {
-    for (CommandButton* b : window.findChildren<CommandButton*>())
+    for (Button* b : window.findChildren<Button*>())
         if (b->caption() == caption)
             return *b;
     throw std::runtime_error("no button captioned " + caption.toStdString());

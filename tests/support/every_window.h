@@ -10,7 +10,7 @@
 #include "labs/gas_spectra_window.h"
 #include "labs/grating_lab.h"
 #include "labs/refraction_lab.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
 #include "waves/wave_window.h"
@@ -22,7 +22,7 @@ namespace every_window {
 using Home = MainWindow;
 
 // Creates every window (hidden) and returns them in creation order, the home window first.
-inline std::vector<Form*> create(Forms& forms, JournalAccess& journals)
+inline std::vector<Window*> create(WindowRegistry& forms, JournalAccess& journals)
 {
     forms.get<Home>();
     forms.get<Workbench>();

@@ -10,7 +10,7 @@
 
 class ShownPicture {
 public:
-    explicit ShownPicture(const PictureBox& box) : box_(box) {}
+    explicit ShownPicture(const PictureWidget& box) : box_(box) {}
     // The picture painted now, at the box's design size.
     SceneImage painted() const { return SceneImage(*box_.scene(), box_.designSize()); }
     QImage image() const { return painted().image(); }
@@ -20,7 +20,7 @@ public:
     QPointF toUser(QPointF pixel) const { return userRect().toUser(pixel, QSizeF(box_.designSize())); }
 
 private:
-    const PictureBox& box_;
+    const PictureWidget& box_;
 };
 
 // Whether a pixel within `reach` pixels of the point shows the colour.

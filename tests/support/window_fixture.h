@@ -4,7 +4,7 @@
 
 #include "app/app_navigator.h"
 #include "support/fake_services.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,11 +27,11 @@ protected:
     void restartWindows()
     {
         forms.reset();
-        forms = std::make_unique<Forms>(services);
+        forms = std::make_unique<WindowRegistry>(services);
         navigator = std::make_unique<AppNavigator>(*forms, services);
     }
 
     FakeServices services;
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<WindowRegistry> forms;
     std::unique_ptr<AppNavigator> navigator;
 };

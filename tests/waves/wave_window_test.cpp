@@ -27,10 +27,10 @@ protected:
         return w;
     }
     const WaveModel& model() { return window().model(); }
-    CommandButton& button(const char* name) { return named<CommandButton>(window(), name); }
+    Button& button(const char* name) { return named<Button>(window(), name); }
     QWidget& graph() { return named<QWidget>(window(), "graph"); }
     QImage field() { return named<QWidget>(window(), "fieldPicture").grab().toImage(); }
-    QString caption(const char* label) { return named<Label>(window(), label).caption(); }
+    QString caption(const char* label) { return named<Label>(window(), label).text(); }
     // A widget point of the graph at a position on the screen, mm.
     QPoint graphPoint(double mm)
     {
@@ -46,9 +46,9 @@ TEST_F(WaveWindowTest, TheWorkbenchOpensItWithItsWavelengthAndPeriodByKeyboard)
 {
     Workbench& bench = forms->get<Workbench>();
     bench.showInFront();
-    named<HScrollBar>(bench, "wavelengthBar").setValue(650);
-    named<TextBox>(bench, "periodText").setText(QStringLiteral("0,02"));
-    auto& waves = named<CommandButton>(bench, "wavesButton");
+    named<ScrollBar>(bench, "wavelengthBar").setValue(650);
+    named<TextField>(bench, "periodText").setText(QStringLiteral("0,02"));
+    auto& waves = named<Button>(bench, "wavesButton");
     waves.setFocus();
     QTest::keyClick(&waves, Qt::Key_Return);
 
@@ -61,9 +61,9 @@ TEST_F(WaveWindowTest, TheWorkbenchOpensItWithItsWavelengthAndPeriodByKeyboard)
     EXPECT_EQ(caption("periodLabel"), QStringLiteral("d = 0,02 мм"));
 
     // From then on the window keeps its own values; no period typed keeps its own period.
-    named<HScrollBar>(bench, "wavelengthBar").setValue(400);
+    named<ScrollBar>(bench, "wavelengthBar").setValue(400);
     EXPECT_EQ(w.model().wavelengthNm(), 650);
-    named<TextBox>(bench, "periodText").setText(QStringLiteral("абв"));
+    named<TextField>(bench, "periodText").setText(QStringLiteral("абв"));
     waves.click();
     EXPECT_EQ(w.model().wavelengthNm(), 400);
     EXPECT_DOUBLE_EQ(w.model().slits().periodMm, 0.02);
@@ -87,7 +87,7 @@ TEST_F(WaveWindowTest, PausedNothingRunsAndAStepMovesOneFrame)
     EXPECT_EQ(field(), stepped) << "a step is one frame, not a start";
 
     // Slow steps are smaller.
-    named<OptionButton>(window(), "slowOption").click();
+    named<RadioButton>(window(), "slowOption").click();
     const double slowBefore = model().phase();
     button("stepButton").click();
     EXPECT_NEAR(model().phase() - slowBefore, waves::phaseStep(waves::Speed::Slow), 1e-12);
@@ -163,11 +163,11 @@ TEST_F(WaveWindowTest, ReadoutListsTheMaximaAndIsAnnouncedWhenItChanges)
     EXPECT_TRUE(heard().startsWith(QStringLiteral("Максимумы при λ = 500 нм, мм: k = 0: 0; k = ±1: ±25; k = ±2: ±50,3; ")))
         << heard().toStdString();
 
-    named<HScrollBar>(window(), "wavelengthBar").setValue(600);
+    named<ScrollBar>(window(), "wavelengthBar").setValue(600);
     EXPECT_TRUE(heard().startsWith(QStringLiteral("Максимумы при λ = 600 нм, мм: k = 0: 0; k = ±1: ±30,1; ")));
     EXPECT_EQ(heard(), caption("ordersLabel"));
     // L moves the maxima too; the formula's lines and white light do not.
-    named<HScrollBar>(window(), "distanceBar").setValue(10);
+    named<ScrollBar>(window(), "distanceBar").setValue(10);
     EXPECT_TRUE(heard().contains(QStringLiteral("k = ±1: ±60,1; ")));
     const QString atOneMetre = heard();
     named<CheckBox>(window(), "formulaCheck").setChecked(true);
@@ -175,6 +175,6 @@ TEST_F(WaveWindowTest, ReadoutListsTheMaximaAndIsAnnouncedWhenItChanges)
     EXPECT_EQ(heard(), atOneMetre);
 
     // One slit: the minima, where a·sin φ = k·λ (a = 0,002 mm, L = 1 m: sin φ = 0,3).
-    named<OptionButton>(window(), "slits1Option").click();
+    named<RadioButton>(window(), "slits1Option").click();
     EXPECT_TRUE(heard().startsWith(QStringLiteral("Минимумы при λ = 600 нм, мм: k = ±1: ±314,5; "))) << heard().toStdString();
 }

@@ -15,10 +15,10 @@ protected:
     // The workbench's fields as a measurement left them, before the calculator loads.
     static Workbench& measured(Workbench& bench)
     {
-        named<TextBox>(bench, "periodText").setText(QStringLiteral("0.01"));
-        named<TextBox>(bench, "legYText").setText(QStringLiteral("25"));
-        named<TextBox>(bench, "legXText").setText(QStringLiteral("500"));
-        named<TextBox>(bench, "orderText").setText(QStringLiteral("1"));
+        named<TextField>(bench, "periodText").setText(QStringLiteral("0.01"));
+        named<TextField>(bench, "legYText").setText(QStringLiteral("25"));
+        named<TextField>(bench, "legXText").setText(QStringLiteral("500"));
+        named<TextField>(bench, "orderText").setText(QStringLiteral("1"));
         return bench;
     }
 
@@ -40,9 +40,9 @@ protected:
     }
     int inkOnWindow() { return inkOnLine(); }
 
-    CommandButton& benchButton() { return named<CommandButton>(bench, "calculatorButton"); }
-    TextBox& text(const char* name) { return named<TextBox>(calc, name); }
-    void press(const char* name) { named<CommandButton>(calc, name).click(); }
+    Button& benchButton() { return named<Button>(bench, "calculatorButton"); }
+    TextField& text(const char* name) { return named<TextField>(calc, name); }
+    void press(const char* name) { named<Button>(calc, name).click(); }
 
     Workbench& bench = measured(forms->get<Workbench>());
     GratingCalculator& calc = forms->get<GratingCalculator>();
@@ -66,8 +66,8 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
     press("computeButton");
     EXPECT_EQ(text("resultText").text(), QStringLiteral("0,5 мкм"));
 
-    named<TextBox>(bench, "legYText").setText(QStringLiteral("30"));
-    named<TextBox>(bench, "orderText").setText(QStringLiteral("2"));
+    named<TextField>(bench, "legYText").setText(QStringLiteral("30"));
+    named<TextField>(bench, "orderText").setText(QStringLiteral("2"));
     benchButton().click();
     EXPECT_EQ(text("legYText").text(), QStringLiteral("30"));
     EXPECT_EQ(text("countText").text(), QStringLiteral("2"));
@@ -96,7 +96,7 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
     press("showAllButton");  // the count is 0: nothing to list
     EXPECT_EQ(inkOnWindow(), 0);
 
-    named<TextBox>(bench, "legYText").setText(QStringLiteral("40"));
+    named<TextField>(bench, "legYText").setText(QStringLiteral("40"));
     benchButton().click();
     EXPECT_EQ(text("countText").text(), QStringLiteral("1"));
 }
@@ -180,7 +180,7 @@ TEST_F(CalculatorWindow, ClosingWithoutAMeasurementRestartsTheCount)
         // The list shows line 1 only while the count read by "=" stands.
         press("showAllButton");
         EXPECT_EQ(inkOnLine(1) > 0, !c.restarts) << c.text6;
-        EXPECT_EQ(named<Label>(bench, "taskLabel").caption(), c.restarts ? QStringLiteral("1") : QStringLiteral("Задание")) << c.text6;
+        EXPECT_EQ(named<Label>(bench, "taskLabel").text(), c.restarts ? QStringLiteral("1") : QStringLiteral("Задание")) << c.text6;
     }
 }
 

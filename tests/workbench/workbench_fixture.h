@@ -25,19 +25,19 @@ protected:
     }
     Workbench& wb() { return forms->get<Workbench>(); }
 
-    CommandButton& button(const char* name) { return named<CommandButton>(wb(), name); }
+    Button& button(const char* name) { return named<Button>(wb(), name); }
     void press(const char* name) { button(name).click(); }
     Label& label(const char* name) { return named<Label>(wb(), name); }
-    TextBox& text(const char* name) { return named<TextBox>(wb(), name); }
-    PictureBox& picture(const char* name) { return named<PictureBox>(wb(), name); }
+    TextField& text(const char* name) { return named<TextField>(wb(), name); }
+    PictureWidget& picture(const char* name) { return named<PictureWidget>(wb(), name); }
     CheckBox& spectrumCheck() { return named<CheckBox>(wb(), "spectrumCheck"); }
     Label& readout() { return label("readoutLabel"); }
-    QString readoutText() { return readout().caption(); }
+    QString readoutText() { return readout().text(); }
 
     // The widget pixel under a user point of a picture.
     QPoint pixelOf(const char* name, double x, double y)
     {
-        PictureBox& p = picture(name);
+        PictureWidget& p = picture(name);
         const QPointF at = p.userRect().toPixel({x, y}, QSizeF(p.size()));
         return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
     }
@@ -45,7 +45,7 @@ protected:
     // user point the picture reports for that pixel.
     QPointF clickAt(const char* name, double x, double y)
     {
-        PictureBox& p = picture(name);
+        PictureWidget& p = picture(name);
         const QPoint pixel = p.userRect().toPixel({x, y}, QSizeF(p.size())).toPoint();
         QTest::mouseClick(&p, Qt::LeftButton, {}, pixel);
         return p.userRect().toUser(QPointF(pixel), QSizeF(p.size()));
@@ -67,7 +67,7 @@ protected:
                     return true;
         return false;
     }
-    void setWavelength(int nm) { named<HScrollBar>(wb(), "wavelengthBar").setValue(nm); }
+    void setWavelength(int nm) { named<ScrollBar>(wb(), "wavelengthBar").setValue(nm); }
 };
 
 // Readable texts in failure messages.

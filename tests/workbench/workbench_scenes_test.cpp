@@ -21,14 +21,14 @@ TEST_F(WorkbenchTest, InterferenceAndDiffractionTakeTheDrawing)
     Workbench& f = open();
     setWavelength(500);
     press("interferenceButton");
-    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода волн  при интерференции света"));
+    EXPECT_EQ(label("taskLabel").text(), QStringLiteral("Схема хода волн  при интерференции света"));
     EXPECT_FALSE(button("spectrumPassButton").isEnabled());
     EXPECT_FALSE(spectrumCheck().isChecked());
     EXPECT_FALSE(picture("upperStrip").isVisibleTo(&f));
     EXPECT_EQ(at(800, -100), kLightBlue);  // the first-order maximum at λ/5
 
     press("diffractionButton");
-    EXPECT_EQ(label("taskLabel").caption(), QStringLiteral("Схема хода лучей  при дифракции света"));
+    EXPECT_EQ(label("taskLabel").text(), QStringLiteral("Схема хода лучей  при дифракции света"));
     EXPECT_EQ(at(750, -workbench::diffractionMarkY(500)), spectral(500));
     // "Спектр" ticked: the marks of every wavelength shown stay and build a spectrum.
     spectrumCheck().click();
@@ -96,7 +96,7 @@ TEST_F(WorkbenchTest, ClicksOnTheDrawnSpectrum)
     open();
     press("researchButton");
     press("spectrumPassButton");
-    EXPECT_EQ(label("taskLabel").caption(),
+    EXPECT_EQ(label("taskLabel").text(),
               QStringLiteral("Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите "
                              "катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от "
                              "спектра. Сравните с числом вверху."));
@@ -144,8 +144,8 @@ TEST_F(WorkbenchTest, StripPickAndLegGiveTheSameWavelengthInTheCalculator)
 
     press("calculatorButton");
     const GratingCalculator& calculator = forms->get<GratingCalculator>();
-    named<CommandButton>(calculator, "computeButton").click();
-    EXPECT_EQ(named<TextBox>(calculator, "resultText").text(), workbench::surfaceReadoutText(nm));
+    named<Button>(calculator, "computeButton").click();
+    EXPECT_EQ(named<TextField>(calculator, "resultText").text(), workbench::surfaceReadoutText(nm));
     f.showInFront();
 }
 
@@ -160,7 +160,7 @@ TEST_F(WorkbenchTest, ADecimalCommaReadsLikeAPoint)
         text("legXText").setText(QStringLiteral("400") + s + QStringLiteral("0"));
         text("orderText").setText(QStringLiteral("2") + s + QStringLiteral("0"));
         press("researchButton");
-        EXPECT_TRUE(label("taskLabel").caption().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен 0,02 мм")));
+        EXPECT_TRUE(label("taskLabel").text().contains(QStringLiteral("спектре 2-го порядка. Период решётки равен 0,02 мм")));
         // The strips stand where this grating sends their rays: a row stands for its wavelength.
         const double picked = clickAt("lowerStrip", 510, 569.3).y();
         const int nm = static_cast<int>(picked);
@@ -212,7 +212,7 @@ TEST_F(WorkbenchTest, RaysOfAPickLandOnThePickedRowOfTheStripForEveryPeriod)
                 SCOPED_TRACE(QStringLiteral("d %1, %2 %3 nm").arg(QString::fromUtf8(g.period), QString::fromUtf8(strip)).arg(nm).toStdString());
                 const double picked = clickAt(strip, 510, nm + 0.5).y();
                 // The row of the wavelength on the strip, as a point of the drawing.
-                const PictureBox& box = picture(strip);
+                const PictureWidget& box = picture(strip);
                 const double rowPixel = box.y() + box.userRect().toPixel({0, picked}, QSizeF(box.size())).y();
                 const double rowY = picture("drawing").userRect().toUser({0, rowPixel}, QSizeF(picture("drawing").size())).y();
                 EXPECT_TRUE(near(750, rowY, spectral(picked))) << "no ray mark at y " << rowY;

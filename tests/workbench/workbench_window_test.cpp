@@ -13,10 +13,10 @@
 TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
 {
     Workbench& f = open();
-    EXPECT_EQ(label("wavelengthLabel").caption(), QStringLiteral("0,759"));
-    EXPECT_EQ(label("wavelengthUnitLabel").caption(), QStringLiteral("мкм"));
-    EXPECT_EQ(label("legYLabel").caption(), QStringLiteral("Y мм"));
-    EXPECT_EQ(label("legXLabel").caption(), QStringLiteral("X мм"));
+    EXPECT_EQ(label("wavelengthLabel").text(), QStringLiteral("0,759"));
+    EXPECT_EQ(label("wavelengthUnitLabel").text(), QStringLiteral("мкм"));
+    EXPECT_EQ(label("legYLabel").text(), QStringLiteral("Y мм"));
+    EXPECT_EQ(label("legXLabel").text(), QStringLiteral("X мм"));
     EXPECT_EQ(text("legXText").text(), QStringLiteral("500"));
     EXPECT_EQ(button("calculatorButton").caption(), QStringLiteral("Калькулятор"));
     EXPECT_EQ(button("pauseButton").caption(), QStringLiteral("Стоп"));
@@ -34,7 +34,7 @@ TEST_F(WorkbenchTest, OpensWithTheResearchSceneRunning)
     EXPECT_EQ(readout().backgroundColor(), kWhite);
     EXPECT_EQ(text("legYText").text(), QString());
     EXPECT_TRUE(
-        label("taskLabel").caption().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен 0,01 мм.")));
+        label("taskLabel").text().contains(QStringLiteral("спектре 1-го порядка. Период решётки равен 0,01 мм.")));
 }
 
 TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
@@ -48,7 +48,7 @@ TEST_F(WorkbenchTest, AGrownWindowKeepsItsDesignAndRestartsResearchOnceSettled)
     };
     EXPECT_EQ(button("clearButton").pos(), fromCorner(-133, -53));
     EXPECT_EQ(label("taskLabel").pos(), fromCorner(-933, -102));
-    QSignalSpy settled(&f, &Form::sizeSettled);
+    QSignalSpy settled(&f, &Window::sizeSettled);
     for (int step = 1; step <= 10; ++step)
         f.resize(f.width() + 10, f.height() + 4);
     QCoreApplication::sendPostedEvents();
@@ -75,13 +75,13 @@ TEST_F(WorkbenchTest, ScrollBarSpectrumSetsTheWavelength)
     // The picture is 100 pixels for 381..759 nm: 3.78 nm a pixel, rounded half to even.
     for (const Case c : {Case{600, 600, "0,6"}, Case{604, 604, "0,604"}, Case{381.2, 381, "0,381"}}) {
         clickAt("scrollSpectrum", c.x, 25);
-        EXPECT_EQ(named<HScrollBar>(f, "wavelengthBar").value(), c.value) << c.x;
-        EXPECT_EQ(label("wavelengthLabel").caption(), QString::fromUtf8(c.label));
+        EXPECT_EQ(named<ScrollBar>(f, "wavelengthBar").value(), c.value) << c.x;
+        EXPECT_EQ(label("wavelengthLabel").text(), QString::fromUtf8(c.label));
         EXPECT_EQ(f.model().wavelength(), c.value);
     }
     // A real click near the picture's right end: 381 + 99/100 · (759 − 381).
     QTest::mouseClick(&picture("scrollSpectrum"), Qt::LeftButton, {}, QPoint(99, 10));
-    EXPECT_EQ(named<HScrollBar>(f, "wavelengthBar").value(), 755);
+    EXPECT_EQ(named<ScrollBar>(f, "wavelengthBar").value(), 755);
 }
 
 TEST_F(WorkbenchTest, TheSpectrumBoxShowsTheStrips)
@@ -190,6 +190,6 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     // The scene goes on while the window is hidden.
     EXPECT_TRUE(f.model().running());
 
-    QTest::mouseClick(&named<ImageBox>(f, "badge"), Qt::LeftButton);
+    QTest::mouseClick(&named<ImageView>(f, "badge"), Qt::LeftButton);
     EXPECT_EQ(recorder.calls.last(), QStringLiteral("showAbout"));
 }

@@ -60,14 +60,14 @@ std::vector<int> mixtureCheckBoxes(int mixtureNumber)
     return boxes;
 }
 
-int mixtureNumber(double random) { return static_cast<int>(num::Int(random * kMixtureCount)) + 1; }
+int mixtureNumber(double random) { return static_cast<int>(std::floor(random * kMixtureCount)) + 1; }
 
 QString slitCaption(int slitWidth)
 {
     return QCoreApplication::translate("GasSpectraWindow", "Ширина щели коллиматора %1 мм").arg(num::toText(slitWidth / 10.0));
 }
 
-float clickedWavelength(double x) { return static_cast<float>(num::Int(std::abs(x))); }
+float clickedWavelength(double x) { return static_cast<float>(std::floor(std::abs(x))); }
 
 QString readout(float wavelength, const QString& colourName)
 {

@@ -90,7 +90,7 @@ bool isBlank(QChar c)
 
 bool isAsciiDigit(QChar c) { return c.isDigit() && c.unicode() < 128; }
 
-// Reads a leading number the way Val does: blanks anywhere are skipped, then an optional
+// Reads a leading number the way leadingNumber does: blanks anywhere are skipped, then an optional
 // sign, digits with at most one decimal separator, and an optional exponent ("E" or "D"
 // with a signed integer). `commaToo` lets a comma separate the fraction as a point does.
 TypedNumber scanNumber(const QString& text, bool commaToo)
@@ -179,7 +179,7 @@ QString labelText(double value) { return signedLabel(value < 0, toText(value)); 
 QString labelText(float value) { return signedLabel(value < 0, toText(value)); }
 QString labelText(int value) { return signedLabel(value < 0, toText(value)); }
 
-double Val(const QString& text) { return scanNumber(text, false).value; }
+double leadingNumber(const QString& text) { return scanNumber(text, false).value; }
 
 TypedNumber readTyped(const QString& text) { return scanNumber(text, true); }
 
@@ -189,7 +189,6 @@ bool textEqualsNumber(const QString& text, double value)
     return typed.complete && typed.value == value;
 }
 
-double Int(double value) { return std::floor(value); }
 
 int roundHalfEven(double value)
 {

@@ -13,7 +13,7 @@
 namespace num {
 
 // The decimal separator of the language the texts are in (the comma of Russian), as the
-// registered source says: the program's services while windows exist (see Forms); the
+// registered source says: the program's services while windows exist (see WindowRegistry); the
 // comma when nothing is registered.
 QChar decimalSeparator();
 void setDecimalSeparatorSource(std::function<QChar()> source);
@@ -48,14 +48,14 @@ QString labelText(int value);
 // Text to number, tolerant: blanks anywhere are ignored, reading stops at the first
 // character that does not fit (a comma included); no digit gives 0. For the program's
 // own texts; what a pupil or teacher types is read by readTyped.
-double Val(const QString& text);
+double leadingNumber(const QString& text);
 
-// A number as a pupil or a teacher types it into a field or an input box. Read as Val
+// A number as a pupil or a teacher types it into a field or an input box. Read as leadingNumber
 // reads, except that a comma is a decimal separator as well as a point: "0,02" and
 // "0.02" are the same number. The first comma or point separates the fraction; a second
 // one ends the number ("1,5.2" reads 1.5).
 struct TypedNumber {
-    double value = 0;       // 0 when the text starts with no number, as Val gives
+    double value = 0;       // 0 when the text starts with no number, as leadingNumber gives
     bool complete = false;  // the whole text is that number (blanks aside)
 };
 TypedNumber readTyped(const QString& text);
@@ -65,8 +65,6 @@ inline double typedNumber(const QString& text) { return readTyped(text).value; }
 // never equals one.
 bool textEqualsNumber(const QString& text, double value);
 
-// The largest whole number not above the value: Int(-2.5) is -3.
-double Int(double value);
 
 // Rounding into an integer: nearest, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int roundHalfEven(double value);

@@ -88,7 +88,7 @@ QString stripReadoutText(int measuredNm, const QString& colourName)
 
 QString surfaceReadoutText(int measuredNm)
 {
-    return num::toText(num::Int(measuredNm) / 1000.0) + text::micrometresAfterNumber;
+    return num::toText(std::floor(measuredNm) / 1000.0) + text::micrometresAfterNumber;
 }
 
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)

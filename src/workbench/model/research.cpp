@@ -88,7 +88,7 @@ std::optional<PickRays> Research::rays(const MeasurementFields& fields) const
     case Pick::Drawing:
         if (spectrumShown_)
             return std::nullopt;
-        return PickRays{static_cast<double>(static_cast<int>(num::Int(pickY_))), drawingColour_};
+        return PickRays{static_cast<double>(static_cast<int>(std::floor(pickY_))), drawingColour_};
     }
     return std::nullopt;
 }
@@ -118,7 +118,7 @@ std::optional<QString> Research::legText(const MeasurementFields& fields) const
     case Pick::Drawing:
         if (spectrumShown_)
             return std::nullopt;
-        return workbench::legText(static_cast<int>(num::Int(pickY_)), kDrawingUnitsPerMm, fields.secondOrder());
+        return workbench::legText(static_cast<int>(std::floor(pickY_)), kDrawingUnitsPerMm, fields.secondOrder());
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/form.h"
+#include "platform/window.h"
 
 #include "platform/control_names.h"
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 #include "platform/model/fonts.h"
 #include "platform/model/reading_order.h"
 #include "platform/navigator.h"
@@ -27,15 +27,15 @@ constexpr QSize kFrameAllowance(16, 40);
 
 // A control that may take the focus on its own: shown, enabled, and no button that ends or
 // leaves (one Space must not end the lesson).
-bool takesFocusUnasked(const Form& window, const QWidget* w)
+bool takesFocusUnasked(const Window& window, const QWidget* w)
 {
-    const auto* button = qobject_cast<const CommandButton*>(w);
+    const auto* button = qobject_cast<const Button*>(w);
     return w->isVisibleTo(&window) && w->isEnabled() && !(button && button->leaves());
 }
 
 }  // namespace
 
-Form::Form(Forms& forms, const QString& caption, QSize designSize)
+Window::Window(WindowRegistry& forms, const QString& caption, QSize designSize)
     : QWidget(nullptr), forms_(forms), designSize_(designSize)
 {
     setWindowTitle(caption);
@@ -50,18 +50,18 @@ Form::Form(Forms& forms, const QString& caption, QSize designSize)
     });
 }
 
-Form::~Form()
+Window::~Window()
 {
     // The controls go after the table of designs: they no longer report their end to it.
     for (QWidget* control : designs_.keys())
         disconnect(control, &QObject::destroyed, this, nullptr);
 }
 
-Services& Form::services() const { return forms_.services(); }
+Services& Window::services() const { return forms_.services(); }
 
-Navigator& Form::navigator() const { return forms_.navigator(); }
+Navigator& Window::navigator() const { return forms_.navigator(); }
 
-void Form::showInFront()
+void Window::showInFront()
 {
     if (!isVisible())
         fitScreen();
@@ -70,30 +70,30 @@ void Form::showInFront()
     activateWindow();
 }
 
-void Form::setBackgroundColor(QRgb c)
+void Window::setBackgroundColor(QRgb c)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(c));
     setPalette(p);
 }
 
-void Form::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+void Window::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
-Form::PlacedDesign& Form::designOf(QWidget* control)
+Window::PlacedDesign& Window::designOf(QWidget* control)
 {
     if (!designs_.contains(control))
         connect(control, &QObject::destroyed, this, [this, control] { designs_.remove(control); });
     return designs_[control];
 }
 
-void Form::place(QWidget* control, const QRectF& design)
+void Window::place(QWidget* control, const QRectF& design)
 {
     PlacedDesign& d = designOf(control);
     d.rect = design;
     showDesign(control, d);
 }
 
-void Form::setFontPoints(QWidget* control, double points, bool bold)
+void Window::setFontPoints(QWidget* control, double points, bool bold)
 {
     PlacedDesign& d = designOf(control);
     d.points = points;
@@ -101,7 +101,7 @@ void Form::setFontPoints(QWidget* control, double points, bool bold)
     showDesign(control, d);
 }
 
-QRectF Form::designRect(const QWidget* control) const
+QRectF Window::designRect(const QWidget* control) const
 {
     const auto found = designs_.constFind(const_cast<QWidget*>(control));
     if (found != designs_.constEnd() && found->rect)
@@ -109,19 +109,19 @@ QRectF Form::designRect(const QWidget* control) const
     return QRectF(control->geometry());
 }
 
-void Form::showDesign(QWidget* control, const PlacedDesign& design) const
+void Window::showDesign(QWidget* control, const PlacedDesign& design) const
 {
     if (design.rect) {
         control->setGeometry(zoom_.rect(*design.rect, control->parentWidget() == this));
         // A picture lays its frame out in design pixels, whatever its size on screen.
-        if (auto* picture = qobject_cast<PictureBox*>(control))
+        if (auto* picture = qobject_cast<PictureWidget*>(control))
             picture->setDesignSize(design.rect->size().toSize());
     }
     if (design.points > 0)
         control->setFont(programFont(zoom_.points(design.points), design.bold));
 }
 
-void Form::followZoom()
+void Window::followZoom()
 {
     const Zoom zoom = Zoom::fitting(designSize_, size());
     if (zoom == zoom_)
@@ -129,7 +129,7 @@ void Form::followZoom()
     zoom_ = zoom;
     setFont(programFont(zoom_.points(kFormPoints)));
     // The pictures first: a button lays its face out from its picture's size when it is resized.
-    for (ImageBox* picture : findChildren<ImageBox*>())
+    for (ImageView* picture : findChildren<ImageView*>())
         picture->setZoomFactor(zoom_.factor);
     // A copy: a control that answers its new size may place another one.
     const QHash<QWidget*, PlacedDesign> designs = designs_;
@@ -138,7 +138,7 @@ void Form::followZoom()
     update();
 }
 
-void Form::fitScreen()
+void Window::fitScreen()
 {
     const QScreen* shownOn = screen();
     if (shownOn == nullptr || isMaximized() || isFullScreen())
@@ -150,27 +150,27 @@ void Form::fitScreen()
     resize(Zoom::fitting(designSize_, available).size(designSize_));
 }
 
-void Form::rasterise()
+void Window::rasterise()
 {
     const double scale = zoom_.factor * devicePixelRatioF();
-    for (ImageBox* picture : findChildren<ImageBox*>())
+    for (ImageView* picture : findChildren<ImageView*>())
         picture->setRasterScale(scale);
 }
 
-void Form::followScreen()
+void Window::followScreen()
 {
     // Moved to a screen of another device pixel ratio, or the desktop's scale changed: the
     // pictures are drawn again for the new pixels. A hidden window gives its
     // native window back, so the shown one is connected each time it is shown.
     if (QWindow* shown = windowHandle()) {
-        connect(shown, &QWindow::screenChanged, this, &Form::followScreen, Qt::UniqueConnection);
+        connect(shown, &QWindow::screenChanged, this, &Window::followScreen, Qt::UniqueConnection);
         if (QScreen* on = shown->screen())
-            connect(on, &QScreen::logicalDotsPerInchChanged, this, &Form::rasterise, Qt::UniqueConnection);
+            connect(on, &QScreen::logicalDotsPerInchChanged, this, &Window::rasterise, Qt::UniqueConnection);
     }
     rasterise();
 }
 
-void Form::resizeEvent(QResizeEvent* event)
+void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     followZoom();
@@ -187,7 +187,7 @@ void Form::resizeEvent(QResizeEvent* event)
         arrangeTabOrder();
 }
 
-QList<QWidget*> Form::tabStops() const
+QList<QWidget*> Window::tabStops() const
 {
     QList<QWidget*> controls;
     std::vector<QRect> places;
@@ -203,14 +203,14 @@ QList<QWidget*> Form::tabStops() const
     return ordered;
 }
 
-void Form::arrangeTabOrder()
+void Window::arrangeTabOrder()
 {
     const QList<QWidget*> stops = tabStops();
     for (qsizetype k = 1; k < stops.size(); ++k)
         setTabOrder(stops[k - 1], stops[k]);
 }
 
-void Form::focusFirstControl()
+void Window::focusFirstControl()
 {
     for (QWidget* w : tabStops()) {
         if (takesFocusUnasked(*this, w)) {
@@ -220,7 +220,7 @@ void Form::focusFirstControl()
     }
 }
 
-void Form::askAfterReturn(QWidget* opener, std::function<void()> handler)
+void Window::askAfterReturn(QWidget* opener, std::function<void()> handler)
 {
     QMetaObject::invokeMethod(
         this,
@@ -235,7 +235,7 @@ void Form::askAfterReturn(QWidget* opener, std::function<void()> handler)
         Qt::QueuedConnection);
 }
 
-void Form::giveFocusBack(QWidget* opener)
+void Window::giveFocusBack(QWidget* opener)
 {
     if (!isVisible())
         return;  // the answer moved the pupil on to another window
@@ -250,7 +250,7 @@ void Form::giveFocusBack(QWidget* opener)
         focusFirstControl();
 }
 
-QWidget* Form::nextFocusAfter(QWidget* gone) const
+QWidget* Window::nextFocusAfter(QWidget* gone) const
 {
     const QList<QWidget*> stops = tabStops();
     const qsizetype at = stops.indexOf(gone);
@@ -266,7 +266,7 @@ QWidget* Form::nextFocusAfter(QWidget* gone) const
     return nullptr;
 }
 
-void Form::showEvent(QShowEvent* event)
+void Window::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     followScreen();
@@ -278,7 +278,7 @@ void Form::showEvent(QShowEvent* event)
     }
 }
 
-void Form::keyPressEvent(QKeyEvent* event)
+void Window::keyPressEvent(QKeyEvent* event)
 {
     // F11 toggles full screen; no control takes it, so it arrives here from any of them.
     if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
@@ -300,20 +300,20 @@ void Form::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void Form::mousePressEvent(QMouseEvent* event)
+void Window::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit backgroundClicked();
 }
 
-void Form::showScene(const Scene* scene)
+void Window::showScene(const Scene* scene)
 {
     scene_ = scene;
     update();
 }
 
-void Form::paintEvent(QPaintEvent* event)
+void Window::paintEvent(QPaintEvent* event)
 {
     if (scene_) {
         QWidget::paintEvent(event);
@@ -328,7 +328,7 @@ void Form::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
 }
 
-void Form::hideEvent(QHideEvent* event)
+void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // A hidden window gives its screen buffers back (a few megabytes each): classroom
@@ -340,7 +340,7 @@ void Form::hideEvent(QHideEvent* event)
     });
 }
 
-void Form::closeEvent(QCloseEvent* event)
+void Window::closeEvent(QCloseEvent* event)
 {
     if (isMainWindow()) {
         event->ignore();

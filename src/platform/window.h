@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The base of every window. A window exists at most once: the registry (Forms)
+// The base of every window. A window exists at most once: the registry (WindowRegistry)
 // creates it on first use and hands out the same object afterwards. Showing and
 // hiding keep its controls, drawings and values.
 
@@ -14,16 +14,16 @@
 #include <memory>
 #include <optional>
 
-class Forms;
+class WindowRegistry;
 class Navigator;
 class Services;
 
-class Form : public QWidget {
+class Window : public QWidget {
     Q_OBJECT
 public:
     // designSize: the inner area in design pixels (pixels at factor 1).
-    Form(Forms& forms, const QString& caption, QSize designSize);
-    ~Form() override;
+    Window(WindowRegistry& forms, const QString& caption, QSize designSize);
+    ~Window() override;
 
     // Showing brings the window to the front; hiding keeps its controls, drawings and values.
     void showInFront();
@@ -62,7 +62,7 @@ signals:
     void sizeSettled();
 
 protected:
-    Forms& forms() const { return forms_; }
+    WindowRegistry& forms() const { return forms_; }
     Services& services() const;
     Navigator& navigator() const;
 
@@ -109,7 +109,7 @@ private:
     void focusFirstControl();
     void giveFocusBack(QWidget* opener);
     QWidget* nextFocusAfter(QWidget* gone) const;
-    Forms& forms_;
+    WindowRegistry& forms_;
     QSize designSize_;
     Zoom zoom_;
     QHash<QWidget*, PlacedDesign> designs_;

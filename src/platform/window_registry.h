@@ -2,7 +2,7 @@
 #pragma once
 // The registry of windows: each window class is created once, lazily. Asking for a
 // window that does not exist yet creates it hidden. The registry owns its windows as
-// widgets; it knows the window class (Form) only by name, so that the window's own file can
+// widgets; it knows the window class (Window) only by name, so that the window's own file can
 // reach the registry without the two including each other.
 
 #include <QString>
@@ -13,16 +13,16 @@
 #include <utility>
 #include <vector>
 
-class Form;
+class Window;
 class Navigator;
 class Services;
 
-class Forms {
+class WindowRegistry {
 public:
-    explicit Forms(Services& services);
-    ~Forms();
-    Forms(const Forms&) = delete;
-    Forms& operator=(const Forms&) = delete;
+    explicit WindowRegistry(Services& services);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
 
     Services& services() const { return services_; }
 
@@ -48,7 +48,7 @@ public:
     }
 
     // The windows in the order they were created.
-    const std::vector<Form*>& created() const { return order_; }
+    const std::vector<Window*>& created() const { return order_; }
     bool anyVisible() const;
 
     // The one way between windows (set once at start, before any window opens another).
@@ -57,8 +57,8 @@ public:
 
 private:
     Services& services_;
-    std::map<std::type_index, Form*> forms_;
-    std::vector<Form*> order_;                     // in the order they were created
+    std::map<std::type_index, Window*> forms_;
+    std::vector<Window*> order_;                     // in the order they were created
     std::vector<std::unique_ptr<QWidget>> owned_;  // the same windows, owned
     Navigator* navigator_ = nullptr;
 };

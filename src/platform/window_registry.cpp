@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms.h"
+#include "platform/window_registry.h"
 
 #include "platform/model/conversions.h"
 #include "platform/services.h"
 
-Forms::Forms(Services& services) : services_(services)
+WindowRegistry::WindowRegistry(Services& services) : services_(services)
 {
     num::setDecimalSeparatorSource([&services] { return services.decimalSeparator(); });
 }
 
-Forms::~Forms()
+WindowRegistry::~WindowRegistry()
 {
     // Windows are destroyed newest first; none of them reaches another while going.
     forms_.clear();
@@ -19,7 +19,7 @@ Forms::~Forms()
     num::setDecimalSeparatorSource({});
 }
 
-bool Forms::anyVisible() const
+bool WindowRegistry::anyVisible() const
 {
     for (const auto& window : owned_)
         if (window->isVisible())
@@ -27,7 +27,7 @@ bool Forms::anyVisible() const
     return false;
 }
 
-Navigator& Forms::navigator() const
+Navigator& WindowRegistry::navigator() const
 {
     Q_ASSERT(navigator_ != nullptr);
     return *navigator_;
