@@ -69,7 +69,7 @@ endforeach()
 # Debian wants the manual page and the changelog compressed, without a timestamp.
 find_program(GZIP gzip REQUIRED)
 set(COMPRESSED)
-foreach(file volnetika.1 debian/changelog)
+foreach(file volnetika.1 volnetika.ru.1 debian/changelog)
   get_filename_component(name ${file} NAME)
   set(gz ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
   add_custom_command(OUTPUT ${gz}
@@ -80,6 +80,9 @@ foreach(file volnetika.1 debian/changelog)
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${COMPRESSED})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/volnetika.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The same page in Russian, which `man` shows under a Russian locale.
+install(FILES ${CMAKE_BINARY_DIR}/packaging/volnetika.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1
+        RENAME volnetika.1.gz)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${PACKAGING}/debian/copyright
               README.md doc/guide.md doc/model.md doc/journal-server.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
