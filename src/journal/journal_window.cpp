@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -421,14 +420,19 @@ void JournalWindow::saveCsv()
 
 void JournalWindow::print()
 {
-    journal::ReportContent content;
-    content.printedAt = QDateTime::currentDateTime();
-    content.selection = selectionText();
-    content.summary = summaryLabel->text();
-    content.works = journal::summarise(filter_->shownRecords());
-    content.rows = journal::tableRows(*filter_);
+    // Painted as the table is once the printer is chosen, row by row from the filter: however
+    // many rows there are, the printout holds one at a time.
+    const auto paint = [this](QPagedPaintDevice& device) {
+        journal::ReportContent content;
+        content.printedAt = QDateTime::currentDateTime();
+        content.selection = selectionText();
+        content.summary = summaryLabel->text();
+        content.works = filter_->shownSummary();
+        content.table = filter_;
+        return journal::paintReport(content, device);
+    };
     // Landscape gives the answers room; the teacher may turn the page in the dialog.
-    if (journals_.print(*journal::reportDocument(content), kTitle, QPageLayout::Landscape) == Printing::Failed)
+    if (journals_.print(paint, kTitle, QPageLayout::Landscape) == Printing::Failed)
         services().inform(kPrintFailed, kTitle);
 }
 
