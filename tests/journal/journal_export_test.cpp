@@ -130,6 +130,23 @@ TEST_F(JournalTableTest, SummaryGivesMeanMarksAndRightCounts)
                              "Верно: Лабораторная работа № 6 — 1 из 2."));
 }
 
+// Works a newer program wrote come after this program's, and a long list of them is counted,
+// not spelled out: the summary stays one line.
+TEST(JournalSummary, ManyWorksComeAfterTheKnownOnesAndAreCountedNotListed)
+{
+    std::vector<journal::WorkSummary> works;
+    for (int i = 19; i >= 0; --i)
+        works.push_back({QStringLiteral("work-%1").arg(i, 2, 10, QLatin1Char('0')), 1, 1, 4.0, 0, 0});
+    works.push_back({journal::workKey(Work::Lab6), 1, 0, 0, 1, 1});
+    journal::sortWorks(works);
+    EXPECT_EQ(works[0].work, journal::workKey(Work::Lab6));
+    EXPECT_EQ(works[1].work, QStringLiteral("work-00"));
+    const QString line = journal::summaryLine(21, works);
+    EXPECT_TRUE(line.contains(QStringLiteral("work-11 — 4; и ещё работ: 8."))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("work-12")));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("Верно: Лабораторная работа № 6 — 1 из 1."))) << line.toStdString();
+}
+
 TEST_F(JournalTableTest, CsvReadsBackCellByCellAndNeverAsAFormula)
 {
     std::vector<journal::Record> records = classRecords();
