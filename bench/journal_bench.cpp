@@ -2,8 +2,10 @@
 // The class journal's costs: opening a school's shared folder in the teacher's window (50
 // computers' files of 10,000 records each, half a million records; bar: under 2 s and under
 // 200 MB, measured with /usr/bin/time -v on this benchmark alone), a key typed into the name
-// filter over them (bar: under 100 ms), recording one result from a pupil's window (bar:
-// under 20 ms), and painting the chart of marks.
+// filter over them (bar: under 100 ms), "Обновить" over them, the printout of every one of them
+// (pages painted one after another, the memory it takes beyond the records'), a journal of
+// 100,000 distinct works, recording one result from a pupil's window (bar: under 20 ms), and
+// painting the chart of marks.
 #include "app/app_navigator.h"
 #include "journal/journal_window.h"
 #include "journal/model/sqlite_journal.h"
@@ -14,17 +16,21 @@
 #include "platform/window_registry.h"
 #include "support/fake_services.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <QAbstractItemView>
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,92 +38,138 @@ namespace {
 constexpr int kComputers = 50;
 constexpr int kRecordsEach = 10000;
 constexpr int kRecords = kComputers * kRecordsEach;
+constexpr int kDistinctWorks = 100000;
 
-// A shared folder as a class fills it over a term, made once for every run.
-const QString& classFolder()
+// A shared folder as a class fills it over a term, made once for every run and kept between
+// runs under VOLNETIKA_BENCH_JOURNAL_DIR (made when missing). `workOf` names the i-th record's work.
+QString makeFolder(const QString& name, int computers, int recordsEach, const std::function<QString(int)>& workOf)
 {
     static QTemporaryDir dir;
-    static const QString folder = [] {
-        // VOLNETIKA_BENCH_JOURNAL_DIR keeps the folder between runs (made when missing).
-        const QString kept = qEnvironmentVariable("VOLNETIKA_BENCH_JOURNAL_DIR");
-        const QString shared = QDir(kept.isEmpty() ? dir.path() : kept).filePath(QStringLiteral("shared"));
-        if (!kept.isEmpty() && QDir(shared).entryList({QStringLiteral("*.sqlite")}).size() == kComputers)
-            return shared;
-        QDir().mkpath(shared);
+    const QString kept = qEnvironmentVariable("VOLNETIKA_BENCH_JOURNAL_DIR");
+    const QString shared = QDir(kept.isEmpty() ? dir.path() : kept).filePath(name);
+    if (!kept.isEmpty() && QDir(shared).entryList({QStringLiteral("*.sqlite")}).size() == computers)
+        return shared;
+    QDir().mkpath(shared);
+    const int records = computers * recordsEach;
+    for (int c = 0; c < computers; ++c) {
+        const QString computer = QStringLiteral("класс-%1").arg(c + 1);
+        std::vector<journal::Record> written;
+        for (int i = c; i < records; i += computers) {
+            journal::Record r;
+            r.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            // A school year of lessons, every minute of the school day somewhere.
+            r.recordedAt = QDateTime(QDate(2026, 9, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(i) * 60);
+            r.computer = computer;
+            r.pupil = QStringLiteral("Ученик %1").arg(i % 1000);
+            r.work = workOf(i);
+            if (i % 2 == 0)
+                r.mark = i % 6;
+            else
+                r.right = i % 3 != 0;
+            // Every pupil's answers their own.
+            r.details = QStringLiteral("Вариант %1. 1) 0,%2 — верно; 2) %3 — неверно; 3) 1,33 — верно").arg(i % 4 + 1).arg(i % 97).arg(i % 13);
+            written.push_back(std::move(r));
+        }
+        journal::JournalFile file(QDir(shared).filePath(journal::fileNameForComputer(computer)),
+                                  journal::JournalFile::Mode::WriteShared);
+        if (!file.open() || !file.insert(written, false))
+            qFatal("cannot write the benchmark's folder: %s", qPrintable(file.error()));
+    }
+    return shared;
+}
+
+const QString& classFolder()
+{
+    static const QString folder = makeFolder(QStringLiteral("shared"), kComputers, kRecordsEach, [](int i) {
         const journal::Work works[] = {journal::Work::WaveOptics, journal::Work::Lab6, journal::Work::SlideTests,
                                        journal::Work::Lab4};
-        for (int c = 0; c < kComputers; ++c) {
-            const QString computer = QStringLiteral("класс-%1").arg(c + 1);
-            std::vector<journal::Record> records;
-            for (int i = c; i < kRecords; i += kComputers) {
-                journal::Record r;
-                r.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-                // A school year of lessons, every minute of the school day somewhere.
-                r.recordedAt = QDateTime(QDate(2026, 9, 1), QTime(8, 0), Qt::UTC).addSecs(qint64(i) * 60);
-                r.computer = computer;
-                r.pupil = QStringLiteral("Ученик %1").arg(i % 1000);
-                r.work = journal::workKey(works[i % 4]);
-                if (i % 2 == 0)
-                    r.mark = i % 6;
-                else
-                    r.right = i % 3 != 0;
-                // Every pupil's answers their own.
-                r.details = QStringLiteral("Вариант %1. 1) 0,%2 — верно; 2) %3 — неверно; 3) 1,33 — верно").arg(i % 4 + 1).arg(i % 97).arg(i % 13);
-                records.push_back(std::move(r));
-            }
-            journal::JournalFile file(QDir(shared).filePath(journal::fileNameForComputer(computer)),
-                                      journal::JournalFile::Mode::WriteShared);
-            if (!file.open() || !file.insert(records, false))
-                qFatal("cannot write the benchmark's folder: %s", qPrintable(file.error()));
-        }
-        return shared;
-    }();
+        return journal::workKey(works[i % 4]);
+    });
     return folder;
 }
 
-}  // namespace
-
-// Lets the window take the files read until none is left.
-void waitUntilRead(JournalWindow& window)
+// 100,000 records, each of a work of its own (keys a newer program could write).
+const QString& distinctWorksFolder()
 {
-    while (window.loading())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    static const QString folder = makeFolder(QStringLiteral("works"), 10, kDistinctWorks / 10,
+                                             [](int i) { return QStringLiteral("work-%1").arg(i); });
+    return folder;
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Lets the window take the files read until none is left, its thread asleep in between.
+// The longest stretch of processor time the window's thread spent on one turn of its events
+// (the window's answer to the teacher while it fills).
+double waitUntilRead(JournalWindow& window)
+{
+    double longest = 0;
+    while (window.loading()) {
+        const double before = threadCpuMs();
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        longest = std::max(longest, threadCpuMs() - before);
+    }
+    return longest;
+}
+
+// The peak of the process's resident memory, and that peak set back to the present use
+// (Linux: /proc/self/clear_refs), in megabytes.
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+struct OpenJournal {
+    explicit OpenJournal(const QString& folder)
+    {
+        services.setSetting(QStringLiteral("journal/folder"), folder);
+        navigator.showJournal();
+    }
+    JournalWindow& window() { return forms.get<JournalWindow>(services); }
+    int rows() { return window().findChild<QAbstractItemView*>(QStringLiteral("recordsView"))->model()->rowCount(); }
+    FakeServices services;
+    WindowRegistry forms{services};
+    AppNavigator navigator{forms, services};
+};
+
+}  // namespace
+
 // From "Журнал" to the window on the screen with every file in: read, merged, sorted,
-// filtered, summarised, charted and painted. Also the longest time the window's thread was
-// busy at a stretch meanwhile (the window's answer to the teacher while it fills).
+// filtered, summarised, charted and painted. Also the window thread's longest turn meanwhile
+// and its processor time per opening (the rest is the reading thread's).
 static void BM_JournalWindowOpensAClassFolder(benchmark::State& state)
 {
     const QString folder = classFolder();
-    double longestStretchMs = 0;
+    double longestMs = 0;
     double windowThreadCpuMs = 0;
     for (auto _ : state) {
-        timespec started{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &started);
-        FakeServices services;
-        services.setSetting(QStringLiteral("journal/folder"), folder);
-        WindowRegistry forms(services);
-        AppNavigator navigator(forms, services);
-        navigator.showJournal();
-        JournalWindow& window = forms.get<JournalWindow>(services);
-        QElapsedTimer stretch;
-        while (window.loading()) {
-            stretch.start();
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-            longestStretchMs = std::max(longestStretchMs, stretch.nsecsElapsed() / 1e6);
-        }
-        QPixmap painted = window.grab();
-        timespec ended{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ended);
-        windowThreadCpuMs += (ended.tv_sec - started.tv_sec) * 1e3 + (ended.tv_nsec - started.tv_nsec) / 1e6;
-        if (window.findChild<QAbstractItemView*>(QStringLiteral("recordsView"))->model()->rowCount() != kRecords)
+        const double started = threadCpuMs();
+        OpenJournal journal(folder);
+        longestMs = std::max(longestMs, waitUntilRead(journal.window()));
+        QPixmap painted = journal.window().grab();
+        windowThreadCpuMs += threadCpuMs() - started;
+        if (journal.rows() != kRecords)
             state.SkipWithError("records missing");
         benchmark::DoNotOptimize(painted.cacheKey());
     }
-    // The longest the window's thread was busy at a stretch, and its processor time per opening
-    // (the rest is the reading thread's).
-    state.counters["longest_ms"] = longestStretchMs;
+    state.counters["longest_ms"] = longestMs;
     state.counters["window_cpu_ms"] = windowThreadCpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_JournalWindowOpensAClassFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -126,24 +178,83 @@ BENCHMARK(BM_JournalWindowOpensAClassFolder)->Unit(benchmark::kMillisecond)->Ite
 // and the chart follow.
 static void BM_NameFilterKey(benchmark::State& state)
 {
-    FakeServices services;
-    services.setSetting(QStringLiteral("journal/folder"), classFolder());
-    WindowRegistry forms(services);
-    AppNavigator navigator(forms, services);
-    navigator.showJournal();
-    JournalWindow& window = forms.get<JournalWindow>(services);
-    waitUntilRead(window);
-    auto* nameBox = window.findChild<QLineEdit*>(QStringLiteral("nameBox"));
+    OpenJournal journal(classFolder());
+    waitUntilRead(journal.window());
+    auto* nameBox = journal.window().findChild<QLineEdit*>(QStringLiteral("nameBox"));
     const QString keys[] = {QStringLiteral("Уче"), QStringLiteral("Учен"), QStringLiteral("Ученик 1"),
                             QStringLiteral("Ученик 12"), QStringLiteral("Ученик 1"), QStringLiteral("")};
     std::size_t k = 0;
     for (auto _ : state) {
         nameBox->setText(keys[k++ % std::size(keys)]);
-        QPixmap painted = window.grab();
+        QPixmap painted = journal.window().grab();
         benchmark::DoNotOptimize(painted.cacheKey());
     }
 }
 BENCHMARK(BM_NameFilterKey)->Unit(benchmark::kMillisecond);
+
+// "Обновить" over half a million records: every file read again, the window's longest turn
+// meanwhile beside the whole time.
+static void BM_Refresh(benchmark::State& state)
+{
+    OpenJournal journal(classFolder());
+    waitUntilRead(journal.window());
+    auto* refresh = journal.window().findChild<QPushButton*>(QStringLiteral("refreshButton"));
+    double longestMs = 0;
+    for (auto _ : state) {
+        refresh->click();
+        longestMs = std::max(longestMs, waitUntilRead(journal.window()));
+        if (journal.rows() != kRecords)
+            state.SkipWithError("records missing");
+    }
+    state.counters["longest_ms"] = longestMs;
+}
+BENCHMARK(BM_Refresh)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Печать…" of half a million rows into a PDF file: the time, the pages, and the memory the
+// printing took at its peak beyond what the window held before.
+static void BM_PrintEveryRow(benchmark::State& state)
+{
+    OpenJournal journal(classFolder());
+    waitUntilRead(journal.window());
+    auto* print = journal.window().findChild<QPushButton*>(QStringLiteral("printButton"));
+    QTemporaryDir dir;
+    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("journal.pdf"));
+    double extraMb = 0;
+    for (auto _ : state) {
+        journal.services.scriptPrintToPdf({pdf});
+        resetPeak();
+        const double before = peakMb();
+        print->click();
+        QApplication::processEvents();  // the printer's dialog opens once the press is over
+        extraMb = std::max(extraMb, peakMb() - before);
+    }
+    state.counters["pdf_mb"] = static_cast<double>(QFileInfo(pdf).size()) / (1024 * 1024);
+    state.counters["peak_extra_mb"] = extraMb;
+}
+BENCHMARK(BM_PrintEveryRow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A journal of 100,000 works, each met once: opened, then a key in the name filter.
+static void BM_DistinctWorks(benchmark::State& state)
+{
+    const QString folder = distinctWorksFolder();
+    double longestMs = 0;
+    double keyMs = 0;
+    for (auto _ : state) {
+        OpenJournal journal(folder);
+        longestMs = std::max(longestMs, waitUntilRead(journal.window()));
+        QElapsedTimer key;
+        key.start();
+        journal.window().findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(QStringLiteral("Ученик 1"));
+        QPixmap painted = journal.window().grab();
+        keyMs = std::max(keyMs, key.nsecsElapsed() / 1e6);
+        if (journal.rows() == 0)
+            state.SkipWithError("records missing");
+        benchmark::DoNotOptimize(painted.cacheKey());
+    }
+    state.counters["longest_ms"] = longestMs;
+    state.counters["key_ms"] = keyMs;
+}
+BENCHMARK(BM_DistinctWorks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The reading alone: every file opened read-only and merged.
 static void BM_ReadAClassFolder(benchmark::State& state)

@@ -9,7 +9,6 @@
 #include <QPageLayout>
 #include <QString>
 
-class QTextDocument;
 namespace journal {
 class Journal;
 }
@@ -20,7 +19,7 @@ public:
     // The class journal of this run (made on first use, in the place the teacher's setting
     // "journal/folder" names).
     virtual journal::Journal& journal() = 0;
-    // Lets the user choose a printer or a PDF file and prints the document on pages of that
+    // Lets the user choose a printer or a PDF file and paints the printout on pages of that
     // orientation (the dialog may turn them), under that name in the printer's queue.
-    virtual Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) = 0;
+    virtual Printing print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation) = 0;
 };

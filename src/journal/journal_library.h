@@ -12,10 +12,11 @@
 
 #include <QPageLayout>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QTextDocument;
+class QPagedPaintDevice;
 class QWidget;
 namespace journal {
 class Journal;
@@ -23,6 +24,10 @@ class Journal;
 
 // How a printout went.
 enum class Printing { Printed, Cancelled, Failed };
+
+// Paints a printout onto the printer (or PDF file) chosen, page by page; false when it could
+// not paint.
+using PaintPages = std::function<bool(QPagedPaintDevice& device)>;
 
 class JournalLibrary {
 public:
@@ -32,8 +37,8 @@ public:
     // A new key pair for the teacher, kept under this password, as the settings write it;
     // nullopt when the cryptography library cannot make one.
     virtual std::optional<journal::TeacherCredentials> makeTeacherCredentials(const QString& password) = 0;
-    // Lets the user choose a printer or a PDF file over the parent window and prints.
-    virtual Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation,
+    // Lets the user choose a printer or a PDF file over the parent window and paints the pages.
+    virtual Printing print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation,
                            QWidget* parent) = 0;
 };
 

@@ -8,7 +8,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 
 namespace {
 
@@ -31,7 +30,7 @@ public:
         return credentials;
     }
 
-    Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation,
+    Printing print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation,
                    QWidget* parent) override
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -40,7 +39,10 @@ public:
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return Printing::Cancelled;
-        document.print(&printer);
+        if (printer.printRange() != QPrinter::PageRange)
+            printer.setPageRanges({});
+        if (!paint(printer))
+            return Printing::Failed;
         return printer.printerState() == QPrinter::Error ? Printing::Failed : Printing::Printed;
     }
 };

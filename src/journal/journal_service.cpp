@@ -106,7 +106,7 @@ JournalLibrary* JournalService::library(QString& problem)
     return library_;
 }
 
-Printing JournalService::print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation)
+Printing JournalService::print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation)
 {
     QString problem;
     JournalLibrary* loaded = library(problem);
@@ -114,5 +114,5 @@ Printing JournalService::print(QTextDocument& document, const QString& name, QPa
         qWarning("volnetika: nothing can be printed: %s", qUtf8Printable(problem));
         return Printing::Failed;
     }
-    return loaded->print(document, name, orientation, QApplication::activeWindow());
+    return loaded->print(paint, name, orientation, QApplication::activeWindow());
 }

@@ -19,7 +19,7 @@ public:
     JournalService& operator=(const JournalService&) = delete;
 
     journal::Journal& journal() override;
-    Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) override;
+    Printing print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation) override;
 
     // Results of an earlier run may wait: the journal is shared (records wait for the folder)
     // or results wait in the second file beside this computer's journal.

@@ -28,7 +28,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
-#include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -132,7 +132,14 @@ JournalWindow::JournalWindow(WindowRegistry& forms, JournalAccess& journals)
     connectControls();
 }
 
-JournalWindow::~JournalWindow() = default;
+// A deletion under way ends first: it uses the journal, which may go with the window.
+JournalWindow::~JournalWindow()
+{
+    if (deletion_) {
+        deletion_->wait();
+        delete deletion_;
+    }
+}
 
 void JournalWindow::createControls()
 {
@@ -254,11 +261,11 @@ void JournalWindow::connectControls()
     connectAsking(printButton, &QPushButton::clicked, [this] { print(); });
     connectAsking(deleteButton, &QPushButton::clicked, [this] { deleteSelected(); });
     // The Delete key in the table is "Удалить…"; the focus comes back to the table.
-    auto* deleteKey = new QAction(recordsView);
-    deleteKey->setShortcut(QKeySequence::Delete);
-    deleteKey->setShortcutContext(Qt::WidgetShortcut);
-    recordsView->addAction(deleteKey);
-    connect(deleteKey, &QAction::triggered, this, [this] { askAfterReturn(recordsView, [this] { deleteSelected(); }); });
+    deleteKey_ = new QAction(recordsView);
+    deleteKey_->setShortcut(QKeySequence::Delete);
+    deleteKey_->setShortcutContext(Qt::WidgetShortcut);
+    recordsView->addAction(deleteKey_);
+    connect(deleteKey_, &QAction::triggered, this, [this] { askAfterReturn(recordsView, [this] { deleteSelected(); }); });
 }
 
 void JournalWindow::openJournal()
@@ -421,14 +428,19 @@ void JournalWindow::saveCsv()
 
 void JournalWindow::print()
 {
-    journal::ReportContent content;
-    content.printedAt = QDateTime::currentDateTime();
-    content.selection = selectionText();
-    content.summary = summaryLabel->text();
-    content.works = journal::summarise(filter_->shownRecords());
-    content.rows = journal::tableRows(*filter_);
+    // Painted as the table is once the printer is chosen, row by row from the filter: however
+    // many rows there are, the printout holds one at a time.
+    const auto paint = [this](QPagedPaintDevice& device) {
+        journal::ReportContent content;
+        content.printedAt = QDateTime::currentDateTime();
+        content.selection = selectionText();
+        content.summary = summaryLabel->text();
+        content.works = filter_->shownSummary();
+        content.table = filter_;
+        return journal::paintReport(content, device);
+    };
     // Landscape gives the answers room; the teacher may turn the page in the dialog.
-    if (journals_.print(*journal::reportDocument(content), kTitle, QPageLayout::Landscape) == Printing::Failed)
+    if (journals_.print(paint, kTitle, QPageLayout::Landscape) == Printing::Failed)
         services().inform(kPrintFailed, kTitle);
 }
 
@@ -447,9 +459,32 @@ void JournalWindow::deleteSelected()
         services().inform(kNothingSelected, kTitle);
         return;
     }
-    if (!services().confirm(kConfirmDelete.arg(records.size()), kTitle))
+    if (deleting() || !services().confirm(kConfirmDelete.arg(records.size()), kTitle))
         return;
-    const std::vector<journal::FileProblem> problems = journals_.journal().deleteRecords(records);
+    startDeleting(records);
+}
+
+// The files are changed and checked on a thread of their own: a file another program holds
+// is waited for there, never on the window's thread. "Удалить…" waits until it is done.
+void JournalWindow::startDeleting(std::vector<journal::Record> records)
+{
+    auto problems = std::make_shared<std::vector<journal::FileProblem>>();
+    journal::Journal* journal = &journals_.journal();
+    deletion_ = QThread::create([journal, records = std::move(records), problems] {
+        *problems = journal->deleteRecords(records);
+    });
+    connect(deletion_, &QThread::finished, this, [this, problems] { deletionDone(*problems); });
+    deleteButton->setEnabled(false);
+    deleteKey_->setEnabled(false);
+    deletion_->start();
+}
+
+void JournalWindow::deletionDone(const std::vector<journal::FileProblem>& problems)
+{
+    deletion_->deleteLater();
+    deletion_ = nullptr;
+    deleteButton->setEnabled(true);
+    deleteKey_->setEnabled(true);
     QStringList failures;
     for (const journal::FileProblem& p : problems)
         failures << kDeleteFailed.arg(QDir::toNativeSeparators(p.file), p.reason);

@@ -21,6 +21,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableView;
+class QThread;
+class QAction;
 class QTimer;
 class ServerLoginDialog;
 
@@ -43,6 +45,8 @@ public:
     void openJournal();
     // The files are still being read (the table shows those read so far).
     bool loading() const { return reading_ != nullptr; }
+    // Chosen records are being deleted, on a thread of their own ("Удалить…" waits meanwhile).
+    bool deleting() const { return deletion_ != nullptr; }
 
 private:
     JournalAccess& journals_;
@@ -64,6 +68,8 @@ private:
     void saveCsv();         // "Сохранить в CSV…"
     void print();           // "Печать…"
     void deleteSelected();  // "Удалить…"
+    void startDeleting(std::vector<journal::Record> records);
+    void deletionDone(const std::vector<journal::FileProblem>& problems);
     QString selectionText() const;
     std::vector<journal::Record> selectedRecords() const;
 
@@ -72,6 +78,8 @@ private:
     std::unique_ptr<journal::JournalReading> reading_;
     QTimer* readingTimer_ = nullptr;
     QPointer<ServerLoginDialog> loginDialog_;
+    QThread* deletion_ = nullptr;
+    QAction* deleteKey_ = nullptr;
     // The range of days follows the records read until the teacher sets a date.
     bool datesFollowRecords_ = true;
 

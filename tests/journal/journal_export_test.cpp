@@ -10,10 +10,11 @@
 #include "platform/model/conversions.h"
 
 #include <QPdfWriter>
+#include <QPageRanges>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 using journal::Column;
 using journal::Work;
@@ -129,6 +130,23 @@ TEST_F(JournalTableTest, SummaryGivesMeanMarksAndRightCounts)
                              "Верно: Лабораторная работа № 6 — 1 из 2."));
 }
 
+// Works a newer program wrote come after this program's, and a long list of them is counted,
+// not spelled out: the summary stays one line.
+TEST(JournalSummary, ManyWorksComeAfterTheKnownOnesAndAreCountedNotListed)
+{
+    std::vector<journal::WorkSummary> works;
+    for (int i = 19; i >= 0; --i)
+        works.push_back({QStringLiteral("work-%1").arg(i, 2, 10, QLatin1Char('0')), 1, 1, 4.0, 0, 0});
+    works.push_back({journal::workKey(Work::Lab6), 1, 0, 0, 1, 1});
+    journal::sortWorks(works);
+    EXPECT_EQ(works[0].work, journal::workKey(Work::Lab6));
+    EXPECT_EQ(works[1].work, QStringLiteral("work-00"));
+    const QString line = journal::summaryLine(21, works);
+    EXPECT_TRUE(line.contains(QStringLiteral("work-11 — 4; и ещё работ: 8."))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("work-12")));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("Верно: Лабораторная работа № 6 — 1 из 1."))) << line.toStdString();
+}
+
 TEST_F(JournalTableTest, CsvReadsBackCellByCellAndNeverAsAFormula)
 {
     std::vector<journal::Record> records = classRecords();
@@ -188,10 +206,25 @@ TEST(JournalCsv, AFormulaBehindSpacesControlsOrFullWidthSignsIsNeutralised)
     }
 }
 
-TEST_F(JournalTableTest, PrintoutIsAPdfWithTheHeaderAndEveryRow)
+// The text of each page of a PDF file, or nothing without pdftotext.
+std::optional<QStringList> pdfPages(const QString& pdf)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
+        return std::nullopt;
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!extract.waitForFinished(30000))
+        return QStringList{};
+    QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST_F(JournalTableTest, PrintoutIsAPdfWithTheHeaderAndEveryRow)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils, installed by scripts/setup.sh) is missing";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("journal.pdf"));
@@ -200,21 +233,70 @@ TEST_F(JournalTableTest, PrintoutIsAPdfWithTheHeaderAndEveryRow)
     content.selection = QStringLiteral("с 01.12.2026 по 09.12.2026");
     content.works = journal::summarise(filter.shownRecords());
     content.summary = journal::summaryLine(5, content.works);
-    content.rows = journal::tableRows(filter);
+    content.table = &filter;
     {
         QPdfWriter writer(pdf);
         writer.setPageOrientation(QPageLayout::Landscape);  // as the window prints
-        journal::reportDocument(content)->print(&writer);
+        ASSERT_TRUE(journal::paintReport(content, writer));
     }
     ASSERT_TRUE(bytes(pdf).startsWith("%PDF-"));
-    QProcess extract;
-    extract.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(extract.waitForFinished(30000));
-    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    const QString text = pdfPages(pdf).value().join(QLatin1Char('\f'));
     EXPECT_TRUE(text.contains(journal::text::kReportTitle));
     EXPECT_TRUE(text.contains(QStringLiteral("Напечатано 09.12.2026 14:05")));
     EXPECT_TRUE(text.contains(QStringLiteral("Отбор: с 01.12.2026 по 09.12.2026")));
     for (const journal::Record& r : classRecords())
         EXPECT_TRUE(text.contains(r.pupil)) << r.pupil.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Записей: 5.")));
+}
+
+// Many rows run over pages, each page under the columns' header and the title on the first
+// only; a row taller than a page is cut and ends in "…"; a range of pages prints just those.
+TEST_F(JournalTableTest, ManyRowsRunOverPagesEachUnderTheHeaderAndARangePrintsOnlyItsPages)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils, installed by scripts/setup.sh) is missing";
+    constexpr int kRows = 90;
+    std::vector<journal::Record> records;
+    for (int i = 0; i < kRows; ++i)
+        records.push_back(record(QStringLiteral("Ученик-%1").arg(i, 3, 10, QLatin1Char('0')), Work::Lab4, 4,
+                                 std::nullopt, {}, at(1, 9).addSecs(i * 60)));
+    records[40].details = QStringLiteral("длинный ответ ").repeated(400) + QStringLiteral("КОНЕЦ");
+    table.setRecords(records);
+    journal::ReportContent content;
+    content.printedAt = QDateTime(QDate(2026, 12, 9), QTime(14, 5));
+    content.table = &filter;
+    QTemporaryDir dir;
+    const auto print = [&](const QString& name, const QPageRanges& ranges) {
+        const QString pdf = dir.filePath(name);
+        QPdfWriter writer(pdf);
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageRanges(ranges);
+        EXPECT_TRUE(journal::paintReport(content, writer));
+        return pdfPages(pdf).value();
+    };
+
+    const QStringList pages = print(QStringLiteral("all.pdf"), {});
+    ASSERT_GE(pages.size(), 3);
+    QStringList pupilsInOrder;
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_EQ(pages[p].contains(journal::text::kReportTitle), p == 0);
+        EXPECT_TRUE(pages[p].contains(journal::text::kDetailsColumn));
+        const QRegularExpression pupil(QStringLiteral("Ученик-\\d{3}"));
+        for (auto found = pupil.globalMatch(pages[p]); found.hasNext();)
+            pupilsInOrder << found.next().captured();
+    }
+    QStringList expected;
+    for (const journal::Record& r : records)
+        expected << r.pupil;
+    EXPECT_EQ(pupilsInOrder, expected);
+    const QString all = pages.join(QLatin1Char('\f'));
+    EXPECT_FALSE(all.contains(QStringLiteral("КОНЕЦ")));
+    EXPECT_TRUE(all.contains(QChar(0x2026)));
+
+    QPageRanges second;
+    second.addPage(2);
+    const QStringList printed = print(QStringLiteral("second.pdf"), second);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0], pages[1]);
 }

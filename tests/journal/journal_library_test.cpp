@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +65,8 @@ TEST_F(JournalLibraryTest, WithoutTheLibraryNothingIsWrittenAndEveryAnswerSaysWh
     ASSERT_EQ(journal.deleteRecords({journal::Record{}}).size(), 1U);
     EXPECT_FALSE(journal.copyNow().done);
 
-    QTextDocument document(QStringLiteral("Журнал"));
-    EXPECT_EQ(journals.print(document, QStringLiteral("Журнал"), QPageLayout::Landscape), Printing::Failed);
+    bool painted = false;
+    const auto paint = [&painted](QPagedPaintDevice& /*device*/) { return painted = true; };
+    EXPECT_EQ(journals.print(paint, QStringLiteral("Журнал"), QPageLayout::Landscape), Printing::Failed);
+    EXPECT_FALSE(painted);
 }

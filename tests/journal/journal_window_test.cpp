@@ -57,8 +57,12 @@ protected:
         waitUntilRead(w);
         return w;
     }
-    // The files are read on the journal's thread; the window takes them as its timer fires.
-    static void waitUntilRead(JournalWindow& w) { ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.loading(); }, 20000)); }
+    // The files are read (and records deleted) on threads of the journal's; the window takes
+    // what they did as its timer fires.
+    static void waitUntilRead(JournalWindow& w)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.deleting() && !w.loading(); }, 20000));
+    }
     template <class T>
     T& control(JournalWindow& w, const char* name)
     {
@@ -201,6 +205,33 @@ TEST_F(JournalWindowTest, DeletesTheSelectedRecordsOnlyAfterYes)
     ASSERT_EQ(left.size(), 3u);
     EXPECT_EQ(std::count_if(left.begin(), left.end(), [&](const journal::Record& r) { return r.pupil == first; }),
               first == QStringLiteral("Петрова Анна") ? 1 : 0);
+}
+
+// The deletion waits for a held file on a thread of its own: the window answers meanwhile,
+// "Удалить…" waits, and the file that kept the record is named once it gave up.
+TEST_F(JournalWindowTest, DeletingWaitsForAHeldFileBesideTheWindowAndSaysItFailed)
+{
+    fillClass();
+    JournalWindow& w = open();
+    control<QTableView>(w, "recordsView").selectRow(0);
+    services.scriptConfirmations({true});
+    auto& deleteButton = control<QPushButton>(w, "deleteButton");
+    {
+        const journal_test::HeldLock lock(services.journal().place().localFile, "EXCLUSIVE");
+        ASSERT_TRUE(lock.held());
+        press(w, "deleteButton");
+        EXPECT_TRUE(w.deleting());
+        EXPECT_FALSE(deleteButton.isEnabled());
+        control<QLineEdit>(w, "nameBox").setText(QStringLiteral("петров"));
+        EXPECT_EQ(rows(w), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.deleting(); }, 20000));
+    }
+    waitUntilRead(w);
+    EXPECT_TRUE(deleteButton.isEnabled());
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].startsWith(QStringLiteral("Не удалось удалить записи из файла ")))
+        << services.messages[0].toStdString();
+    EXPECT_EQ(journal::readJournal(services.journal().place()).records.size(), 4u);
 }
 
 TEST_F(JournalWindowTest, AFileThatCannotBeReadIsNamedWithTheReason)

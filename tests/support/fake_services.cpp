@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <limits>
@@ -97,7 +96,7 @@ bool FakeServices::confirm(const QString& question, const QString& /*title*/)
     return answer;
 }
 
-Printing FakeServices::print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation)
+Printing FakeServices::print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation)
 {
     ++printDialogs;
     if (pdfPaths_.empty())
@@ -106,8 +105,7 @@ Printing FakeServices::print(QTextDocument& document, const QString& name, QPage
     pdfPaths_.pop_front();
     pdf.setTitle(name);
     pdf.setPageOrientation(orientation);
-    document.print(&pdf);
-    return Printing::Printed;
+    return paint(pdf) ? Printing::Printed : Printing::Failed;
 }
 
 void FakeServices::scriptSavePaths(const QStringList& paths)

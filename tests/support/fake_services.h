@@ -45,7 +45,7 @@ public:
     bool confirm(const QString& question, const QString& title) override;
     void inform(const QString& message, const QString& /*title*/) override { messages << message; }
     // Prints to the next scripted PDF file; an exhausted script cancels.
-    Printing print(QTextDocument& document, const QString& name, QPageLayout::Orientation orientation) override;
+    Printing print(const PaintPages& paint, const QString& name, QPageLayout::Orientation orientation) override;
     std::unique_ptr<Ticker> makeTicker(std::function<void()> onFire) override;
 
     // Moves both clocks and fires every ticker that falls due, in deadline order,

@@ -502,6 +502,9 @@ std::optional<std::vector<Record>> JournalFile::select(const QString& statement,
         fail(query.lastError());
         return std::nullopt;
     }
+    // The teacher's window keeps every file's records as read: not the room they grew in,
+    // up to twice their size.
+    records.shrink_to_fit();
     return records;
 }
 

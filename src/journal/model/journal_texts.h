@@ -45,6 +45,8 @@ inline const QString kWorkValue = QStringLiteral("%1 — %2");
 // "Лабораторная работа № 6 — 3 из 4"
 inline constexpr Text kRightOf = Text{QT_TRANSLATE_NOOP("Journal", "%1 — %2 из %3")};
 inline const QString kListSeparator = QStringLiteral("; ");
+// After the works a list names: "и ещё работ: 8"
+inline constexpr Text kMoreWorks = Text{QT_TRANSLATE_NOOP("Journal", "и ещё работ: %1")};
 
 // The chart: its title, the short names of the works on its rows (in the order of
 // journal::kWorks) and what it says without marks.

@@ -23,6 +23,7 @@ const QColor kGridColour(0xD0, 0xD0, 0xD0);
 // Spaces inside the chart, in line heights.
 constexpr double kGapLines = 0.4;
 constexpr double kBarLines = 1.2;
+constexpr double kLeastRowLines = 0.5;
 
 QString shortTitle(const QString& key)
 {
@@ -58,6 +59,10 @@ void paintMarksChart(QPainter& painter, const QRectF& area, const std::vector<Wo
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, text::kChartTitle);
     painter.setFont(font);
     const QRectF plot = area.adjusted(0, titleBox.height() + line * kGapLines, 0, 0);
+    // As many works as have rows of half a line at least: the first ones, those this program gives.
+    const auto fitting = static_cast<std::size_t>(std::max(1.0, plot.height() / (line * kLeastRowLines)));
+    if (marked.size() > fitting)
+        marked.resize(fitting);
     if (marked.empty()) {
         painter.drawText(plot, Qt::AlignLeft | Qt::AlignTop, text::kChartEmpty);
         painter.restore();

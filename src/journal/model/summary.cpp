@@ -44,26 +44,48 @@ std::vector<WorkSummary> summarise(const std::vector<const Record*>& records)
     return works;
 }
 
+// Each work's place found once, not at every comparison: a journal may hold many thousands
+// of works a newer program wrote.
 void sortWorks(std::vector<WorkSummary>& works)
 {
-    std::stable_sort(works.begin(), works.end(), [](const WorkSummary& a, const WorkSummary& b) {
-        const int oa = workOrder(a.work), ob = workOrder(b.work);
-        return oa != ob ? oa < ob : a.work < b.work;
+    std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(works.size());
+    for (std::size_t i = 0; i < works.size(); ++i)
+        order.emplace_back(workOrder(works[i].work), i);
+    std::stable_sort(order.begin(), order.end(), [&works](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : works[a.second].work < works[b.second].work;
     });
+    std::vector<WorkSummary> sorted;
+    sorted.reserve(works.size());
+    for (const auto& [place, i] : order)
+        sorted.push_back(std::move(works[i]));
+    works = std::move(sorted);
 }
 
 QString meanMarkText(double mean) { return num::toText(std::round(mean * 10) / 10); }
 
+// At most kSummaryWorks works in each list, then how many more: the line stays a line
+// however many works the records name.
 QString summaryLine(int records, const std::vector<WorkSummary>& works)
 {
     QStringList means;
     QStringList rights;
+    int moreMeans = 0;
+    int moreRights = 0;
     for (const WorkSummary& w : works) {
-        if (w.marked > 0)
+        if (w.marked > 0 && means.size() == kSummaryWorks)
+            ++moreMeans;
+        else if (w.marked > 0)
             means << text::kWorkValue.arg(workTitle(w.work), meanMarkText(w.meanMark()));
-        if (w.judged > 0)
+        if (w.judged > 0 && rights.size() == kSummaryWorks)
+            ++moreRights;
+        else if (w.judged > 0)
             rights << text::kRightOf.arg(workTitle(w.work), QString::number(w.right), QString::number(w.judged));
     }
+    if (moreMeans > 0)
+        means << text::kMoreWorks.arg(moreMeans);
+    if (moreRights > 0)
+        rights << text::kMoreWorks.arg(moreRights);
     QString line = text::kRecordCount.arg(records);
     if (!means.isEmpty())
         line += text::kMeanMarks.arg(means.join(text::kListSeparator));

@@ -28,6 +28,10 @@ void sortWorks(std::vector<WorkSummary>& works);
 // A mean mark as the teacher reads it: one decimal, the regional separator ("4,3").
 QString meanMarkText(double mean);
 
+// The works each list of the summary line names before it says how many more there are:
+// every work this program gives, and a few more.
+inline constexpr qsizetype kSummaryWorks = 12;
+
 // "Записей: 12. Средняя оценка: Задачи: волновая оптика — 4,3. Верно: Лабораторная работа № 6 — 3 из 4."
 QString summaryLine(int records, const std::vector<WorkSummary>& works);
 
