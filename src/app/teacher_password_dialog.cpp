@@ -13,14 +13,13 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Журнал результатов");
-const QString kPrompt = QStringLiteral("Пароль учителя:");
-const QString kFieldName = QStringLiteral("Пароль учителя");
-const QString kWrong = QStringLiteral("Пароль неверен. Следующая попытка — через %1 с.");
-const QString kAgain = QStringLiteral("Введите пароль ещё раз.");
-const QString kDamaged = QStringLiteral(
-    "Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.");
-const QString kUnavailable = QStringLiteral("Журнал недоступен: программа установлена не полностью.");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Журнал результатов");
+constexpr const char* kPrompt = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль учителя:");
+constexpr const char* kFieldName = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль учителя");
+constexpr const char* kWrong = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль неверен. Следующая попытка — через %1 с.");
+constexpr const char* kAgain = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Введите пароль ещё раз.");
+constexpr const char* kDamaged = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.");
+constexpr const char* kUnavailable = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Журнал недоступен: программа установлена не полностью.");
 
 // A password is typed, never pasted in from a file of any size.
 constexpr int kMaxPasswordLength = 256;
@@ -30,12 +29,12 @@ constexpr int kMaxPasswordLength = 256;
 TeacherPasswordDialog::TeacherPasswordDialog(Services& services, PasswordTries& tries, Check check, QWidget* parent)
     : QDialog(parent), services_(services), tries_(tries), check_(std::move(check))
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(tr(kTitle));
     setObjectName(QStringLiteral("teacherPasswordDialog"));
-    auto* prompt = new QLabel(kPrompt, this);
+    auto* prompt = new QLabel(tr(kPrompt), this);
     passwordField = new QLineEdit(this);
     passwordField->setObjectName(QStringLiteral("passwordField"));
-    passwordField->setAccessibleName(kFieldName);
+    passwordField->setAccessibleName(tr(kFieldName));
     passwordField->setEchoMode(QLineEdit::Password);
     passwordField->setMaxLength(kMaxPasswordLength);
     prompt->setBuddy(passwordField);
@@ -75,9 +74,9 @@ void TeacherPasswordDialog::tryPassword()
     case journal::Unlock::WrongPassword:
         waitBeforeNextTry(tries_.refused(services_.monotonicSeconds()));
         return;
-    case journal::Unlock::Damaged: refuse(kDamaged); return;
+    case journal::Unlock::Damaged: refuse(tr(kDamaged)); return;
     case journal::Unlock::NotSet:
-    case journal::Unlock::Unavailable: refuse(kUnavailable); return;
+    case journal::Unlock::Unavailable: refuse(tr(kUnavailable)); return;
     }
 }
 
@@ -85,7 +84,7 @@ void TeacherPasswordDialog::waitBeforeNextTry(double seconds)
 {
     passwordField->setEnabled(false);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    messageLabel->setText(kWrong.arg(static_cast<int>(std::ceil(seconds))));
+    messageLabel->setText(tr(kWrong).arg(static_cast<int>(std::ceil(seconds))));
     waitTimer_->start(seconds);
 }
 
@@ -93,7 +92,7 @@ void TeacherPasswordDialog::allowNextTry()
 {
     passwordField->setEnabled(true);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
-    messageLabel->setText(kAgain);
+    messageLabel->setText(tr(kAgain));
     passwordField->setFocus();
 }
 

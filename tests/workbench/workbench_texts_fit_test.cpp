@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the workbench and the calculator fits its control at 96 dpi: no caption
-// is cut at an edge, no word runs past the side of its label or button.
+// Every text of the workbench and the calculator fits its control at 96 dpi, in every
+// language and at factors 0.8, 1 and 2: no caption is cut at an edge, no word runs past the
+// side of its label or button.
 
-#include "support/window_fixture.h"
+#include "support/language_zoom.h"
 #include "workbench/grating_calculator.h"
 #include "workbench/workbench.h"
 
@@ -43,16 +44,18 @@ void expectAllFit(const QWidget& window)
     }
 }
 
-class WorkbenchTextsFit : public WindowTest {};
+class WorkbenchTextsFit : public LanguageAndZoomTest {};
 
-}  // namespace
-
-TEST_F(WorkbenchTextsFit, WorkbenchAndCalculator)
+TEST_P(WorkbenchTextsFit, WorkbenchAndCalculator)
 {
     Workbench& bench = forms->get<Workbench>();
-    bench.showInFront();
+    showZoomed(bench);
     expectAllFit(bench);
     GratingCalculator& calculator = forms->get<GratingCalculator>();
-    calculator.showInFront();
+    showZoomed(calculator);
     expectAllFit(calculator);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndZoom, WorkbenchTextsFit, everyLanguageAndZoom(), languageAndZoomName);
+
+}  // namespace
