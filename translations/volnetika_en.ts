@@ -2310,7 +2310,7 @@ run as the administrator for the whole computer (then no pupil&apos;s account ca
     </message>
     <message>
         <source>Длина волны/Цвет</source>
-        <translation>Wavelength/Colour</translation>
+        <translation>Wavelength / colour</translation>
     </message>
     <message>
         <source>Очистка рисунка</source>

@@ -4,6 +4,7 @@
 #include "platform/model/password_tries.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ TeacherPasswordDialog::TeacherPasswordDialog(Services& services, PasswordTries& 
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // "ОК" as the program's other dialogs write it (Qt's own Russian keeps a Latin "OK").
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "ОК"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(passwordField);
@@ -84,7 +87,7 @@ void TeacherPasswordDialog::waitBeforeNextTry(double seconds)
 {
     passwordField->setEnabled(false);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    messageLabel->setText(tr(kWrong).arg(static_cast<int>(std::ceil(seconds))));
+    showMessage(tr(kWrong).arg(static_cast<int>(std::ceil(seconds))));
     waitTimer_->start(seconds);
 }
 
@@ -92,7 +95,7 @@ void TeacherPasswordDialog::allowNextTry()
 {
     passwordField->setEnabled(true);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
-    messageLabel->setText(tr(kAgain));
+    showMessage(tr(kAgain));
     passwordField->setFocus();
 }
 
@@ -101,5 +104,12 @@ void TeacherPasswordDialog::refuse(const QString& message)
 {
     passwordField->setEnabled(false);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+    showMessage(message);
+}
+
+// The dialog grows to the rows the message wraps into, so that none is cut off.
+void TeacherPasswordDialog::showMessage(const QString& message)
+{
     messageLabel->setText(message);
+    adjustSize();
 }

@@ -62,14 +62,17 @@ void expectTextsFit(const QWidget& window)
     }
 }
 
-// The texts of a dialog laid out by Qt: its labels wrapped to their width and its push
-// buttons' captions within their frames.
-void expectDialogTextsFit(const QWidget& dialog)
+// The texts of a dialog laid out by Qt, once its layout has followed its texts: its labels
+// wrapped to their width (a mnemonic's "&" shows as an underline) and its push buttons'
+// captions within their frames.
+void expectDialogTextsFit(QWidget& dialog)
 {
+    QCoreApplication::sendPostedEvents();
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(&dialog))
             continue;
-        const QString why = misfit(label->text(), label->font(), label->contentsRect());
+        const QString shown = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        const QString why = misfit(shown, label->font(), label->contentsRect());
         EXPECT_TRUE(why.isEmpty()) << dialog.windowTitle().toStdString() << " \"" << label->text().toStdString()
                                    << "\": " << why.toStdString();
     }

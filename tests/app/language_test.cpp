@@ -14,6 +14,7 @@
 #include "support/window_fixture.h"
 #include "support/window_tour.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
@@ -69,7 +70,8 @@ TEST(LanguageChoice, OnlyLanguagesWithACatalogueInstall)
 // Latin words a Russian physics lesson writes: element symbols, unit and quantity symbols,
 // the names printed on keys, the journal's file format and the program pupils save
 // screenshots with. Single letters (d, k, n, λ…) are never taken for words.
-const QStringList kLatinInRussian = {"He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Enter", "Shift", "Tab", "Esc", "CSV", "Paint"};
+const QStringList kLatinInRussian = {"He", "Na", "Ne", "Hg", "Ar", "Ca", "Mg", "Kr", "Li", "Cu", "max",
+                                     "Enter", "Shift", "Tab", "Esc", "CSV", "Paint"};
 
 // The words of a text that belong to the other script than the language's.
 QStringList otherScript(const QString& code, const QString& text)
@@ -83,14 +85,24 @@ QStringList otherScript(const QString& code, const QString& text)
     return found;
 }
 
-// What a step of the tour shows: its widgets' texts and what its pictures paint.
+// What a step of the tour shows: its widgets' texts and what its pictures paint. The rows of
+// a table of records are what pupils and their computers wrote, in their language: not the
+// interface's texts (its header is).
 QList<interface_words::Text> textsOf(QWidget& shown)
 {
     QList<interface_words::Text> texts = interface_words::shownTexts(&shown);
+    QList<QRect> records;
+    for (const QAbstractItemView* table : shown.findChildren<QAbstractItemView*>())
+        if (table->isVisibleTo(&shown))
+            records << QRect(table->viewport()->mapTo(&shown, QPoint(0, 0)), table->viewport()->size());
     TextProbe probe(shown.size());
     shown.render(&probe);
-    for (const TextProbe::Text& t : probe.texts())
-        texts << interface_words::Text{QStringLiteral("painted"), t.text};
+    for (const TextProbe::Text& t : probe.texts()) {
+        const bool record = std::any_of(records.begin(), records.end(),
+                                        [&t](const QRect& r) { return r.contains(t.box.center().toPoint()); });
+        if (!record)
+            texts << interface_words::Text{QStringLiteral("painted"), t.text};
+    }
     return texts;
 }
 

@@ -190,7 +190,7 @@ private:
 
         journal::ServerAddress server;
         server.host = QStringLiteral("10.0.0.5");
-        server.database = QStringLiteral("школа");
+        server.database = QStringLiteral("j1");
         ServerLoginDialog login(server.name(), nullptr);
         login.show();
         settle();
