@@ -11,9 +11,7 @@ QFont programFont(double points, bool bold)
     font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                       QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
-    // Whole pixels, never more than the size asked: a caption shown at a zoom factor then
-    // needs no more room than its control, which the factor scales exactly.
-    font.setPixelSize(std::max(1, static_cast<int>(std::floor(points * 96.0 / 72.0 + 1e-6))));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
     font.setBold(bold);
     return font;
 }
