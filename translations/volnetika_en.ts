@@ -2226,7 +2226,7 @@ run as the administrator for the whole computer (then no pupil&apos;s account ca
     </message>
     <message>
         <source>Спектр</source>
-        <translation>Spectrum</translation>
+        <translation>Spectra</translation>
     </message>
     <message>
         <source>Инструкция</source>

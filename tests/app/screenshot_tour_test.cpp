@@ -10,6 +10,7 @@
 #include "support/window_tour.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
         const QString code = qEnvironmentVariable("VOLNETIKA_SCREENSHOT_LANG");
         if (!code.isEmpty()) {
             ASSERT_TRUE(language::install(code)) << code.toStdString();
+            services.setDecimalSeparator(QLocale().decimalPoint().front());
             restartWindows();  // windows take their texts when they are made
         }
     }

@@ -7,7 +7,10 @@
 #include "workbench/grating_calculator.h"
 #include "workbench/workbench.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -37,6 +40,15 @@ void expectAllFit(const QWidget& window)
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         const QString name = label->objectName().isEmpty() ? label->parentWidget()->objectName() : label->objectName();
         EXPECT_EQ(overflow(*label), QString()) << name.toStdString() << ": " << label->text().toStdString();
+    }
+    // A check box's caption beside its indicator.
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) +
+                              box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+        EXPECT_LE(indicator + QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
+            << box->objectName().toStdString() << ": " << box->text().toStdString();
     }
     for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
         const QFontMetrics metrics(box->font());
