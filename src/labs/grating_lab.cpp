@@ -165,9 +165,9 @@ void GratingLab::setInitialState()
     // The workbench's measurement fields: leg Y is b, leg X is a, and its grating period.
     // Taking d over raises its Change, which draws the white scale.
     const GratingReadings bench = navigator().workbenchReadings();
-    coordinateBBox->setText(bench.legY);
-    distanceBox->setText(bench.legX);
-    periodBox->setText(bench.period);
+    coordinateBBox->setText(num::toText(bench.legYMm));
+    distanceBox->setText(num::toText(bench.legXMm));
+    periodBox->setText(num::toText(bench.periodMm));
     spectrumPicture->setVisible(true);
     slitWidth_ = slitBar->value();
     showSlitWidth();
@@ -188,9 +188,9 @@ void GratingLab::openWith(const GratingReadings& readings)
 {
     workPass_.end();
     showInFront();
-    coordinateBBox->setText(readings.legY);
+    coordinateBBox->setText(num::toText(readings.legYMm));
     wavelengthBox->setText(QString());
-    orderBox->setText(readings.order);
+    orderBox->setText(num::toText(readings.order));
 }
 
 void GratingLab::drawWhiteScale()

@@ -113,9 +113,9 @@ void RefractionLab::openWith(const RefractionLabSetup& setup)
     workPass_.end();
     showInFront();
     titleLabel->setCaption(setup.title);
-    radiusBox->setText(setup.radius);
-    upperLegBox->setText(setup.upperLeg);
-    lowerLegBox->setText(setup.lowerLeg);
+    radiusBox->setText(num::toText(setup.radiusMm));
+    upperLegBox->setText(num::toText(setup.upperLegMm));
+    lowerLegBox->setText(num::toText(setup.lowerLegMm));
 }
 
 void RefractionLab::showConstruction()

@@ -6,23 +6,27 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
-// The workbench's four measurement fields as the pupil typed them: the grating period d
-// (mm), the legs Y and X of the measuring triangle (mm) and the spectrum order k.
+// The workbench's four measurement fields as numbers: the grating period d (mm), the legs Y
+// and X of the measuring triangle (mm) and the spectrum order k. A field that holds no number
+// (empty, or more than a number) is none here, and the window that takes it shows it empty.
 struct GratingReadings {
-    QString period;
-    QString legY;
-    QString legX;
-    QString order;
+    std::optional<double> periodMm;
+    std::optional<double> legYMm;
+    std::optional<double> legXMm;
+    std::optional<double> order;
 };
 
-// What the workbench hands to the refraction lab when it opens it.
+// What the workbench hands to the refraction lab when it opens it: the title of the work and
+// the construction's circle radius and legs (mm).
 struct RefractionLabSetup {
     QString title;
-    QString radius;
-    QString upperLeg;
-    QString lowerLeg;
+    double radiusMm = 0;
+    double upperLegMm = 0;
+    double lowerLegMm = 0;
 };
 
 // What the workbench hands to the wave picture when it opens it: its wavelength (nm) and

@@ -61,20 +61,20 @@ void GratingCalculator::setInitialState()
     showScene(&printedList_);
     instructionLabel->setCaption(calc::text::instruction);
     const GratingReadings workbench = navigator().workbenchReadings();
-    periodText->setText(workbench.period);
-    legYText->setText(workbench.legY);
-    legXText->setText(workbench.legX);
+    periodText->setText(num::toText(workbench.periodMm));
+    legYText->setText(num::toText(workbench.legYMm));
+    legXText->setText(num::toText(workbench.legXMm));
 }
 
 void GratingCalculator::openFromWorkbench(const GratingReadings& workbench)
 {
     showInFront();
     // A new leg Y in the workbench is a new measurement: one more wavelength to compute.
-    if (legYText->text() != workbench.legY) {
-        legYText->setText(workbench.legY);
+    if (num::wholeNumber(legYText->text()) != workbench.legYMm) {
+        legYText->setText(num::toText(workbench.legYMm));
         showCount(count_ + 1);
     }
-    orderText->setText(workbench.order);
+    orderText->setText(num::toText(workbench.order));
 }
 
 void GratingCalculator::showCount(int n)

@@ -356,7 +356,8 @@ void Workbench::openCalculator()
 
 GratingReadings Workbench::readings() const
 {
-    return {periodText->text(), legYText->text(), legXText->text(), orderText->text()};
+    return {num::wholeNumber(periodText->text()), num::wholeNumber(legYText->text()),
+            num::wholeNumber(legXText->text()), num::wholeNumber(orderText->text())};
 }
 
 void Workbench::restartCount() { taskLabel->setCaption(num::toText(1)); }
@@ -377,8 +378,8 @@ void Workbench::openGasSpectra()
 void Workbench::openRefractionLab()
 {
     hide();
-    navigator().openRefractionLab({workbench::text::lab4Title, workbench::text::lab4Radius,
-                                   workbench::text::lab4UpperLeg, workbench::text::lab4LowerLeg});
+    navigator().openRefractionLab({workbench::text::lab4Title, workbench::kLab4RadiusMm, workbench::kLab4UpperLegMm,
+                                   workbench::kLab4LowerLegMm});
 }
 
 void Workbench::openWaves() { navigator().openWavePicture({model_.wavelength(), model_.fields().periodMm}); }

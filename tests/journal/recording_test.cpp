@@ -62,7 +62,7 @@ protected:
     // Lab 6 as the workbench opens it (λ = 0.01 · 27.3 / 500 mm = 0.546 µm), checked with "Пуск".
     void checkLab6(const QString& pupilUm)
     {
-        navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"), QStringLiteral("1")});
+        navigator->openGratingLab({0.01, 27.3, 500.0, 1.0});
         GratingLab& lab = forms->get<GratingLab>();
         named<TextField>(lab, "wavelengthBox").setText(pupilUm);
         named<TextArea>(lab, "computedBox").setText(QString());
@@ -140,7 +140,7 @@ TEST_F(Recording, LabsAndSlideTestsAskTheNameOnceInARun)
     EXPECT_EQ(r[1].work, QStringLiteral("lab6"));
     EXPECT_EQ(r[1].right, true);
     const double computedUm = *lab6::computedNm(0.01, 27.3, 1, 500) / 1000;
-    EXPECT_EQ(r[1].details, QStringLiteral("d = 0,01 мм; k = 1; b = 27.3 мм; a = 500 мм; λ ученика = 0.546 мкм; "
+    EXPECT_EQ(r[1].details, QStringLiteral("d = 0,01 мм; k = 1; b = 27,3 мм; a = 500 мм; λ ученика = 0.546 мкм; "
                                            "λ программы = ") + num::toText(computedUm) + QStringLiteral(" мкм"));
     EXPECT_EQ(r[2].right, false);
 
@@ -276,7 +276,7 @@ TEST_F(Recording, OnePassOfAProblemSetIsOneRecordHoldingItsLastCheck)
 TEST_F(Recording, ALabMeasurementCheckedAgainIsOneRecord)
 {
     services.scriptInput({QStringLiteral("Гена")});
-    navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"), QStringLiteral("1")});
+    navigator->openGratingLab({0.01, 27.3, 500.0, 1.0});
     GratingLab& lab = forms->get<GratingLab>();
     auto checkTyped = [&](const QString& um) {
         named<TextArea>(lab, "computedBox").setText(QString());

@@ -69,9 +69,9 @@ QRgb pictureColour(const GratingLab& form, double nm)
 class Lab6Window : public WindowTest {
 protected:
     // Opens Lab 6 as the workbench does after measuring leg Y = b with leg X = a = 500.
-    GratingLab& open(const QString& legY = QStringLiteral("27.3"))
+    GratingLab& open(std::optional<double> legYMm = 27.3)
     {
-        navigator->openGratingLab({QStringLiteral("0.01"), legY, QStringLiteral("500"), QStringLiteral("1")});
+        navigator->openGratingLab({0.01, legYMm, 500.0, 1.0});
         GratingLab& form = forms->get<GratingLab>();
         form.hide();
         return form;
@@ -110,7 +110,7 @@ protected:
 TEST_F(Lab6Window, LoadTakesTheWorkbenchValuesAndDrawsScaleA)
 {
     GratingLab& form = open();
-    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27.3"));
+    EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("27,3"));
     EXPECT_EQ(field(form, "distanceBox").text(), QStringLiteral("500"));
     EXPECT_EQ(field(form, "periodBox").text(), QStringLiteral("0,01"));
     EXPECT_EQ(field(form, "orderBox").text(), QStringLiteral("1"));
@@ -153,7 +153,7 @@ TEST_F(Lab6Window, EveryKeystrokeInKRedrawsTheScale)
 // Every scale drawn also reads: d typed with a comma, or as 0.010, is the same number.
 TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 {
-    GratingLab& form = open(QString());
+    GratingLab& form = open(std::nullopt);
     // A real click: 400 of 757 pixels across 18.9..38.6 mm is 29.3 mm.
     QTest::mouseClick(&named<PictureWidget>(form, "whiteScale"), Qt::LeftButton, {}, QPoint(400, 10));
     EXPECT_EQ(field(form, "coordinateBBox").text(), QStringLiteral("29,3"));
@@ -181,7 +181,7 @@ TEST_F(Lab6Window, ClickOnTheScaleReadsBWheneverAScaleIsDrawn)
 // one reading step (0.1 mm of the labels, cut down) of that λ's b = λ·k·a/d.
 TEST_F(Lab6Window, ScaleUnderAColourOfTheSpectrumReadsItsWavelength)
 {
-    GratingLab& form = open(QString());
+    GratingLab& form = open(std::nullopt);
     const PictureWidget& scaleBox = named<PictureWidget>(form, "whiteScale");
     constexpr double a = 500;
     const struct {

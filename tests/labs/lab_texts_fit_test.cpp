@@ -59,7 +59,7 @@ TEST_P(LabTextsFit, RefractionLab)
 {
     navigator->openRefractionLab({QCoreApplication::translate(
                                       "Workbench", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"),
-                                  QStringLiteral("60"), QStringLiteral("50"), QStringLiteral("34")});
+                                  60.0, 50.0, 34.0});
     RefractionLab& lab = forms->get<RefractionLab>();
     showZoomed(lab);
     saveShot(lab, "refraction-lab");
@@ -79,8 +79,7 @@ TEST_P(LabTextsFit, RefractionLab)
 
 TEST_P(LabTextsFit, GratingLab)
 {
-    navigator->openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"),
-                               QStringLiteral("1")});
+    navigator->openGratingLab({0.01, 27.3, 500.0, 1.0});
     GratingLab& lab = forms->get<GratingLab>();
     showZoomed(lab);
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});

@@ -143,6 +143,21 @@ TEST(Conversions, TextAgainstNumber)
     setDecimalSeparator(QLatin1Char(','));
 }
 
+// A reading handed between windows: a number only when the field holds one and nothing more,
+// and back into a field as the program writes numbers.
+TEST(Conversions, FieldReadings)
+{
+    setDecimalSeparator(QLatin1Char(','));
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
+        {" 25", 25.0},      {"0,5", 0.5},         {"0.5", 0.5},         {"-3", -3.0},
+    };
+    for (auto [text, number] : cases)
+        EXPECT_EQ(wholeNumber(QString::fromUtf8(text)), number) << text;
+    EXPECT_EQ(toText(std::optional<double>()), QString());
+    EXPECT_EQ(toText(std::optional<double>(0.5)), QStringLiteral("0,5"));
+}
+
 TEST(Conversions, RoundingHalfToEven)
 {
     const std::pair<double, int> rounding[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2},

@@ -123,8 +123,7 @@ private:
         named<Button>(lab, "startButton").click();
 
         // Lab 6 checked, with its white scale and its questions.
-        navigator_.openGratingLab({QStringLiteral("0.01"), QStringLiteral("27.3"), QStringLiteral("500"),
-                                   QStringLiteral("1")});
+        navigator_.openGratingLab({0.01, 27.3, 500.0, 1.0});
         GratingLab& grating = forms_.get<GratingLab>();
         named<Button>(grating, "scaleButton").click();
         named<Button>(grating, "startButton").click();

@@ -54,7 +54,7 @@ TEST_F(CalculatorWindow, MeasurementsOneAfterAnother)
 {
     benchButton().click();
     EXPECT_EQ(benchButton().caption(), QStringLiteral("Калькулятор"));
-    EXPECT_EQ(text("periodText").text(), QStringLiteral("0.01"));
+    EXPECT_EQ(text("periodText").text(), QStringLiteral("0,01"));
     EXPECT_EQ(text("legYText").text(), QStringLiteral("25"));
     EXPECT_EQ(text("legXText").text(), QStringLiteral("500"));
     EXPECT_EQ(text("orderText").text(), QStringLiteral("1"));

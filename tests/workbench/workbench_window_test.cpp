@@ -159,10 +159,10 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     press("gratingLabButton");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"hideMain", "openGratingLab"}));
-    EXPECT_EQ(recorder.lastReadings.period, QStringLiteral("0,01"));
-    EXPECT_EQ(recorder.lastReadings.legY, QStringLiteral(" 25"));
-    EXPECT_EQ(recorder.lastReadings.legX, QStringLiteral("500"));
-    EXPECT_EQ(recorder.lastReadings.order, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(recorder.lastReadings.periodMm.value_or(-1), 0.01);
+    EXPECT_EQ(recorder.lastReadings.legYMm, 25.0);
+    EXPECT_EQ(recorder.lastReadings.legXMm, 500.0);
+    EXPECT_EQ(recorder.lastReadings.order, 2.0);
 
     f.showInFront();
     recorder.calls.clear();
@@ -171,9 +171,9 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     EXPECT_EQ(recorder.calls, QStringList({"openRefractionLab"}));
     EXPECT_EQ(recorder.lastSetup.title,
               QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"));
-    EXPECT_EQ(recorder.lastSetup.radius, QStringLiteral("60"));
-    EXPECT_EQ(recorder.lastSetup.upperLeg, QStringLiteral("50"));
-    EXPECT_EQ(recorder.lastSetup.lowerLeg, QStringLiteral("34"));
+    EXPECT_EQ(recorder.lastSetup.radiusMm, 60.0);
+    EXPECT_EQ(recorder.lastSetup.upperLegMm, 50.0);
+    EXPECT_EQ(recorder.lastSetup.lowerLegMm, 34.0);
 
     f.showInFront();
     recorder.calls.clear();

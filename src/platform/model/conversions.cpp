@@ -189,6 +189,13 @@ bool textEqualsNumber(const QString& text, double value)
     return typed.complete && typed.value == value;
 }
 
+std::optional<double> wholeNumber(const QString& text)
+{
+    const TypedNumber typed = readTyped(text);
+    return typed.complete ? std::optional<double>(typed.value) : std::nullopt;
+}
+
+QString toText(std::optional<double> value) { return value ? toText(*value) : QString(); }
 
 int roundHalfEven(double value)
 {

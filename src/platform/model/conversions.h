@@ -8,7 +8,9 @@
 
 #include <QChar>
 #include <QString>
+
 #include <functional>
+#include <optional>
 
 namespace num {
 
@@ -38,6 +40,8 @@ QString toText(double value, Digits digits = {});
 // Single precision: 7 significant digits, the digits a float holds ("0,55", not "0,550000011920929").
 QString toText(float value);
 QString toText(int value);
+// A reading handed from one window's field to another's: its text, or an empty field for none.
+QString toText(std::optional<double> value);
 // A number as a picture labels it: toText with the width of a minus sign before it whether
 // or not it has one, so that the labels of a scale line up, and a blank after it:
 // " 20 ", " 0,5 ", "-1,5 ".
@@ -64,6 +68,9 @@ inline double typedNumber(const QString& text) { return readTyped(text).value; }
 // Typed text against number: numeric comparison; a text that is not wholly a number
 // never equals one.
 bool textEqualsNumber(const QString& text, double value);
+// A field's number when its whole text is one (blanks aside); none for an empty field or one
+// that holds more than a number.
+std::optional<double> wholeNumber(const QString& text);
 
 
 // Rounding into an integer: nearest, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

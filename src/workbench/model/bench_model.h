@@ -16,6 +16,12 @@ namespace workbench {
 
 enum class SceneKind { Cleared, Interference, Diffraction, Research };
 
+// The refraction lab opens on an example construction: a circle of radius 60 mm whose chords
+// give legs of 50 mm above the glass and 34 mm below it (n = 50 / 34 ≈ 1,47).
+inline constexpr double kLab4RadiusMm = 60;
+inline constexpr double kLab4UpperLegMm = 50;
+inline constexpr double kLab4LowerLegMm = 34;
+
 class BenchModel : public QObject {
     Q_OBJECT
 public:

@@ -54,9 +54,6 @@ inline constexpr Text help = Text{QT_TRANSLATE_NOOP("Workbench", "Выберит
     "инструкцию.")};
 
 inline constexpr Text lab4Title = Text{QT_TRANSLATE_NOOP("Workbench", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»")};
-inline const QString lab4Radius = QStringLiteral("60");
-inline const QString lab4UpperLeg = QStringLiteral("50");
-inline const QString lab4LowerLeg = QStringLiteral("34");
 
 // Captions of the design rows (UTF-8, as the rows take them).
 inline constexpr const char* readoutHeadingCaption = QT_TRANSLATE_NOOP("Workbench", "Длина волны/Цвет");
