@@ -4,13 +4,11 @@
 #include "app/program_services.h"
 #include "app/startup.h"
 #include "platform/window_registry.h"
-#include "platform/translations.h"
 #include "resources/window_icon.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLocale>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -59,8 +57,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Волнетика"));
     QApplication::setWindowIcon(programIcon());
     ProgramServices program;
-    language::install(language::choose(languageOption, program.services.setting(QStringLiteral("ui/language")),
-                                       QLocale::system().uiLanguages()));
+    startup::installLanguage(languageOption, program.services.setting(startup::kLanguageSetting));
 
     WindowRegistry forms(program.services);
     AppNavigator navigator(forms, program.journals);

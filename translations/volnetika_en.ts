@@ -33,6 +33,33 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс.</source>
+        <translation>Volnetika — geometrical and wave optics, radiation and spectra: grades 9–11.</translation>
+    </message>
+    <message>
+        <source>Платформа Qt: xcb, wayland, offscreen …</source>
+        <translation>Qt platform: xcb, wayland, offscreen …</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести открытый ключ для компьютеров учеников.</source>
+        <translation>Set the teacher&apos;s password for the journal (as the administrator: for the whole computer) and print the public key for the pupils&apos; computers.</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса: %1 (вместо настройки ui/language и языка системы)</source>
+        <translation>Language of the interface: %1 (instead of the ui/language setting and the system&apos;s language)</translation>
+    </message>
+    <message>
+        <source>код</source>
+        <translation>code</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Полоса прокрутки</source>
@@ -402,54 +429,6 @@
         <translation>Enter k and a</translation>
     </message>
     <message>
-        <source> мкм</source>
-        <translation> µm</translation>
-    </message>
-    <message>
-        <source>Выполните работу по описанию в учебнике. </source>
-        <translation>Do the work as the textbook describes it. </translation>
-    </message>
-    <message>
-        <source>Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.</source>
-        <translation>Enter k, the order of the spectrum, enter “b” (press “Coordinate b” and click the white scale), compute and enter the wavelength; if the lines coincide, all is right.</translation>
-    </message>
-    <message>
-        <source> Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой.</source>
-        <translation> An error of 0.025 µm is allowed. Make several measurements. Take a screenshot and save it with Paint in your folder for this work.</translation>
-    </message>
-    <message>
-        <source> Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».</source>
-        <translation> Write the results in µm into a table. Press the “Help” button.</translation>
-    </message>
-    <message>
-        <source>1) Вычислите длину волны зелёного света в спектре 1-го порядка.        </source>
-        <translation>1) Compute the wavelength of green light in the first-order spectrum.        </translation>
-    </message>
-    <message>
-        <source>2) Вычислите длину волны красного света в спектре 1-го порядка.        </source>
-        <translation>2) Compute the wavelength of red light in the first-order spectrum.        </translation>
-    </message>
-    <message>
-        <source>3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           </source>
-        <translation>3) Compute the wavelength of violet light in the second-order spectrum.                           </translation>
-    </message>
-    <message>
-        <source>4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».</source>
-        <translation>4) Take a screenshot and save it with Paint in your folder for this work. Press the “Task” button.</translation>
-    </message>
-    <message>
-        <source>1) Почему лучи красного света отклоняются на больший угол?                    </source>
-        <translation>1) Why are red rays deflected through a larger angle?                    </translation>
-    </message>
-    <message>
-        <source>2) Для спектра какого порядка вычисления будут точнее и почему? </source>
-        <translation>2) For which order of the spectrum is the computation more precise, and why? </translation>
-    </message>
-    <message>
-        <source>3) Чем отличается дифракционный спектр от дисперсионного? </source>
-        <translation>3) How does a diffraction spectrum differ from a dispersion spectrum? </translation>
-    </message>
-    <message>
         <source>Координата b</source>
         <translation>Coordinate b</translation>
     </message>
@@ -504,6 +483,26 @@
     <message>
         <source>%1 нм   %2 мкм.  Цвет %3</source>
         <translation>%1 nm   %2 µm.  Colour %3</translation>
+    </message>
+    <message>
+        <source>%1 мкм</source>
+        <translation>%1 µm</translation>
+    </message>
+    <message>
+        <source>Выполните работу по описанию в учебнике. Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».</source>
+        <translation>Do the work as the textbook describes it. Enter k, the order of the spectrum, enter “b” (press “Coordinate b” and click the white scale), compute and enter the wavelength; if the lines coincide, all is right. An error of 0.025 µm is allowed. Make several measurements. Take a screenshot and save it with Paint in your folder for this work. Write the results in µm into a table. Press the “Help” button.</translation>
+    </message>
+    <message>
+        <source>1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) Вычислите длину волны красного света в спектре 1-го порядка.        3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».</source>
+        <translation>1) Compute the wavelength of green light in the first-order spectrum.        2) Compute the wavelength of red light in the first-order spectrum.        3) Compute the wavelength of violet light in the second-order spectrum.                           4) Take a screenshot and save it with Paint in your folder for this work. Press the “Task” button.</translation>
+    </message>
+    <message>
+        <source>1) Почему лучи красного света отклоняются на больший угол?                    2) Для спектра какого порядка вычисления будут точнее и почему? 3) Чем отличается дифракционный спектр от дисперсионного? </source>
+        <translation>1) Why are red rays deflected through a larger angle?                    2) For which order of the spectrum is the computation more precise, and why? 3) How does a diffraction spectrum differ from a dispersion spectrum? </translation>
+    </message>
+    <message>
+        <source>%1мм</source>
+        <translation>%1mm</translation>
     </message>
 </context>
 <context>
@@ -768,14 +767,6 @@
         <translation>the file takes too long to read (over %1 s)</translation>
     </message>
     <message>
-        <source>показаны только первые %1 записей файла</source>
-        <translation>only the first %1 records of the file are shown</translation>
-    </message>
-    <message>
-        <source>длинные тексты показаны не целиком, до %1 знаков (записей: %2)</source>
-        <translation>long texts are cut to %1 characters (records: %2)</translation>
-    </message>
-    <message>
         <source>записи других компьютеров, не того, чей это файл: %1</source>
         <translation>records of other computers than the one this file belongs to: %1</translation>
     </message>
@@ -838,6 +829,72 @@
     <message>
         <source>Ответов: %1; ошибок: %2</source>
         <translation>Answers: %1; mistakes: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>показаны только первые %n записей файла</source>
+        <translation>
+            <numerusform>only the first %n record of the file is shown</numerusform>
+            <numerusform>only the first %n records of the file are shown</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>длинные тексты показаны не целиком, до %n знаков (записей: %1)</source>
+        <translation>
+            <numerusform>long texts are cut to %n character (records: %1)</numerusform>
+            <numerusform>long texts are cut to %n characters (records: %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1</source>
+        <translation>sealed records that the teacher&apos;s key does not open (changed after they were written): %1</translation>
+    </message>
+    <message>
+        <source>запечатанные записи не прочитаны — нужен пароль учителя: %1</source>
+        <translation>sealed records not read — the teacher&apos;s password is needed: %1</translation>
+    </message>
+    <message>
+        <source>Запечатанная запись не открывается ключом учителя: её изменили после записи. Имя и оценка не показаны.</source>
+        <translation>The teacher&apos;s key does not open this sealed record: it was changed after it was written. The name and the mark are not shown.</translation>
+    </message>
+    <message>
+        <source>не задан открытый ключ учителя (journal/teacherPublicKey): записи ждут на этом компьютере, чтобы в общей папке никто, кроме учителя, не прочитал их</source>
+        <translation>the teacher&apos;s public key is not set (journal/teacherPublicKey): the records wait on this computer, so that nobody but the teacher can read them in the shared folder</translation>
+    </message>
+    <message>
+        <source>сервер журнала %1:%2, база %3</source>
+        <translation>the journal server %1:%2, database %3</translation>
+    </message>
+    <message>
+        <source>порт сервера журнала «%1» — не число от 1 до 65535</source>
+        <translation>the journal server&apos;s port “%1” is not a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>в пути к сертификату сервера журнала «%1» есть «;»</source>
+        <translation>the path to the journal server&apos;s certificate “%1” contains “;”</translation>
+    </message>
+    <message>
+        <source>не задано имя для входа компьютеров учеников на сервер журнала (journal/server_user)</source>
+        <translation>no login name is set for the pupils&apos; computers on the journal server (journal/server_user)</translation>
+    </message>
+    <message>
+        <source>нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql): сервер журнала недоступен</source>
+        <translation>Qt has no PostgreSQL driver (package libqt6sql6-psql): the journal server cannot be used</translation>
+    </message>
+    <message>
+        <source>сервер журнала недоступен (%1)</source>
+        <translation>the journal server cannot be reached (%1)</translation>
+    </message>
+    <message>
+        <source>сервер журнала отказал (%1)</source>
+        <translation>the journal server refused (%1)</translation>
+    </message>
+    <message>
+        <source>после удаления записи остались на сервере (%1)</source>
+        <translation>records are still on the server after deleting (%1)</translation>
+    </message>
+    <message>
+        <source>вход на сервер журнала не выполнен</source>
+        <translation>not signed in to the journal server</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1023,30 @@
         <source>Не удалось удалить записи из файла %1: %2</source>
         <translation>Could not delete records from the file %1: %2</translation>
     </message>
+    <message>
+        <source>Вход на сервер журнала</source>
+        <translation>Sign in to the journal server</translation>
+    </message>
+    <message>
+        <source>Журнал хранится на %1. Войдите под своим именем учителя: пароль нигде не сохраняется.</source>
+        <translation>The journal is kept on %1. Sign in with your teacher&apos;s name: the password is not stored anywhere.</translation>
+    </message>
+    <message>
+        <source>&amp;Имя:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Пароль:</source>
+        <translation>&amp;Password:</translation>
+    </message>
+    <message>
+        <source>Войти</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1036,30 +1117,6 @@
     <message>
         <source>С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку</source>
         <translation>Choose a test with the scroll bar and type your answers. Check each answer after you give it</translation>
-    </message>
-    <message>
-        <source>Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, которая показывает такие файлы. </source>
-        <translation>Choose a film or a slide in the dialog and press “Open”: it opens in the program that shows such files. </translation>
-    </message>
-    <message>
-        <source> Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»</source>
-        <translation> Then explore interference and diffraction with the “Research” button</translation>
-    </message>
-    <message>
-        <source> Кликнув по спектру 1 раз, увидите код цвета.</source>
-        <translation> Click the spectrum once to see the colour code.</translation>
-    </message>
-    <message>
-        <source>С помощью скроллбара можно посмотреть разные слайды.</source>
-        <translation>Use the scroll bar to look through the slides.</translation>
-    </message>
-    <message>
-        <source>                  длина&#xa0;волны </source>
-        <translation>                  wavelength </translation>
-    </message>
-    <message>
-        <source> нм</source>
-        <translation> nm</translation>
     </message>
     <message>
         <source>Введите пароль</source>
@@ -1165,6 +1222,26 @@
         <source>спектральный анализ</source>
         <translation>spectral analysis</translation>
     </message>
+    <message>
+        <source>Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, которая показывает такие файлы.  Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование» Кликнув по спектру 1 раз, увидите код цвета.С помощью скроллбара можно посмотреть разные слайды.</source>
+        <translation>Choose a film or a slide in the dialog and press “Open”: it opens in the program that shows such files.  Then explore interference and diffraction with the “Research” button Click the spectrum once to see the colour code.Use the scroll bar to look through the slides.</translation>
+    </message>
+    <message>
+        <source>%1                  длина&#xa0;волны %2 нм</source>
+        <translation>%1                  wavelength %2 nm</translation>
+    </message>
+    <message>
+        <source>Пароль учителя не задан, поэтому журнал не открывается.
+
+Задайте его на компьютере учителя командой
+    volnetika --set-teacher-password
+от имени администратора — для всего компьютера (тогда его не заменит ни одна учётная запись ученика), иначе — для своей учётной записи. Команда выведет открытый ключ учителя: его записывают на компьютерах учеников, чтобы их результаты в общей папке мог прочитать только учитель. Подробно — в руководстве учителя.</source>
+        <translation>The teacher&apos;s password is not set, so the journal does not open.
+
+Set it on the teacher&apos;s computer with the command
+    volnetika --set-teacher-password
+run as the administrator for the whole computer (then no pupil&apos;s account can replace it), or else for your own account. The command prints the teacher&apos;s public key: it goes into the settings of the pupils&apos; computers, so that only the teacher can read their results in the shared folder. The teacher&apos;s guide tells more.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWidget</name>
@@ -1214,10 +1291,6 @@
     <message>
         <source>Ответ к задаче № %1</source>
         <translation>Answer to problem %1</translation>
-    </message>
-    <message>
-        <source>Вы использовали все попытки для варианта </source>
-        <translation>You have used every attempt for variant </translation>
     </message>
     <message>
         <source>На сегодня всё! Жми «Выход»</source>
@@ -1274,6 +1347,10 @@
     <message>
         <source>Задачи: преломление света</source>
         <translation>Problems: refraction of light</translation>
+    </message>
+    <message>
+        <source>Вы использовали все попытки для варианта %1</source>
+        <translation>You have used every attempt for variant %1</translation>
     </message>
 </context>
 <context>
@@ -1386,10 +1463,6 @@
         <translation>Enter the data</translation>
     </message>
     <message>
-        <source>Ход лучей для данного значения n = </source>
-        <translation>Path of the rays for this value n = </translation>
-    </message>
-    <message>
         <source>Стоп</source>
         <translation>Stop</translation>
     </message>
@@ -1448,6 +1521,18 @@
     <message>
         <source>Результат</source>
         <translation>Result</translation>
+    </message>
+    <message>
+        <source>Воздух</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Стекло</source>
+        <translation>Glass</translation>
+    </message>
+    <message>
+        <source>Ход лучей для данного значения n = %1</source>
+        <translation>Path of the rays for this value n = %1</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +1619,6 @@
     <message>
         <source>Серия Бальмера:</source>
         <translation>Balmer series:</translation>
-    </message>
-    <message>
-        <source> нм  (%1 → 2)</source>
-        <translation> nm  (%1 → 2)</translation>
     </message>
     <message>
         <source>Видимая часть спектра водорода</source>
@@ -1654,10 +1735,6 @@
     <message>
         <source>Его дают твёрдые тела, жидкости и плотные газы, нагретые до высокой температуры:</source>
         <translation>It comes from solids, liquids and dense gases heated to a high temperature:</translation>
-    </message>
-    <message>
-        <source>, ≈&#xa0;%1&#xa0;К</source>
-        <translation>, ≈ %1 K</translation>
     </message>
     <message>
         <source>Цвет кружка — цвет свечения.</source>
@@ -1901,6 +1978,91 @@
         <source>тест 1–5</source>
         <translation>test 1–5</translation>
     </message>
+    <message>
+        <source>%1  %2 нм  (%3 → 2)</source>
+        <translation>%1  %2 nm  (%3 → 2)</translation>
+    </message>
+    <message>
+        <source>%1, ≈&#xa0;%2&#xa0;К</source>
+        <translation>%1, ≈ %2 K</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherPasswordCommand</name>
+    <message>
+        <source>Новый пароль учителя: </source>
+        <translation>New teacher&apos;s password: </translation>
+    </message>
+    <message>
+        <source>Ещё раз: </source>
+        <translation>Once more: </translation>
+    </message>
+    <message>
+        <source>пароли не совпадают; пароль не изменён</source>
+        <translation>the two passwords differ; the password is not changed</translation>
+    </message>
+    <message>
+        <source>пароль не получен; пароль не изменён</source>
+        <translation>no password was given; the password is not changed</translation>
+    </message>
+    <message numerus="yes">
+        <source>пароль должен быть от %1 до %n знаков; пароль не изменён</source>
+        <translation>
+            <numerusform>the password must have %1 to %n character; the password is not changed</numerusform>
+            <numerusform>the password must have %1 to %n characters; the password is not changed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ключ учителя не удалось создать (libsodium); пароль не изменён</source>
+        <translation>the teacher&apos;s key could not be made (libsodium); the password is not changed</translation>
+    </message>
+    <message>
+        <source>настройки не удалось записать; пароль не изменён</source>
+        <translation>the settings could not be written; the password is not changed</translation>
+    </message>
+    <message>
+        <source>Пароль учителя записан в %1.</source>
+        <translation>The teacher&apos;s password is written to %1.</translation>
+    </message>
+    <message>
+        <source>Он действует только для этой учётной записи и только пока общие настройки компьютера не задают пароль учителя.</source>
+        <translation>It holds for this user account only, and only while the computer&apos;s common settings set no teacher&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Открытый ключ учителя для компьютеров учеников (общие настройки, раздел [journal]):</source>
+        <translation>The teacher&apos;s public key for the pupils&apos; computers (common settings, section [journal]):</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherPasswordDialog</name>
+    <message>
+        <source>Журнал результатов</source>
+        <translation>Journal of results</translation>
+    </message>
+    <message>
+        <source>Пароль учителя:</source>
+        <translation>Teacher&apos;s password:</translation>
+    </message>
+    <message>
+        <source>Пароль учителя</source>
+        <translation>Teacher&apos;s password</translation>
+    </message>
+    <message>
+        <source>Пароль неверен. Следующая попытка — через %1 с.</source>
+        <translation>Wrong password. Next try in %1 s.</translation>
+    </message>
+    <message>
+        <source>Введите пароль ещё раз.</source>
+        <translation>Enter the password again.</translation>
+    </message>
+    <message>
+        <source>Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.</source>
+        <translation>The password is right, but the teacher&apos;s key in the settings is damaged. Set the password again: volnetika --set-teacher-password.</translation>
+    </message>
+    <message>
+        <source>Журнал недоступен: программа установлена не полностью.</source>
+        <translation>The journal cannot be opened: the program is not fully installed.</translation>
+    </message>
 </context>
 <context>
     <name>TextWindows</name>
@@ -2064,7 +2226,7 @@
     </message>
     <message>
         <source>Спектр</source>
-        <translation>Spectrum</translation>
+        <translation>Spectra</translation>
     </message>
     <message>
         <source>Инструкция</source>
@@ -2111,32 +2273,12 @@
         <translation>Path of the rays  in the diffraction of light</translation>
     </message>
     <message>
-        <source>Выберите мышкой цвет в спектре </source>
-        <translation>Click a colour in the spectrum of order </translation>
-    </message>
-    <message>
-        <source>-го порядка. Период решётки равен </source>
-        <translation>. The grating period is </translation>
-    </message>
-    <message>
-        <source> мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</source>
-        <translation> mm. Choose the legs (X and Y) and find the wavelength in µm. Click the strip to the right of the spectrum. Compare with the number at the top.</translation>
-    </message>
-    <message>
         <source>Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</source>
         <translation>Click a colour in the first-order spectrum. The grating period is 0.01 mm. Choose the legs (X and Y) and find the wavelength in µm. Click the strip to the right of the spectrum. Compare with the number at the top.</translation>
     </message>
     <message>
         <source>Выберите цвет</source>
         <translation>Choose a colour</translation>
-    </message>
-    <message>
-        <source> нм</source>
-        <translation> nm</translation>
-    </message>
-    <message>
-        <source> мкм</source>
-        <translation> µm</translation>
     </message>
     <message>
         <source>мкм</source>
@@ -2168,7 +2310,7 @@
     </message>
     <message>
         <source>Длина волны/Цвет</source>
-        <translation>Wavelength/Colour</translation>
+        <translation>Wavelength / colour</translation>
     </message>
     <message>
         <source>Очистка рисунка</source>
@@ -2205,6 +2347,18 @@
     <message>
         <source>Волны</source>
         <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Выберите мышкой цвет в спектре %1-го порядка. Период решётки равен %2 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</source>
+        <translation>Click a colour in the spectrum of order %1. The grating period is %2 mm. Choose the legs (X and Y) and find the wavelength in µm. Click the strip to the right of the spectrum. Compare with the number at the top.</translation>
+    </message>
+    <message>
+        <source>%1 нм%2</source>
+        <translation>%1 nm%2</translation>
+    </message>
+    <message>
+        <source>%1 мкм</source>
+        <translation>%1 µm</translation>
     </message>
 </context>
 <context>

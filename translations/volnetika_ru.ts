@@ -33,6 +33,33 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс.</source>
+        <translation>Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс.</translation>
+    </message>
+    <message>
+        <source>Платформа Qt: xcb, wayland, offscreen …</source>
+        <translation>Платформа Qt: xcb, wayland, offscreen …</translation>
+    </message>
+    <message>
+        <source>имя</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести открытый ключ для компьютеров учеников.</source>
+        <translation>Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести открытый ключ для компьютеров учеников.</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса: %1 (вместо настройки ui/language и языка системы)</source>
+        <translation>Язык интерфейса: %1 (вместо настройки ui/language и языка системы)</translation>
+    </message>
+    <message>
+        <source>код</source>
+        <translation>код</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Полоса прокрутки</source>
@@ -402,54 +429,6 @@
         <translation>Введите k и a</translation>
     </message>
     <message>
-        <source> мкм</source>
-        <translation> мкм</translation>
-    </message>
-    <message>
-        <source>Выполните работу по описанию в учебнике. </source>
-        <translation>Выполните работу по описанию в учебнике. </translation>
-    </message>
-    <message>
-        <source>Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.</source>
-        <translation>Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.</translation>
-    </message>
-    <message>
-        <source> Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой.</source>
-        <translation> Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой.</translation>
-    </message>
-    <message>
-        <source> Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».</source>
-        <translation> Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».</translation>
-    </message>
-    <message>
-        <source>1) Вычислите длину волны зелёного света в спектре 1-го порядка.        </source>
-        <translation>1) Вычислите длину волны зелёного света в спектре 1-го порядка.        </translation>
-    </message>
-    <message>
-        <source>2) Вычислите длину волны красного света в спектре 1-го порядка.        </source>
-        <translation>2) Вычислите длину волны красного света в спектре 1-го порядка.        </translation>
-    </message>
-    <message>
-        <source>3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           </source>
-        <translation>3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           </translation>
-    </message>
-    <message>
-        <source>4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».</source>
-        <translation>4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».</translation>
-    </message>
-    <message>
-        <source>1) Почему лучи красного света отклоняются на больший угол?                    </source>
-        <translation>1) Почему лучи красного света отклоняются на больший угол?                    </translation>
-    </message>
-    <message>
-        <source>2) Для спектра какого порядка вычисления будут точнее и почему? </source>
-        <translation>2) Для спектра какого порядка вычисления будут точнее и почему? </translation>
-    </message>
-    <message>
-        <source>3) Чем отличается дифракционный спектр от дисперсионного? </source>
-        <translation>3) Чем отличается дифракционный спектр от дисперсионного? </translation>
-    </message>
-    <message>
         <source>Координата b</source>
         <translation>Координата b</translation>
     </message>
@@ -504,6 +483,26 @@
     <message>
         <source>%1 нм   %2 мкм.  Цвет %3</source>
         <translation>%1 нм   %2 мкм.  Цвет %3</translation>
+    </message>
+    <message>
+        <source>%1 мкм</source>
+        <translation>%1 мкм</translation>
+    </message>
+    <message>
+        <source>Выполните работу по описанию в учебнике. Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».</source>
+        <translation>Выполните работу по описанию в учебнике. Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно. Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».</translation>
+    </message>
+    <message>
+        <source>1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) Вычислите длину волны красного света в спектре 1-го порядка.        3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».</source>
+        <translation>1) Вычислите длину волны зелёного света в спектре 1-го порядка.        2) Вычислите длину волны красного света в спектре 1-го порядка.        3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».</translation>
+    </message>
+    <message>
+        <source>1) Почему лучи красного света отклоняются на больший угол?                    2) Для спектра какого порядка вычисления будут точнее и почему? 3) Чем отличается дифракционный спектр от дисперсионного? </source>
+        <translation>1) Почему лучи красного света отклоняются на больший угол?                    2) Для спектра какого порядка вычисления будут точнее и почему? 3) Чем отличается дифракционный спектр от дисперсионного? </translation>
+    </message>
+    <message>
+        <source>%1мм</source>
+        <translation>%1мм</translation>
     </message>
 </context>
 <context>
@@ -768,14 +767,6 @@
         <translation>файл читается слишком долго (дольше %1 с)</translation>
     </message>
     <message>
-        <source>показаны только первые %1 записей файла</source>
-        <translation>показаны только первые %1 записей файла</translation>
-    </message>
-    <message>
-        <source>длинные тексты показаны не целиком, до %1 знаков (записей: %2)</source>
-        <translation>длинные тексты показаны не целиком, до %1 знаков (записей: %2)</translation>
-    </message>
-    <message>
         <source>записи других компьютеров, не того, чей это файл: %1</source>
         <translation>записи других компьютеров, не того, чей это файл: %1</translation>
     </message>
@@ -838,6 +829,74 @@
     <message>
         <source>Ответов: %1; ошибок: %2</source>
         <translation>Ответов: %1; ошибок: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>показаны только первые %n записей файла</source>
+        <translation>
+            <numerusform>показана только первая %n запись файла</numerusform>
+            <numerusform>показаны только первые %n записи файла</numerusform>
+            <numerusform>показаны только первые %n записей файла</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>длинные тексты показаны не целиком, до %n знаков (записей: %1)</source>
+        <translation>
+            <numerusform>длинные тексты показаны не целиком, до %n знака (записей: %1)</numerusform>
+            <numerusform>длинные тексты показаны не целиком, до %n знаков (записей: %1)</numerusform>
+            <numerusform>длинные тексты показаны не целиком, до %n знаков (записей: %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1</source>
+        <translation>запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1</translation>
+    </message>
+    <message>
+        <source>запечатанные записи не прочитаны — нужен пароль учителя: %1</source>
+        <translation>запечатанные записи не прочитаны — нужен пароль учителя: %1</translation>
+    </message>
+    <message>
+        <source>Запечатанная запись не открывается ключом учителя: её изменили после записи. Имя и оценка не показаны.</source>
+        <translation>Запечатанная запись не открывается ключом учителя: её изменили после записи. Имя и оценка не показаны.</translation>
+    </message>
+    <message>
+        <source>не задан открытый ключ учителя (journal/teacherPublicKey): записи ждут на этом компьютере, чтобы в общей папке никто, кроме учителя, не прочитал их</source>
+        <translation>не задан открытый ключ учителя (journal/teacherPublicKey): записи ждут на этом компьютере, чтобы в общей папке никто, кроме учителя, не прочитал их</translation>
+    </message>
+    <message>
+        <source>сервер журнала %1:%2, база %3</source>
+        <translation>сервер журнала %1:%2, база %3</translation>
+    </message>
+    <message>
+        <source>порт сервера журнала «%1» — не число от 1 до 65535</source>
+        <translation>порт сервера журнала «%1» — не число от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>в пути к сертификату сервера журнала «%1» есть «;»</source>
+        <translation>в пути к сертификату сервера журнала «%1» есть «;»</translation>
+    </message>
+    <message>
+        <source>не задано имя для входа компьютеров учеников на сервер журнала (journal/server_user)</source>
+        <translation>не задано имя для входа компьютеров учеников на сервер журнала (journal/server_user)</translation>
+    </message>
+    <message>
+        <source>нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql): сервер журнала недоступен</source>
+        <translation>нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql): сервер журнала недоступен</translation>
+    </message>
+    <message>
+        <source>сервер журнала недоступен (%1)</source>
+        <translation>сервер журнала недоступен (%1)</translation>
+    </message>
+    <message>
+        <source>сервер журнала отказал (%1)</source>
+        <translation>сервер журнала отказал (%1)</translation>
+    </message>
+    <message>
+        <source>после удаления записи остались на сервере (%1)</source>
+        <translation>после удаления записи остались на сервере (%1)</translation>
+    </message>
+    <message>
+        <source>вход на сервер журнала не выполнен</source>
+        <translation>вход на сервер журнала не выполнен</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1025,30 @@
         <source>Не удалось удалить записи из файла %1: %2</source>
         <translation>Не удалось удалить записи из файла %1: %2</translation>
     </message>
+    <message>
+        <source>Вход на сервер журнала</source>
+        <translation>Вход на сервер журнала</translation>
+    </message>
+    <message>
+        <source>Журнал хранится на %1. Войдите под своим именем учителя: пароль нигде не сохраняется.</source>
+        <translation>Журнал хранится на %1. Войдите под своим именем учителя: пароль нигде не сохраняется.</translation>
+    </message>
+    <message>
+        <source>&amp;Имя:</source>
+        <translation>&amp;Имя:</translation>
+    </message>
+    <message>
+        <source>&amp;Пароль:</source>
+        <translation>&amp;Пароль:</translation>
+    </message>
+    <message>
+        <source>Войти</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1036,30 +1119,6 @@
     <message>
         <source>С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку</source>
         <translation>С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку</translation>
-    </message>
-    <message>
-        <source>Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, которая показывает такие файлы. </source>
-        <translation>Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, которая показывает такие файлы. </translation>
-    </message>
-    <message>
-        <source> Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»</source>
-        <translation> Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»</translation>
-    </message>
-    <message>
-        <source> Кликнув по спектру 1 раз, увидите код цвета.</source>
-        <translation> Кликнув по спектру 1 раз, увидите код цвета.</translation>
-    </message>
-    <message>
-        <source>С помощью скроллбара можно посмотреть разные слайды.</source>
-        <translation>С помощью скроллбара можно посмотреть разные слайды.</translation>
-    </message>
-    <message>
-        <source>                  длина&#xa0;волны </source>
-        <translation>                  длина&#xa0;волны </translation>
-    </message>
-    <message>
-        <source> нм</source>
-        <translation> нм</translation>
     </message>
     <message>
         <source>Введите пароль</source>
@@ -1165,6 +1224,26 @@
         <source>спектральный анализ</source>
         <translation>спектральный анализ</translation>
     </message>
+    <message>
+        <source>Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, которая показывает такие файлы.  Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование» Кликнув по спектру 1 раз, увидите код цвета.С помощью скроллбара можно посмотреть разные слайды.</source>
+        <translation>Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, которая показывает такие файлы.  Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование» Кликнув по спектру 1 раз, увидите код цвета.С помощью скроллбара можно посмотреть разные слайды.</translation>
+    </message>
+    <message>
+        <source>%1                  длина&#xa0;волны %2 нм</source>
+        <translation>%1                  длина&#xa0;волны %2 нм</translation>
+    </message>
+    <message>
+        <source>Пароль учителя не задан, поэтому журнал не открывается.
+
+Задайте его на компьютере учителя командой
+    volnetika --set-teacher-password
+от имени администратора — для всего компьютера (тогда его не заменит ни одна учётная запись ученика), иначе — для своей учётной записи. Команда выведет открытый ключ учителя: его записывают на компьютерах учеников, чтобы их результаты в общей папке мог прочитать только учитель. Подробно — в руководстве учителя.</source>
+        <translation>Пароль учителя не задан, поэтому журнал не открывается.
+
+Задайте его на компьютере учителя командой
+    volnetika --set-teacher-password
+от имени администратора — для всего компьютера (тогда его не заменит ни одна учётная запись ученика), иначе — для своей учётной записи. Команда выведет открытый ключ учителя: его записывают на компьютерах учеников, чтобы их результаты в общей папке мог прочитать только учитель. Подробно — в руководстве учителя.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWidget</name>
@@ -1214,10 +1293,6 @@
     <message>
         <source>Ответ к задаче № %1</source>
         <translation>Ответ к задаче № %1</translation>
-    </message>
-    <message>
-        <source>Вы использовали все попытки для варианта </source>
-        <translation>Вы использовали все попытки для варианта </translation>
     </message>
     <message>
         <source>На сегодня всё! Жми «Выход»</source>
@@ -1274,6 +1349,10 @@
     <message>
         <source>Задачи: преломление света</source>
         <translation>Задачи: преломление света</translation>
+    </message>
+    <message>
+        <source>Вы использовали все попытки для варианта %1</source>
+        <translation>Вы использовали все попытки для варианта %1</translation>
     </message>
 </context>
 <context>
@@ -1386,10 +1465,6 @@
         <translation>Введите данные</translation>
     </message>
     <message>
-        <source>Ход лучей для данного значения n = </source>
-        <translation>Ход лучей для данного значения n = </translation>
-    </message>
-    <message>
         <source>Стоп</source>
         <translation>Стоп</translation>
     </message>
@@ -1448,6 +1523,18 @@
     <message>
         <source>Результат</source>
         <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Воздух</source>
+        <translation>Воздух</translation>
+    </message>
+    <message>
+        <source>Стекло</source>
+        <translation>Стекло</translation>
+    </message>
+    <message>
+        <source>Ход лучей для данного значения n = %1</source>
+        <translation>Ход лучей для данного значения n = %1</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +1621,6 @@
     <message>
         <source>Серия Бальмера:</source>
         <translation>Серия Бальмера:</translation>
-    </message>
-    <message>
-        <source> нм  (%1 → 2)</source>
-        <translation> нм  (%1 → 2)</translation>
     </message>
     <message>
         <source>Видимая часть спектра водорода</source>
@@ -1654,10 +1737,6 @@
     <message>
         <source>Его дают твёрдые тела, жидкости и плотные газы, нагретые до высокой температуры:</source>
         <translation>Его дают твёрдые тела, жидкости и плотные газы, нагретые до высокой температуры:</translation>
-    </message>
-    <message>
-        <source>, ≈&#xa0;%1&#xa0;К</source>
-        <translation>, ≈&#xa0;%1&#xa0;К</translation>
     </message>
     <message>
         <source>Цвет кружка — цвет свечения.</source>
@@ -1901,6 +1980,92 @@
         <source>тест 1–5</source>
         <translation>тест 1–5</translation>
     </message>
+    <message>
+        <source>%1  %2 нм  (%3 → 2)</source>
+        <translation>%1  %2 нм  (%3 → 2)</translation>
+    </message>
+    <message>
+        <source>%1, ≈&#xa0;%2&#xa0;К</source>
+        <translation>%1, ≈&#xa0;%2&#xa0;К</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherPasswordCommand</name>
+    <message>
+        <source>Новый пароль учителя: </source>
+        <translation>Новый пароль учителя: </translation>
+    </message>
+    <message>
+        <source>Ещё раз: </source>
+        <translation>Ещё раз: </translation>
+    </message>
+    <message>
+        <source>пароли не совпадают; пароль не изменён</source>
+        <translation>пароли не совпадают; пароль не изменён</translation>
+    </message>
+    <message>
+        <source>пароль не получен; пароль не изменён</source>
+        <translation>пароль не получен; пароль не изменён</translation>
+    </message>
+    <message numerus="yes">
+        <source>пароль должен быть от %1 до %n знаков; пароль не изменён</source>
+        <translation>
+            <numerusform>пароль должен быть от %1 до %n знака; пароль не изменён</numerusform>
+            <numerusform>пароль должен быть от %1 до %n знаков; пароль не изменён</numerusform>
+            <numerusform>пароль должен быть от %1 до %n знаков; пароль не изменён</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ключ учителя не удалось создать (libsodium); пароль не изменён</source>
+        <translation>ключ учителя не удалось создать (libsodium); пароль не изменён</translation>
+    </message>
+    <message>
+        <source>настройки не удалось записать; пароль не изменён</source>
+        <translation>настройки не удалось записать; пароль не изменён</translation>
+    </message>
+    <message>
+        <source>Пароль учителя записан в %1.</source>
+        <translation>Пароль учителя записан в %1.</translation>
+    </message>
+    <message>
+        <source>Он действует только для этой учётной записи и только пока общие настройки компьютера не задают пароль учителя.</source>
+        <translation>Он действует только для этой учётной записи и только пока общие настройки компьютера не задают пароль учителя.</translation>
+    </message>
+    <message>
+        <source>Открытый ключ учителя для компьютеров учеников (общие настройки, раздел [journal]):</source>
+        <translation>Открытый ключ учителя для компьютеров учеников (общие настройки, раздел [journal]):</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherPasswordDialog</name>
+    <message>
+        <source>Журнал результатов</source>
+        <translation>Журнал результатов</translation>
+    </message>
+    <message>
+        <source>Пароль учителя:</source>
+        <translation>Пароль учителя:</translation>
+    </message>
+    <message>
+        <source>Пароль учителя</source>
+        <translation>Пароль учителя</translation>
+    </message>
+    <message>
+        <source>Пароль неверен. Следующая попытка — через %1 с.</source>
+        <translation>Пароль неверен. Следующая попытка — через %1 с.</translation>
+    </message>
+    <message>
+        <source>Введите пароль ещё раз.</source>
+        <translation>Введите пароль ещё раз.</translation>
+    </message>
+    <message>
+        <source>Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.</source>
+        <translation>Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.</translation>
+    </message>
+    <message>
+        <source>Журнал недоступен: программа установлена не полностью.</source>
+        <translation>Журнал недоступен: программа установлена не полностью.</translation>
+    </message>
 </context>
 <context>
     <name>TextWindows</name>
@@ -2111,32 +2276,12 @@
         <translation>Схема хода лучей  при дифракции света</translation>
     </message>
     <message>
-        <source>Выберите мышкой цвет в спектре </source>
-        <translation>Выберите мышкой цвет в спектре </translation>
-    </message>
-    <message>
-        <source>-го порядка. Период решётки равен </source>
-        <translation>-го порядка. Период решётки равен </translation>
-    </message>
-    <message>
-        <source> мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</source>
-        <translation> мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</translation>
-    </message>
-    <message>
         <source>Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</source>
         <translation>Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</translation>
     </message>
     <message>
         <source>Выберите цвет</source>
         <translation>Выберите цвет</translation>
-    </message>
-    <message>
-        <source> нм</source>
-        <translation> нм</translation>
-    </message>
-    <message>
-        <source> мкм</source>
-        <translation> мкм</translation>
     </message>
     <message>
         <source>мкм</source>
@@ -2205,6 +2350,18 @@
     <message>
         <source>Волны</source>
         <translation>Волны</translation>
+    </message>
+    <message>
+        <source>Выберите мышкой цвет в спектре %1-го порядка. Период решётки равен %2 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</source>
+        <translation>Выберите мышкой цвет в спектре %1-го порядка. Период решётки равен %2 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.</translation>
+    </message>
+    <message>
+        <source>%1 нм%2</source>
+        <translation>%1 нм%2</translation>
+    </message>
+    <message>
+        <source>%1 мкм</source>
+        <translation>%1 мкм</translation>
     </message>
 </context>
 <context>

@@ -101,5 +101,5 @@ ColourCodeReading readColourCode(ColourCodeScene& scene, double x, double y)
     // The text meant over the colour band of the wavelength; where it would not read on the
     // picked background it gives way to black or white.
     const QRgb text = optics::readableTextColour(optics::textColourOver(x), background);
-    return {background, text, num::toText(colourCode(background)) + kWavelengthWords + num::toText(std::floor(x)) + kNanometres};
+    return {background, text, kColourCodeReadout.arg(num::toText(colourCode(background)), num::toText(std::floor(x)))};
 }

@@ -36,20 +36,16 @@ inline constexpr Text kProgramHelp = Text{QT_TRANSLATE_NOOP("MainWindow", "Пр�
 
 inline constexpr Text kSlideTestsHelp = Text{QT_TRANSLATE_NOOP("MainWindow", "С помощью скроллбара выберите тест и введите ответы. После каждого ответа сделайте проверку")};
 
-// The film button's help, four pieces joined without separators: the third ends with a
-// full stop that the fourth follows directly.
-inline constexpr std::array<Text, 4> kFilmHelp{
-    Text{QT_TRANSLATE_NOOP("MainWindow", "Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, "
-                   "которая показывает такие файлы. ")},
-    Text{QT_TRANSLATE_NOOP("MainWindow", " Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование»")},
-    Text{QT_TRANSLATE_NOOP("MainWindow", " Кликнув по спектру 1 раз, увидите код цвета.")},
-    Text{QT_TRANSLATE_NOOP("MainWindow", "С помощью скроллбара можно посмотреть разные слайды.")},
-};
+// The film button's help, one text as the title label shows it (the spacing is the
+// window's own: two spaces after the first sentence, none after the third).
+inline constexpr Text kFilmHelp{QT_TRANSLATE_NOOP("MainWindow", "Выберите в диалоговом окне фильм или слайд и нажмите «Открыть»: он откроется в программе, "
+    "которая показывает такие файлы.  Затем исследуйте явления интерференции и дифракции, нажав кнопку «Исследование» "
+    "Кликнув по спектру 1 раз, увидите код цвета.С помощью скроллбара можно посмотреть разные слайды.")};
 
-// The colour-code readout: the code, eighteen spaces, the words, the wavelength. The
-// words are joined by a no-break space, so that the label wraps before them, not between.
-inline constexpr Text kWavelengthWords = Text{QT_TRANSLATE_NOOP("MainWindow", "                  длина волны ")};
-inline constexpr Text kNanometres = Text{QT_TRANSLATE_NOOP("MainWindow", " нм")};
+// The colour-code readout: %1 the code, eighteen spaces, the words, %2 the wavelength in
+// nanometres. The words are joined by a no-break space, so that the label wraps before
+// them, not between.
+inline constexpr Text kColourCodeReadout = Text{QT_TRANSLATE_NOOP("MainWindow", "%1                  длина волны %2 нм")};
 
 // The access prompt in front of the problem sets.
 inline constexpr Text kAccessTitle = Text{QT_TRANSLATE_NOOP("MainWindow", "Введите пароль")};

@@ -42,7 +42,7 @@ void MainWindow::showFilmHelp()
 {
     using main_window_texts::kFilmHelp;
     setFontPoints(titleLabel, kTitlePoints);
-    titleLabel->setCaption(kFilmHelp[0] + kFilmHelp[1] + kFilmHelp[2] + kFilmHelp[3]);
+    titleLabel->setCaption(kFilmHelp);
     // The chosen file opens in the desktop's program for its kind.
     services().openFileDialog();
 }

@@ -2,11 +2,14 @@
 #include "app/startup.h"
 
 #include "app/teacher_password_command.h"
+#include "platform/model/ui_text.h"
+#include "platform/teacher_setting.h"
 #include "platform/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -21,24 +24,33 @@ const QString kPlatformOption = QStringLiteral("platform");
 const QString kSetTeacherPasswordOption = QStringLiteral("set-teacher-password");
 const QString kLanguageOption = QStringLiteral("lang");
 
+// What --help says, in the language of the interface.
+inline constexpr char kContext[] = "CommandLine";
+using Text = ui::Text<kContext>;
+inline constexpr Text kDescription{
+    QT_TRANSLATE_NOOP("CommandLine", "Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс.")};
+inline constexpr Text kPlatformHelp{QT_TRANSLATE_NOOP("CommandLine", "Платформа Qt: xcb, wayland, offscreen …")};
+inline constexpr Text kPlatformValue{QT_TRANSLATE_NOOP("CommandLine", "имя")};
+inline constexpr Text kSetTeacherPasswordHelp{
+    QT_TRANSLATE_NOOP("CommandLine", "Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести "
+                                     "открытый ключ для компьютеров учеников.")};
+// %1 the languages there are catalogues for: "ru, en".
+inline constexpr Text kLanguageHelp{
+    QT_TRANSLATE_NOOP("CommandLine", "Язык интерфейса: %1 (вместо настройки ui/language и языка системы)")};
+inline constexpr Text kLanguageValue{QT_TRANSLATE_NOOP("CommandLine", "код")};
+
+// Made after the language is installed: the parser keeps its texts as they were made.
 void describeOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс."));
+    parser.setApplicationDescription(kDescription);
     // Qt's own options are written with one dash (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(kPlatformOption, kPlatformHelp, kPlatformValue));
+    parser.addOption(QCommandLineOption(kSetTeacherPasswordOption, kSetTeacherPasswordHelp));
     parser.addOption(QCommandLineOption(
-        kPlatformOption, QStringLiteral("Платформа Qt: xcb, wayland, offscreen …"), QStringLiteral("имя")));
-    parser.addOption(QCommandLineOption(
-        kSetTeacherPasswordOption,
-        QStringLiteral("Задать пароль учителя к журналу (от имени администратора — для всего компьютера) и вывести "
-                       "открытый ключ для компьютеров учеников.")));
-    parser.addOption(QCommandLineOption(
-        kLanguageOption, QStringLiteral("Язык интерфейса: %1 (вместо настройки ui/language и языка системы)")
-                             .arg(language::available().join(QStringLiteral(", "))),
-        QStringLiteral("код")));
+        kLanguageOption, kLanguageHelp.arg(language::available().join(QStringLiteral(", "))), kLanguageValue));
 }
 
 // QT_QPA_PLATFORM may list fallbacks: "wayland;xcb".
@@ -89,6 +101,15 @@ void answerInformationalOptions(int argc, char* argv[])
     if (argc < 2)
         return;
     const QCoreApplication probe(argc, argv);  // no window system yet
+    QCommandLineParser options;
+    describeOptions(options);
+    options.parse(QCoreApplication::arguments());
+    const bool answers = options.isSet(QStringLiteral("help")) || options.isSet(QStringLiteral("help-all")) ||
+                         options.isSet(QStringLiteral("version")) || options.isSet(kSetTeacherPasswordOption);
+    if (!answers)
+        return;
+    // The answer speaks the language the window would: --lang on this command line counts.
+    installLanguage(options.value(kLanguageOption), TeacherSetting().value(kLanguageSetting));
     QCommandLineParser parser;
     describeOptions(parser);
     parser.parse(QCoreApplication::arguments());
@@ -100,6 +121,11 @@ void answerInformationalOptions(int argc, char* argv[])
         parser.process(QCoreApplication::arguments());  // prints and ends the process
     if (parser.isSet(kSetTeacherPasswordOption))
         std::exit(teacher_password::runFromCommandLine());
+}
+
+void installLanguage(const QString& option, const QString& setting)
+{
+    language::install(language::choose(option, setting, QLocale::system().uiLanguages()));
 }
 
 QString parseOptions()

@@ -15,6 +15,12 @@ void answerInformationalOptions(int argc, char* argv[]);
 // language without a catalogue; returns the code --lang gives ("en"), empty without it.
 QString parseOptions();
 
+// The teacher's setting that names the language of the interface.
+inline const QString kLanguageSetting = QStringLiteral("ui/language");
+// Installs the language the interface speaks: the --lang option, else the setting, else the
+// system's language when there is a catalogue for it, else Russian.
+void installLanguage(const QString& option, const QString& setting);
+
 struct DisplayEnvironment {
     QString platform;  // -platform or QT_QPA_PLATFORM; empty for the system's default
     bool x11 = false;  // DISPLAY is set

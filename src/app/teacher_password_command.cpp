@@ -2,6 +2,7 @@
 #include "app/teacher_password_command.h"
 
 #include "journal/journal_library.h"
+#include "platform/model/ui_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,22 @@
 namespace teacher_password {
 
 namespace {
+
+// What the command says on the terminal, in the language of the interface.
+inline constexpr char kContext[] = "TeacherPasswordCommand";
+using Text = ui::Text<kContext>;
+inline constexpr Text kNewPassword{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "Новый пароль учителя: ")};
+inline constexpr Text kRepeat{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "Ещё раз: ")};
+inline constexpr Text kMismatch{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "пароли не совпадают; пароль не изменён")};
+inline constexpr Text kNoPassword{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "пароль не получен; пароль не изменён")};
+// %1 the shortest length; %n the longest, which the noun agrees with.
+inline constexpr Text kBadLength{QT_TRANSLATE_N_NOOP("TeacherPasswordCommand", "пароль должен быть от %1 до %n знаков; пароль не изменён")};
+inline constexpr Text kNoKey{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "ключ учителя не удалось создать (libsodium); пароль не изменён")};
+inline constexpr Text kNotWritten{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "настройки не удалось записать; пароль не изменён")};
+inline constexpr Text kWritten{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "Пароль учителя записан в %1.")};
+inline constexpr Text kUsersOnly{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "Он действует только для этой учётной записи и только пока общие настройки "
+    "компьютера не задают пароль учителя.")};
+inline constexpr Text kPublicKey{QT_TRANSLATE_NOOP("TeacherPasswordCommand", "Открытый ключ учителя для компьютеров учеников (общие настройки, раздел [journal]):")};
 
 // Bytes read for one line: a password and its line end, with room to see that it is longer.
 constexpr int kMaxLineBytes = 4 * kMaxLength + 2;
@@ -104,6 +121,9 @@ void say(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// A line of the program's own on stderr: "volnetika: пароль не получен; …".
+void complain(FILE* stream, const QString& problem) { say(stream, QStringLiteral("volnetika: %1\n").arg(problem)); }
+
 void wipe(QByteArray& bytes) { bytes.fill('\0'); }
 
 // The password, or nullopt with the reason already said.
@@ -112,9 +132,9 @@ std::optional<QString> readPassword(const Streams& streams)
     std::optional<QByteArray> first;
     if (isTerminal(streams.input)) {
         const HiddenInput hidden(streams.input);
-        say(streams.prompts, QStringLiteral("Новый пароль учителя: "));
+        say(streams.prompts, kNewPassword);
         first = readLine(streams.input);
-        say(streams.prompts, QStringLiteral("Ещё раз: "));
+        say(streams.prompts, kRepeat);
         std::optional<QByteArray> second = readLine(streams.input);
         const bool same = first && second && *first == *second;
         if (second)
@@ -122,14 +142,14 @@ std::optional<QString> readPassword(const Streams& streams)
         if (!same) {
             if (first)
                 wipe(*first);
-            say(streams.prompts, QStringLiteral("volnetika: пароли не совпадают; пароль не изменён\n"));
+            complain(streams.prompts, kMismatch);
             return std::nullopt;
         }
     } else {
         first = readLine(streams.input);
     }
     if (!first) {
-        say(streams.prompts, QStringLiteral("volnetika: пароль не получен; пароль не изменён\n"));
+        complain(streams.prompts, kNoPassword);
         return std::nullopt;
     }
     QString password = QString::fromUtf8(*first);
@@ -137,9 +157,7 @@ std::optional<QString> readPassword(const Streams& streams)
     const qsizetype length = password.toUcs4().size();
     if (length < kMinLength || length > kMaxLength) {
         password.fill(QLatin1Char(' '));
-        say(streams.prompts, QStringLiteral("volnetika: пароль должен быть от %1 до %2 знаков; пароль не изменён\n")
-                                 .arg(kMinLength)
-                                 .arg(kMaxLength));
+        complain(streams.prompts, kBadLength.counted(kMaxLength).arg(kMinLength));
         return std::nullopt;
     }
     return password;
@@ -192,21 +210,18 @@ int run(const Streams& streams, const TeacherSettingFiles& files, Scope scope, c
     const std::optional<journal::TeacherCredentials> credentials = make(*password);
     password->fill(QLatin1Char(' '));
     if (!credentials) {
-        say(streams.prompts, QStringLiteral("volnetika: ключ учителя не удалось создать (libsodium); пароль не изменён\n"));
+        complain(streams.prompts, kNoKey);
         return EXIT_FAILURE;
     }
     const QString written = writeCredentials(*credentials, files, scope);
     if (written.isEmpty()) {
-        say(streams.prompts, QStringLiteral("volnetika: настройки не удалось записать; пароль не изменён\n"));
+        complain(streams.prompts, kNotWritten);
         return EXIT_FAILURE;
     }
-    say(streams.out, QStringLiteral("Пароль учителя записан в %1.\n").arg(QDir::toNativeSeparators(written)));
+    say(streams.out, kWritten.arg(QDir::toNativeSeparators(written)) + QLatin1Char('\n'));
     if (scope == Scope::User)
-        say(streams.out, QStringLiteral("Он действует только для этой учётной записи и только пока общие настройки "
-                                        "компьютера не задают пароль учителя.\n"));
-    say(streams.out, QStringLiteral("Открытый ключ учителя для компьютеров учеников (общие настройки, раздел [journal]):\n"
-                                    "teacherPublicKey=%1\n")
-                         .arg(credentials->publicKey));
+        say(streams.out, kUsersOnly.toString() + QLatin1Char('\n'));
+    say(streams.out, QStringLiteral("%1\nteacherPublicKey=%2\n").arg(kPublicKey.toString(), credentials->publicKey));
     return EXIT_SUCCESS;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/model/password_tries.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,14 +14,13 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Журнал результатов");
-const QString kPrompt = QStringLiteral("Пароль учителя:");
-const QString kFieldName = QStringLiteral("Пароль учителя");
-const QString kWrong = QStringLiteral("Пароль неверен. Следующая попытка — через %1 с.");
-const QString kAgain = QStringLiteral("Введите пароль ещё раз.");
-const QString kDamaged = QStringLiteral(
-    "Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.");
-const QString kUnavailable = QStringLiteral("Журнал недоступен: программа установлена не полностью.");
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Журнал результатов");
+constexpr const char* kPrompt = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль учителя:");
+constexpr const char* kFieldName = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль учителя");
+constexpr const char* kWrong = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль неверен. Следующая попытка — через %1 с.");
+constexpr const char* kAgain = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Введите пароль ещё раз.");
+constexpr const char* kDamaged = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Пароль верен, но ключ учителя в настройках повреждён. Задайте пароль заново: volnetika --set-teacher-password.");
+constexpr const char* kUnavailable = QT_TRANSLATE_NOOP("TeacherPasswordDialog", "Журнал недоступен: программа установлена не полностью.");
 
 // A password is typed, never pasted in from a file of any size.
 constexpr int kMaxPasswordLength = 256;
@@ -30,12 +30,12 @@ constexpr int kMaxPasswordLength = 256;
 TeacherPasswordDialog::TeacherPasswordDialog(Services& services, PasswordTries& tries, Check check, QWidget* parent)
     : QDialog(parent), services_(services), tries_(tries), check_(std::move(check))
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(tr(kTitle));
     setObjectName(QStringLiteral("teacherPasswordDialog"));
-    auto* prompt = new QLabel(kPrompt, this);
+    auto* prompt = new QLabel(tr(kPrompt), this);
     passwordField = new QLineEdit(this);
     passwordField->setObjectName(QStringLiteral("passwordField"));
-    passwordField->setAccessibleName(kFieldName);
+    passwordField->setAccessibleName(tr(kFieldName));
     passwordField->setEchoMode(QLineEdit::Password);
     passwordField->setMaxLength(kMaxPasswordLength);
     prompt->setBuddy(passwordField);
@@ -44,6 +44,8 @@ TeacherPasswordDialog::TeacherPasswordDialog(Services& services, PasswordTries& 
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // "ОК" as the program's other dialogs write it (Qt's own Russian keeps a Latin "OK").
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "ОК"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(passwordField);
@@ -75,9 +77,9 @@ void TeacherPasswordDialog::tryPassword()
     case journal::Unlock::WrongPassword:
         waitBeforeNextTry(tries_.refused(services_.monotonicSeconds()));
         return;
-    case journal::Unlock::Damaged: refuse(kDamaged); return;
+    case journal::Unlock::Damaged: refuse(tr(kDamaged)); return;
     case journal::Unlock::NotSet:
-    case journal::Unlock::Unavailable: refuse(kUnavailable); return;
+    case journal::Unlock::Unavailable: refuse(tr(kUnavailable)); return;
     }
 }
 
@@ -85,7 +87,7 @@ void TeacherPasswordDialog::waitBeforeNextTry(double seconds)
 {
     passwordField->setEnabled(false);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-    messageLabel->setText(kWrong.arg(static_cast<int>(std::ceil(seconds))));
+    showMessage(tr(kWrong).arg(static_cast<int>(std::ceil(seconds))));
     waitTimer_->start(seconds);
 }
 
@@ -93,7 +95,7 @@ void TeacherPasswordDialog::allowNextTry()
 {
     passwordField->setEnabled(true);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
-    messageLabel->setText(kAgain);
+    showMessage(tr(kAgain));
     passwordField->setFocus();
 }
 
@@ -102,5 +104,12 @@ void TeacherPasswordDialog::refuse(const QString& message)
 {
     passwordField->setEnabled(false);
     buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+    showMessage(message);
+}
+
+// The dialog grows to the rows the message wraps into, so that none is cut off.
+void TeacherPasswordDialog::showMessage(const QString& message)
+{
     messageLabel->setText(message);
+    adjustSize();
 }

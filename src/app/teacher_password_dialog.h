@@ -33,6 +33,7 @@ private:
     void waitBeforeNextTry(double seconds);
     void allowNextTry();
     void refuse(const QString& message);
+    void showMessage(const QString& message);
 
     Services& services_;
     PasswordTries& tries_;

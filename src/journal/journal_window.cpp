@@ -105,7 +105,7 @@ QDateEdit* dateEdit(const QString& objectName, const QString& accessibleName, QW
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(kDateFormat);
+    edit->setDisplayFormat(journal::text::kDateFormat);
     return edit;
 }
 
@@ -406,7 +406,8 @@ void JournalWindow::showSummary()
 
 QString JournalWindow::selectionText() const
 {
-    QStringList parts{kSelectionDates.arg(fromDate->date().toString(kDateFormat), toDate->date().toString(kDateFormat))};
+    QStringList parts{kSelectionDates.arg(fromDate->date().toString(journal::text::kDateFormat),
+                                          toDate->date().toString(journal::text::kDateFormat))};
     if (workBox->currentIndex() > 0)
         parts << workBox->currentText();
     if (!nameBox->text().trimmed().isEmpty())

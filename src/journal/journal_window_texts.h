@@ -20,7 +20,6 @@ inline constexpr Text kWorkLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "Ра
 inline constexpr Text kEveryWork = Text{QT_TRANSLATE_NOOP("JournalWindow", "Все работы")};
 inline constexpr Text kNameLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "Ученик")};
 inline constexpr Text kNamePlaceholder = Text{QT_TRANSLATE_NOOP("JournalWindow", "часть имени")};
-inline const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
 
 // The buttons.
 inline constexpr Text kRefresh = Text{QT_TRANSLATE_NOOP("JournalWindow", "Обновить")};
@@ -63,12 +62,11 @@ inline constexpr Text kConfirmDelete = Text{QT_TRANSLATE_NOOP("JournalWindow", "
 inline constexpr Text kDeleteFailed = Text{QT_TRANSLATE_NOOP("JournalWindow", "Не удалось удалить записи из файла %1: %2")};
 
 // The teacher's login on the school's journal server.
-inline const QString kLoginTitle = QStringLiteral("Вход на сервер журнала");
-inline const QString kLoginPrompt = QStringLiteral(
-    "Журнал хранится на %1. Войдите под своим именем учителя: пароль нигде не сохраняется.");
-inline const QString kUserLabel = QStringLiteral("&Имя:");
-inline const QString kPasswordLabel = QStringLiteral("&Пароль:");
-inline const QString kSignIn = QStringLiteral("Войти");
-inline const QString kCancelSignIn = QStringLiteral("Отмена");
+inline constexpr Text kLoginTitle = Text{QT_TRANSLATE_NOOP("JournalWindow", "Вход на сервер журнала")};
+inline constexpr Text kLoginPrompt = Text{QT_TRANSLATE_NOOP("JournalWindow", "Журнал хранится на %1. Войдите под своим именем учителя: пароль нигде не сохраняется.")};
+inline constexpr Text kUserLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "&Имя:")};
+inline constexpr Text kPasswordLabel = Text{QT_TRANSLATE_NOOP("JournalWindow", "&Пароль:")};
+inline constexpr Text kSignIn = Text{QT_TRANSLATE_NOOP("JournalWindow", "Войти")};
+inline constexpr Text kCancelSignIn = Text{QT_TRANSLATE_NOOP("JournalWindow", "Отмена")};
 
 }  // namespace journal_window_texts

@@ -120,7 +120,7 @@ void GasSpectraWindow::setInitialState()
     absorptionLabel->setVisible(false);
     emissionLabel->setVisible(false);
     elementTask_ = text::kElementTaskFirst;
-    messageLabel->setCaption(text::kLineColourTask + elementTask_);
+    messageLabel->setCaption(text::kLineColourTask.toString() + elementTask_);
     showing_ = false;
 }
 
@@ -194,7 +194,7 @@ void GasSpectraWindow::clear()
         messageLabel->setCaption(text::kDemoInstructions);
     } else {
         setMode(GasSpectraMode::Laboratory);
-        messageLabel->setCaption(text::kLineColourTask + elementTask_);
+        messageLabel->setCaption(text::kLineColourTask.toString() + elementTask_);
     }
 }
 
@@ -291,7 +291,7 @@ void GasSpectraWindow::pass()
     if (laboratoryMode()) {
         display_.redrawMarks();
         elementTask_ = text::kElementTaskPass;
-        messageLabel->setCaption(elementTask_ + text::kScreenshotTask);
+        messageLabel->setCaption(elementTask_ + text::kScreenshotTask.toString());
     }
     for (const optics::GasElement& element : optics::gasElements())
         if (checks_[spectra::checkBoxOf(element)]->isChecked())
@@ -360,7 +360,7 @@ void GasSpectraWindow::onPicturePressed(Qt::MouseButton, QPointF at)
     const QRgb clicked = display_.colourAt(x, y);
     messageLabel->setBackgroundColor(clicked);
     messageLabel->setTextColor(lab_colours::readoutTextColour(wavelength, clicked));
-    messageLabel->setCaption(text::kLineColourTask + elementTask_ + spectra::readout(wavelength, colourName_));
+    messageLabel->setCaption(text::kLineColourTask.toString() + elementTask_ + spectra::readout(wavelength, colourName_));
     if (laboratoryMode())
         display_.addMark(x, clicked);
     refreshPicture();

@@ -60,7 +60,7 @@ void GratingLab::check(const QString& startMessage, const QString& resetMessage)
     }
     computedUm_ = *nm / 1000;
     const bool accepted = lab6::accepted(pupilNm_, *nm);
-    computedBox->setText(accepted ? num::toText(computedUm_) + lab6::text::kMicrometres : lab6::text::kCloser);
+    computedBox->setText(accepted ? lab6::text::kComputedMicrometres.arg(num::toText(computedUm_)) : lab6::text::kCloser);
     drawCheckLines(*nm, accepted);
     comparisonSign->setCaption(lab6::comparisonSign(computedUm_, pupilNm_));
     workPass_.keepFor(QStringList{QString::number(gratingPeriod), QString::number(spectrumOrder),
@@ -101,15 +101,13 @@ void GratingLab::toggleHelp()
     const bool toHelp = showsTask_;
     showsTask_ = !toHelp;
     helpButton->setCaption(toHelp ? lab6::text::kHelp : lab6::text::kTask);
-    const auto& lines = toHelp ? lab6::text::kHelpLines : lab6::text::kTaskLines;
-    showPanel(lines[0] + lines[1] + lines[2] + lines[3], toHelp ? kHelpPoints : kPanelPoints);
+    showPanel(toHelp ? lab6::text::kHelpLines : lab6::text::kTaskLines, toHelp ? kHelpPoints : kPanelPoints);
 }
 
 void GratingLab::showQuestions()
 {
     readoutOn_ = false;
-    const auto& q = lab6::text::kQuestions;
-    showPanel(q[0] + q[1] + q[2], kPanelPoints);
+    showPanel(lab6::text::kQuestions, kPanelPoints);
 }
 
 // The message panel as a plain text: black on white at the given size, or a little

@@ -50,28 +50,25 @@ inline constexpr Text kClearMessage = Text{QT_TRANSLATE_NOOP("GratingLab", "Вв
 inline constexpr Text kCloser = Text{QT_TRANSLATE_NOOP("GratingLab", "Вычислите точнее")};
 // A check without k or a cannot divide by them: it asks for them instead.
 inline constexpr Text kNeedOrderAndDistance = Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k и a")};
-inline constexpr Text kMicrometres = Text{QT_TRANSLATE_NOOP("GratingLab", " мкм")};
+// The computed wavelength: "0,546 мкм".
+inline constexpr Text kComputedMicrometres = Text{QT_TRANSLATE_NOOP("GratingLab", "%1 мкм")};
 
-inline constexpr std::array<Text, 4> kHelpLines{
-    Text{QT_TRANSLATE_NOOP("GratingLab", "Выполните работу по описанию в учебнике. ")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть "
-                   "мышкой), вычислите и введите длину волны, если линии совпали, то всё верно.")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", " Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и "
-                   "сохраните её через Paint в своей папке с соответствующей работой.")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", " Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».")},
-};
-inline constexpr std::array<Text, 4> kTaskLines{
-    Text{QT_TRANSLATE_NOOP("GratingLab", "1) Вычислите длину волны зелёного света в спектре 1-го порядка.        ")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", "2) Вычислите длину волны красного света в спектре 1-го порядка.        ")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", "3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           ")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", "4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. "
-                   "Нажмите кнопку «Задание».")},
-};
-inline constexpr std::array<Text, 3> kQuestions{
-    Text{QT_TRANSLATE_NOOP("GratingLab", "1) Почему лучи красного света отклоняются на больший угол?                    ")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", "2) Для спектра какого порядка вычисления будут точнее и почему? ")},
-    Text{QT_TRANSLATE_NOOP("GratingLab", "3) Чем отличается дифракционный спектр от дисперсионного? ")},
-};
+// The panel's help, task and questions: the spaces at the ends of lines wrap each
+// numbered line onto a row of its own at the panel's width.
+inline constexpr Text kHelpLines{QT_TRANSLATE_NOOP("GratingLab",
+    "Выполните работу по описанию в учебнике. "
+    "Введите k — порядок спектра, введите «b» (нажмите «Координата b» и на белой шкале кликнуть мышкой), вычислите и введите длину волны, если линии совпали, то всё верно."
+    " Допускается погрешность 0,025 мкм. Сделайте несколько измерений. Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой."
+    " Результаты выпишите в таблицу в мкм. Нажмите кнопку «Справка».")};
+inline constexpr Text kTaskLines{QT_TRANSLATE_NOOP("GratingLab",
+    "1) Вычислите длину волны зелёного света в спектре 1-го порядка.        "
+    "2) Вычислите длину волны красного света в спектре 1-го порядка.        "
+    "3) Вычислите длину волны фиолетового света в спектре 2-го порядка.                           "
+    "4) Сделайте копию экрана и сохраните её через Paint в своей папке с соответствующей работой. Нажмите кнопку «Задание».")};
+inline constexpr Text kQuestions{QT_TRANSLATE_NOOP("GratingLab",
+    "1) Почему лучи красного света отклоняются на больший угол?                    "
+    "2) Для спектра какого порядка вычисления будут точнее и почему? "
+    "3) Чем отличается дифракционный спектр от дисперсионного? ")};
 
 // Captions of the design rows (UTF-8, as the rows take them) and names for screen readers.
 inline constexpr const char* kScaleCaption = QT_TRANSLATE_NOOP("GratingLab", "Координата b");

@@ -218,7 +218,7 @@ void RefractionLab::onPicturePressed(Qt::MouseButton, QPointF at)
     const double y = at.y();
     const RefractionScene::MouseRay ray = construction_.mouseRay(x, y);
     showConstruction();
-    messageLabel->setCaption(lab4::text::kRayIndex + num::toText(ray.n));
+    messageLabel->setCaption(lab4::text::kRayIndex.arg(num::toText(ray.n)));
     radiusBox->setText(ray.texts.radius);
     upperLegBox->setText(ray.texts.upperLeg);
     lowerLegBox->setText(ray.texts.lowerLeg);

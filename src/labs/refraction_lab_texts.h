@@ -19,7 +19,7 @@ inline constexpr Text kPressStart = Text{QT_TRANSLATE_NOOP("RefractionLab", "В�
 inline constexpr Text kLegTooLong = Text{QT_TRANSLATE_NOOP("RefractionLab", "Катет не может быть больше гипотенузы!")};
 inline constexpr Text kEnterData = Text{QT_TRANSLATE_NOOP("RefractionLab", "Введите данные")};
 inline const QString kIndexPrefix = QStringLiteral("n = ");
-inline constexpr Text kRayIndex = Text{QT_TRANSLATE_NOOP("RefractionLab", "Ход лучей для данного значения n = ")};
+inline constexpr Text kRayIndex = Text{QT_TRANSLATE_NOOP("RefractionLab", "Ход лучей для данного значения n = %1")};
 inline constexpr Text kStop = Text{QT_TRANSLATE_NOOP("RefractionLab", "Стоп")};
 inline constexpr Text kHelp = Text{QT_TRANSLATE_NOOP("RefractionLab",
     "Выполните работу по описанию в учебнике. "

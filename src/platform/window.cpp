@@ -17,8 +17,20 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+// The design's font at a zoom factor: its whole pixels at factor 1 (as programFont makes
+// them) times the factor, rounded down, so that a caption never needs more room than its
+// control, which the factor scales exactly. At factor 1 it is the design's own font.
+QFont zoomedFont(double points, double factor, bool bold = true)
+{
+    QFont font = programFont(points, bold);
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor + 1e-6))));
+    return font;
+}
 // How long a window's size must stay still before its pictures are rebuilt, ms.
 constexpr int kSizeSettleMs = 150;
 constexpr double kFormPoints = 8.25;
@@ -118,7 +130,7 @@ void Window::showDesign(QWidget* control, const PlacedDesign& design) const
             picture->setDesignSize(design.rect->size().toSize());
     }
     if (design.points > 0)
-        control->setFont(programFont(zoom_.points(design.points), design.bold));
+        control->setFont(zoomedFont(design.points, zoom_.factor, design.bold));
 }
 
 void Window::followZoom()
@@ -127,7 +139,7 @@ void Window::followZoom()
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    setFont(programFont(zoom_.points(kFormPoints)));
+    setFont(zoomedFont(kFormPoints, zoom_.factor));
     // The pictures first: a button lays its face out from its picture's size when it is resized.
     for (ImageView* picture : findChildren<ImageView*>())
         picture->setZoomFactor(zoom_.factor);

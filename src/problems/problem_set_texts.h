@@ -22,7 +22,7 @@ inline constexpr Text kNamePrompt = Text{QT_TRANSLATE_NOOP("ProblemSetWindow", "
 inline constexpr Text kVariantPrompt = Text{QT_TRANSLATE_NOOP("ProblemSetWindow", "выберите № варианта (1 или 2) или введите 3")};
 // Followed by the problem's number.
 inline constexpr Text kAnswerPrompt = Text{QT_TRANSLATE_NOOP("ProblemSetWindow", "Ответ к задаче № %1")};
-inline constexpr Text kRefusal = Text{QT_TRANSLATE_NOOP("ProblemSetWindow", "Вы использовали все попытки для варианта ")};
+inline constexpr Text kRefusal = Text{QT_TRANSLATE_NOOP("ProblemSetWindow", "Вы использовали все попытки для варианта %1")};
 inline constexpr Text kDayOver = Text{QT_TRANSLATE_NOOP("ProblemSetWindow", "На сегодня всё! Жми «Выход»")};
 // A variant that is no number (a cancelled box included) starts nothing; %1 is the start
 // button's caption.

@@ -131,7 +131,7 @@ void ProblemSetWindow::startPass()
         const VariantChoice choice = problems::chooseVariant(state, typed);
         variantLabel->setCaption(problems::variantCaption(typed));
         switch (choice) {
-        case VariantChoice::Refused: problemText->setText(kRefusal + typed); continue;
+        case VariantChoice::Refused: problemText->setText(kRefusal.arg(typed)); continue;
         case VariantChoice::Accepted: showOptions(); return;
         case VariantChoice::DayOver: problemText->setText(kDayOver); return;
         case VariantChoice::NotANumber: problemText->setText(kNotAVariant.arg(startButton->caption())); return;

@@ -113,8 +113,10 @@ void slideHydrogenLevels(Page& page)
         p.setBrush(spectralColour(b.nm));
         p.drawRoundedRect(QRectF(x0, y + 2, 14, 14), 2, 2);
         page.text(QRectF(x0 + 20, y, w - x0 - 26, 18),
-                  QCoreApplication::translate("Slides", b.name) + QStringLiteral("  ") + decimal(b.nm, 1) +
-                      QCoreApplication::translate("Slides", " нм  (%1 → 2)").arg(b.upper),
+                  // "Hα  656,3 нм  (3 → 2)": the line, its wavelength and the levels of its jump.
+                  QCoreApplication::translate("Slides", "%1  %2 нм  (%3 → 2)")
+                      .arg(QCoreApplication::translate("Slides", b.name), decimal(b.nm, 1))
+                      .arg(b.upper),
                   9.5);
         y += 20;
     }

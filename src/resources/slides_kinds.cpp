@@ -175,7 +175,11 @@ void slideContinuous(Page& page)
         p.setBrush(glow);
         p.drawEllipse(QPointF(x0 + 11, sy + rowH / 2), 10, 10);
         page.text(QRectF(x0 + 26, sy, w - x0 - 32, rowH),
-                  QCoreApplication::translate("Slides", src.name) + QCoreApplication::translate("Slides", ", ≈ %1 К").arg(int(src.kelvin)), 9.5, false,
+                  // "Солнце, ≈ 5800 К": the source and its temperature.
+                  QCoreApplication::translate("Slides", "%1, ≈ %2 К")
+                      .arg(QCoreApplication::translate("Slides", src.name))
+                      .arg(int(src.kelvin)),
+                  9.5, false,
                   kInk, Qt::AlignLeft | Qt::AlignVCenter);
         sy += rowH;
     }

@@ -113,7 +113,7 @@ void slideColourBands(Page& page)
     // row, else on a higher row clear of the names already there.
     std::vector<std::vector<std::pair<double, double>>> taken(3);
     for (const optics::BandRange& b : bands) {
-        const QString name = QCoreApplication::translate("Slides", b.name);
+        const QString name = QCoreApplication::translate("Colours", b.name);  // the band table's context
         const double x1 = s.x(b.fromNm), x2 = s.x(b.toNm);
         if (b.fromNm > 380) {
             p.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));

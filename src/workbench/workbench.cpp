@@ -83,7 +83,7 @@ void Workbench::createControls()
         {&W::periodLabel, "d=", {kW - 147, kH - 351, 33, 25}, 13.5, kNoColour, "periodLabel"},
         {&W::orderLabel, "k=", {kW - 147, kH - 320, 33, 33}, 13.5, kNoColour, "orderLabel"},
         {&W::instructionArea, "", {760, 80, 49, 217}, 8.25, kInstructionArea, "instructionArea"},
-        {&W::periodText, "0,01", {kW - 100, kH - 360, 73, 33}, 13.5, kNoColour, "periodText"},
+        {&W::periodText, "", {kW - 100, kH - 360, 73, 33}, 13.5, kNoColour, "periodText"},
         {&W::legYText, "", {kW - 100, kH - 277, 89, 33}, 12, kNoColour, "legYText"},
         {&W::legXText, "", {kW - 100, kH - 237, 89, 33}, 12, kNoColour, "legXText"},
         {&W::orderText, "1", {kW - 100, kH - 320, 41, 33}, 13.5, kNoColour, "orderText"},
@@ -115,6 +115,8 @@ void Workbench::createControls()
         centred->setAlignment(Qt::AlignCenter);
     for (TextField* centred : {periodText, orderText})
         centred->setAlignment(Qt::AlignCenter);
+    // The design's grating, written as the language writes numbers ("0,01", "0.01").
+    periodText->setText(num::toText(workbench::kDesignStripPeriod));
     wavelengthBar->setRange(381, 759);
     wavelengthBar->setValue(759);
     wavelengthBar->setAccessibleName(text::wavelengthBarName);

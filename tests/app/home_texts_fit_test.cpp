@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every label and button caption of the home window, the text windows, the problem sets,
-// the slide tests and the rainbow fits its control at 96 dpi: wrapped to the control's
-// width, its rows fit the control's height and no word is wider than the control.
+// the slide tests, the rainbow, the waves, the journal and the teacher's dialogs fits its
+// control at 96 dpi, in every language and at factors 0.8, 1 and 2: wrapped to the
+// control's width, its rows fit the control's height and no word is wider than the control.
 #include "app/main_window.h"
+#include "app/teacher_password_dialog.h"
 #include "app/text_windows.h"
 #include "demos/rainbow_window.h"
+#include "journal/journal_window.h"
+#include "journal/server_login_dialog.h"
+#include "platform/model/password_tries.h"
 #include "problems/problem_windows.h"
 #include "problems/slide_tests_window.h"
 #include "support/controls_by_name.h"
-#include "support/window_fixture.h"
+#include "support/language_zoom.h"
+#include "waves/wave_window.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -53,30 +62,84 @@ void expectTextsFit(const QWidget& window)
     }
 }
 
-class HomeTextsFit : public WindowTest {};
-
-TEST_F(HomeTextsFit, HomeAndTextWindows)
+// The texts of a dialog laid out by Qt, once its layout has followed its texts: its labels
+// wrapped to their width (a mnemonic's "&" shows as an underline) and its push buttons'
+// captions within their frames.
+void expectDialogTextsFit(QWidget& dialog)
 {
-    MainWindow& main = forms->get<MainWindow>();
-    main.showInFront();
+    QCoreApplication::sendPostedEvents();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(&dialog))
+            continue;
+        const QString shown = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+        const QString why = misfit(shown, label->font(), label->contentsRect());
+        EXPECT_TRUE(why.isEmpty()) << dialog.windowTitle().toStdString() << " \"" << label->text().toStdString()
+                                   << "\": " << why.toStdString();
+    }
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(caption), button->contentsRect().width() - 6)
+            << dialog.windowTitle().toStdString() << " \"" << caption.toStdString() << "\"";
+    }
+}
+
+class HomeTextsFit : public LanguageAndZoomTest {
+protected:
+    template <class W, class... Args>
+    W& shown(Args&&... args)
+    {
+        W& window = forms->get<W>(std::forward<Args>(args)...);
+        showZoomed(window);
+        return window;
+    }
+};
+
+TEST_P(HomeTextsFit, HomeAndTextWindows)
+{
+    MainWindow& main = shown<MainWindow>();
     expectTextsFit(main);
-    buttonCaptioned(main, QStringLiteral("Фильм и слайды")).click();
+    named<Button>(main, "filmButton").click();
     expectTextsFit(main);
     emit named<PictureWidget>(main, "spectrumPicture").pressed(Qt::LeftButton, QPointF(600, 1000));
     expectTextsFit(main);
-    expectTextsFit(forms->get<InstructionWindow>());
-    expectTextsFit(forms->get<ProgramHelpWindow>());
-    expectTextsFit(forms->get<AboutWindow>());
-    expectTextsFit(forms->get<RainbowWindow>());
-    expectTextsFit(forms->get<SlideTests>());
+    expectTextsFit(shown<InstructionWindow>());
+    expectTextsFit(shown<ProgramHelpWindow>());
+    expectTextsFit(shown<AboutWindow>());
+    expectTextsFit(shown<RainbowWindow>());
+    expectTextsFit(shown<SlideTests>());
+    expectTextsFit(shown<WaveWindow>());
 }
 
-TEST_F(HomeTextsFit, ProblemSetsWithEveryConstantsText)
+TEST_P(HomeTextsFit, JournalAndTheTeachersDialogs)
+{
+    JournalWindow& journal = forms->get<JournalWindow>(services);
+    showZoomed(journal);
+    expectDialogTextsFit(journal);
+
+    PasswordTries tries;
+    TeacherPasswordDialog password(services, tries, [](const QString&) { return journal::Unlock::WrongPassword; },
+                                   nullptr);
+    password.show();
+    auto* field = password.findChild<QLineEdit*>(QStringLiteral("passwordField"));
+    field->insert(QStringLiteral("x"));
+    QTest::keyClick(field, Qt::Key_Return);
+    expectDialogTextsFit(password);
+
+    journal::ServerAddress server;
+    server.host = QStringLiteral("10.0.0.5");
+    ServerLoginDialog login(server.name(), nullptr);
+    login.show();
+    expectDialogTextsFit(login);
+}
+
+TEST_P(HomeTextsFit, ProblemSetsWithEveryConstantsText)
 {
     const std::vector<Window*> sets{&forms->get<WaveOpticsProblems>(), &forms->get<QuantumProblems>(),
                                   &forms->get<RefractionProblems>()};
     for (Window* set : sets) {
-        set->showInFront();
+        showZoomed(*set);
         expectTextsFit(*set);
         Label& constants = named<Label>(*set, "constantsLabel");
         for (int click = 0; click < 2; ++click) {
@@ -85,5 +148,7 @@ TEST_F(HomeTextsFit, ProblemSetsWithEveryConstantsText)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndZoom, HomeTextsFit, everyLanguageAndZoom(), languageAndZoomName);
 
 }  // namespace

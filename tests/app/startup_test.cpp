@@ -2,9 +2,13 @@
 // Start-up without a display: the informational options answer, and a missing display is
 // reported in one line that names the command as it was started.
 #include "app/startup.h"
+#include "platform/translations.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using startup::DisplayEnvironment;
@@ -90,11 +94,52 @@ TEST(Startup, InformationalOptionsAnswerWithoutADisplay)
     EXPECT_EQ(version.out, QStringLiteral("volnetika " VOLNETIKA_VERSION "\n"));
 
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--help-all")}) {
-        const ProgramRun help = runProgram({option});
+        const ProgramRun help = runProgram({option, QStringLiteral("--lang"), QStringLiteral("en")});
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: "))) << help.out.toStdString();
         for (const char* listed : {"--help", "--version", "-platform", "9–11"})
             EXPECT_TRUE(help.out.contains(QString::fromUtf8(listed))) << listed;
+    }
+}
+
+// --help answers in the language the window would speak: --lang on the same command line,
+// else the system's language when there is a catalogue for it, else Russian.
+TEST(Startup, HelpSpeaksTheChosenLanguage)
+{
+    if (!kDisplayCheckedSystem)
+        GTEST_SKIP() << "runs the program on X11/Wayland systems only";
+    const QTemporaryDir noSettings;  // no teacher's ui/language of the user running the tests
+    const QByteArray config = noSettings.path().toLocal8Bit();
+    const struct {
+        QStringList arguments;
+        const char* locale;
+        const char* language;
+    } cases[] = {
+        {{QStringLiteral("--help")}, "en_US.UTF-8", "en"},
+        {{QStringLiteral("--help")}, "C.UTF-8", "ru"},
+        {{QStringLiteral("--help")}, "ru_RU.UTF-8", "ru"},
+        {{QStringLiteral("--help"), QStringLiteral("--lang"), QStringLiteral("en")}, "ru_RU.UTF-8", "en"},
+        {{QStringLiteral("--lang=ru"), QStringLiteral("--help")}, "en_US.UTF-8", "ru"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun help = runProgram(
+            c.arguments, {{"LANG", c.locale}, {"LC_ALL", c.locale}, {"LANGUAGE", ""}, {"XDG_CONFIG_HOME", config.constData()}});
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString() + " under " + c.locale);
+        EXPECT_EQ(help.exitCode, 0);
+        language::install(QString::fromLatin1(c.language));
+        const QString description = QCoreApplication::translate(
+            "CommandLine", "Волнетика — геометрическая и волновая оптика, излучение и спектры: 9–11 класс.");
+        const QString languageOption =
+            QStringLiteral("--lang <%1>").arg(QCoreApplication::translate("CommandLine", "код"));
+        const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
+        language::install(QStringLiteral("ru"));
+        EXPECT_TRUE(help.out.startsWith(usage)) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(description)) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(languageOption)) << help.out.toStdString();
+        if (QLatin1String(c.language) == QLatin1String("en")) {
+            EXPECT_FALSE(help.out.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))))
+                << help.out.toStdString();
+        }
     }
 }
 

@@ -85,12 +85,14 @@ TEST_F(TeacherPasswordDialogTest, WrongTriesDisableTheFieldForLongerEachTimeWith
     EXPECT_EQ(checks, 1);
     EXPECT_FALSE(field(*d).isEnabled());
     EXPECT_TRUE(field(*d).text().isEmpty());  // never kept in the field
-    EXPECT_EQ(message(*d), QStringLiteral("Пароль неверен. Следующая попытка — через 1 с."));
+    // The wait the dialog names, in the catalogue's words.
+    const QString wait = QCoreApplication::translate("TeacherPasswordDialog", "Пароль неверен. Следующая попытка — через %1 с.");
+    EXPECT_EQ(message(*d), wait.arg(1));
     services.advance(1.0);
     ASSERT_TRUE(field(*d).isEnabled());
 
     type(*d, QStringLiteral("понедельник"));
-    EXPECT_EQ(message(*d), QStringLiteral("Пароль неверен. Следующая попытка — через 2 с."));
+    EXPECT_EQ(message(*d), wait.arg(2));
     services.advance(1.5);
     EXPECT_FALSE(field(*d).isEnabled());
     // A try in the wait is not taken, whatever reaches the dialog.

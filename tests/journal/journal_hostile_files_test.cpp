@@ -191,8 +191,8 @@ TEST_F(JournalHostileFilesTest, TextsRowsAndTimeHaveLimitsAndTheTeacherIsToldOfE
     EXPECT_EQ(cut->details.size(), limits.textLength + 1);
     EXPECT_TRUE(cut->details.endsWith(QChar(0x2026)));
     EXPECT_EQ(cut->doubts, journal::Doubts(Doubt::TextCut));
-    EXPECT_EQ(remarksFor(contents, longText), QStringList{journal::text::kTextsCut.arg(limits.textLength).arg(1)});
-    EXPECT_EQ(remarksFor(contents, many), QStringList{journal::text::kRowsCut.arg(limits.rows)});
+    EXPECT_EQ(remarksFor(contents, longText), QStringList{journal::text::kTextsCut.counted(limits.textLength).arg(1)});
+    EXPECT_EQ(remarksFor(contents, many), QStringList{journal::text::kRowsCut.counted(limits.rows)});
 
     // A file that takes longer than its time is left, and named.
     journal::ReadLimits hurried;

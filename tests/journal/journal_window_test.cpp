@@ -246,7 +246,8 @@ TEST_F(JournalWindowTest, AFileThatCannotBeReadIsNamedWithTheReason)
     auto& problems = control<QListWidget>(w, "problemsList");
     EXPECT_FALSE(problems.isHidden());
     ASSERT_EQ(problems.count(), 1);
-    EXPECT_TRUE(problems.item(0)->text().startsWith(QStringLiteral("Не прочитан файл pc-7.sqlite: ") + journal::text::kNotAJournal))
+    EXPECT_TRUE(problems.item(0)->text().startsWith(
+        journal_window_texts::kUnreadFile.arg(QStringLiteral("pc-7.sqlite"), journal::text::kNotAJournal.toString())))
         << problems.item(0)->text().toStdString();
     // The window copied this computer's record into the folder before reading it.
     EXPECT_TRUE(QFileInfo::exists(QDir(shared).filePath(QStringLiteral("test-pc.sqlite"))));
@@ -303,7 +304,8 @@ TEST_F(JournalWindowTest, AHeldFileNeverHoldsTheWindowAndDoubtfulRecordsAreMarke
     EXPECT_TRUE(w.isVisible());
     waitUntilRead(w);
     auto& problems = control<QListWidget>(w, "problemsList");
-    EXPECT_EQ(problems.findItems(QStringLiteral("Не прочитан файл pc-9.sqlite: ") + journal::text::kBusy, Qt::MatchStartsWith).size(), 1);
+    EXPECT_EQ(problems.findItems(journal_window_texts::kUnreadFile.arg(QStringLiteral("pc-9.sqlite"), journal::text::kBusy.toString()),
+                                 Qt::MatchStartsWith).size(), 1);
     // Both Аня's records are shown, in red, with the reason; neither is preferred.
     auto& view = control<QTableView>(w, "recordsView");
     ASSERT_EQ(rows(w), 2);

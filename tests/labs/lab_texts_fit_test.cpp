@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the laboratory windows fits its control at 96 dpi: nothing is cut off
-// at an edge or runs out of its box.
+// Every text of the laboratory windows fits its control at 96 dpi, in every language and
+// at factors 0.8, 1 and 2: nothing is cut off at an edge or runs out of its box.
 
 #include "labs/gas_spectra_window.h"
 #include "labs/grating_lab.h"
 #include "labs/refraction_lab.h"
 #include "support/controls_by_name.h"
-#include "support/window_fixture.h"
+#include "support/language_zoom.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -53,14 +53,15 @@ void saveShot(QWidget& window, const char* name)
         window.grab().save(dir + QStringLiteral("/texts-") + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-class LabTextsFit : public WindowTest {};
+class LabTextsFit : public LanguageAndZoomTest {};
 
-TEST_F(LabTextsFit, RefractionLab)
+TEST_P(LabTextsFit, RefractionLab)
 {
-    navigator->openRefractionLab(
-        {QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"),
-         60.0, 50.0, 34.0});
+    navigator->openRefractionLab({QCoreApplication::translate(
+                                      "Workbench", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"),
+                                  60.0, 50.0, 34.0});
     RefractionLab& lab = forms->get<RefractionLab>();
+    showZoomed(lab);
     saveShot(lab, "refraction-lab");
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
     named<Button>(lab, "helpButton").click();
@@ -76,10 +77,11 @@ TEST_F(LabTextsFit, RefractionLab)
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
 }
 
-TEST_F(LabTextsFit, GratingLab)
+TEST_P(LabTextsFit, GratingLab)
 {
     navigator->openGratingLab({0.01, 27.3, 500.0, 1.0});
     GratingLab& lab = forms->get<GratingLab>();
+    showZoomed(lab);
     EXPECT_EQ(overflowing(lab), std::vector<std::string>{});
     for (const char* button : {"helpButton", "helpButton", "questionsButton", "clearButton", "startButton"}) {
         named<Button>(lab, button).click();
@@ -88,11 +90,12 @@ TEST_F(LabTextsFit, GratingLab)
     }
 }
 
-TEST_F(LabTextsFit, GasSpectraWindow)
+TEST_P(LabTextsFit, GasSpectraWindow)
 {
     for (const GasSpectraMode mode : {GasSpectraMode::Demonstration, GasSpectraMode::Laboratory}) {
         navigator->openGasSpectra(mode);
         GasSpectraWindow& window = forms->get<GasSpectraWindow>();
+        showZoomed(window);
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
         named<Button>(window, "startButton").click();
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
@@ -103,5 +106,7 @@ TEST_F(LabTextsFit, GasSpectraWindow)
         EXPECT_EQ(overflowing(window), std::vector<std::string>{});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndZoom, LabTextsFit, everyLanguageAndZoom(), languageAndZoomName);
 
 }  // namespace

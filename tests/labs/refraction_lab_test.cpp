@@ -50,7 +50,7 @@ protected:
     QString shownIndex()
     {
         click(0, -1);
-        return message.text().mid(lab4::text::kRayIndex.toString().size());
+        return message.text().mid(lab4::text::kRayIndex.toString().indexOf(QLatin1String("%1")));
     }
 };
 

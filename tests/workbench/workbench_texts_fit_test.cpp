@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text of the workbench and the calculator fits its control at 96 dpi: no caption
-// is cut at an edge, no word runs past the side of its label or button.
+// Every text of the workbench and the calculator fits its control at 96 dpi, in every
+// language and at factors 0.8, 1 and 2: no caption is cut at an edge, no word runs past the
+// side of its label or button.
 
-#include "support/window_fixture.h"
+#include "support/language_zoom.h"
 #include "workbench/grating_calculator.h"
 #include "workbench/workbench.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -37,22 +41,33 @@ void expectAllFit(const QWidget& window)
         const QString name = label->objectName().isEmpty() ? label->parentWidget()->objectName() : label->objectName();
         EXPECT_EQ(overflow(*label), QString()) << name.toStdString() << ": " << label->text().toStdString();
     }
+    // A check box's caption beside its indicator.
+    for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box) +
+                              box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+        EXPECT_LE(indicator + QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width())
+            << box->objectName().toStdString() << ": " << box->text().toStdString();
+    }
     for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
         const QFontMetrics metrics(box->font());
         EXPECT_LE(metrics.height(), box->contentsRect().height()) << box->objectName().toStdString();
     }
 }
 
-class WorkbenchTextsFit : public WindowTest {};
+class WorkbenchTextsFit : public LanguageAndZoomTest {};
 
-}  // namespace
-
-TEST_F(WorkbenchTextsFit, WorkbenchAndCalculator)
+TEST_P(WorkbenchTextsFit, WorkbenchAndCalculator)
 {
     Workbench& bench = forms->get<Workbench>();
-    bench.showInFront();
+    showZoomed(bench);
     expectAllFit(bench);
     GratingCalculator& calculator = forms->get<GratingCalculator>();
-    calculator.showInFront();
+    showZoomed(calculator);
     expectAllFit(calculator);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndZoom, WorkbenchTextsFit, everyLanguageAndZoom(), languageAndZoomName);
+
+}  // namespace

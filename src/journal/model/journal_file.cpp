@@ -222,7 +222,7 @@ bool JournalFile::createFile()
 {
     QFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, qtPermissions(createMode_)))
-        return QFileInfo::exists(path_) || fail(text::kCannotOpen + QStringLiteral(" (") + file.errorString() + QLatin1Char(')'));
+        return QFileInfo::exists(path_) || fail(QStringLiteral("%1 (%2)").arg(text::kCannotOpen.toString(), file.errorString()));
     // The umask may have taken bits that the mode asks for (the teacher's group's read bit).
     file.setPermissions(qtPermissions(createMode_));
     return true;

@@ -81,9 +81,9 @@ FileContents readJournalFile(const QString& path, bool computersFile, const Read
     contents.read = true;
     contents.records = std::move(*records);
     if (file.rowsCut())
-        contents.remarks << text::kRowsCut.arg(limits.rows);
+        contents.remarks << text::kRowsCut.counted(limits.rows);
     if (file.textsCut() > 0)
-        contents.remarks << text::kTextsCut.arg(limits.textLength).arg(file.textsCut());
+        contents.remarks << text::kTextsCut.counted(limits.textLength).arg(file.textsCut());
     if (file.sealsBroken() > 0)
         contents.remarks << text::kSealsBroken.arg(file.sealsBroken());
     if (file.sealedUnread() > 0)

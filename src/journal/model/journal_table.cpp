@@ -24,13 +24,13 @@ constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 // Marked records are written in this colour.
 const QColor kDoubtColour(0xA0, 0x00, 0x00);
 
-const std::array<QString, kColumnCount>& headers()
+// In the language installed now: a table kept from an earlier language would keep its words.
+std::array<QString, kColumnCount> headers()
 {
-    static const std::array<QString, kColumnCount> texts{
+    return {
         text::kWhenColumn,   text::kPupilColumn,   text::kWorkColumn,     text::kMarkColumn,
         text::kVerdictColumn, text::kDetailsColumn, text::kComputerColumn,
     };
-    return texts;
 }
 
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }

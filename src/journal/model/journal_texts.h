@@ -93,8 +93,9 @@ inline constexpr Text kUnsafeSchema = Text{QT_TRANSLATE_NOOP("Journal", "в фа
 inline constexpr Text kNotARecordsTable = Text{QT_TRANSLATE_NOOP("Journal", "таблица записей устроена не так, как в журнале Волнетики")};
 inline constexpr Text kTooSlow = Text{QT_TRANSLATE_NOOP("Journal", "файл читается слишком долго (дольше %1 с)")};
 // Remarks on files that were read.
-inline constexpr Text kRowsCut = Text{QT_TRANSLATE_NOOP("Journal", "показаны только первые %1 записей файла")};
-inline constexpr Text kTextsCut = Text{QT_TRANSLATE_NOOP("Journal", "длинные тексты показаны не целиком, до %1 знаков (записей: %2)")};
+// %n the limit (the words agree with it); %1 how many records it cut.
+inline constexpr Text kRowsCut = Text{QT_TRANSLATE_N_NOOP("Journal", "показаны только первые %n записей файла")};
+inline constexpr Text kTextsCut = Text{QT_TRANSLATE_N_NOOP("Journal", "длинные тексты показаны не целиком, до %n знаков (записей: %1)")};
 inline constexpr Text kOtherComputers = Text{QT_TRANSLATE_NOOP("Journal", "записи других компьютеров, не того, чей это файл: %1")};
 inline constexpr Text kSealsBroken = Text{QT_TRANSLATE_NOOP("Journal", "запечатанные записи, которые не открываются ключом учителя (изменены после записи): %1")};
 inline constexpr Text kSealedUnread = Text{QT_TRANSLATE_NOOP("Journal", "запечатанные записи не прочитаны — нужен пароль учителя: %1")};

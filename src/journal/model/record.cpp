@@ -12,7 +12,7 @@ namespace {
 struct WorkNames {
     Work work;
     const char* key;
-    const QString& title;
+    text::Text title;  // shown in the language installed when it is read
 };
 
 const std::array<WorkNames, 8>& workNames()

@@ -73,9 +73,9 @@ FileContents readServer(const ServerAddress& server, const ServerLogin& teacher,
     contents.read = true;
     contents.records = std::move(*records);
     if (connection.rowsCut())
-        contents.remarks << text::kRowsCut.arg(limits.rows);
+        contents.remarks << text::kRowsCut.counted(limits.rows);
     if (connection.textsCut() > 0)
-        contents.remarks << text::kTextsCut.arg(limits.textLength).arg(connection.textsCut());
+        contents.remarks << text::kTextsCut.counted(limits.textLength).arg(connection.textsCut());
     return contents;
 }
 

@@ -53,7 +53,7 @@ CopyOutcome copyWaitingRecords(const JournalPlace& place)
         return outcome;
     }
     if (!QFileInfo(place.sharedFolder).isDir()) {
-        outcome.problem = place.sharedFolder + QStringLiteral(": ") + text::kFolderMissing;
+        outcome.problem = QStringLiteral("%1: %2").arg(place.sharedFolder, text::kFolderMissing.toString());
         return outcome;
     }
     JournalFile shared(targetFile(place), JournalFile::Mode::WriteShared);

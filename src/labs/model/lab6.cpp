@@ -67,7 +67,8 @@ const ScaleDesign* designOf(ScaleCase c)
     return nullptr;
 }
 
-const QString kMillimetres = QStringLiteral("мм");
+// A mark with its unit: the label " 20 " reads " 20 мм".
+constexpr const char* kMillimetres = QT_TRANSLATE_NOOP("GratingLab", "%1мм");
 
 float cutToTenth(float x) { return std::floor(10.0f * x) / 10.0f; }
 
@@ -103,7 +104,7 @@ std::vector<ScaleLabel> scaleLabels(ScaleCase c)
             continue;
         QString text = num::labelText(i * d->labelFactor);
         if (d->withUnit)
-            text += kMillimetres;
+            text = QCoreApplication::translate("GratingLab", kMillimetres).arg(text);
         labels.push_back({double(i), text, d->majorTicks});
     }
     return labels;

@@ -13,14 +13,16 @@
 
 #include "labs/model/lab4.h"
 #include "platform/model/scene.h"
+#include "platform/model/ui_text.h"
 
 #include <optional>
 #include <vector>
 
 namespace lab4::text {
 // The words the construction writes into the air and the glass.
-inline const QString kAir = QStringLiteral("Воздух");
-inline const QString kGlass = QStringLiteral("Стекло");
+inline constexpr char kSceneContext[] = "RefractionLab";
+inline constexpr ui::Text<kSceneContext> kAir{QT_TRANSLATE_NOOP("RefractionLab", "Воздух")};
+inline constexpr ui::Text<kSceneContext> kGlass{QT_TRANSLATE_NOOP("RefractionLab", "Стекло")};
 }  // namespace lab4::text
 
 class RefractionScene final : public Scene {

@@ -8,6 +8,7 @@
 //     inline constexpr char kContext[] = "MainWindow";
 //     using Text = ui::Text<kContext>;
 //     inline constexpr Text kTitle{QT_TRANSLATE_NOOP("MainWindow", "Спектры")};
+//     inline constexpr Text kShown{QT_TRANSLATE_N_NOOP("MainWindow", "показаны %n записей")};
 //
 // Sources are written as characters, not \u escapes: lupdate misreads those.
 
@@ -35,24 +36,20 @@ struct Text {
     {
         return toString().arg(std::forward<Args>(args)...);
     }
+    // A text with a count that the words agree with, marked with QT_TRANSLATE_N_NOOP: its
+    // %n is the count, in the catalogue's form for it ("%n запись", "%n записи", "%n записей").
+    QString counted(int count) const { return translated(Context, source, count); }
     static constexpr const char* context() { return Context; }
 };
 
+// A sentence is never glued from a text and a number or another piece: word order and
+// spaces differ between languages, so each is one pattern with .arg(). Where two whole
+// sentences follow each other, toString() says so.
 template <const char* Context>
-QString operator+(const Text<Context>& text, const QString& tail)
-{
-    return text.toString() + tail;
-}
+QString operator+(const Text<Context>& text, const QString& tail) = delete;
 template <const char* Context>
-QString operator+(const QString& head, const Text<Context>& text)
-{
-    return head + text.toString();
-}
-
+QString operator+(const QString& head, const Text<Context>& text) = delete;
 template <const char* Context, const char* OtherContext>
-QString operator+(const Text<Context>& head, const Text<OtherContext>& tail)
-{
-    return head.toString() + tail.toString();
-}
+QString operator+(const Text<Context>& head, const Text<OtherContext>& tail) = delete;
 
 }  // namespace ui

@@ -83,12 +83,12 @@ int surfaceMeasuredNm(double pickY, double periodMm)
 
 QString stripReadoutText(int measuredNm, const QString& colourName)
 {
-    return num::toText(measuredNm) + text::nanometresAfterNumber + colourName;
+    return text::stripReadout.arg(num::toText(measuredNm), colourName);
 }
 
 QString surfaceReadoutText(int measuredNm)
 {
-    return num::toText(std::floor(measuredNm) / 1000.0) + text::micrometresAfterNumber;
+    return text::surfaceReadout.arg(num::toText(std::floor(measuredNm) / 1000.0));
 }
 
 QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
@@ -99,8 +99,7 @@ QString legText(int pickHeight, double unitsPerMm, bool secondOrder)
 
 QString researchTaskText(double order, double periodMm)
 {
-    return text::researchTaskStart + num::toText(order) + text::researchTaskOrder +
-           num::toText(periodMm) + text::researchTaskEnd;
+    return text::researchTask.arg(num::toText(order), num::toText(periodMm));
 }
 
 

@@ -30,17 +30,16 @@ inline constexpr Text spectrumPassName = Text{QT_TRANSLATE_NOOP("Workbench", "С
 
 inline constexpr Text interferenceTitle = Text{QT_TRANSLATE_NOOP("Workbench", "Схема хода волн  при интерференции света")};
 inline constexpr Text diffractionTitle = Text{QT_TRANSLATE_NOOP("Workbench", "Схема хода лучей  при дифракции света")};
-// The research task: the order k as typed and the period d go between the pieces.
-inline constexpr Text researchTaskStart = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите мышкой цвет в спектре ")};
-inline constexpr Text researchTaskOrder = Text{QT_TRANSLATE_NOOP("Workbench", "-го порядка. Период решётки равен ")};
-inline constexpr Text researchTaskEnd = Text{QT_TRANSLATE_NOOP("Workbench", " мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
+// The research task: %1 the order k as read from its box, %2 the period d in millimetres.
+inline constexpr Text researchTask = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите мышкой цвет в спектре %1-го порядка. Период решётки равен %2 мм. Выберите катеты (X и Y) и определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. "
     "Сравните с числом вверху.")};
 inline constexpr Text spectrumTask = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите мышкой цвет в спектре 1-го порядка. Период решётки равен 0,01 мм. Выберите катеты (X и Y) и "
     "определите длину волны в мкм. Кликните мышкой по полоске справа от спектра. Сравните с числом вверху.")};
 
 inline constexpr Text chooseColour = Text{QT_TRANSLATE_NOOP("Workbench", "Выберите цвет")};
-inline constexpr Text nanometresAfterNumber = Text{QT_TRANSLATE_NOOP("Workbench", " нм")};
-inline constexpr Text micrometresAfterNumber = Text{QT_TRANSLATE_NOOP("Workbench", " мкм")};
+// The readouts: "569 нм жёлтый" (%2 the colour's name after a space, or nothing), "0,523 мкм".
+inline constexpr Text stripReadout = Text{QT_TRANSLATE_NOOP("Workbench", "%1 нм%2")};
+inline constexpr Text surfaceReadout = Text{QT_TRANSLATE_NOOP("Workbench", "%1 мкм")};
 
 inline constexpr Text micrometres = Text{QT_TRANSLATE_NOOP("Workbench", "мкм")};
 inline constexpr Text legY = Text{QT_TRANSLATE_NOOP("Workbench", "Y мм")};
