@@ -18,6 +18,7 @@ public:
     UserRect userRect() const override;
     QRgb background() const override { return kWhite; }
     void paint(QPainter& painter, const SceneView& view) const override;
+    void releaseCache() const override { strip_.releaseCache(); }
 
     // The ruler, with a dot in the colour of the picked wavelength before each number.
     void showRuler(QRgb dotColour) { rulerDot_ = dotColour; }

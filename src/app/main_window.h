@@ -44,7 +44,7 @@ private:
     void showRainbow();
     void showAbout();
 
-    // Slides and the film help (slides.cpp).
+    // Slides and the film help (main_window_slides.cpp).
     void createSlides();
     void onSlideChanged();
     void showFilmHelp();

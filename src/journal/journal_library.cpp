@@ -19,10 +19,10 @@ JournalLibrary* loadJournalLibrary(const QStringList& folders, QString& problem)
     QStringList reasons;
     for (const QString& folder : folders) {
         // The library stays loaded until the program ends (QLibrary never unloads it by itself).
-        QLibrary library(QDir(folder).filePath(QLatin1String(kJournalLibraryName)));
-        if (const auto entry = reinterpret_cast<Entry>(library.resolve(kJournalLibraryEntry)))
+        QLibrary candidate(QDir(folder).filePath(QLatin1String(kJournalLibraryName)));
+        if (const auto entry = reinterpret_cast<Entry>(candidate.resolve(kJournalLibraryEntry)))
             return entry();
-        reasons << library.errorString();
+        reasons << candidate.errorString();
     }
     problem = reasons.join(QStringLiteral("; "));
     return nullptr;

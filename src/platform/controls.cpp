@@ -476,6 +476,12 @@ void ImageView::clearPicture()
     update();
 }
 
+void ImageView::releaseCache()
+{
+    raster_ = {};
+    scale_ = 0;
+}
+
 void ImageView::setRasterScale(double scale)
 {
     wantedScale_ = scale;
@@ -493,7 +499,11 @@ void ImageView::drawRaster() const
     if (picture_.isNull() || wantedScale_ == scale_)
         return;
     scale_ = wantedScale_;
+    raster_ = {};  // the old raster goes before the new one is drawn
+    // The box keeps the only copy: shared with the source's, setting the pixel ratio
+    // would copy it.
     raster_ = picture_.atScale(scale_);
+    picture_.releaseCache();
     raster_.setDevicePixelRatio(devicePixelRatioF());
 }
 
@@ -611,6 +621,12 @@ UserRect PictureWidget::userRect() const
         return scene_->userRect();
     const QSize design = designSize();
     return {0, 0, double(std::max(1, design.width())), double(std::max(1, design.height()))};
+}
+
+void PictureWidget::releaseCache()
+{
+    if (scene_)
+        scene_->releaseCache();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*)

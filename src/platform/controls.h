@@ -194,6 +194,8 @@ public:
     void setPicture(const PictureSource& picture);
     // Lets the picture go (a hidden slide gives its memory back).
     void clearPicture();
+    // Keeps the picture but lets its pixels go (the window is hidden); drawn again when shown.
+    void releaseCache();
     bool hasPicture() const { return !picture_.isNull(); }
     // The picture's pixels as drawn for the screen.
     const QImage& raster() const;
@@ -265,6 +267,8 @@ public:
     // user rectangle. The scene outlives the box or is set back to null.
     void showScene(const Scene* scene);
     const Scene* scene() const { return scene_; }
+    // Lets the pictures the scene drew for the screen go (the window is hidden).
+    void releaseCache();
     // The user rectangle presses arrive in: the scene's, or one unit per design pixel
     // without a scene.
     UserRect userRect() const;

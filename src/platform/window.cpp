@@ -343,12 +343,21 @@ void Window::paintEvent(QPaintEvent* event)
 void Window::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // A hidden window gives its screen buffers back (a few megabytes each): classroom
-    // computers are small, and a window is cheap to map again. Its state and drawings
-    // live in the window object and its models, not in the screen buffers.
+    // A hidden window gives its screen buffers back (a few megabytes each) and the pictures
+    // it drew for the screen (half a megabyte for a spectrum): classroom computers are small,
+    // and a window is cheap to map and paint again. Its state lives in the window object and
+    // its models, not in the screen buffers or the pictures.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        if (isVisible())
+            return;
+        if (testAttribute(Qt::WA_WState_Created))
             destroy(true, true);
+        if (scene_)
+            scene_->releaseCache();
+        for (PictureWidget* picture : findChildren<PictureWidget*>())
+            picture->releaseCache();
+        for (ImageView* picture : findChildren<ImageView*>())
+            picture->releaseCache();
     });
 }
 

@@ -22,6 +22,7 @@ public:
     UserRect userRect() const override;
     QRgb background() const override { return kBlack; }
     void paint(QPainter& painter, const SceneView& view) const override;
+    void releaseCache() const override { background_.releaseCache(); }
 
     // The pen width of the next lines, pixels (the slit in tenths of a millimetre).
     void setSlitWidth(int pixels) { slitWidth_ = pixels; }

@@ -22,6 +22,7 @@ public:
     UserRect userRect() const override;
     QRgb background() const override { return kBlack; }
     void paint(QPainter& painter, const SceneView& view) const override;
+    void releaseCache() const override { picture_.releaseCache(); }
 
     // A vertical line at a wavelength from y top to y bottom, `width` design pixels wide.
     struct Line {

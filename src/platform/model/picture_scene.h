@@ -22,6 +22,7 @@ public:
     UserRect userRect() const override { return rect_; }
     QRgb background() const override { return background_; }
     void paint(QPainter& painter, const SceneView& view) const override;
+    void releaseCache() const override { picture_.releaseCache(); }
 
 private:
     PictureSource picture_;

@@ -19,8 +19,10 @@ QImage PictureSource::at(QSize pixels) const
     if (!draw_)
         return {};
     pixels = pixels.expandedTo(QSize(1, 1));
-    if (last_.size() != pixels)
+    if (last_.size() != pixels) {
+        last_ = {};  // the old size goes before the new one is drawn: never both at once
         last_ = draw_(pixels).convertToFormat(QImage::Format_RGB32);
+    }
     return last_;
 }
 

@@ -4,7 +4,7 @@
 // and the drawing that makes it at a given size. A window shown larger, or on a screen
 // with a device pixel ratio above 1, draws it again with more pixels instead of
 // enlarging the design-size picture, so a ruler digit or a spectral line stays sharp.
-// The last size drawn is kept: asking again for it costs nothing.
+// The last size drawn is kept: asking again for it costs nothing, until releaseCache().
 
 #include <QImage>
 #include <QSize>
@@ -32,6 +32,10 @@ public:
     QImage atScale(double scale) const;
     // The picture at its design size.
     QImage design() const { return at(design_); }
+    // Lets the picture drawn last go (its window is hidden); the next request draws it again.
+    void releaseCache() const { last_ = {}; }
+    // Whether a drawn picture is kept.
+    bool hasCache() const { return !last_.isNull(); }
     // The design size times a scale, in whole pixels (at least one).
     static QSize scaled(QSize design, double scale);
 

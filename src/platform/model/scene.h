@@ -45,4 +45,7 @@ public:
     virtual QRgb background() const = 0;
     // The whole frame, over the background.
     virtual void paint(QPainter& painter, const SceneView& view) const = 0;
+    // A scene that keeps pictures drawn for the screen (`PictureSource`) lets them go: its
+    // window is hidden. The next paint draws them again, the same.
+    virtual void releaseCache() const {}
 };
