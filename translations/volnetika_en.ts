@@ -896,6 +896,10 @@
         <source>вход на сервер журнала не выполнен</source>
         <translation>not signed in to the journal server</translation>
     </message>
+    <message>
+        <source>и ещё работ: %1</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>JournalWindow</name>

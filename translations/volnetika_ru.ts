@@ -898,6 +898,10 @@
         <source>вход на сервер журнала не выполнен</source>
         <translation>вход на сервер журнала не выполнен</translation>
     </message>
+    <message>
+        <source>и ещё работ: %1</source>
+        <translation>и ещё работ: %1</translation>
+    </message>
 </context>
 <context>
     <name>JournalWindow</name>
