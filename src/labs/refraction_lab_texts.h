@@ -2,14 +2,11 @@
 #pragma once
 // The texts Lab 4 (the refraction lab) shows, in one place so that the window and its tests agree.
 
-#include "platform/model/ui_text.h"
+#include "labs/model/lab4_texts.h"
 
 #include <QString>
 
 namespace lab4::text {
-
-inline constexpr char kContext[] = "RefractionLab";
-using Text = ui::Text<kContext>;
 
 inline constexpr Text kTitle = Text{QT_TRANSLATE_NOOP("RefractionLab", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»")};
 inline constexpr Text kWindowTitle = Text{QT_TRANSLATE_NOOP("RefractionLab", "Лабораторная работа № 4")};

@@ -12,18 +12,11 @@
 // in (0, 0)-(5, 40): x the value of n, y downwards in bar units.
 
 #include "labs/model/lab4.h"
+#include "labs/model/lab4_texts.h"
 #include "platform/model/scene.h"
-#include "platform/model/ui_text.h"
 
 #include <optional>
 #include <vector>
-
-namespace lab4::text {
-// The words the construction writes into the air and the glass.
-inline constexpr char kSceneContext[] = "RefractionLab";
-inline constexpr ui::Text<kSceneContext> kAir{QT_TRANSLATE_NOOP("RefractionLab", "Воздух")};
-inline constexpr ui::Text<kSceneContext> kGlass{QT_TRANSLATE_NOOP("RefractionLab", "Стекло")};
-}  // namespace lab4::text
 
 class RefractionScene final : public Scene {
 public:
