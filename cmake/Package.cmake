@@ -27,10 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary first and indents these lines; an empty line becomes " .".
-set(CPACK_PACKAGE_DESCRIPTION "Volnetika is a desktop program in Russian and English for physics lessons in
-grades 9 to 11: geometric optics, wave optics, radiation and spectra. It animates
-interference and diffraction, offers a research workbench, three virtual
-laboratory works, graded problem sets, slide tests and slides.
+set(CPACK_PACKAGE_DESCRIPTION "Volnetika is a desktop program in Russian and English for
+physics lessons in grades 9 to 11: geometric optics, wave optics,
+radiation and spectra. It animates interference and diffraction, offers
+a research workbench, three virtual laboratory works, graded problem
+sets, slide tests and slides.
 
 The teacher's guide is opened from the program's menu entry.")
 
