@@ -2309,10 +2309,6 @@ run as the administrator for the whole computer (then no pupil&apos;s account ca
         <translation>Choose the kind of research and press its button. Change the wavelength by moving the slider of the spectrum scroll bar and watch the picture change. For the laboratory works, read the instruction.</translation>
     </message>
     <message>
-        <source>Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»</source>
-        <translation>Laboratory work 4 “Measuring the relative refractive index of glass”</translation>
-    </message>
-    <message>
         <source>Длина волны/Цвет</source>
         <translation>Wavelength / colour</translation>
     </message>

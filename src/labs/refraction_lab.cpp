@@ -39,7 +39,7 @@ void RefractionLab::createControls()
     static const ControlDesign<W> kControls[] = {
         {&W::rainbowStrip, nullptr, {8, 32, 497, 33}, 0, kWhite, "rainbowStrip"},
         {&W::constructionPicture, nullptr, {8, 64, 497, 497}, 0, kWhite, "constructionPicture"},
-        {&W::titleLabel, "", {512, 0, 257, 89}, 12, kTitleBack, "titleLabel"},
+        {&W::titleLabel, text::kTitle, {512, 0, 257, 89}, 12, kTitleBack, "titleLabel"},
         {&W::messageLabel, "", {520, 96, 249, 361}, 13.5, kNoColour, "messageLabel"},
         {&W::radiusLabel, text::kRadiusCaption, {792, 16, 169, 49}, 12, kNoColour, "radiusLabel"},
         {&W::upperLegLabel, text::kUpperLegCaption, {784, 128, 169, 41}, 12, kNoColour, "upperLegLabel"},
@@ -112,7 +112,6 @@ void RefractionLab::openWith(const RefractionLabSetup& setup)
 {
     workPass_.end();
     showInFront();
-    titleLabel->setCaption(setup.title);
     radiusBox->setText(num::toText(setup.radiusMm));
     upperLegBox->setText(num::toText(setup.upperLegMm));
     lowerLegBox->setText(num::toText(setup.lowerLegMm));

@@ -20,10 +20,9 @@ struct GratingReadings {
     std::optional<double> order;
 };
 
-// What the workbench hands to the refraction lab when it opens it: the title of the work and
-// the construction's circle radius and legs (mm).
+// What the workbench hands to the refraction lab when it opens it: the construction's circle
+// radius and legs (mm).
 struct RefractionLabSetup {
-    QString title;
     double radiusMm = 0;
     double upperLegMm = 0;
     double lowerLegMm = 0;

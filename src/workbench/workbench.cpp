@@ -378,8 +378,7 @@ void Workbench::openGasSpectra()
 void Workbench::openRefractionLab()
 {
     hide();
-    navigator().openRefractionLab({workbench::text::lab4Title, workbench::kLab4RadiusMm, workbench::kLab4UpperLegMm,
-                                   workbench::kLab4LowerLegMm});
+    navigator().openRefractionLab({workbench::kLab4RadiusMm, workbench::kLab4UpperLegMm, workbench::kLab4LowerLegMm});
 }
 
 void Workbench::openWaves() { navigator().openWavePicture({model_.wavelength(), model_.fields().periodMm}); }

@@ -57,9 +57,7 @@ class LabTextsFit : public LanguageAndZoomTest {};
 
 TEST_P(LabTextsFit, RefractionLab)
 {
-    navigator->openRefractionLab({QCoreApplication::translate(
-                                      "Workbench", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"),
-                                  60.0, 50.0, 34.0});
+    navigator->openRefractionLab({60.0, 50.0, 34.0});
     RefractionLab& lab = forms->get<RefractionLab>();
     showZoomed(lab);
     saveShot(lab, "refraction-lab");

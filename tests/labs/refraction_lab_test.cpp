@@ -56,6 +56,7 @@ protected:
 
 TEST_F(Lab4Window, LoadsWithTheExampleAndABlankPicture)
 {
+    EXPECT_EQ(named<Label>(lab, "titleLabel").text(), lab4::text::kTitle.toString());
     EXPECT_EQ(message.text(), lab4::text::kExample);
     EXPECT_EQ(radius.text(), QStringLiteral("60"));
     EXPECT_EQ(result.text(), QString());  // no placeholder in the result box

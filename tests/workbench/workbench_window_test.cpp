@@ -169,8 +169,6 @@ TEST_F(WorkbenchNavigation, LabButtonsHandOverTheirValues)
     press("refractionLabButton");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({"openRefractionLab"}));
-    EXPECT_EQ(recorder.lastSetup.title,
-              QStringLiteral("Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»"));
     EXPECT_EQ(recorder.lastSetup.radiusMm, 60.0);
     EXPECT_EQ(recorder.lastSetup.upperLegMm, 50.0);
     EXPECT_EQ(recorder.lastSetup.lowerLegMm, 34.0);

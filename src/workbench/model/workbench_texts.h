@@ -53,8 +53,6 @@ inline constexpr Text help = Text{QT_TRANSLATE_NOOP("Workbench", "Выберит
     "передвигая бегунок скроллбара, наблюдайте изменение изображения. Для выполнения лабораторных работ прочтите "
     "инструкцию.")};
 
-inline constexpr Text lab4Title = Text{QT_TRANSLATE_NOOP("Workbench", "Лабораторная работа № 4 «Измерение относительного показателя преломления стекла»")};
-
 // Captions of the design rows (UTF-8, as the rows take them).
 inline constexpr const char* readoutHeadingCaption = QT_TRANSLATE_NOOP("Workbench", "Длина волны/Цвет");
 inline constexpr const char* clearCaption = QT_TRANSLATE_NOOP("Workbench", "Очистка рисунка");
